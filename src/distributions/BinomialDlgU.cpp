@@ -1,0 +1,256 @@
+#include "BinomialDlgU.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "BinomialModel.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Format.h"
+#include "toolkit/FontU.h"
+#include "toolkit/GlobalDraw.h"
+#include "toolkit/Widgets.h"
+
+namespace zenoval {
+namespace {
+
+const QString FormulaTexts[8] = {
+    QStringLiteral("P(H ~£ k)"),
+    QStringLiteral("P(H ~³ k)"),
+    QStringLiteral("P(k!1 ~£ H ~£ k!2)"),
+    QStringLiteral("P(H ~£ ~m – ~s)"),
+    QStringLiteral("P(H ~£ ~m + ~s)"),
+    QStringLiteral("P(~m – ~s ~£ H ~£ ~m + ~s)"),
+    QStringLiteral("P(~m – 2·~s ~£ H ~£ ~m + 2·~s)"),
+    QStringLiteral("P(~m – 3·~s ~£ H ~£ ~m + 3·~s)"),
+};
+
+QString Fixed(long double v, int decimals) { return QString::fromStdString(FormatFixed(v, decimals, 7)); }
+
+void DrawFormula(QPainter& painter, const QString& text, int x, int y) {
+    Canvas canvas(painter);
+    FontSymbolTextOut(canvas, text, x, y, Qt::black, 12, true);
+}
+
+}  // namespace
+
+TfrmBinomialDlg::TfrmBinomialDlg()
+    : ModalDialog(QStringLiteral("frmBinomialDlg"), QStringLiteral("Berechnung von Wahrscheinlichkeiten"),
+                  {547, 403}) {
+    auto* grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeiten "), this);
+    grpWahr->setObjectName(QStringLiteral("grpWahr"));
+    grpWahr->setGeometry(6, 8, 260, 390);
+    for (int i = 0; i < 8; ++i) {
+        auto* bevel = new QFrame(grpWahr);
+        bevel->setObjectName(QStringLiteral("bevR%1").arg(i + 1));
+        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        bevel->setGeometry(8, 25 + 45 * i, 240, 40);
+        const QRect box = i < 5 ? QRect(10, 30 + 45 * i, 230, 30) : QRect(11, 255 + 45 * (i - 5), 230, 30);
+        pntR[i] = new PaintBox(grpWahr, QStringLiteral("pntR%1").arg(i + 1), box, palette().color(QPalette::Button));
+        const QString text = FormulaTexts[i];
+        pntR[i]->onPaint = [text](QPainter& p) { DrawFormula(p, text, 25, 6); };
+        PaintBox* self = pntR[i];
+        pntR[i]->onClick = [this, self] { pntRClick(self); };
+        R[i] = new QRadioButton(grpWahr);
+        R[i]->setObjectName(QStringLiteral("R%1").arg(i + 1));
+        R[i]->setProperty("Tag", i + 1);
+        R[i]->setGeometry(i < 5 ? QRect(12, 33 + 45 * i, 17, 25) : QRect(14, 258 + 45 * (i - 5), 17, 25));
+        connect(R[i], &QRadioButton::clicked, this, [this, i] { RClick(i + 1); });
+    }
+    R[0]->setChecked(true);
+
+    pnlN = new Panel(this, QStringLiteral("pnlN"), QRect(280, 16, 260, 40));
+    pnlGrenzen = new Panel(this, QStringLiteral("pnlGrenzen"), QRect(280, 80, 260, 80));
+    lblU = new QLabel(QStringLiteral("Untere Grenze"), pnlGrenzen);
+    lblU->setObjectName(QStringLiteral("lblU"));
+    lblU->setGeometry(10, 8, 111, 25);
+    lblU->setAlignment(Qt::AlignCenter);
+    lblO = new QLabel(QStringLiteral("Obere Grenze"), pnlGrenzen);
+    lblO->setObjectName(QStringLiteral("lblO"));
+    lblO->setGeometry(144, 8, 103, 25);
+    lblO->setAlignment(Qt::AlignCenter);
+    lblO->hide();
+    edtU = new QLineEdit(pnlGrenzen);
+    edtU->setObjectName(QStringLiteral("edtU"));
+    edtU->setGeometry(18, 40, 100, 27);
+    edtO = new QLineEdit(pnlGrenzen);
+    edtO->setObjectName(QStringLiteral("edtO"));
+    edtO->setGeometry(144, 40, 100, 27);
+    edtO->hide();
+
+    pnlMS = new Panel(this, QStringLiteral("pnlMS"), QRect(280, 216, 260, 40));
+    pntMS = new PaintBox(pnlMS, QStringLiteral("pntMS"), QRect(0, 0, 260, 40));
+    pntMS->onPaint = [this](QPainter& p) {
+        if (SelectedChoice() < 4) return;
+        const BinomialState& s = Binomial();
+        DrawFormula(p, QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15, 10);
+        DrawFormula(p, QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 4), 155, 10);
+    };
+    pnlP = new Panel(this, QStringLiteral("pnlP"), QRect(280, 270, 260, 41));
+    pntP = new PaintBox(pnlP, QStringLiteral("pntP"), QRect(0, 0, 260, 41));
+    pntP->onPaint = [this](QPainter& p) {
+        const int choice = SelectedChoice();
+        if (choice < 4) return;
+        const BinomialState& s = Binomial();
+        auto F = [&](int m) { return Fixed(MuPlus(s.BinomialMu, s.BinomialSigma, m), 2); };
+        if (choice == 4) DrawFormula(p, QStringLiteral("P(H ~£ ") + F(-1) + QStringLiteral(")"), 80, 10);
+        if (choice == 5) DrawFormula(p, QStringLiteral("P(H ~£ ") + F(1) + QStringLiteral(")"), 80, 10);
+        if (choice >= 6) {
+            const int m = choice - 5;
+            DrawFormula(p, QStringLiteral("P(") + F(-m) + QStringLiteral(" ~£ H ~£ ") + F(m) + QStringLiteral(")"),
+                        55, 10);
+        }
+    };
+
+    btnAbbrechen = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
+    btnAbbrechen->setGeometry(280, 362, 120, 35);
+    btnAbbrechen->setAutoDefault(false);
+    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { btnAbbrechenClick(); });
+    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setGeometry(418, 362, 120, 35);
+    btnOk->setAutoDefault(false);
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+
+    // Tab order: the bound fields, OK, cancel, then the choices.
+    setTabOrder(edtU, edtO);
+    setTabOrder(edtO, btnOk);
+    setTabOrder(btnOk, btnAbbrechen);
+    QWidget* previous = btnAbbrechen;
+    for (QRadioButton* r : R) {
+        setTabOrder(previous, r);
+        previous = r;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(pnlN), static_cast<QWidget*>(pnlGrenzen),
+                       static_cast<QWidget*>(pnlMS), static_cast<QWidget*>(pnlP)})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    // The dialog sees every key before its controls.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+int TfrmBinomialDlg::SelectedChoice() const {
+    for (int i = 0; i < 8; ++i)
+        if (R[i]->isChecked()) return i + 1;
+    return 0;
+}
+
+void TfrmBinomialDlg::FormActivate() {
+    ReleaseCapsLock();
+    pnlN->setCaption(QStringLiteral("Anzahl: n = %1").arg(Binomial().BinomialN));
+}
+
+void TfrmBinomialDlg::RClick(int i) {
+    R[i - 1]->setChecked(true);
+    CheckTest();
+    BinomialState& s = Binomial();
+    if (i <= 3) {
+        edtU->setFocus();
+    } else {
+        const EventBounds b = DerivedBounds(static_cast<std::uint8_t>(i), s.BinomialMu, s.BinomialSigma);
+        s.BinomialLower = b.lower;
+        if (i >= 6) s.BinomialUpper = b.upper;
+        pntMS->update();
+        pntP->update();
+    }
+    s.BinomialChoice = static_cast<std::uint8_t>(i);
+}
+
+void TfrmBinomialDlg::pntRClick(QObject* sender) {
+    for (int i = 0; i < 8; ++i)
+        if (sender == pntR[i]) RClick(i + 1);
+}
+
+void TfrmBinomialDlg::CheckTest() {
+    const int choice = SelectedChoice();
+    const bool entered = choice >= 1 && choice <= 3;
+    pnlN->setVisible(entered);
+    pnlGrenzen->setVisible(entered);
+    pnlMS->setVisible(!entered);
+    pnlP->setVisible(!entered);
+    lblO->setVisible(choice == 3);
+    edtO->setVisible(choice == 3);
+}
+
+void TfrmBinomialDlg::ShowError(const QString& message, QLineEdit* field) {
+    lastError_ = message;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
+    box.exec();
+    field->setFocus();
+}
+
+void TfrmBinomialDlg::btnOkClick() {
+    BinomialState& s = Binomial();
+    const int choice = SelectedChoice();
+    if (choice >= 1 && choice <= 3) {
+        const BoundError e = CheckEnteredBounds(static_cast<std::uint8_t>(choice), edtU->text().toStdString(),
+                                                edtO->text().toStdString(), s);
+        if (e != BoundError::None) {
+            QString message;
+            switch (e) {
+                case BoundError::LowerEmpty:
+                case BoundError::UpperEmpty: message = QStringLiteral("Das Eingabefeld darf nicht leer sein."); break;
+                case BoundError::LowerNotNumber:
+                case BoundError::UpperNotNumber:
+                    message = QStringLiteral("„%1“ ist keine gültige ganze Zahl.")
+                                  .arg(IsUpperError(e) ? edtO->text() : edtU->text());
+                    break;
+                case BoundError::LowerRange:
+                    message = QStringLiteral("Die untere Grenze ist nicht im erlaubten Bereich.");
+                    break;
+                case BoundError::UpperRange:
+                    message = QStringLiteral("Die obere Grenze ist nicht im erlaubten Bereich.");
+                    break;
+                case BoundError::None: break;
+            }
+            ShowError(message, IsUpperError(e) ? edtO : edtU);
+            return;
+        }
+    } else if (choice >= 4) {
+        const EventBounds b = DerivedBounds(static_cast<std::uint8_t>(choice), s.BinomialMu, s.BinomialSigma);
+        s.BinomialLower = b.lower;
+        if (choice >= 6) s.BinomialUpper = b.upper;
+    }
+    lastError_.clear();
+    s.BinomialResultValid = true;
+    accept();
+}
+
+void TfrmBinomialDlg::reject() {
+    Binomial().BinomialResultValid = false;
+    ModalDialog::reject();
+}
+
+bool TfrmBinomialDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return ModalDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter) {
+        // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
+        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+            button->click();
+        } else {
+            focusNextChild();
+        }
+        return true;
+    }
+    if ((watched == edtU || watched == edtO) && !key->text().isEmpty()) {
+        const QChar c = key->text().at(0);
+        const bool passes = (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\x1b' || c == u'\t' ||
+                            key->key() == Qt::Key_Backtab;
+        if (!passes) {
+            ReleaseCapsLock();
+            return true;
+        }
+    }
+    return ModalDialog::eventFilter(watched, event);
+}
+
+}  // namespace zenoval

@@ -1,0 +1,33 @@
+#pragma once
+// The pictures of the binomial window: the graph with axes, histogram,
+// markers and curve, the mu and sigma boxes and the result box.
+#include <QPainter>
+#include <QString>
+
+#include "BinomialModel.h"
+
+namespace zenoval {
+
+class Canvas;
+
+inline constexpr QSize BinomialGraphSize{1005, 560};
+
+// Pixel column of k and height above the axis of a probability value.
+int BinomialX(long double k, int x0 = 50);
+int BinomialBarHeight(long double v);
+
+void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width);
+// Recomputes mu and sigma of the state (as every histogram paint does).
+void DrawBinomialHistogram(Canvas& canvas, BinomialState& s, int x0, int y0, int height, int width);
+void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width);
+
+// Paint handlers' bodies.
+void PaintBinomialGraph(QPainter& painter, BinomialState& s);
+void PaintBinomialMu(QPainter& painter, const BinomialState& s);
+void PaintBinomialSigma(QPainter& painter, const BinomialState& s);
+void PaintBinomialResult(QPainter& painter, const BinomialState& s);
+
+// The result box's text with its markup, empty while no result is valid.
+QString BinomialResultText(const BinomialState& s);
+
+}  // namespace zenoval

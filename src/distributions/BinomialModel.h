@@ -1,0 +1,60 @@
+#pragma once
+// State of the binomial distribution module, shared by its window and its
+// probability dialog, and the rules both compute with.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "toolkit/Probability.h"
+
+namespace zenoval {
+
+struct BinomialState {
+    std::int32_t BinomialN = 0;
+    float BinomialP = 0;
+    float BinomialMu = 0;
+    float BinomialSigma = 0;
+    BinomTable BinomialTable{};
+    bool CurveVisible = false;
+    bool BinomialResultValid = false;
+    std::uint8_t BinomialChoice = 1;
+    std::int32_t BinomialLower = 0;
+    std::int32_t BinomialUpper = 0;
+};
+
+BinomialState& Binomial();
+
+// mu = n p (single); sigma = sqrt(n p (1 - p)) from the product in extended precision.
+void BinomialRecomputeMuSigma(BinomialState& s);
+// mu, sigma and the table for the current n and p.
+void BinomialRefresh(BinomialState& s);
+
+// Whether k belongs to the event of a choice 1..8 with its bounds.
+bool BinomialEventContains(std::uint8_t choice, std::int32_t lower, std::int32_t upper, std::int32_t k);
+// The probability of the chosen event, summed over 0 <= k <= n.
+long double BinomialEventProbability(const BinomialState& s);
+
+// The smallest whole number not below x and not below 0.
+std::int32_t UpBound(long double x);
+// mu + m sigma formed in extended precision from the single values.
+long double MuPlus(float mu, float sigma, int m);
+
+struct EventBounds {
+    std::int32_t lower, upper;
+    bool operator==(const EventBounds&) const = default;
+};
+// The bounds that choices 4..8 take from mu and sigma.
+EventBounds DerivedBounds(std::uint8_t choice, float mu, float sigma);
+
+// The checks of an accepted request for choices 1..3, in their order.
+enum class BoundError { None, LowerEmpty, LowerNotNumber, LowerRange, UpperEmpty, UpperNotNumber, UpperRange };
+bool IsUpperError(BoundError e);
+// Checks the bound texts and writes the bounds like the dialog does (a
+// number out of range is written before it is rejected; a text that is no
+// 32-bit whole number is never written).
+BoundError CheckEnteredBounds(std::uint8_t choice, const std::string& lowerText, const std::string& upperText,
+                              BinomialState& s);
+// A 32-bit whole number, or nothing.
+std::optional<std::int32_t> ParseWholeNumber(const std::string& text);
+
+}  // namespace zenoval

@@ -1,0 +1,159 @@
+#include "BinomialU.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "BinomialDlgU.h"
+#include "BinomialDraw.h"
+#include "BinomialModel.h"
+#include "toolkit/Format.h"
+#include "toolkit/FontU.h"
+#include "toolkit/GlobalU.h"
+#include "toolkit/Widgets.h"
+
+namespace zenoval {
+namespace {
+
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int position) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(min, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setInvertedControls(false);
+    bar->setValue(position);
+    return bar;
+}
+
+QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, box);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(2, box->height() - 24, box->width() - 4, 22);
+    return label;
+}
+
+}  // namespace
+
+TfrmBinomial::TfrmBinomial()
+    : ModuleWindow(QStringLiteral("frmBinomial"), QStringLiteral("Binomialverteilung"), {1016, 714}, 103, 103) {
+    QWidget* c = Client();
+    BinomialState& s = Binomial();
+
+    auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
+    lblOben = new QLabel(pnlUeberschrift);
+    lblOben->setObjectName(QStringLiteral("lblOben"));
+    lblOben->setGeometry(10, 2, 990, 46);
+    lblOben->setWordWrap(true);
+    lblOben->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+
+    auto* grpAnzahl = new QGroupBox(QStringLiteral(" Anzahl "), c);
+    grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
+    grpAnzahl->setGeometry(5, 60, 220, 80);
+    scrN = ScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 20, 100, 40);
+    lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 40"));
+
+    auto* grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Treffer "), c);
+    grpWahr->setObjectName(QStringLiteral("grpWahr"));
+    grpWahr->setGeometry(240, 60, 280, 80);
+    scrP = ScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 20, 90, 20);
+    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,5"));
+
+    auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
+    pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
+    pntMy->onPaint = [&s](QPainter& p) { PaintBinomialMu(p, s); };
+    auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
+    pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
+    pntSigma->onPaint = [&s](QPainter& p) { PaintBinomialSigma(p, s); };
+
+    auto* grpWahrscheinlichkeit = new QGroupBox(QStringLiteral(" Wahrscheinlichkeiten  "), c);
+    grpWahrscheinlichkeit->setObjectName(QStringLiteral("grpWahrscheinlichkeit"));
+    grpWahrscheinlichkeit->setGeometry(750, 60, 260, 80);
+    pntErg = new PaintBox(grpWahrscheinlichkeit, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
+    pntErg->onPaint = [&s](QPainter& p) { PaintBinomialResult(p, s); };
+
+    pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), BinomialGraphSize), Qt::white);
+    pntGrafik->onPaint = [&s](QPainter& p) { PaintBinomialGraph(p, s); };
+
+    connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });
+    connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
+
+    AddFormularMenu(QStringLiteral("Binomialverteilung"));
+    AddMenuAction(menuBar(), QStringLiteral("menWahr"), QStringLiteral("Wahrscheinlichkeiten"),
+                  [this] { WahrscheinlichkeitenClick(); });
+    AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
+                  [this] { VerteilungskurveClick(); });
+    AddErklaerungMenu();
+}
+
+void TfrmBinomial::FormActivate() {
+    ModuleWindow::FormActivate();
+    InitPalette();
+    BinomialState& s = Binomial();
+    s.CurveVisible = false;
+    GlobalState().EscapePressed = false;
+    GlobalState().NotPaused = true;
+    s.BinomialResultValid = false;
+    QPalette navy = lblOben->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lblOben->setPalette(navy);
+    lblOben->setFont(WindowFont(16, true));
+    lblOben->setText(QStringLiteral(
+        "Ein Zufallsexperiment wird n–mal unabhängig voneinander ausgeführt, wobei jeweils zwei Ausfälle "
+        "möglich sind, Treffer oder Nichttreffer. Für einen Treffer beträgt die Wahrscheinlichkeit p."));
+    s.BinomialN = 40;
+    scrN->setValue(40);
+    lblN->setText(QStringLiteral("n = 40"));
+    s.BinomialP = 0.5f;
+    scrP->setValue(50);
+    lblP->setText(QStringLiteral("p = ") + QString::fromStdString(FormatFixed(s.BinomialP, 2)));
+    Action(QStringLiteral("Verteilungskurve"))->setText(QStringLiteral("Verteilungskurve zeichnen"));
+    BinomialRefresh(s);
+    RepaintAll();
+}
+
+void TfrmBinomial::RepaintAll() {
+    pntGrafik->update();
+    pntMy->update();
+    pntSigma->update();
+    pntErg->update();
+}
+
+void TfrmBinomial::scrNChange() {
+    BinomialState& s = Binomial();
+    s.BinomialResultValid = false;
+    lblN->setText(QStringLiteral("n = %1").arg(scrN->value()));
+    s.BinomialN = scrN->value();
+    BinomialRefresh(s);
+    RepaintAll();
+}
+
+void TfrmBinomial::scrPChange() {
+    BinomialState& s = Binomial();
+    s.BinomialResultValid = false;
+    s.BinomialP = static_cast<float>(scrP->value() / 100.0L);
+    lblP->setText(QStringLiteral("p = ") + QString::fromStdString(FormatFixed(s.BinomialP, 2)));
+    BinomialRefresh(s);
+    RepaintAll();
+}
+
+void TfrmBinomial::WahrscheinlichkeitenClick() {
+    if (dialog_) dialog_->exec();
+    pntErg->update();
+    pntGrafik->update();
+}
+
+void TfrmBinomial::VerteilungskurveClick() {
+    BinomialState& s = Binomial();
+    s.CurveVisible = !s.CurveVisible;
+    Action(QStringLiteral("Verteilungskurve"))
+        ->setText(s.CurveVisible ? QStringLiteral("Verteilungskurve löschen")
+                                 : QStringLiteral("Verteilungskurve zeichnen"));
+    pntGrafik->update();
+}
+
+}  // namespace zenoval

@@ -1,0 +1,13 @@
+#pragma once
+// The probability dialog of the normal distribution window.
+#include "toolkit/ModuleWindow.h"
+
+namespace zenoval {
+
+class TfrmNormalDlg : public ModalDialog {
+public:
+    TfrmNormalDlg()
+        : ModalDialog(QStringLiteral("frmNormalDlg"), QStringLiteral("Berechnung von Wahrscheinlichkeiten"), {547, 403}) {}
+};
+
+}  // namespace zenoval

@@ -1,0 +1,150 @@
+#include "PictureExport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+#include "ExportRules.h"
+#include "JpegWriter.h"
+
+namespace zenoval {
+namespace {
+
+class PlatformDialogs : public ExportDialogs {
+public:
+    std::optional<QString> SaveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                        const QString& filter) override {
+        QFileDialog dialog(parent, QString(), folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.selectFile(proposedName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+    bool Print(QWidget* parent, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+PlatformDialogs& Platform() {
+    static PlatformDialogs platform;
+    return platform;
+}
+
+ExportDialogs*& Dialogs() {
+    static ExportDialogs* current = &Platform();
+    return current;
+}
+
+// The hourglass for the length of a scope, whatever way it is left.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+void ReportError(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace
+
+void SetExportDialogs(ExportDialogs* dialogs) { Dialogs() = dialogs ? dialogs : &Platform(); }
+
+QString& CurrentPictureFolder() {
+    static QString folder = QDir::currentPath();
+    return folder;
+}
+
+PictureExporter::PictureExporter(QWidget* window, QWidget* client, const QString& defaultFileName)
+    : window_(window), client_(client), fileName_(defaultFileName) {}
+
+QImage PictureExporter::ScreenPicture() const {
+    const QRect frame = window_->frameGeometry();
+    QScreen* screen = window_->screen();
+    if (screen && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // What the screen shows in the window's frame, title bar and menu bar included.
+        const QImage shot =
+            screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+        if (!shot.isNull()) return shot.convertToFormat(QImage::Format_RGB32);
+    }
+    // Platforms that cannot read the screen (offscreen, Wayland): the window
+    // renders its own content, menu bar included, inside a frame-sized picture.
+    QImage picture(frame.size(), QImage::Format_RGB32);
+    picture.fill(window_->palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    const QPoint inset = window_->geometry().topLeft() - frame.topLeft();
+    window_->render(&painter, inset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return picture;
+}
+
+QImage PictureExporter::FormPicture() const {
+    QImage picture(client_->size(), QImage::Format_RGB32);
+    picture.fill(client_->palette().color(QPalette::Window));
+    client_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+void PictureExporter::ZwischenablageClick() {
+    QGuiApplication::clipboard()->setImage(ScreenPicture());
+}
+
+void PictureExporter::DateiClick() {
+    const QImage picture = ScreenPicture();
+    const std::optional<QString> chosen =
+        Dialogs()->SaveFileName(window_, CurrentPictureFolder(), fileName_, JpegFilter);
+    if (!chosen) return;
+    const QFileInfo info(*chosen);
+    const QString folder = info.absolutePath();
+    CurrentPictureFolder() = folder;
+    fileName_ = info.fileName();
+    const QString target =
+        folder + QLatin1Char('/') + QString::fromStdString(JpegFileName(info.fileName().toStdString()));
+    QString error;
+    bool written;
+    {
+        WaitCursor wait;
+        written = WriteJpeg(picture, target, &error);
+    }
+    if (!written) ReportError(window_, error);
+}
+
+bool PictureExporter::PrintOn(QPrinter& printer, QString* error) const {
+    const QImage picture = FormPicture();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error) *error = QStringLiteral("Der Drucker konnte nicht angesprochen werden.");
+        return false;
+    }
+    const PrintSize size = PrintTargetSize(picture.width(), picture.height(), printer.width(), printer.height());
+    painter.drawImage(QRect(0, 0, size.width, size.height), picture);
+    if (!painter.end()) {
+        if (error) *error = QStringLiteral("Der Druck konnte nicht abgeschlossen werden.");
+        return false;
+    }
+    return true;
+}
+
+void PictureExporter::DruckenClick() {
+    QPrinter printer;
+    if (!Dialogs()->Print(window_, printer)) return;
+    QString error;
+    bool printed;
+    {
+        WaitCursor wait;
+        printed = PrintOn(printer, &error);
+    }
+    if (!printed) ReportError(window_, error);
+}
+
+}  // namespace zenoval

@@ -1,0 +1,54 @@
+#pragma once
+// Copying, saving and printing a module window's picture.
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace zenoval {
+
+// The save and print dialogs, replaceable so that tests need no person.
+class ExportDialogs {
+public:
+    virtual ~ExportDialogs() = default;
+    // The chosen file path, or nothing when cancelled.
+    virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& folder,
+                                                const QString& proposedName, const QString& filter) = 0;
+    // True when the user chose to print.
+    virtual bool Print(QWidget* parent, QPrinter& printer) = 0;
+};
+// nullptr restores the platform dialogs.
+void SetExportDialogs(ExportDialogs* dialogs);
+
+// The folder the next save dialog of any window starts in.
+QString& CurrentPictureFolder();
+
+inline const QString JpegFilter = QStringLiteral("JPEG-Grafikdatei (*.jpg)");
+
+class PictureExporter {
+public:
+    // window: the whole module window; client: its client area below the menu bar.
+    PictureExporter(QWidget* window, QWidget* client, const QString& defaultFileName);
+
+    void ZwischenablageClick();
+    void DateiClick();
+    void DruckenClick();
+
+    // What the screen shows of the window, frame and menu bar included.
+    QImage ScreenPicture() const;
+    // The client area painted afresh on the window's background colour.
+    QImage FormPicture() const;
+    // Prints the form picture on one page of an already set-up printer.
+    bool PrintOn(QPrinter& printer, QString* error) const;
+
+    QString ProposedFileName() const { return fileName_; }
+
+private:
+    QWidget* window_;
+    QWidget* client_;
+    QString fileName_;
+};
+
+}  // namespace zenoval

@@ -1,0 +1,45 @@
+#pragma once
+// Every window of the program, created once at start in a fixed order and
+// kept until the program ends.
+#include <QObject>
+#include <memory>
+
+namespace zenoval {
+
+class TfrmStart;
+class TfrmGluecksradDlg;
+class TfrmGluecksrad;
+class TfrmBinomial;
+class TfrmBinomialNormal;
+class TfrmNormalDlg;
+class TfrmNormal;
+class TfrmBinomialDlg;
+class TfrmNagelbrettDlg;
+class TfrmNagelbrett;
+class TfrmKennzahlenDlg;
+
+class Zenoval {
+public:
+    Zenoval();
+    ~Zenoval();
+
+    std::unique_ptr<TfrmStart> frmStart;
+    std::unique_ptr<TfrmGluecksradDlg> frmGluecksradDlg;
+    std::unique_ptr<TfrmGluecksrad> frmGluecksrad;
+    std::unique_ptr<TfrmBinomial> frmBinomial;
+    std::unique_ptr<TfrmBinomialNormal> frmBinomialNormal;
+    std::unique_ptr<TfrmNormalDlg> frmNormalDlg;
+    std::unique_ptr<TfrmNormal> frmNormal;
+    std::unique_ptr<TfrmBinomialDlg> frmBinomialDlg;
+    std::unique_ptr<TfrmNagelbrettDlg> frmNagelbrettDlg;
+    std::unique_ptr<TfrmNagelbrett> frmNagelbrett;
+    std::unique_ptr<TfrmKennzahlenDlg> frmKennzahlenDlg;
+
+    // Object names in the order the windows were created.
+    QStringList CreationOrder() const;
+
+private:
+    std::unique_ptr<QObject> helpKeys_;
+};
+
+}  // namespace zenoval

@@ -1,0 +1,29 @@
+#pragma once
+// The help viewer: German help topics addressed by context numbers 100..107,
+// shown in a window of its own that stays usable beside the module windows.
+#include <QObject>
+
+class QTextBrowser;
+class QWidget;
+
+namespace zenoval {
+
+// Shows the topic of a context number; a missing topic shows a notice.
+void HelpContext(int context);
+// Closes the viewer if it is open.
+void HelpQuit();
+bool HelpIsOpen();
+int HelpCurrentContext();  // 0 while closed
+QTextBrowser* HelpBrowser();  // the viewer's text, for tests
+
+// F1: the first help context found from the focused control outwards to its
+// window. Installed once on the application.
+class HelpKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+// The context F1 would open from a widget (0: none).
+int HelpContextFrom(const QWidget* w);
+
+}  // namespace zenoval

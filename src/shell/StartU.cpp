@@ -1,0 +1,146 @@
+#include "StartU.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+
+#include "Help.h"
+#include "StartPaint.h"
+#include "toolkit/ModuleWindow.h"
+#include "toolkit/Widgets.h"
+
+namespace zenoval {
+namespace {
+
+QSize PrimaryScreenSize() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+}
+
+// The client area: paints the gradient and the titles under its controls.
+class StartClient : public QWidget {
+public:
+    explicit StartClient(QMainWindow* window) : QWidget(window), window_(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect frame = window_->frameGeometry();
+        PaintStartWindow(painter, std::max(frame.width(), width()), std::max(frame.height(), height()));
+    }
+
+private:
+    QMainWindow* window_;
+};
+
+QLabel* BottomLabel(QWidget* parent, const QString& name, QRect geometry, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(WindowFont(16, true));
+    label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    return label;
+}
+
+}  // namespace
+
+QSize (*TfrmStart::ScreenSize)() = PrimaryScreenSize;
+
+TfrmStart::TfrmStart(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(QStringLiteral("Zenoval"));
+    SetHelpContext(this, 100);
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setPixelSize(11);
+    setFont(formFont);
+
+    auto* client = new StartClient(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setMinimumSize(StartClientSize);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client->setFixedSize(StartClientSize);
+
+    auto* pntText = new QWidget(client);
+    pntText->setObjectName(QStringLiteral("pntText"));
+    pntText->setGeometry(StartTextBox);
+    pntText->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* imgWahr = new QLabel(client);
+    imgWahr->setObjectName(QStringLiteral("imgWahr"));
+    imgWahr->setGeometry(QRect(QPoint(125, 192), StartPictureSize));
+    imgWahr->setPixmap(QPixmap(QStringLiteral(":/start_picture.jpg")));
+
+    BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), QStringLiteral("Version 4.0"));
+    BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),
+                QStringLiteral("Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung. Freie Software."));
+
+    QMenuBar* menu = menuBar();
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    menu->setNativeMenuBar(false);
+    auto add = [&](const char* name, const QString& caption, void (TfrmStart::*handler)()) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    add("Beenden", QStringLiteral("&Beenden"), &TfrmStart::BeendenClick);
+    add("Glcksrad1", QStringLiteral("&Glücksrad"), &TfrmStart::GluecksradClick);
+    add("Nagelbrett", QStringLiteral("&Nagelbrett"), &TfrmStart::NagelbrettClick);
+    add("Binomial", QStringLiteral("B&inomialverteilung"), &TfrmStart::BinomialClick);
+    add("Uebergang", QStringLiteral("&Übergang"), &TfrmStart::UebergangClick);
+    add("Normal", QStringLiteral("N&ormalverteilung"), &TfrmStart::NormalClick);
+    add("Erklaerung", QStringLiteral("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", 100);
+}
+
+QAction* TfrmStart::Action(const QString& name) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+bool TfrmStart::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && activations_ == 0) FormActivate();
+    return QMainWindow::event(e);
+}
+
+void TfrmStart::FormActivate() {
+    ++activations_;
+    MaximizeWindows() = false;
+    const QSize screen = ScreenSize();
+    if (screen.width() == 1024 && screen.height() == 768) MaximizeWindows() = true;
+    if (MaximizeWindows()) {
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showMaximized();
+    }
+}
+
+void TfrmStart::BeendenClick() { close(); }
+
+void TfrmStart::ErklaerungClick() { HelpContext(100); }
+
+void TfrmStart::OpenModule(ModuleWindow* window) {
+    if (!window) return;
+    HelpQuit();
+    hide();
+    window->ShowModal();
+    show();
+}
+
+void TfrmStart::closeEvent(QCloseEvent* e) {
+    e->accept();
+    HelpQuit();
+    QApplication::quit();
+}
+
+}  // namespace zenoval

@@ -1,0 +1,54 @@
+#pragma once
+// The start window: the program's main window, from whose menu each module
+// window is opened modally.
+#include <QMainWindow>
+
+class QLabel;
+
+namespace zenoval {
+
+class ModuleWindow;
+
+struct ModuleWindows {
+    ModuleWindow* frmGluecksrad = nullptr;
+    ModuleWindow* frmNagelbrett = nullptr;
+    ModuleWindow* frmBinomial = nullptr;
+    ModuleWindow* frmBinomialNormal = nullptr;
+    ModuleWindow* frmNormal = nullptr;
+};
+
+class TfrmStart : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmStart(QWidget* parent = nullptr);
+
+    void SetModuleWindows(const ModuleWindows& windows) { modules_ = windows; }
+
+    // Runs once, when the window first becomes active.
+    void FormActivate();
+    void BeendenClick();
+    void GluecksradClick() { OpenModule(modules_.frmGluecksrad); }
+    void NagelbrettClick() { OpenModule(modules_.frmNagelbrett); }
+    void BinomialClick() { OpenModule(modules_.frmBinomial); }
+    void UebergangClick() { OpenModule(modules_.frmBinomialNormal); }
+    void NormalClick() { OpenModule(modules_.frmNormal); }
+    void ErklaerungClick();
+
+    QAction* Action(const QString& name) const;
+    int ActivationCount() const { return activations_; }
+
+    // Screen sizes are asked through here so that tests can pretend one.
+    static QSize (*ScreenSize)();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void OpenModule(ModuleWindow* window);
+
+    ModuleWindows modules_;
+    int activations_ = 0;
+};
+
+}  // namespace zenoval

@@ -1,0 +1,12 @@
+#pragma once
+// The start-values dialog of the Galton board.
+#include "toolkit/ModuleWindow.h"
+
+namespace zenoval {
+
+class TfrmNagelbrettDlg : public ModalDialog {
+public:
+    TfrmNagelbrettDlg() : ModalDialog(QStringLiteral("frmNagelbrettDlg"), QStringLiteral("Startwerte"), {587, 406}) {}
+};
+
+}  // namespace zenoval

@@ -1,0 +1,116 @@
+#include "Canvas.h"
+
+#include <cstdlib>
+
+#include "Rounding.h"
+
+namespace zenoval {
+
+QChar SymbolToUnicode(QChar c) {
+    const ushort u = c.unicode();
+    // Greek letters of the Symbol encoding.
+    static const char16_t lower[26] = {
+        u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
+        u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+    static const char16_t upper[26] = {
+        u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
+        u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+    if (u >= 'a' && u <= 'z') return QChar(lower[u - 'a']);
+    if (u >= 'A' && u <= 'Z') return QChar(upper[u - 'A']);
+    switch (u) {
+        case 0xA3: return QChar(0x2264);  // less or equal
+        case 0xB3: return QChar(0x2265);  // greater or equal
+        case 0xD6: return QChar(0x221A);  // square root
+        case 0xB4: return QChar(0x00D7);  // times
+        case 0xB8: return QChar(0x00F7);  // divided by
+        case 0xB9: return QChar(0x2260);  // not equal
+        case 0xBB: return QChar(0x2248);  // almost equal
+        case 0xA5: return QChar(0x221E);  // infinity
+        case 0xB1: return QChar(0x00B1);  // plus-minus
+        case '-': return QChar(0x2212);   // minus
+        default: return c;
+    }
+}
+
+QFont MakeFont(const QString& name, int sizePoints, bool bold) {
+    // Symbol-font letters are drawn as their Unicode glyphs in the text face.
+    QFont f(name == QLatin1String("Symbol") ? QStringLiteral("Arial") : name);
+    f.setPixelSize(PointsToPixels(sizePoints > 0 ? sizePoints : 1));
+    f.setBold(bold);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+Canvas::Canvas(QPainter& painter, const QColor& surface) : painter_(painter) {
+    if (surface.isValid()) SetBrushColor(surface);
+}
+
+QFont Canvas::ResolvedFont() {
+    Metrics();
+    return cachedFont_;
+}
+
+const QFontMetrics& Canvas::Metrics() {
+    if (!cachedFor_ || !(*cachedFor_ == font_)) {
+        cachedFont_ = MakeFont(font_.name, font_.size, font_.bold);
+        cachedMetrics_.emplace(cachedFont_, painter_.device());
+        cachedFor_ = font_;
+    }
+    return *cachedMetrics_;
+}
+
+QString Canvas::Translate(const QString& text) const {
+    if (font_.name != QLatin1String("Symbol")) return text;
+    QString out = text;
+    for (QChar& c : out) c = SymbolToUnicode(c);
+    return out;
+}
+
+QSize Canvas::TextExtent(const QString& text) {
+    const QFontMetrics& m = Metrics();
+    return {m.horizontalAdvance(Translate(text)), m.height()};
+}
+
+int Canvas::TextAscent() { return Metrics().ascent(); }
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+    if (onTextOut) onTextOut({x, y, text, font_});
+    const QFontMetrics& m = Metrics();
+    const QString shown = Translate(text);
+    if (!brushClear_) painter_.fillRect(QRect(x, y, m.horizontalAdvance(shown), m.height()), brushColor_);
+    painter_.setFont(cachedFont_);
+    painter_.setPen(font_.color);
+    painter_.drawText(QPoint(x, y + m.ascent()), shown);
+}
+
+void Canvas::LineTo(int x, int y) {
+    const int x0 = penX_, y0 = penY_;
+    penX_ = x;
+    penY_ = y;
+    if (x0 == x && y0 == y) return;
+    QPen pen(pen_.color, pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    // The painter leaves out the end with the larger coordinate; a line drawn
+    // the other way round is turned so that its start stays in and its end out.
+    const int dx = x - x0, dy = y - y0;
+    const bool forward = std::abs(dx) >= std::abs(dy) ? dx > 0 : dy > 0;
+    if (forward) {
+        painter_.drawLine(x0, y0, x, y);
+    } else {
+        const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+        painter_.drawLine(x - sx, y - sy, x0 - sx, y0 - sy);
+    }
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brushColor_);
+}
+
+void Canvas::SetPixel(int x, int y, const QColor& c) { painter_.fillRect(QRect(x, y, 1, 1), c); }
+
+}  // namespace zenoval

@@ -1,0 +1,101 @@
+#pragma once
+// A drawing surface with the state model the windows are written against: a
+// pen, a brush and a font that stay set between calls, text drawn by its
+// top-left corner, and lines whose end point is left out.
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace zenoval {
+
+// The glyph a character of the Symbol font encoding shows ('m' -> mu,
+// 0xA3 -> less-or-equal, ...). Characters without a Symbol meaning map to
+// themselves.
+QChar SymbolToUnicode(QChar c);
+
+class Canvas {
+public:
+    enum class PenStyle { Solid, Dot };
+    struct PenState {
+        QColor color = Qt::black;
+        int width = 1;
+        PenStyle style = PenStyle::Solid;
+    };
+    struct FontState {
+        QString name = QStringLiteral("Arial");
+        int size = 8;  // points at 96 dpi
+        bool bold = false;
+        QColor color = Qt::black;
+        bool operator==(const FontState&) const = default;
+    };
+    // What one text output drew, for tests that check the layout of texts.
+    struct TextOutRecord {
+        int x, y;
+        QString text;  // as handed in (before Symbol translation)
+        FontState font;
+    };
+
+    // The brush starts clear, or solid in the surface's colour when one is given.
+    explicit Canvas(QPainter& painter, const QColor& surface = QColor());
+
+    QPainter& Painter() { return painter_; }
+
+    PenState& Pen() { return pen_; }
+    FontState& Font() { return font_; }
+
+    void SetBrushColor(const QColor& c) {
+        brushColor_ = c;
+        brushClear_ = false;
+    }
+    void SetBrushClear() { brushClear_ = true; }
+    bool BrushClear() const { return brushClear_; }
+    QColor BrushColor() const { return brushColor_; }
+
+    // Width and height of a text in the current font.
+    QSize TextExtent(const QString& text);
+    int TextWidth(const QString& text) { return TextExtent(text).width(); }
+    int TextAscent();
+
+    // Text with its top-left corner at (x, y); its background is filled with
+    // the brush unless the brush is clear.
+    void TextOut(int x, int y, const QString& text);
+
+    void MoveTo(int x, int y) {
+        penX_ = x;
+        penY_ = y;
+    }
+    // A line from the pen position to (x, y), leaving out the end point.
+    void LineTo(int x, int y);
+    // Fills [x1, x2) x [y1, y2) with the brush colour, whatever the corners' order.
+    void FillRect(int x1, int y1, int x2, int y2);
+    void SetPixel(int x, int y, const QColor& c);
+
+    std::function<void(const TextOutRecord&)> onTextOut;
+
+    // The QFont the current font state stands for.
+    QFont ResolvedFont();
+
+private:
+    QString Translate(const QString& text) const;
+    const QFontMetrics& Metrics();
+
+    QPainter& painter_;
+    PenState pen_;
+    FontState font_;
+    QColor brushColor_ = Qt::white;
+    bool brushClear_ = true;
+    int penX_ = 0, penY_ = 0;
+
+    std::optional<FontState> cachedFor_;
+    QFont cachedFont_;
+    std::optional<QFontMetrics> cachedMetrics_;
+};
+
+// QFont for a face name, a size in points at 96 dpi and boldness.
+QFont MakeFont(const QString& name, int sizePoints, bool bold);
+
+}  // namespace zenoval

@@ -1,0 +1,36 @@
+#pragma once
+// The palette and the formula-text renderers with their one-character markup:
+// "^" raises and "!" lowers the next character; in FontSymbolTextOut "~"
+// draws the next character in the Symbol font ("m" mu, "s" sigma, "£" <=, "³" >=).
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+namespace zenoval {
+
+class Canvas;
+
+struct Palette {
+    QColor ColorIndigo = Qt::black;
+    QColor ColorApricot = Qt::black;
+    QColor ColorCrimson = Qt::black;
+};
+Palette& Colors();
+void InitPalette();
+
+// The small size of raised and lowered characters: three quarters of Size,
+// rounded half to even.
+std::int32_t SmallSize(std::int32_t Size);
+
+// Each renderer returns the pen position after the last character.
+int FontTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
+                const QColor& color, std::int32_t Size, bool Bold);
+int FontSymbolTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
+                      const QColor& color, std::int32_t Size, bool Bold);
+int FontTextWidth(Canvas& canvas, const QString& text, std::int32_t Size, bool Bold);
+// Centred on the world point (x, y) of the current mapping, which is the
+// middle of the text's top edge.
+void FontTextAt(Canvas& canvas, const QString& text, const QColor& color, float x, float y,
+                std::int32_t Size, bool Bold);
+
+}  // namespace zenoval

@@ -1,0 +1,30 @@
+#pragma once
+// Centred labels and table grids.
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+namespace zenoval {
+
+class Canvas;
+
+// Text centred on (X, Y); with Boxed a rectangle in BoxColor 5 pixels wider
+// on each side is filled behind it. The brush colour is restored afterwards.
+void DrawCenteredText(Canvas& canvas, bool Boxed, std::int32_t X, std::int32_t Y,
+                      const QColor& TextColor, const QColor& BoxColor, std::int32_t Size,
+                      bool Bold, const QString& FontName, const QString& Text);
+
+// Rows x Cols cells with the top-left corner (X, Y). The line under the header
+// row is 2 pixels wide, and with ThickBeforeLast also the line above the last row.
+void DrawTableGrid(Canvas& canvas, std::int32_t X, std::int32_t Y, std::int32_t Rows,
+                   std::int32_t Cols, std::int32_t RowHeight, std::int32_t ColWidth,
+                   bool ThickBeforeLast);
+
+// Switches Caps Lock off where the platform allows it (X11); otherwise nothing.
+void ReleaseCapsLock();
+// Whether Caps Lock is on; false where the platform cannot tell.
+bool CapsLockOn();
+// Switches Caps Lock on (tests only); false where the platform cannot.
+bool SetCapsLockForTest(bool on);
+
+}  // namespace zenoval

@@ -1,0 +1,53 @@
+#include "KoordU.h"
+
+#include <cstdlib>
+
+#include "Rounding.h"
+
+namespace zenoval {
+
+KoordState& Koord() {
+    static KoordState state;
+    return state;
+}
+
+void KoordSetup(float XMin, float XMax, float YMin, float YMax, std::int32_t Left,
+                std::int32_t Right, std::int32_t Top, std::int32_t Bottom) {
+    KoordState& k = Koord();
+    k.XMin = XMin;
+    k.XMax = XMax;
+    k.YMin = YMin;
+    k.YMax = YMax;
+    k.Left = Left;
+    k.Right = Right;
+    k.Top = Top;
+    k.Bottom = Bottom;
+    const float scaleX = static_cast<float>(static_cast<long double>(Right - Left) /
+                                            (static_cast<long double>(XMax) - XMin));
+    const float scaleY = static_cast<float>(static_cast<long double>(Bottom - Top) /
+                                            (static_cast<long double>(YMax) - YMin));
+    k.OriginX = RoundHalfEven(-static_cast<long double>(XMin) * scaleX);
+    k.OriginY = (Bottom - Top) + RoundHalfEven(static_cast<long double>(YMin) * scaleY);
+    k.UnitX = RoundHalfEven(scaleX);
+    k.UnitY = std::abs(RoundHalfEven(scaleY));
+    k.KoordBackground = -1;
+    k.KoordShowAxes = false;
+}
+
+float KoordX(float x) {
+    const KoordState& k = Koord();
+    return static_cast<float>(static_cast<long double>(k.UnitX) * x + k.OriginX);
+}
+
+float KoordY(float y) {
+    const KoordState& k = Koord();
+    return static_cast<float>(k.OriginY - static_cast<long double>(k.UnitY) * y);
+}
+
+KoordPixel KoordPoint(float x, float y) {
+    const KoordState& k = Koord();
+    return {RoundHalfEven(static_cast<long double>(KoordX(x)) + k.Left),
+            RoundHalfEven(static_cast<long double>(KoordY(y)) + k.Top)};
+}
+
+}  // namespace zenoval

@@ -1,0 +1,78 @@
+#pragma once
+// What every module window shares: a fixed-size window with a menu bar, shown
+// modally from the start window; activation runs once per opening and
+// deactivation closes the help viewer. And the base of the program's dialogs.
+#include <QDialog>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+class QMenu;
+
+namespace zenoval {
+
+class PictureExporter;
+
+// The screen is exactly 1024 x 768: windows maximise themselves on activation.
+bool& MaximizeWindows();
+
+class ModuleWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ModuleWindow(const QString& objectName, const QString& caption, QSize clientSize,
+                 int windowHelpContext, int menuHelpContext);
+    ~ModuleWindow() override;
+
+    // Activates the window, shows it and returns when it has been closed.
+    void ShowModal();
+    bool IsShowingModal() const { return loop_ != nullptr; }
+
+    QWidget* Client() const { return client_; }
+    QSize ClientSize() const { return clientSize_; }
+    QAction* Action(const QString& name) const;
+    PictureExporter* Exporter() const { return exporter_.get(); }
+
+    // Handlers every window has.
+    void menSchliessenClick() { close(); }
+    void ErklaerungClick();
+    void ZwischenablageClick();
+    void DateiClick();
+    void DruckenClick();
+
+    virtual void FormActivate();
+    virtual void FormDeactivate();
+
+protected:
+    QAction* AddMenuAction(QWidget* menu, const QString& name, const QString& caption,
+                           std::function<void()> handler);
+    QMenu* AddSubMenu(QWidget* menu, const QString& name, const QString& caption);
+    // "&Formular" with the export commands, saving under defaultFileName.
+    void AddFormularMenu(const QString& defaultFileName,
+                         const QString& speichernCaption = QStringLiteral("S&peichern"));
+    void AddErklaerungMenu();
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Maximise();
+
+    QWidget* client_;
+    QSize clientSize_;
+    int menuHelpContext_;
+    QEventLoop* loop_ = nullptr;
+    std::unique_ptr<PictureExporter> exporter_;
+};
+
+class ModalDialog : public QDialog {
+    Q_OBJECT
+public:
+    ModalDialog(const QString& objectName, const QString& caption, QSize clientSize,
+                QWidget* parent = nullptr);
+
+    virtual void FormActivate() {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace zenoval

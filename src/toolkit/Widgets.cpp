@@ -1,0 +1,70 @@
+#include "Widgets.h"
+
+#include <QMouseEvent>
+#include <QVariant>
+
+namespace zenoval {
+
+PaintBox::PaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
+    : QWidget(parent), background_(background) {
+    setObjectName(name);
+    setGeometry(geometry);
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (background_.isValid()) p.fillRect(rect(), background_);
+    if (onPaint) onPaint(p);
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+}
+
+Panel::Panel(QWidget* parent, const QString& name, QRect geometry) : QFrame(parent) {
+    setObjectName(name);
+    setGeometry(geometry);
+}
+
+void Panel::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    auto bevel = [&](QRect b, QColor topLeft, QColor bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(b.left(), b.top(), b.right(), b.top());
+        p.drawLine(b.left(), b.top(), b.left(), b.bottom());
+        p.setPen(bottomRight);
+        p.drawLine(b.left(), b.bottom(), b.right(), b.bottom());
+        p.drawLine(b.right(), b.top(), b.right(), b.bottom());
+    };
+    bevel(r, dark, light);                            // lowered outer
+    bevel(r.adjusted(1, 1, -1, -1), light, dark);     // raised inner
+    if (!caption_.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.drawText(r, Qt::AlignCenter, caption_);
+    }
+}
+
+QFont WindowFont(int pixelSize, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void SetHelpContext(QWidget* w, int context) { w->setProperty("helpContext", context); }
+
+int HelpContextOf(const QWidget* w) {
+    const QVariant v = w->property("helpContext");
+    return v.isValid() ? v.toInt() : 0;
+}
+
+}  // namespace zenoval
