@@ -15,6 +15,9 @@
 #include "simulations/NagelbrettDlgU.h"
 #include "simulations/NagelbrettU.h"
 
+// The pictures and help topics live in a static library: register them.
+static void InitZenovalResources() { Q_INIT_RESOURCE(zenoval); }
+
 namespace zenoval {
 
 namespace {
@@ -31,9 +34,9 @@ std::unique_ptr<T> Create(Args&&... args) {
 }  // namespace
 
 Zenoval::Zenoval() {
+    InitZenovalResources();
     Created().clear();
     QApplication::setApplicationName(QStringLiteral("Zenoval"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zenoval"));
     QApplication::setQuitOnLastWindowClosed(false);
     helpKeys_ = std::make_unique<HelpKeyFilter>();
     qApp->installEventFilter(helpKeys_.get());

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/GlobalU.h"
+#include "toolkit/KoordU.h"
+#include "toolkit/Rounding.h"
+
+using namespace zenoval;
+
+TEST(Scales, StepAndMaximumFollowTheirTables) {
+    const std::pair<int, int> steps[] = {{0, 1},     {10, 1},     {11, 2},     {20, 2},     {21, 3},
+                                         {100, 10},  {101, 20},   {999, 100},  {1000, 100}, {1001, 200},
+                                         {9001, 1000}, {10000, 1000}};
+    for (auto [n, step] : steps) EXPECT_EQ(ScaleStep(n), step) << "n = " << n;
+    const std::pair<int, int> maxima[] = {{-5, 10},   {0, 10},     {10, 10},    {11, 20},   {21, 25},
+                                          {26, 50},   {51, 100},   {101, 200},  {201, 250}, {251, 500},
+                                          {501, 1000}, {2001, 5000}, {5001, 10000}, {10000, 10000}};
+    for (auto [n, max] : maxima) EXPECT_EQ(ScaleMaximum(n), max) << "n = " << n;
+    // The wheel's axis applies the maximum to ten steps.
+    EXPECT_EQ(ScaleMaximum(10 * ScaleStep(35)), 50);
+    EXPECT_EQ(ScaleMaximum(10 * ScaleStep(850)), 1000);
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(33.5L), 34);
+    EXPECT_EQ(RoundHalfEven(32.5L), 32);
+    EXPECT_EQ(RoundHalfEven(-335.0L), -335);
+    EXPECT_EQ(RoundHalfEven(-2.5L), -2);
+    EXPECT_EQ(PointsToPixels(12), 16);
+    EXPECT_EQ(PointsToPixels(9), 12);
+    EXPECT_EQ(PointsToPixels(10), 13);
+}
+
+TEST(Mapping, StartWindowWorldRectangle) {
+    KoordState& k = Koord();
+    k.KoordBackground = 0x00FFFFFF;
+    k.KoordShowAxes = true;
+    KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
+    EXPECT_EQ(k.UnitX, 25);
+    EXPECT_EQ(k.UnitY, 34);  // 33.5 rounds to the even 34
+    EXPECT_EQ(k.OriginX, 500);
+    EXPECT_EQ(k.OriginY, 335);
+    EXPECT_EQ(k.KoordBackground, -1);
+    EXPECT_FALSE(k.KoordShowAxes);
+    EXPECT_EQ(KoordPoint(0, 9.5f), (KoordPixel{500, 12}));
+    EXPECT_EQ(KoordPoint(0, 7), (KoordPixel{500, 97}));
+    EXPECT_EQ(KoordPoint(0, 10), (KoordPixel{500, -5}));
+    EXPECT_EQ(KoordPoint(-20, -10), (KoordPixel{0, 675}));  // rounded steps miss the exact edge
+}
+
+TEST(Mapping, ScaleOfThirtyTwoAndAHalfRoundsDownAndOffsetsIgnoreTheRectangle) {
+    KoordSetup(0, 2, 0, 2, 10, 75, 20, 85);  // 32.5 pixels per step
+    const KoordState& k = Koord();
+    EXPECT_EQ(k.UnitX, 32);
+    EXPECT_EQ(k.UnitY, 32);
+    EXPECT_EQ(k.OriginX, 0);        // origin at Left
+    EXPECT_EQ(k.OriginY, 65);       // ... and Bottom
+    EXPECT_FLOAT_EQ(KoordX(1), 32);  // offset from Left, not a pixel
+    EXPECT_FLOAT_EQ(KoordY(1), 33);
+    EXPECT_EQ(KoordPoint(1, 1), (KoordPixel{42, 53}));
+}
