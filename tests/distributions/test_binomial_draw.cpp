@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "distributions/BinomialDraw.h"
+#include "toolkit/FontU.h"
+
+using namespace zenoval;
+
+namespace {
+
+const QRgb Blue = qRgb(51, 102, 204), LightBlue = qRgb(85, 136, 238);
+const QRgb Red = qRgb(204, 51, 51), LightRed = qRgb(255, 102, 102);
+
+struct Graph : ::testing::Test {
+    BinomialState s;
+    QImage image{BinomialGraphSize, QImage::Format_RGB32};
+
+    void Show(int n, float p) {
+        s.BinomialN = n;
+        s.BinomialP = p;
+        BinomialRefresh(s);
+        Paint();
+    }
+    void Paint() {
+        InitPalette();
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        PaintBinomialGraph(painter, s);
+    }
+    int TopOfBar(int x) {
+        int y = 514;
+        while (y > 0 && (image.pixel(x, y - 1) == Blue || image.pixel(x, y - 1) == LightBlue ||
+                         image.pixel(x, y - 1) == Red || image.pixel(x, y - 1) == LightRed))
+            --y;
+        return y;
+    }
+    bool ColumnHas(int x, int y1, int y2, QRgb c) {
+        for (int y = y1; y <= y2; ++y)
+            if (image.pixel(x, y) == c) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(Graph, BarsSitAtTheirColumnsWithTheirHeights) {
+    Show(40, 0.5f);
+    // k = 20 covers columns 246..254; b = 0,1254 is 226 pixels high.
+    EXPECT_EQ(image.pixel(246, 400), Blue);
+    EXPECT_EQ(image.pixel(254, 400), Blue);
+    EXPECT_EQ(image.pixel(245, 400), LightBlue);
+    EXPECT_EQ(image.pixel(255, 400), LightBlue);
+    EXPECT_EQ(TopOfBar(250), 515 - 226);
+    EXPECT_EQ(image.pixel(250, 514), Blue);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));  // the whole box is white first
+    EXPECT_EQ(image.pixel(50, 300), qRgb(0, 0, 0));     // vertical axis
+    EXPECT_EQ(image.pixel(600, 515), qRgb(0, 0, 0));    // k axis
+}
+
+TEST_F(Graph, TallestBarOfNTwentyPNinetyReachesRowTwo) {
+    Show(20, 0.9f);
+    EXPECT_EQ(TopOfBar(232), 2);  // 513 pixels above the axis
+}
+
+TEST_F(Graph, MarkersOfMuAndSigma) {
+    Show(40, 0.5f);
+    EXPECT_TRUE(ColumnHas(250, 516, 539, qRgb(0, 0, 128)));
+    EXPECT_TRUE(ColumnHas(222, 516, 539, qRgb(0, 128, 0)));  // mu - sigma = 16,84
+    EXPECT_TRUE(ColumnHas(278, 516, 539, qRgb(0, 128, 0)));  // mu + sigma = 23,16
+    EXPECT_FALSE(ColumnHas(251, 516, 539, qRgb(0, 0, 128)));
+}
+
+TEST_F(Graph, EventBarsAreHighlightedOnlyWhileTheResultIsValid) {
+    s.BinomialChoice = 6;
+    s.BinomialLower = 17;
+    s.BinomialUpper = 23;
+    s.BinomialResultValid = true;
+    Show(40, 0.5f);
+    EXPECT_EQ(image.pixel(BinomialX(17), 510), LightRed);
+    EXPECT_EQ(image.pixel(BinomialX(18), 510), Red);
+    EXPECT_EQ(image.pixel(BinomialX(23), 510), LightRed);
+    EXPECT_EQ(image.pixel(BinomialX(16), 510), Blue);
+    EXPECT_EQ(image.pixel(BinomialX(24), 510), Blue);
+    s.BinomialResultValid = false;
+    Paint();
+    EXPECT_EQ(image.pixel(BinomialX(18), 510), Blue);
+}
+
+TEST_F(Graph, CurveOnlyWhenSwitchedOn) {
+    Show(40, 0.5f);
+    const QRgb crimson = qRgb(255, 0, 102);
+    EXPECT_FALSE(ColumnHas(250, 270, 300, crimson));
+    s.CurveVisible = true;
+    Paint();
+    EXPECT_TRUE(ColumnHas(250, 285, 291, crimson));  // peak 0,1262 is 227 pixels up
+    EXPECT_TRUE(ColumnHas(70 + 9 * 40 - 1, 505, 515, crimson));  // spans k = 0..n, end point left out
+    EXPECT_FALSE(ColumnHas(70 + 9 * 40 + 3, 0, 514, crimson));
+}
+
+TEST(BinomialTexts, ResultBox) {
+    BinomialState s;
+    s.BinomialN = 40;
+    s.BinomialP = 0.5f;
+    BinomialRefresh(s);
+    s.BinomialChoice = 4;
+    s.BinomialLower = 16;
+    EXPECT_EQ(BinomialResultText(s), QString());  // nothing without a valid result
+    s.BinomialResultValid = true;
+    EXPECT_EQ(BinomialResultText(s), QStringLiteral("P(H ~£ 16) = 0,1341"));
+    s.BinomialChoice = 6;
+    s.BinomialLower = 17;
+    s.BinomialUpper = 23;
+    EXPECT_EQ(BinomialResultText(s), QStringLiteral("P(17 ~£ H ~£ 23) = 0,7318"));
+    s.BinomialN = 20;
+    s.BinomialP = 0.9f;
+    s.BinomialChoice = 2;
+    s.BinomialLower = 18;
+    EXPECT_EQ(BinomialResultText(s), QStringLiteral("P(H ~³ 18) = 0,6769"));
+    EXPECT_EQ(BinomialResultText(s), BinomialResultText(s));  // same on every repaint
+}
