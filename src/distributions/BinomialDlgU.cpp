@@ -234,7 +234,7 @@ bool TfrmBinomialDlg::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter) {
         // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
             button->click();
         } else {
             focusNextChild();

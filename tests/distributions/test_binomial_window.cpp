@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDraw.h"
+#include "distributions/BinomialU.h"
+#include "toolkit/Widgets.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+struct BinomialWindow : ::testing::Test {
+    TfrmBinomialDlg dialog;
+    TfrmBinomial window;
+    BinomialState& s = Binomial();
+
+    void SetUp() override {
+        window.SetProbabilityDialog(&dialog);
+        window.FormActivate();
+    }
+    QImage Graph() { return window.pntGrafik->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Opens the dialog from the menu and lets `inDialog` act in it.
+    void Request(const std::function<void(TfrmBinomialDlg*)>& inDialog) {
+        testing_ui::OnNext<TfrmBinomialDlg>([inDialog](TfrmBinomialDlg* d) { inDialog(d); });
+        window.WahrscheinlichkeitenClick();
+    }
+};
+
+}  // namespace
+
+TEST_F(BinomialWindow, ActivationStartsFresh) {
+    s.CurveVisible = true;
+    s.BinomialResultValid = true;
+    window.scrN->setValue(77);
+    window.FormActivate();
+    EXPECT_EQ(s.BinomialN, 40);
+    EXPECT_EQ(s.BinomialP, 0.5f);
+    EXPECT_EQ(window.scrN->value(), 40);
+    EXPECT_EQ(window.scrP->value(), 50);
+    EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 40"));
+    EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,50"));
+    EXPECT_EQ(s.BinomialMu, 20.0f);
+    EXPECT_FALSE(s.CurveVisible);
+    EXPECT_FALSE(s.BinomialResultValid);
+    EXPECT_EQ(window.Action(QStringLiteral("Verteilungskurve"))->text(), QStringLiteral("Verteilungskurve zeichnen"));
+    EXPECT_TRUE(window.lblOben->text().startsWith(QStringLiteral("Ein Zufallsexperiment wird n–mal")));
+}
+
+TEST_F(BinomialWindow, LayoutAndMenu) {
+    EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));
+    EXPECT_EQ(window.scrN->minimum(), 20);
+    EXPECT_EQ(window.scrN->maximum(), 100);
+    EXPECT_EQ(window.scrP->minimum(), 20);
+    EXPECT_EQ(window.scrP->maximum(), 90);
+    EXPECT_EQ(window.scrN->pageStep(), 10);
+    QStringList items;
+    for (QAction* a : window.menuBar()->actions()) items << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(items, (QStringList{"menSchliessen=Schließen", "Formular=&Formular", "menWahr=Wahrscheinlichkeiten",
+                                  "Verteilungskurve=Verteilungskurve zeichnen", "Erklaerung=&Erklärung (F1)"}));
+    EXPECT_EQ(window.Action(QStringLiteral("Zwischenablage"))->text(), QStringLiteral("&Zwischenablage"));
+    EXPECT_EQ(window.Action(QStringLiteral("Datei"))->text(), QStringLiteral("&JPG-Datei"));
+    EXPECT_EQ(window.Action(QStringLiteral("Drucken"))->text(), QStringLiteral("&Drucken"));
+}
+
+TEST_F(BinomialWindow, ScrollBarsSetNAndPAndClearTheResult) {
+    s.BinomialResultValid = true;
+    window.scrN->setValue(60);
+    EXPECT_EQ(s.BinomialN, 60);
+    EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 60"));
+    EXPECT_FALSE(s.BinomialResultValid);
+    EXPECT_EQ(s.BinomialMu, 30.0f);
+    EXPECT_GT(s.BinomialTable[60], 0.0f);
+    s.BinomialResultValid = true;
+    window.scrP->setValue(90);
+    EXPECT_EQ(s.BinomialP, 0.9f);
+    EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,90"));
+    EXPECT_FALSE(s.BinomialResultValid);
+    window.scrN->setValue(20);
+    EXPECT_EQ(s.BinomialTable[21], 0.0f);
+}
+
+TEST_F(BinomialWindow, CurveItemTogglesTheCaptionAndTheCurve) {
+    const auto crimsonPixels = [this] {
+        const QImage g = Graph();
+        int n = 0;
+        for (int y = 0; y < g.height(); ++y)
+            for (int x = 0; x < g.width(); ++x) n += g.pixel(x, y) == qRgb(255, 0, 102);
+        return n;
+    };
+    EXPECT_EQ(crimsonPixels(), 0);
+    window.VerteilungskurveClick();
+    EXPECT_EQ(window.Action(QStringLiteral("Verteilungskurve"))->text(), QStringLiteral("Verteilungskurve löschen"));
+    EXPECT_GT(crimsonPixels(), 300);
+    window.VerteilungskurveClick();
+    EXPECT_EQ(window.Action(QStringLiteral("Verteilungskurve"))->text(), QStringLiteral("Verteilungskurve zeichnen"));
+    EXPECT_EQ(crimsonPixels(), 0);
+}
+
+TEST_F(BinomialWindow, AcceptedRequestHighlightsBarsAndShowsTheResult) {
+    Request([](TfrmBinomialDlg* d) {
+        d->R[5]->click();  // choice 6
+        d->btnOk->click();
+    });
+    EXPECT_TRUE(s.BinomialResultValid);
+    EXPECT_EQ(BinomialResultText(s), QStringLiteral("P(17 ~£ H ~£ 23) = 0,7318"));
+    const QImage g = Graph();
+    EXPECT_EQ(g.pixel(BinomialX(18), 510), qRgb(204, 51, 51));
+    EXPECT_EQ(g.pixel(BinomialX(16), 510), qRgb(51, 102, 204));
+    const QImage result = window.pntErg->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < result.height(); ++y)
+        for (int x = 0; x < result.width(); ++x) ink += qRed(result.pixel(x, y)) > 100 && qGreen(result.pixel(x, y)) < 60;
+    EXPECT_GT(ink, 20);  // maroon text
+
+    // Moving a scroll bar takes the result and the highlighting away at once.
+    window.scrP->setValue(51);
+    EXPECT_EQ(Graph().pixel(BinomialX(18), 510), qRgb(51, 102, 204));
+}
+
+TEST_F(BinomialWindow, CancelledRequestShowsNoResult) {
+    s.BinomialResultValid = true;
+    Request([](TfrmBinomialDlg* d) { d->btnAbbrechen->click(); });
+    EXPECT_FALSE(s.BinomialResultValid);
+}
+
+TEST_F(BinomialWindow, HighProbabilityKeepsSigmaInSinglePrecision) {
+    window.scrN->setValue(100);
+    window.scrP->setValue(90);
+    EXPECT_EQ(s.BinomialSigma, 3.00000024f);
+    Request([](TfrmBinomialDlg* d) {
+        d->R[3]->click();  // choice 4
+        d->btnOk->click();
+    });
+    EXPECT_TRUE(BinomialResultText(s).startsWith(QStringLiteral("P(H ~£ 86) = ")));
+}

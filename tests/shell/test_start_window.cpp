@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialU.h"
+#include "shell/App.h"
+#include "shell/Help.h"
+#include "shell/StartU.h"
+#include "simulations/KennzahlenDlgU.h"
+#include "distributions/BinomialNormalU.h"
+#include "distributions/NormalU.h"
+#include "simulations/GluecksradU.h"
+#include "simulations/NagelbrettU.h"
+#include "toolkit/ModuleWindow.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+QSize FakeScreen;
+QSize Fake() { return FakeScreen; }
+
+struct StartWindow : ::testing::Test {
+    Zenoval app;
+    void SetUp() override { TfrmStart::ScreenSize = Fake; }
+    void TearDown() override {
+        HelpQuit();
+        MaximizeWindows() = false;
+    }
+};
+
+QStringList Captions(QMenuBar* bar) {
+    QStringList out;
+    for (QAction* a : bar->actions()) out << a->objectName() + QLatin1Char('=') + a->text();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(StartWindow, WindowsAreCreatedOnceInTheirOrder) {
+    EXPECT_EQ(app.CreationOrder(),
+              (QStringList{"frmStart", "frmGluecksradDlg", "frmGluecksrad", "frmBinomial", "frmBinomialNormal",
+                           "frmNormalDlg", "frmNormal", "frmBinomialDlg", "frmNagelbrettDlg", "frmNagelbrett",
+                           "frmKennzahlenDlg"}));
+    const std::tuple<ModuleWindow*, QString, QSize> windows[] = {
+        {app.frmGluecksrad.get(), QStringLiteral("Glücksrad"), QSize(1016, 714)},
+        {app.frmNagelbrett.get(), QStringLiteral("Nagelbrett"), QSize(1016, 722)},
+        {app.frmBinomial.get(), QStringLiteral("Binomialverteilung"), QSize(1016, 714)},
+        {app.frmBinomialNormal.get(), QStringLiteral("Von der Binomialverteilung zur Normalverteilung"), QSize(1016, 716)},
+        {app.frmNormal.get(), QStringLiteral("Normalverteilung"), QSize(1016, 714)},
+    };
+    for (auto& [w, caption, size] : windows) {
+        EXPECT_EQ(w->windowTitle(), caption);
+        EXPECT_EQ(w->Client()->size(), size) << caption.toStdString();
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+    EXPECT_EQ(app.frmKennzahlenDlg->windowTitle(), QStringLiteral("Kennzahlen von Zenoval"));
+    EXPECT_EQ(app.frmBinomialDlg->size(), QSize(547, 403));
+}
+
+TEST_F(StartWindow, LayoutMenuAndLabels) {
+    TfrmStart& w = *app.frmStart;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Zenoval"));
+    EXPECT_EQ(w.centralWidget()->size(), QSize(1016, 714));
+    EXPECT_EQ(Captions(w.menuBar()),
+              (QStringList{"Beenden=&Beenden", "Glcksrad1=&Glücksrad", "Nagelbrett=&Nagelbrett",
+                           "Binomial=B&inomialverteilung", "Uebergang=&Übergang", "Normal=N&ormalverteilung",
+                           "Erklaerung=&Erklärung (F1)"}));
+    auto* version = w.findChild<QLabel*>(QStringLiteral("lblVersion"));
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->text(), QStringLiteral("Version 4.0"));
+    EXPECT_EQ(version->geometry(), QRect(0, 669, 1016, 19));
+    auto* picture = w.findChild<QLabel*>(QStringLiteral("imgWahr"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->geometry(), QRect(125, 192, 752, 419));
+    EXPECT_EQ(picture->pixmap().size(), QSize(752, 419));
+}
+
+TEST_F(StartWindow, OnlyAScreenOfExactly1024By768MaximisesWindows) {
+    const std::pair<QSize, bool> screens[] = {
+        {{1024, 768}, true}, {{1280, 1024}, false}, {{800, 600}, false}, {{1024, 769}, false}};
+    for (auto [screen, maximise] : screens) {
+        FakeScreen = screen;
+        MaximizeWindows() = !maximise;
+        app.frmStart->FormActivate();
+        EXPECT_EQ(MaximizeWindows(), maximise) << screen.width() << "x" << screen.height();
+    }
+}
+
+TEST_F(StartWindow, ModuleWindowOpensModallyAndHandsBackWithoutNewActivation) {
+    FakeScreen = {1280, 1024};
+    app.frmStart->show();
+    testing_ui::WaitFor([&] { return app.frmStart->ActivationCount() > 0; }, 2000);
+    const int activations = app.frmStart->ActivationCount();
+    HelpContext(100);
+    bool startHiddenMeanwhile = false, helpClosedMeanwhile = false;
+    testing_ui::OnNext<TfrmBinomial>([&](TfrmBinomial* w) {
+        startHiddenMeanwhile = !app.frmStart->isVisible();
+        helpClosedMeanwhile = !HelpIsOpen();
+        w->menSchliessenClick();
+    });
+    app.frmStart->BinomialClick();
+    EXPECT_TRUE(startHiddenMeanwhile);
+    EXPECT_TRUE(helpClosedMeanwhile);
+    EXPECT_TRUE(app.frmStart->isVisible());
+    EXPECT_FALSE(app.frmBinomial->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(app.frmStart->ActivationCount(), activations);
+}
+
+TEST_F(StartWindow, ModuleWindowsCloseTheHelpViewerWhenTheyClose) {
+    testing_ui::OnNext<ModuleWindow>([](ModuleWindow* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("frmNagelbrett"));
+        w->ErklaerungClick();
+        EXPECT_EQ(HelpCurrentContext(), 102);
+        w->close();
+    });
+    app.frmStart->NagelbrettClick();
+    EXPECT_FALSE(HelpIsOpen());
+}
+
+TEST_F(StartWindow, HelpContextsOfCommandsAndF1) {
+    app.frmStart->ErklaerungClick();
+    EXPECT_EQ(HelpCurrentContext(), 100);
+    ASSERT_TRUE(HelpBrowser());
+    EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QStringLiteral("Glücksrad")));
+
+    // F1 searches from the focused control outwards to its window.
+    EXPECT_EQ(HelpContextFrom(app.frmNagelbrett->Client()), 106);
+    EXPECT_EQ(HelpContextFrom(app.frmBinomial->findChild<QWidget*>(QStringLiteral("scrN"))), 103);
+    EXPECT_EQ(HelpContextFrom(app.frmBinomialDlg->edtU), 0);
+    EXPECT_EQ(HelpContextFrom(app.frmStart->centralWidget()), 100);
+    EXPECT_EQ(HelpContextFrom(app.frmKennzahlenDlg.get()), 107);
+
+    HelpQuit();
+    app.frmNagelbrett->show();
+    QTest::keyClick(app.frmNagelbrett->Client(), Qt::Key_F1);
+    EXPECT_EQ(HelpCurrentContext(), 106);
+    app.frmNagelbrett->ErklaerungClick();
+    EXPECT_EQ(HelpCurrentContext(), 102);
+    app.frmNagelbrett->hide();
+
+    HelpQuit();
+    app.frmBinomialDlg->show();
+    QTest::keyClick(app.frmBinomialDlg->edtU, Qt::Key_F1);
+    EXPECT_FALSE(HelpIsOpen());
+    app.frmBinomialDlg->hide();
+}
+
+TEST_F(StartWindow, EveryContextHasATopicAndAMissingOneSaysSo) {
+    for (int ctx = 100; ctx <= 107; ++ctx) {
+        HelpContext(ctx);
+        EXPECT_FALSE(HelpBrowser()->toPlainText().contains(QStringLiteral("kein Thema"))) << ctx;
+        EXPECT_GT(HelpBrowser()->toPlainText().size(), 200) << ctx;
+    }
+    HelpContext(199);
+    EXPECT_TRUE(HelpIsOpen());
+    EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QStringLiteral("kein Thema")));
+}
+
+TEST_F(StartWindow, KeyFiguresDialogClosesHelpWhenItCloses) {
+    HelpContext(107);
+    app.frmKennzahlenDlg->show();
+    app.frmKennzahlenDlg->hide();
+    EXPECT_FALSE(HelpIsOpen());
+}

@@ -1,0 +1,71 @@
+// What needs a real X server: the screen grab of a framed window, the
+// clipboard, and the Caps Lock state.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialModel.h"
+#include "distributions/BinomialU.h"
+#include "export/PictureExport.h"
+#include "toolkit/GlobalDraw.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+struct OnScreen : ::testing::Test {
+    TfrmBinomialDlg dialog;
+    TfrmBinomial window;
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        window.SetProbabilityDialog(&dialog);
+        window.FormActivate();
+        window.show();
+        // The window manager puts its frame around the window shortly after showing.
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry() != window.geometry(); }));
+        QTest::qWait(300);
+    }
+};
+
+}  // namespace
+
+TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
+    window.ZwischenablageClick();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), window.frameGeometry().size());
+    EXPECT_GT(copied.height(), window.Client()->height() + 20);  // title and menu bar included
+    // The graph as the screen shows it: white inside, the black axis at x = 50.
+    const QPoint graph = window.Client()->mapTo(&window, QPoint(5, 150)) +
+                         (window.geometry().topLeft() - window.frameGeometry().topLeft());
+    const QImage rgb = copied.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(rgb.pixel(graph + QPoint(600, 100)), qRgb(255, 255, 255));
+    EXPECT_EQ(rgb.pixel(graph + QPoint(50, 300)), qRgb(0, 0, 0));
+}
+
+TEST_F(OnScreen, ReleaseCapsLockSwitchesItOff) {
+    ASSERT_TRUE(SetCapsLockForTest(true));
+    EXPECT_TRUE(CapsLockOn());
+    ReleaseCapsLock();
+    EXPECT_FALSE(CapsLockOn());
+    ReleaseCapsLock();  // already off: nothing changes
+    EXPECT_FALSE(CapsLockOn());
+}
+
+TEST_F(OnScreen, RejectedKeyAndDialogActivationReleaseCapsLock) {
+    Binomial().BinomialN = 40;
+    ASSERT_TRUE(SetCapsLockForTest(true));
+    dialog.show();
+    EXPECT_FALSE(CapsLockOn());
+    dialog.R[0]->click();
+    ASSERT_TRUE(SetCapsLockForTest(true));
+    QTest::keyClick(dialog.edtU, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_FALSE(CapsLockOn());
+    EXPECT_TRUE(dialog.edtU->text().isEmpty());
+    dialog.hide();
+}
