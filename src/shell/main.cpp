@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "StartU.h"
+#include "toolkit/ModuleWindow.h"
 
 int main(int argc, char** argv) {
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     zenoval::Zenoval windows;
+    zenoval::CentreOnScreen(windows.frmStart.get());
     windows.frmStart->show();
     return app.exec();
 }

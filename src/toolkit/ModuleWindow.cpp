@@ -20,6 +20,15 @@ bool& MaximizeWindows() {
     return flag;
 }
 
+void CentreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen();
+    if (!screen) return;
+    window->adjustSize();
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
 namespace {
 constexpr Qt::WindowFlags SingleBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -115,10 +124,12 @@ void ModuleWindow::FormDeactivate() { HelpQuit(); }
 
 void ModuleWindow::ShowModal() {
     FormActivate();
-    if (windowState() & Qt::WindowMaximized)
+    if (windowState() & Qt::WindowMaximized) {
         showMaximized();
-    else
+    } else {
+        CentreOnScreen(this);
         show();
+    }
     QEventLoop loop;
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);

@@ -17,6 +17,9 @@ class PictureExporter;
 // The screen is exactly 1024 x 768: windows maximise themselves on activation.
 bool& MaximizeWindows();
 
+// Places a window of the given outer size in the middle of its screen.
+void CentreOnScreen(QWidget* window);
+
 class ModuleWindow : public QMainWindow {
     Q_OBJECT
 public:

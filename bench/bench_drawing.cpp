@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "shell/StartPaint.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/FontU.h"
+#include "toolkit/KoordU.h"
+#include "toolkit/SchriftU.h"
+
+using namespace zenoval;
+
+static void StartWindowPaint(benchmark::State& state) {
+    QImage image(StartClientSize, QImage::Format_RGB32);
+    QImage picture(StartPictureSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintStartWindow(painter, 1024, 760);
+        painter.drawImage(125, 192, picture);  // the picture control paints itself over it
+    }
+}
+BENCHMARK(StartWindowPaint)->Unit(benchmark::kMicrosecond);
+
+static void Renderer(benchmark::State& state, int which) {
+    QImage image(600, 80, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Canvas canvas(painter);
+    KoordSetup(-20, 20, -10, 10, 0, 600, 0, 80);
+    const QString formula = QStringLiteral("P(~m – 2·~s ~£ H ~£ ~m + 2·~s)");
+    for (auto _ : state) {
+        switch (which) {
+            case 0: FontTextOut(canvas, QStringLiteral("z!1 = –1,00 f^2 k!2"), 5, 30, Qt::black, 12, true); break;
+            case 1: FontSymbolTextOut(canvas, formula, 5, 30, Qt::black, 12, true); break;
+            case 2: benchmark::DoNotOptimize(FontTextWidth(canvas, formula, 12, true)); break;
+            case 3: FontTextAt(canvas, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true); break;
+            case 4: SchriftText(canvas, QStringLiteral("Varianz ( !s^2 )"), 5, 30, Qt::black, 12, true); break;
+            default: SchriftFormula(canvas, 5, 40, Qt::black, QStringLiteral("#m = 12.34*#Ö2-1"), 12); break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(Renderer, FontTextOut, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, FontSymbolTextOut, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, FontTextWidth, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, FontTextAt, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, SchriftText, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, SchriftFormula, 5)->Unit(benchmark::kMicrosecond);
