@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "BinomialDraw.h"
 #include "BinomialModel.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/Format.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/Widgets.h"
@@ -30,8 +30,6 @@ const QString FormulaTexts[8] = {
     QStringLiteral("P(~m – 2·~s ~£ H ~£ ~m + 2·~s)"),
     QStringLiteral("P(~m – 3·~s ~£ H ~£ ~m + 3·~s)"),
 };
-
-QString Fixed(long double v, int decimals) { return QString::fromStdString(FormatFixed(v, decimals, 7)); }
 
 void DrawFormula(QPainter& painter, const QString& text, int x, int y) {
     Canvas canvas(painter);
@@ -86,27 +84,10 @@ TfrmBinomialDlg::TfrmBinomialDlg()
 
     pnlMS = new Panel(this, QStringLiteral("pnlMS"), QRect(280, 216, 260, 40));
     pntMS = new PaintBox(pnlMS, QStringLiteral("pntMS"), QRect(0, 0, 260, 40));
-    pntMS->onPaint = [this](QPainter& p) {
-        if (SelectedChoice() < 4) return;
-        const BinomialState& s = Binomial();
-        DrawFormula(p, QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15, 10);
-        DrawFormula(p, QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 4), 155, 10);
-    };
+    pntMS->onPaint = [this](QPainter& p) { PaintBinomialDialogMuSigma(p, SelectedChoice(), Binomial()); };
     pnlP = new Panel(this, QStringLiteral("pnlP"), QRect(280, 270, 260, 41));
     pntP = new PaintBox(pnlP, QStringLiteral("pntP"), QRect(0, 0, 260, 41));
-    pntP->onPaint = [this](QPainter& p) {
-        const int choice = SelectedChoice();
-        if (choice < 4) return;
-        const BinomialState& s = Binomial();
-        auto F = [&](int m) { return Fixed(MuPlus(s.BinomialMu, s.BinomialSigma, m), 2); };
-        if (choice == 4) DrawFormula(p, QStringLiteral("P(H ~£ ") + F(-1) + QStringLiteral(")"), 80, 10);
-        if (choice == 5) DrawFormula(p, QStringLiteral("P(H ~£ ") + F(1) + QStringLiteral(")"), 80, 10);
-        if (choice >= 6) {
-            const int m = choice - 5;
-            DrawFormula(p, QStringLiteral("P(") + F(-m) + QStringLiteral(" ~£ H ~£ ") + F(m) + QStringLiteral(")"),
-                        55, 10);
-        }
-    };
+    pntP->onPaint = [this](QPainter& p) { PaintBinomialDialogBounds(p, SelectedChoice(), Binomial()); };
 
     btnAbbrechen = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));

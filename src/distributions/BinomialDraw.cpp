@@ -1,7 +1,7 @@
 #include "BinomialDraw.h"
 
 #include "toolkit/Canvas.h"
-#include "toolkit/Format.h"
+#include "toolkit/FixedText.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
@@ -18,7 +18,7 @@ const QColor Navy(0, 0, 128);
 const QColor Green(0, 128, 0);
 const QColor Maroon(128, 0, 0);
 
-QString Fixed(long double v, int decimals) { return QString::fromStdString(FormatFixed(v, decimals, 7)); }
+QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 
 }  // namespace
 
@@ -135,6 +135,31 @@ QString BinomialResultText(const BinomialState& s) {
                    QStringLiteral(") = ") + p;
         default: return {};
     }
+}
+
+QString BinomialBoundsText(int choice, float mu, float sigma) {
+    auto F = [&](int m) { return Fixed(MuPlus(mu, sigma, m), 2); };
+    if (choice == 4) return QStringLiteral("P(H ~£ ") + F(-1) + QStringLiteral(")");
+    if (choice == 5) return QStringLiteral("P(H ~£ ") + F(1) + QStringLiteral(")");
+    if (choice >= 6 && choice <= 8) {
+        const int m = choice - 5;
+        return QStringLiteral("P(") + F(-m) + QStringLiteral(" ~£ H ~£ ") + F(m) + QStringLiteral(")");
+    }
+    return {};
+}
+
+void PaintBinomialDialogBounds(QPainter& painter, int choice, const BinomialState& s) {
+    const QString text = BinomialBoundsText(choice, s.BinomialMu, s.BinomialSigma);
+    if (text.isEmpty()) return;
+    Canvas canvas(painter);
+    FontSymbolTextOut(canvas, text, choice <= 5 ? 80 : 55, 10, Qt::black, 12, true);
+}
+
+void PaintBinomialDialogMuSigma(QPainter& painter, int choice, const BinomialState& s) {
+    if (choice < 4 || choice > 8) return;
+    Canvas canvas(painter);
+    FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15, 10, Qt::black, 12, true);
+    FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 4), 155, 10, Qt::black, 12, true);
 }
 
 void PaintBinomialResult(QPainter& painter, const BinomialState& s) {

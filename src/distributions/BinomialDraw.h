@@ -30,4 +30,10 @@ void PaintBinomialResult(QPainter& painter, const BinomialState& s);
 // The result box's text with its markup, empty while no result is valid.
 QString BinomialResultText(const BinomialState& s);
 
+// The probability dialog's boxes for choices 4..8: mu and sigma, and the
+// event with its bounds mu +- m sigma ("P(16,84 ~£ H ~£ 23,16)").
+QString BinomialBoundsText(int choice, float mu, float sigma);
+void PaintBinomialDialogBounds(QPainter& painter, int choice, const BinomialState& s);
+void PaintBinomialDialogMuSigma(QPainter& painter, int choice, const BinomialState& s);
+
 }  // namespace zenoval

@@ -9,7 +9,7 @@
 #include "BinomialDlgU.h"
 #include "BinomialDraw.h"
 #include "BinomialModel.h"
-#include "toolkit/Format.h"
+#include "toolkit/FixedText.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalU.h"
 #include "toolkit/Widgets.h"
@@ -110,7 +110,7 @@ void TfrmBinomial::FormActivate() {
     lblN->setText(QStringLiteral("n = 40"));
     s.BinomialP = 0.5f;
     scrP->setValue(50);
-    lblP->setText(QStringLiteral("p = ") + QString::fromStdString(FormatFixed(s.BinomialP, 2)));
+    lblP->setText(QStringLiteral("p = ") + FixedText(s.BinomialP, 2));
     Action(QStringLiteral("Verteilungskurve"))->setText(QStringLiteral("Verteilungskurve zeichnen"));
     BinomialRefresh(s);
     RepaintAll();
@@ -136,7 +136,7 @@ void TfrmBinomial::scrPChange() {
     BinomialState& s = Binomial();
     s.BinomialResultValid = false;
     s.BinomialP = static_cast<float>(scrP->value() / 100.0L);
-    lblP->setText(QStringLiteral("p = ") + QString::fromStdString(FormatFixed(s.BinomialP, 2)));
+    lblP->setText(QStringLiteral("p = ") + FixedText(s.BinomialP, 2));
     BinomialRefresh(s);
     RepaintAll();
 }

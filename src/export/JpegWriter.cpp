@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <jpeglib.h>
@@ -96,6 +97,10 @@ bool WriteJpeg(const QImage& image, const QString& path, QString* error, int dpi
         return false;
     };
     if (fd < 0) return fail(SystemReason(errno));
+    // mkstemp makes the file private; give it the permissions of any new file.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     std::FILE* out = fdopen(fd, "wb");
     if (!out) {
         const int e = errno;
@@ -113,8 +118,6 @@ bool WriteJpeg(const QImage& image, const QString& path, QString* error, int dpi
         ::unlink(tmpl.constData());
         return fail(encoded ? SystemReason(e) : encodeError);
     }
-    QFile::setPermissions(QString::fromLocal8Bit(tmpl), QFile::ReadOwner | QFile::WriteOwner |
-                                                            QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(tmpl.constData(), QFile::encodeName(path).constData()) != 0) {
         e = errno;
         ::unlink(tmpl.constData());

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,9 +18,33 @@
 
 #include "ExportRules.h"
 #include "JpegWriter.h"
+#include "toolkit/Platform.h"
 
 namespace zenoval {
 namespace {
+
+// A preview of the picture file under the cursor beside the file list.
+void AddPreview(QFileDialog& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    auto* preview = new QLabel(QStringLiteral("Vorschau"), &dialog);
+    preview->setObjectName(QStringLiteral("Vorschau"));
+    preview->setFixedSize(220, 165);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (!reader.canRead() || size.isEmpty() || size.width() > 20000 || size.height() > 20000) {
+            preview->setPixmap(QPixmap());
+            preview->setText(QStringLiteral("Vorschau"));
+            return;
+        }
+        reader.setScaledSize(size.scaled(preview->size() - QSize(6, 6), Qt::KeepAspectRatio));
+        preview->setPixmap(QPixmap::fromImage(reader.read()));
+    });
+}
 
 class PlatformDialogs : public ExportDialogs {
 public:
@@ -26,6 +53,8 @@ public:
         QFileDialog dialog(parent, QString(), folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        AddPreview(dialog);
         dialog.selectFile(proposedName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return dialog.selectedFiles().constFirst();
@@ -73,6 +102,13 @@ QImage PictureExporter::ScreenPicture() const {
     const QRect frame = window_->frameGeometry();
     QScreen* screen = window_->screen();
     if (screen && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // A menu that has just closed still covers the window until the
+        // display has unmapped it and the window has been exposed again.
+        for (int i = 0; i < 3; ++i) {
+            SyncWithDisplay();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        SyncWithDisplay();
         // What the screen shows in the window's frame, title bar and menu bar included.
         const QImage shot =
             screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();

@@ -1,6 +1,9 @@
 #include "App.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "Help.h"
 #include "StartU.h"
@@ -35,6 +38,11 @@ std::unique_ptr<T> Create(Args&&... args) {
 
 Zenoval::Zenoval() {
     InitZenovalResources();
+    // Qt's own dialogs (file, print, message boxes) speak German too.
+    translator_ = std::make_unique<QTranslator>();
+    if (translator_->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator_.get());
     Created().clear();
     QApplication::setApplicationName(QStringLiteral("Zenoval"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -61,6 +69,7 @@ Zenoval::Zenoval() {
 Zenoval::~Zenoval() {
     HelpQuit();
     qApp->removeEventFilter(helpKeys_.get());
+    QCoreApplication::removeTranslator(translator_.get());
 }
 
 QStringList Zenoval::CreationOrder() const { return Created(); }

@@ -2,6 +2,7 @@
 // Every window of the program, created once at start in a fixed order and
 // kept until the program ends.
 #include <QObject>
+#include <QTranslator>
 #include <memory>
 
 namespace zenoval {
@@ -40,6 +41,7 @@ public:
 
 private:
     std::unique_ptr<QObject> helpKeys_;
+    std::unique_ptr<QTranslator> translator_;
 };
 
 }  // namespace zenoval

@@ -87,6 +87,7 @@ TfrmStart::TfrmStart(QWidget* parent)
     QMenuBar* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));
     menu->setNativeMenuBar(false);
+    menu->setFont(QApplication::font());
     auto add = [&](const char* name, const QString& caption, void (TfrmStart::*handler)()) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));

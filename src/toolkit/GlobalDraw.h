@@ -22,9 +22,5 @@ void DrawTableGrid(Canvas& canvas, std::int32_t X, std::int32_t Y, std::int32_t 
 
 // Switches Caps Lock off where the platform allows it (X11); otherwise nothing.
 void ReleaseCapsLock();
-// Whether Caps Lock is on; false where the platform cannot tell.
-bool CapsLockOn();
-// Switches Caps Lock on (tests only); false where the platform cannot.
-bool SetCapsLockForTest(bool on);
 
 }  // namespace zenoval

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +50,7 @@ ModuleWindow::ModuleWindow(const QString& objectName, const QString& caption, QS
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menuBar()->setNativeMenuBar(false);
+    menuBar()->setFont(QApplication::font());  // menus keep the desktop's menu font
     AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QStringLiteral("Schließen"),
                   [this] { menSchliessenClick(); });
 }

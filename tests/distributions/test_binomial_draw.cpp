@@ -117,5 +117,40 @@ TEST(BinomialTexts, ResultBox) {
     s.BinomialChoice = 2;
     s.BinomialLower = 18;
     EXPECT_EQ(BinomialResultText(s), QStringLiteral("P(H ~³ 18) = 0,6769"));
-    EXPECT_EQ(BinomialResultText(s), BinomialResultText(s));  // same on every repaint
+
+    // Repainting the box alone shows the same value every time.
+    auto paint = [&] {
+        QImage box(256, 57, QImage::Format_RGB32);
+        box.fill(Qt::white);
+        QPainter painter(&box);
+        PaintBinomialResult(painter, s);
+        return box;
+    };
+    const QImage first = paint();
+    EXPECT_EQ(paint(), first);
+    EXPECT_NE(first.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST(BinomialTexts, DialogBoundsFormula) {
+    struct Case {
+        int n;
+        float p;
+        int choice;
+        const char* text;
+    };
+    const Case cases[] = {
+        {40, 0.5f, 6, "P(16,84 ~£ H ~£ 23,16)"},
+        {20, 0.3f, 8, "P(-0,15 ~£ H ~£ 12,15)"},
+        {100, 0.9f, 4, "P(H ~£ 87,00)"},  // while the bound written is 86
+        {40, 0.5f, 5, "P(H ~£ 23,16)"},
+        {40, 0.5f, 7, "P(13,68 ~£ H ~£ 26,32)"},
+        {40, 0.5f, 3, ""},
+    };
+    for (const Case& c : cases) {
+        BinomialState s;
+        s.BinomialN = c.n;
+        s.BinomialP = c.p;
+        BinomialRefresh(s);
+        EXPECT_EQ(BinomialBoundsText(c.choice, s.BinomialMu, s.BinomialSigma), QString::fromUtf8(c.text));
+    }
 }

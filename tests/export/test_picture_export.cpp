@@ -60,6 +60,7 @@ struct Export : ::testing::Test {
 }  // namespace
 
 TEST_F(Export, SavedFileTakesTheNameRuleAndTheFolderIsRemembered) {
+    const QString processFolder = QDir::currentPath();
     dialogs.answer = dir.filePath(QStringLiteral("Bild.png"));
     window.DateiClick();
     EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
@@ -68,7 +69,7 @@ TEST_F(Export, SavedFileTakesTheNameRuleAndTheFolderIsRemembered) {
     const QImage back = testing_jpeg::Decode(dir.filePath(QStringLiteral("Bild.jpg")));
     EXPECT_EQ(back.size(), window.frameGeometry().size());
     EXPECT_EQ(CurrentPictureFolder(), dir.path());
-    EXPECT_EQ(QDir::currentPath(), QDir(QDir::currentPath()).path());  // the process's folder is left alone
+    EXPECT_EQ(QDir::currentPath(), processFolder);  // the process's folder is left alone
 
     // The next save offers the name chosen last and starts in that folder.
     dialogs.answer = dir.filePath(QStringLiteral("Glücksrad.neu.bmp"));

@@ -165,6 +165,11 @@ TEST_F(StartWindow, EveryContextHasATopicAndAMissingOneSaysSo) {
     EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QStringLiteral("kein Thema")));
 }
 
+TEST_F(StartWindow, StandardDialogsSpeakGerman) {
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Speichern unter"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Drucken"));
+}
+
 TEST_F(StartWindow, KeyFiguresDialogClosesHelpWhenItCloses) {
     HelpContext(107);
     app.frmKennzahlenDlg->show();

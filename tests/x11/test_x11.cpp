@@ -13,6 +13,7 @@
 #include "distributions/BinomialU.h"
 #include "export/PictureExport.h"
 #include "toolkit/GlobalDraw.h"
+#include "toolkit/Platform.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -46,6 +47,21 @@ TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
     const QImage rgb = copied.convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(rgb.pixel(graph + QPoint(600, 100)), qRgb(255, 255, 255));
     EXPECT_EQ(rgb.pixel(graph + QPoint(50, 300)), qRgb(0, 0, 0));
+}
+
+TEST_F(OnScreen, APopupJustClosedIsNotInThePicture) {
+    QWidget popup(nullptr, Qt::Popup);
+    popup.setStyleSheet(QStringLiteral("background: black;"));
+    popup.setAutoFillBackground(true);
+    const QPoint graph = window.Client()->mapToGlobal(QPoint(5, 150));
+    popup.setGeometry(QRect(graph + QPoint(500, 50), QSize(200, 150)));
+    popup.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return popup.isVisible(); }));
+    QTest::qWait(200);
+    popup.hide();
+    const QImage picture = window.Exporter()->ScreenPicture();
+    const QPoint inPicture = graph - window.frameGeometry().topLeft() + QPoint(600, 100);
+    EXPECT_EQ(picture.pixel(inPicture), qRgb(255, 255, 255));
 }
 
 TEST_F(OnScreen, ReleaseCapsLockSwitchesItOff) {

@@ -1,10 +1,12 @@
-// Caps Lock through the X keyboard extension. Kept apart: the X11 headers
-// define names (Bool, None, Status) that clash with Qt's.
+// What only X11 offers here: Caps Lock through the X keyboard extension and
+// a round trip to the display. Kept apart: the X11 headers define names
+// (Bool, None, Status) that clash with Qt's.
 #include <QGuiApplication>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 #include "GlobalDraw.h"
+#include "Platform.h"
 
 namespace zenoval {
 namespace {
@@ -38,6 +40,10 @@ void ReleaseCapsLock() {
     if (!dpy || !CapsLockOn()) return;
     XkbLockModifiers(dpy, XkbUseCoreKbd, LockMask, 0);
     XSync(dpy, False);
+}
+
+void SyncWithDisplay() {
+    if (Display* dpy = XDisplay()) XSync(dpy, False);
 }
 
 }  // namespace zenoval
