@@ -28,6 +28,13 @@ public:
     explicit StartClient(QMainWindow* window) : QWidget(window), window_(window) {}
 
 protected:
+    // The two labels keep to the bottom edge, also in a maximised window.
+    void resizeEvent(QResizeEvent*) override {
+        if (auto* version = findChild<QLabel*>(QStringLiteral("lblVersion")))
+            version->setGeometry(0, height() - 45, width(), 19);
+        if (auto* notice = findChild<QLabel*>(QStringLiteral("lblHinweis")))
+            notice->setGeometry(0, height() - 26, width(), 26);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect frame = window_->frameGeometry();
@@ -122,6 +129,7 @@ void TfrmStart::FormActivate() {
     if (MaximizeWindows()) {
         layout()->setSizeConstraint(QLayout::SetMinimumSize);
         centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showMaximized();
     }
 }

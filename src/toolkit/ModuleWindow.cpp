@@ -114,6 +114,7 @@ void ModuleWindow::Maximise() {
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
     client_->setMinimumSize(clientSize_);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

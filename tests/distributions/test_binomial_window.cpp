@@ -55,6 +55,17 @@ TEST_F(BinomialWindow, ActivationStartsFresh) {
     EXPECT_TRUE(window.lblOben->text().startsWith(QStringLiteral("Ein Zufallsexperiment wird n–mal")));
 }
 
+TEST_F(BinomialWindow, MaximisesItselfOnlyWhenTheScreenAsksForIt) {
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+    MaximizeWindows() = true;
+    window.FormActivate();
+    MaximizeWindows() = false;
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));  // controls keep their places
+    window.FormActivate();
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);  // a window keeps its state
+}
+
 TEST_F(BinomialWindow, LayoutAndMenu) {
     EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));
     EXPECT_EQ(window.scrN->minimum(), 20);

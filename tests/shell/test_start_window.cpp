@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -77,6 +78,14 @@ TEST_F(StartWindow, LayoutMenuAndLabels) {
     ASSERT_TRUE(version);
     EXPECT_EQ(version->text(), QStringLiteral("Version 4.0"));
     EXPECT_EQ(version->geometry(), QRect(0, 669, 1016, 19));
+    // In a larger (maximised) window the labels stay at the bottom edge and
+    // the picture stays where it is.
+    w.centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w.centralWidget()->resize(1272, 950);
+    QResizeEvent resized(QSize(1272, 950), QSize(1016, 714));
+    QApplication::sendEvent(w.centralWidget(), &resized);  // a hidden widget gets it only when shown
+    EXPECT_EQ(version->geometry(), QRect(0, 905, 1272, 19));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblHinweis"))->geometry(), QRect(0, 924, 1272, 26));
     auto* picture = w.findChild<QLabel*>(QStringLiteral("imgWahr"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->geometry(), QRect(125, 192, 752, 419));

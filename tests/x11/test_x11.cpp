@@ -13,6 +13,7 @@
 #include "distributions/BinomialU.h"
 #include "export/PictureExport.h"
 #include "toolkit/GlobalDraw.h"
+#include "toolkit/ModuleWindow.h"
 #include "toolkit/Platform.h"
 #include "ui_helpers.h"
 
@@ -47,6 +48,18 @@ TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
     const QImage rgb = copied.convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(rgb.pixel(graph + QPoint(600, 100)), qRgb(255, 255, 255));
     EXPECT_EQ(rgb.pixel(graph + QPoint(50, 300)), qRgb(0, 0, 0));
+}
+
+TEST_F(OnScreen, MaximisedWindowGivesAPictureOfItsMaximisedSize) {
+    MaximizeWindows() = true;
+    window.FormActivate();
+    MaximizeWindows() = false;
+    window.showMaximized();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry().width() > 1100; }));
+    QTest::qWait(300);
+    const QImage picture = window.Exporter()->ScreenPicture();
+    EXPECT_EQ(picture.size(), window.frameGeometry().size());
+    EXPECT_GT(picture.width(), 1100);
 }
 
 TEST_F(OnScreen, APopupJustClosedIsNotInThePicture) {
