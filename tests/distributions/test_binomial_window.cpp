@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "distributions/BinomialDlgU.h"
 #include "distributions/BinomialDraw.h"
@@ -97,6 +98,11 @@ TEST_F(BinomialWindow, ScrollBarsSetNAndPAndClearTheResult) {
     EXPECT_FALSE(s.BinomialResultValid);
     window.scrN->setValue(20);
     EXPECT_EQ(s.BinomialTable[21], 0.0f);
+    // The arrow keys move a scroll bar the way they point.
+    QTest::keyClick(window.scrN, Qt::Key_Right);
+    EXPECT_EQ(s.BinomialN, 21);
+    QTest::keyClick(window.scrN, Qt::Key_Left);
+    EXPECT_EQ(s.BinomialN, 20);
 }
 
 TEST_F(BinomialWindow, CurveItemTogglesTheCaptionAndTheCurve) {
