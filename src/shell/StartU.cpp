@@ -110,11 +110,7 @@ TfrmStart::TfrmStart(QWidget* parent)
     add("Erklaerung", QStringLiteral("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", 100);
 }
 
-QAction* TfrmStart::Action(const QString& name) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (a->objectName() == name) return a;
-    return nullptr;
-}
+QAction* TfrmStart::Action(const QString& name) const { return FindAction(this, name); }
 
 bool TfrmStart::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && activations_ == 0) FormActivate();

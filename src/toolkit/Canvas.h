@@ -63,6 +63,11 @@ public:
     // Text with its top-left corner at (x, y); its background is filled with
     // the brush unless the brush is clear.
     void TextOut(int x, int y, const QString& text);
+    // TextOut, returning the width the pen advances by.
+    int TextOutAdvance(int x, int y, const QString& text) {
+        TextOut(x, y, text);
+        return TextWidth(text);
+    }
 
     void MoveTo(int x, int y) {
         penX_ = x;

@@ -32,11 +32,7 @@ void SetFont(Canvas& canvas, const QColor& color, std::int32_t Size, bool Bold) 
 }
 
 // Draws one character and returns its width in the font it was drawn in.
-int Put(Canvas& canvas, int x, int y, QChar c) {
-    const QString s(c);
-    canvas.TextOut(x, y, s);
-    return canvas.TextWidth(s);
-}
+int Put(Canvas& canvas, int x, int y, QChar c) { return canvas.TextOutAdvance(x, y, QString(c)); }
 
 }  // namespace
 

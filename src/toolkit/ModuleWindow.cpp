@@ -92,11 +92,7 @@ void ModuleWindow::AddErklaerungMenu() {
                   [this] { ErklaerungClick(); });
 }
 
-QAction* ModuleWindow::Action(const QString& name) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (a->objectName() == name) return a;
-    return nullptr;
-}
+QAction* ModuleWindow::Action(const QString& name) const { return FindAction(this, name); }
 
 void ModuleWindow::ErklaerungClick() { HelpContext(menuHelpContext_); }
 

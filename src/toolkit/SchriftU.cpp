@@ -8,10 +8,7 @@ namespace {
 
 enum class Mode { Normal, Raised, Lowered, Symbol };
 
-int Put(Canvas& canvas, int x, int y, const QString& s) {
-    canvas.TextOut(x, y, s);
-    return canvas.TextWidth(s);
-}
+int Put(Canvas& canvas, int x, int y, const QString& s) { return canvas.TextOutAdvance(x, y, s); }
 
 }  // namespace
 

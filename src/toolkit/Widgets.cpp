@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QVariant>
 
@@ -51,6 +52,12 @@ void Panel::paintEvent(QPaintEvent*) {
         p.setFont(font());
         p.drawText(r, Qt::AlignCenter, caption_);
     }
+}
+
+QAction* FindAction(const QWidget* window, const QString& name) {
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
 }
 
 QFont WindowFont(int pixelSize, bool bold) {

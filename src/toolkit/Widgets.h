@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
+
 namespace zenoval {
 
 // A control that draws nothing of its own: its owner's paint handler does.
@@ -41,6 +43,9 @@ protected:
 private:
     QString caption_;
 };
+
+// The menu action of a window by its object name (nullptr: none).
+QAction* FindAction(const QWidget* window, const QString& name);
 
 // A window font: Arial at a pixel height, bold or plain.
 QFont WindowFont(int pixelSize, bool bold);
