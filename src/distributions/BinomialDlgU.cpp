@@ -1,6 +1,5 @@
 #include "BinomialDlgU.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,7 +160,6 @@ void TfrmBinomialDlg::CheckTest() {
 }
 
 void TfrmBinomialDlg::ShowError(const QString& message, QLineEdit* field) {
-    lastError_ = message;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
     box.exec();
     field->setFocus();
@@ -199,7 +197,6 @@ void TfrmBinomialDlg::btnOkClick() {
         s.BinomialLower = b.lower;
         if (choice >= 6) s.BinomialUpper = b.upper;
     }
-    lastError_.clear();
     s.BinomialResultValid = true;
     accept();
 }

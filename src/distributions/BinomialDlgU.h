@@ -29,8 +29,6 @@ public:
     void btnAbbrechenClick() { reject(); }
 
     int SelectedChoice() const;
-    // The message of the last rejected OK (empty after an accepted one).
-    QString LastError() const { return lastError_; }
 
     std::array<QRadioButton*, 8> R{};
     std::array<PaintBox*, 8> pntR{};
@@ -55,7 +53,6 @@ protected:
 
 private:
     void ShowError(const QString& message, QLineEdit* field);
-    QString lastError_;
 };
 
 }  // namespace zenoval

@@ -43,8 +43,6 @@ public:
     // Prints the form picture on one page of an already set-up printer.
     bool PrintOn(QPrinter& printer, QString* error) const;
 
-    QString ProposedFileName() const { return fileName_; }
-
 private:
     QWidget* window_;
     QWidget* client_;

@@ -3,8 +3,6 @@
 // window is opened modally.
 #include <QMainWindow>
 
-class QLabel;
-
 namespace zenoval {
 
 class ModuleWindow;

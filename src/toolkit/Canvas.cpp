@@ -46,11 +46,6 @@ Canvas::Canvas(QPainter& painter, const QColor& surface) : painter_(painter) {
     if (surface.isValid()) SetBrushColor(surface);
 }
 
-QFont Canvas::ResolvedFont() {
-    Metrics();
-    return cachedFont_;
-}
-
 const QFontMetrics& Canvas::Metrics() {
     if (!cachedFor_ || !(*cachedFor_ == font_)) {
         cachedFont_ = MakeFont(font_.name, font_.size, font_.bold);
@@ -71,8 +66,6 @@ QSize Canvas::TextExtent(const QString& text) {
     const QFontMetrics& m = Metrics();
     return {m.horizontalAdvance(Translate(text)), m.height()};
 }
-
-int Canvas::TextAscent() { return Metrics().ascent(); }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
     if (onTextOut) onTextOut({x, y, text, font_});

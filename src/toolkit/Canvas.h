@@ -58,7 +58,6 @@ public:
     // Width and height of a text in the current font.
     QSize TextExtent(const QString& text);
     int TextWidth(const QString& text) { return TextExtent(text).width(); }
-    int TextAscent();
 
     // Text with its top-left corner at (x, y); its background is filled with
     // the brush unless the brush is clear.
@@ -80,9 +79,6 @@ public:
     void SetPixel(int x, int y, const QColor& c);
 
     std::function<void(const TextOutRecord&)> onTextOut;
-
-    // The QFont the current font state stands for.
-    QFont ResolvedFont();
 
 private:
     QString Translate(const QString& text) const;

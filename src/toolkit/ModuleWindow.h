@@ -29,10 +29,8 @@ public:
 
     // Activates the window, shows it and returns when it has been closed.
     void ShowModal();
-    bool IsShowingModal() const { return loop_ != nullptr; }
 
     QWidget* Client() const { return client_; }
-    QSize ClientSize() const { return clientSize_; }
     QAction* Action(const QString& name) const;
     PictureExporter* Exporter() const { return exporter_.get(); }
 
