@@ -2,6 +2,8 @@
 // Driving modal windows and dialogs from tests: a poll on the application's
 // modal widgets acts on the first one of the wanted kind.
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -43,9 +45,11 @@ inline void AnswerNextMessage(QString* text, QString* title = nullptr) {
 
 // Processes events until a condition holds or the time runs out.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-    for (int t = 0; t < timeoutMs; t += 5) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
         if (done()) return true;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
     }
     return done();
 }

@@ -31,10 +31,11 @@ void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
     painter.translate(StartTextBox.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), StartTextBox.size()));
     Canvas text(painter);
-    KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
-    KoordDrawFrame(text);
-    FontTextAt(text, QStringLiteral("Wahrscheinlichkeitsrechnung"), QColor(255, 255, 153), 0, 9.5f, 36, true);
-    FontTextAt(text, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true);
+    const KoordMapping mapping = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
+    KoordDrawFrame(text, mapping);
+    FontTextAt(text, mapping, QStringLiteral("Wahrscheinlichkeitsrechnung"), QColor(255, 255, 153), 0, 9.5f, 36,
+               true);
+    FontTextAt(text, mapping, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true);
     painter.restore();
 }
 

@@ -9,6 +9,7 @@
 namespace zenoval {
 
 class Canvas;
+struct KoordMapping;
 
 struct Palette {
     QColor ColorIndigo = Qt::black;
@@ -28,9 +29,9 @@ int FontTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_
 int FontSymbolTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                       const QColor& color, std::int32_t Size, bool Bold);
 int FontTextWidth(Canvas& canvas, const QString& text, std::int32_t Size, bool Bold);
-// Centred on the world point (x, y) of the current mapping, which is the
-// middle of the text's top edge.
-void FontTextAt(Canvas& canvas, const QString& text, const QColor& color, float x, float y,
-                std::int32_t Size, bool Bold);
+// Centred on the world point (x, y) of the mapping, which is the middle of
+// the text's top edge.
+void FontTextAt(Canvas& canvas, const KoordMapping& mapping, const QString& text, const QColor& color, float x,
+                float y, std::int32_t Size, bool Bold);
 
 }  // namespace zenoval
