@@ -11,13 +11,13 @@
 namespace zenoval {
 namespace {
 
-const QColor Blue(51, 102, 204);
-const QColor LightBlue(85, 136, 238);
-const QColor Red(204, 51, 51);
-const QColor LightRed(255, 102, 102);
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QColor Maroon(128, 0, 0);
+const QColor& Blue = Rgb::BarEven;
+const QColor& LightBlue = Rgb::BarOdd;
+const QColor& Red = Rgb::EventEven;
+const QColor& LightRed = Rgb::EventOdd;
+const QColor& Navy = Rgb::Navy;
+const QColor& Green = Rgb::Green;
+const QColor& Maroon = Rgb::Maroon;
 
 QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 

@@ -113,7 +113,7 @@ void TfrmBinomial::FormActivate() {
     GlobalState().NotPaused = true;
     s.BinomialResultValid = false;
     QPalette navy = lblOben->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    navy.setColor(QPalette::WindowText, Rgb::Navy);
     lblOben->setPalette(navy);
     lblOben->setFont(WindowFont(16, true));
     lblOben->setText(QStringLiteral(

@@ -48,7 +48,7 @@ void DrawStartPicture(QPainter& painter) {
     constexpr long double pxPerUnit = 640;  // 0.4 of sigma * P(H = k) is 256 pixels
     auto X = [&](long double k) { return RoundHalfEven(centreX + pxPerK * (k - mu)); };
     auto Y = [&](long double v) { return axisY - RoundHalfEven(v * pxPerUnit); };
-    const QColor blue(51, 102, 204), lightBlue(85, 136, 238), navy(0, 0, 128), green(0, 128, 0);
+    const QColor &blue = Rgb::BarEven, &lightBlue = Rgb::BarOdd, &navy = Rgb::Navy, &green = Rgb::Green;
 
     painter.fillRect(QRect(QPoint(0, 0), StartPictureSize), Qt::white);
     Canvas c(painter);

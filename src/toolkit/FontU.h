@@ -11,6 +11,17 @@ namespace zenoval {
 class Canvas;
 struct KoordMapping;
 
+// The fixed colours the pictures share.
+namespace Rgb {
+inline const QColor BarEven{51, 102, 204};    // histogram bar of an even k
+inline const QColor BarOdd{85, 136, 238};     // ... of an odd k
+inline const QColor EventEven{204, 51, 51};   // a bar inside the chosen event, even k
+inline const QColor EventOdd{255, 102, 102};  // ... odd k
+inline const QColor Navy{0, 0, 128};
+inline const QColor Green{0, 128, 0};
+inline const QColor Maroon{128, 0, 0};
+}  // namespace Rgb
+
 struct Palette {
     QColor ColorIndigo = Qt::black;
     QColor ColorApricot = Qt::black;
