@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QVariant>
 
@@ -75,8 +76,15 @@ void BufferedPaintBox::Render(QPainter& painter) const {
 }
 
 void BufferedPaintBox::paintEvent(QPaintEvent* event) {
-    EnsureCurrent();
     QPainter p(this);
+    // Rendered into a document (a PDF, a printer): the picture is drawn afresh
+    // as vectors rather than shown as the kept image.
+    const QPaintEngine::Type engine = p.paintEngine() ? p.paintEngine()->type() : QPaintEngine::Raster;
+    if (engine == QPaintEngine::Pdf || engine == QPaintEngine::Picture) {
+        Render(p);
+        return;
+    }
+    EnsureCurrent();
     const QRect r = event->rect();
     p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * image_.devicePixelRatio(),
                                   QSizeF(r.size()) * image_.devicePixelRatio()));
