@@ -42,7 +42,12 @@ int main(int argc, char** argv) {
     zenoval::Zenoval windows;
     zenoval::CentreOnScreen(windows.frmStart.get());
     if (options.quitAfterFirstPaint)
-        zenoval::AfterFirstPaint(*windows.frmStart, [] { QApplication::quit(); });
+        zenoval::AfterFirstPaint(*windows.frmStart, [] {
+            // For the start-time benchmark: the picture reaches the display, then the process ends.
+            QGuiApplication::sync();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
     else if (options.module)
         zenoval::AfterFirstPaint(*windows.frmStart, [&windows, module = *options.module] {
             zenoval::OpenModule(*windows.frmStart, module);
