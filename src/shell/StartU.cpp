@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -85,7 +86,9 @@ TfrmStart::TfrmStart(QWidget* parent)
     auto* imgWahr = new QLabel(client);
     imgWahr->setObjectName(QStringLiteral("imgWahr"));
     imgWahr->setGeometry(QRect(QPoint(125, 192), StartPictureSize));
-    imgWahr->setPixmap(QPixmap(QStringLiteral(":/start_picture.jpg")));
+    // Decoded once, here, with libjpeg: Qt's image plugins would first be looked up and loaded.
+    QFile stored(QStringLiteral(":/start_picture.jpg"));
+    if (stored.open(QIODevice::ReadOnly)) imgWahr->setPixmap(QPixmap::fromImage(DecodeStartPicture(stored.readAll())));
 
     BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), QStringLiteral("Version 4.0"));
     BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),
