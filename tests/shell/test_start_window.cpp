@@ -185,3 +185,42 @@ TEST_F(StartWindow, KeyFiguresDialogClosesHelpWhenItCloses) {
     app.frmKennzahlenDlg->hide();
     EXPECT_FALSE(HelpIsOpen());
 }
+
+// The command line's --modul opens a module the way its menu command does,
+// once the start window has been painted.
+TEST_F(StartWindow, CommandLineModuleOpensAfterTheFirstPaintLikeItsMenuCommand) {
+    FakeScreen = {1280, 1024};
+    const std::pair<StartModule, QString> modules[] = {
+        {StartModule::Gluecksrad, QStringLiteral("frmGluecksrad")},
+        {StartModule::Nagelbrett, QStringLiteral("frmNagelbrett")},
+        {StartModule::Binomial, QStringLiteral("frmBinomial")},
+        {StartModule::Uebergang, QStringLiteral("frmBinomialNormal")},
+        {StartModule::Normal, QStringLiteral("frmNormal")},
+    };
+    for (auto& [module, name] : modules) {
+        QString opened;
+        bool startHidden = false;
+        testing_ui::OnNext<ModuleWindow>([&](ModuleWindow* w) {
+            opened = w->objectName();
+            startHidden = !app.frmStart->isVisible();
+            w->close();
+        });
+        OpenModule(*app.frmStart, module);
+        EXPECT_EQ(opened, name);
+        EXPECT_TRUE(startHidden) << name.toStdString();
+        EXPECT_TRUE(app.frmStart->isVisible()) << name.toStdString();
+    }
+    app.frmStart->hide();
+
+    // Nothing happens before the start window is painted; then the module opens once.
+    int painted = 0;
+    AfterFirstPaint(*app.frmStart, [&] { ++painted; });
+    QApplication::processEvents();
+    EXPECT_EQ(painted, 0);
+    app.frmStart->show();
+    EXPECT_TRUE(testing_ui::WaitFor([&] { return painted > 0; }, 5000));
+    app.frmStart->update();
+    app.frmStart->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(painted, 1);
+}
