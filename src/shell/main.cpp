@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     if (options.seed) zenoval::SeedOverride() = *options.seed;
 
     // Qt sees only the program's name: every word after it has been read above.
+    // The menus are drawn in the windows: no desktop-wide menu bar is asked for.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     zenoval::Zenoval windows;
