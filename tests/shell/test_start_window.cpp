@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
@@ -218,7 +219,9 @@ TEST_F(StartWindow, CommandLineModuleOpensAfterTheFirstPaintLikeItsMenuCommand) 
     QApplication::processEvents();
     EXPECT_EQ(painted, 0);
     app.frmStart->show();
-    EXPECT_TRUE(testing_ui::WaitFor([&] { return painted > 0; }, 5000));
+    for (QDeadlineTimer deadline(5000); painted == 0 && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(painted, 1);
     app.frmStart->update();
     app.frmStart->repaint();
     QApplication::processEvents();
