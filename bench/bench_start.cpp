@@ -2,7 +2,8 @@
 // window. Each run forks and executes the built program with the hidden
 // option --quit-after-first-paint and waits for it to end; ten runs give the
 // median. "offscreen" runs on Qt's offscreen platform; "x11" on the display
-// in DISPLAY (e.g. Xvfb) and is skipped without one.
+// in DISPLAY (e.g. Xvfb) and is skipped without one. ZENOVAL_PROGRAM=path
+// times another build of the program instead (for before/after figures).
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -21,7 +22,8 @@ double StartOnce(const char* platform) {
     if (pid == 0) {
         if (platform) setenv("QT_QPA_PLATFORM", platform, 1);
         else unsetenv("QT_QPA_PLATFORM");
-        execl(ZENOVAL_BINARY, "zenoval", "--quit-after-first-paint", static_cast<char*>(nullptr));
+        const char* program = std::getenv("ZENOVAL_PROGRAM");
+        execl(program ? program : ZENOVAL_BINARY, "zenoval", "--quit-after-first-paint", static_cast<char*>(nullptr));
         _exit(127);
     }
     if (pid < 0) return -1;

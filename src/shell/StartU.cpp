@@ -53,7 +53,11 @@ QLabel* BottomLabel(QWidget* parent, const QString& name, QRect geometry, const 
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setFont(WindowFont(16, true));
-    label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    // Black on the gradient; a label fills no background of its own. (A style
+    // sheet would give the window a style-sheet style to build and polish.)
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
     return label;
 }
 
