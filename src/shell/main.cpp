@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     }
     if (options.seed) zenoval::SeedOverride() = *options.seed;
 
-    // Qt sees only the program's name: every word after it has been read above.
     // The menus are drawn in the windows: no desktop-wide menu bar is asked for.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Qt sees only the program's name: every word after it has been read above.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     zenoval::Zenoval windows;
