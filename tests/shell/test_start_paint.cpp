@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 
 #include "jpeg_decode.h"
@@ -66,4 +67,22 @@ TEST(StartPaint, ThePictureShowsBarsAndCurve) {
     EXPECT_GT(crimson, 300);
     const QImage stored = testing_jpeg::Decode(QStringLiteral(ZENOVAL_SOURCE_DIR "/resources/start_picture.jpg"));
     EXPECT_EQ(stored.size(), StartPictureSize);
+}
+
+TEST(StartPicture, DecodedOnceWithLibjpegLikeQtsOwnReader) {
+    QFile file(QStringLiteral(ZENOVAL_SOURCE_DIR "/resources/start_picture.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QImage decoded = DecodeStartPicture(bytes);
+    ASSERT_EQ(decoded.size(), StartPictureSize);
+    EXPECT_EQ(decoded.format(), QImage::Format_RGB32);
+    const QImage byQt = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(byQt.size(), StartPictureSize);
+    int differing = 0;
+    for (int y = 0; y < decoded.height(); ++y)
+        for (int x = 0; x < decoded.width(); ++x) differing += decoded.pixel(x, y) != byQt.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+
+    EXPECT_TRUE(DecodeStartPicture(QByteArray()).isNull());
+    EXPECT_TRUE(DecodeStartPicture(QByteArray("not a picture at all")).isNull());
 }
