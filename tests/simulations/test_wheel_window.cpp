@@ -102,7 +102,7 @@ TEST_F(WheelWindow, FirstShowingOfTheDialog) {
         wh = d->lblWH->text();
         curveBox = d->grpVerteilung->isVisible();
         noCurveBox = d->grpTxt->isVisible();
-        focus = QApplication::focusWidget();
+        focus = d->focusWidget();
         d->BitBtnOk->click();
     });
     EXPECT_EQ(a, QStringLiteral("180 Grad"));
@@ -270,7 +270,7 @@ TEST_F(WheelWindow, KeysOfTheDialog) {
         beeps = d->Beeps() - before;
         // Enter moves the focus on and does not press OK.
         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
-        afterEnter = QApplication::focusWidget();
+        afterEnter = d->focusWidget();
         QTest::sendKeyEvent(QTest::Click, d->scrFaktor, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
         openAfterEscape = d->isVisible();
         d->edtAnzahl->setText(QStringLiteral("100"));
@@ -505,7 +505,7 @@ TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
     QWidget* focus = nullptr;
     testing_ui::OnNext<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
         size = d->size();
-        focus = QApplication::focusWidget();
+        focus = d->focusWidget();
         upper = d->pntH->grab().toImage();
         lower = d->pntW->grab().toImage();
         d->btnOk->click();
