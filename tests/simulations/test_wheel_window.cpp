@@ -543,3 +543,18 @@ TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
     EXPECT_EQ(g.ExpMean, 0.0f);
     EXPECT_EQ(g.ExpVariance, 0.0f);
 }
+
+TEST_F(WheelWindow, OpenedFromTheStartWindowTheDialogComesOverTheShownWindow) {
+    window.hide();
+    bool windowShown = false;
+    testing_ui::OnNext<TfrmGluecksradDlg>([&](TfrmGluecksradDlg* d) {
+        windowShown = window.isVisible();
+        d->BitBtnAbbruch->click();
+        QTimer::singleShot(0, &window, [this] { window.menSchliessenClick(); });
+    });
+    window.ShowModal();
+    EXPECT_TRUE(windowShown);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(g.DialogCancelled);
+    EXPECT_EQ(window.lblOben->text(), QStringLiteral("Glücksrad–Simulationen"));
+}
