@@ -64,6 +64,7 @@ Zenoval::Zenoval() {
     frmKennzahlenDlg = Create<TfrmKennzahlenDlg>();
 
     frmBinomial->SetProbabilityDialog(frmBinomialDlg.get());
+    frmGluecksrad->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
     frmStart->SetModuleWindows({frmGluecksrad.get(), frmNagelbrett.get(), frmBinomial.get(),
                                 frmBinomialNormal.get(), frmNormal.get()});
 }
