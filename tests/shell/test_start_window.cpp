@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -204,7 +206,20 @@ TEST_F(StartWindow, CommandLineModuleOpensAfterTheFirstPaintLikeItsMenuCommand) 
         testing_ui::OnNext<ModuleWindow>([&](ModuleWindow* w) {
             opened = w->objectName();
             startHidden = !app.frmStart->isVisible();
-            w->close();
+            // The simulations open their start-values dialog on activation:
+            // leave it first, then close the window.
+            auto* closer = new QTimer;
+            QObject::connect(closer, &QTimer::timeout, [closer, w] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    d->reject();
+                } else if (w->isVisible()) {
+                    w->close();
+                } else {
+                    closer->stop();
+                    closer->deleteLater();
+                }
+            });
+            closer->start(10);
         });
         OpenModule(*app.frmStart, module);
         EXPECT_EQ(opened, name);
