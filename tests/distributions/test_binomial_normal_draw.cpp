@@ -144,6 +144,11 @@ TEST_F(Views, MuFixedBarsAndSigmaMarksForFifty) {
     // Bars alternate in colour with their distance from m.
     EXPECT_EQ(At(502 - 20 * 2, 480), A);
     EXPECT_EQ(At(502 + 20 * 3, 480), B);
+    // The sigma labels start where their table puts them.
+    std::vector<int> starts;
+    for (const Canvas::TextOutRecord& r : texts)
+        if (r.text == QStringLiteral("m") && r.font.color.rgb() == Green) starts.push_back(r.x);
+    EXPECT_EQ(starts, (std::vector<int>{417, 341, 270, 560, 623, 694}));
     // k labels every fifth k around mu.
     EXPECT_EQ(CentreOf(QStringLiteral("25"), A), 502);
     EXPECT_EQ(CentreOf(QStringLiteral("40"), A), 802);
