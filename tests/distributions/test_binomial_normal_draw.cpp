@@ -211,9 +211,25 @@ TEST_F(Views, ZScaleBarsCentredOnTheNearestWholeNumber) {
 TEST_F(Views, ZScaleHasNearlyTheSameShapeForEveryNAndP) {
     for (int n = 30; n <= 100; ++n)
         for (int p = 30; p <= 70; ++p) {
-            Show(TransitionView::ZScale, n, static_cast<float>(p / 100.0L));
-            int tallest = 0;
-            for (int x = 440; x <= 564; ++x) tallest = std::max(tallest, BarHeight(x, ZAxis));
+            s.TransitionN = n;
+            s.TransitionP = static_cast<float>(p / 100.0L);
+            s.TransitionCentreX = TransitionCentreColumn;
+            TransitionRefresh(s);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                Canvas canvas(painter, Qt::white);
+                DrawZScaleHistogram(canvas, s, ZScaleFrame);  // the axes are the same every time
+            }
+            // The first row from the top that a bar reaches near the centre.
+            const auto rowHasBar = [&](int y) {
+                for (int x = 440; x <= 564; ++x)
+                    if (IsBar(At(x, y))) return true;
+                return false;
+            };
+            int top = 0;
+            while (top < ZAxis && !rowHasBar(top)) ++top;
+            const int tallest = ZAxis - top;
             EXPECT_GE(tallest, 468) << n << " " << p;
             EXPECT_LE(tallest, 478) << n << " " << p;
             for (int x : {302, 702}) EXPECT_TRUE(ColumnHas(x, 496, 519, Green)) << n << " " << p << " " << x;
