@@ -1,0 +1,55 @@
+// The transition window: full repaints of its three views with the curve on,
+// and dragging scrN over its whole range with a repaint after each move.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "distributions/BinomialNormalDraw.h"
+#include "distributions/BinomialNormalU.h"
+#include "frame/Widgets.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/FontU.h"
+
+using namespace zenoval;
+
+static void TransitionRepaint(benchmark::State& state) {
+    InitPalette();
+    TransitionState s;
+    s.TransitionN = 100;
+    s.TransitionP = 0.5f;
+    s.TransitionCentreX = TransitionCentreColumn;
+    s.TransitionCurveVisible = true;
+    TransitionRefresh(s);
+    const auto view = static_cast<TransitionView>(state.range(0));
+    QImage image(TransitionGraphSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Canvas canvas(painter, Qt::white);
+        PaintTransitionGraph(canvas, s, view);
+    }
+}
+BENCHMARK(TransitionRepaint)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+static void TransitionScrollSweep(benchmark::State& state) {
+    TfrmBinomialNormal window;
+    window.FormActivate();
+    window.show();
+    QApplication::processEvents();
+    window.pntVClick(static_cast<int>(state.range(0)) - 1);
+    window.VerteilungskurveClick();
+    constexpr int moves = 71;
+    for (auto _ : state) {
+        for (int n = 30; n <= 100; ++n) {
+            window.scrN->setValue(n);
+            window.pntGrafik->repaint();
+        }
+    }
+    state.counters["per_move"] =
+        benchmark::Counter(moves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    window.close();
+}
+BENCHMARK(TransitionScrollSweep)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,0 +1,403 @@
+#include "BinomialNormalDraw.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/FixedText.h"
+#include "toolkit/FontU.h"
+#include "toolkit/GlobalDraw.h"
+#include "toolkit/GlobalU.h"
+#include "toolkit/Rounding.h"
+
+namespace zenoval {
+namespace {
+
+const QColor BarA(51, 102, 204);
+const QColor BarB(85, 136, 238);
+const QColor Navy(0, 0, 128);
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+
+// 0,02 of probability is 36 pixels in views 1 and 2; 0,04 is 48 in view 3.
+constexpr long double KPixelsPerUnit = 36 / 0.02L;
+constexpr long double ZPixelsPerUnit = 48 / 0.04L;
+
+QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
+
+float TableAt(const TransitionState& s, int k) {
+    if (k < 0 || k >= BinomTableSize) return 0;
+    return s.TransitionTable[static_cast<size_t>(k)];
+}
+
+// A bar over the columns x1 .. x2 - 1, h rows directly above the axis line,
+// cut off at the right edge of the drawing area.
+void Bar(Canvas& canvas, const QColor& colour, int x1, int x2, int axisY, int h) {
+    x2 = std::min(x2, TransitionAreaWidth);
+    if (h <= 0 || x2 <= x1) return;
+    canvas.SetBrushColor(colour);
+    canvas.FillRect(x1, axisY - h, x2, axisY);
+}
+
+void SolidPen(Canvas& canvas, const QColor& colour, int width) {
+    Canvas::PenState& pen = canvas.Pen();
+    pen.color = colour;
+    pen.width = width;
+    pen.style = Canvas::PenStyle::Solid;
+}
+
+void DottedPen(Canvas& canvas, const QColor& colour) {
+    Canvas::PenState& pen = canvas.Pen();
+    pen.color = colour;
+    pen.width = 1;
+    pen.style = Canvas::PenStyle::Dot;
+}
+
+// A dotted mark line from the axis down.
+void MarkLine(Canvas& canvas, const QColor& colour, int x, int axisY, int length) {
+    DottedPen(canvas, colour);
+    canvas.MoveTo(x, axisY);
+    canvas.LineTo(x, axisY + length);
+}
+
+void Centred(Canvas& canvas, bool boxed, int x, int y, const QColor& colour, const QString& text,
+             const QString& font = TableFontName) {
+    DrawCenteredText(canvas, boxed, x, y, colour, Qt::white, 12, true, font, text);
+}
+
+// Formula text on a clear background (a centred text before it leaves the
+// brush solid again).
+void Symbolic(Canvas& canvas, const QString& text, int x, int y, const QColor& colour) {
+    canvas.SetBrushClear();
+    FontSymbolTextOut(canvas, text, x, y, colour, 12, true);
+}
+
+// White background and the two axes, 2 pixels wide.
+void Background(Canvas& canvas, const TransitionFrame& f) {
+    canvas.SetBrushColor(Qt::white);
+    canvas.FillRect(0, 0, TransitionAreaWidth, TransitionAreaHeight);
+    SolidPen(canvas, Qt::black, 2);
+    canvas.MoveTo(f.x0, f.y0);
+    canvas.LineTo(f.x0, f.AxisY());
+    canvas.LineTo(f.x0 + f.width, f.AxisY());
+}
+
+// Dotted grid lines every `spacing` pixels with their labels step, 2 step, ...
+void Grid(Canvas& canvas, const TransitionFrame& f, int lines, int spacing, float step) {
+    canvas.SetBrushClear();
+    float v = step;
+    for (int j = 1; j <= lines; ++j) {
+        const int y = f.AxisY() - spacing * j;
+        DottedPen(canvas, Qt::black);
+        canvas.MoveTo(f.x0 - 5, y);
+        canvas.LineTo(f.x0 + f.width, y);
+        Centred(canvas, false, f.x0 - 25, y, Qt::black, Fixed(v, 2));
+        v = static_cast<float>(static_cast<long double>(v) + step);
+    }
+}
+
+int KHeight(float b) { return RoundHalfEven(b * KPixelsPerUnit); }
+
+// A line through count points: a move to the first, lines to the others.
+template <class Point>
+void Polyline(Canvas& canvas, int count, Point point) {
+    for (int i = 0; i < count; ++i) {
+        const auto [x, y] = point(i);
+        if (i == 0) canvas.MoveTo(x, y);
+        canvas.LineTo(x, y);
+    }
+}
+
+}  // namespace
+
+TransitionFrame FrameOf(TransitionView view) {
+    switch (view) {
+        case TransitionView::MuFixed: return MuFixedFrame;
+        case TransitionView::ZScale: return ZScaleFrame;
+        case TransitionView::KScale: break;
+    }
+    return KScaleFrame;
+}
+
+// ---- View 1: the k scale ----
+
+void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFrame& f) {
+    const int axisY = f.AxisY();
+    Background(canvas, f);
+    for (int j = 0; j <= 16; ++j)
+        Centred(canvas, true, f.x0 + 20 + 55 * j, axisY + 10, BarA, QString::number(5 * j));
+    Grid(canvas, f, 14, 36, 0.02f);
+    Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
+    Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, BarA, QStringLiteral("k–Skala"));
+}
+
+void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    const int axisY = f.AxisY();
+    for (int k = 0; k < BinomTableSize; ++k) {
+        const int left = f.x0 + 15 + 11 * k;
+        Bar(canvas, k % 2 == 0 ? BarA : BarB, left, left + 11, axisY, KHeight(TableAt(s, k)));
+    }
+    canvas.SetBrushClear();
+    const auto x = [&](long double t) { return RoundHalfEven(f.x0 + 20 + 11 * t); };
+    const auto mark = [&](long double t, const QColor& colour, const QString& letter) {
+        MarkLine(canvas, colour, x(t), axisY, 25);
+        Centred(canvas, false, x(t), axisY + 30, colour, letter, QStringLiteral("Symbol"));
+    };
+    const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
+    mark(mu, Navy, QStringLiteral("m"));
+    mark(mu - sigma, Green, QStringLiteral("s"));
+    mark(mu + sigma, Green, QStringLiteral("s"));
+    if (s.TransitionCurveVisible) DrawKScaleCurve(canvas, s, f);
+}
+
+void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
+    SolidPen(canvas, Colors().ColorCrimson, 2);
+    const int axisY = f.AxisY();
+    Polyline(canvas, 11 * s.TransitionN + 1, [&](int i) {
+        const float k = static_cast<float>(5.0L * i / 55);
+        return std::pair{f.x0 + 20 + i, axisY - KHeight(NormalDensity(s.TransitionN, s.TransitionP, k))};
+    });
+}
+
+// ---- View 2: mu fixed ----
+
+namespace {
+// The whole part m of mu and the column of k = m, 20 pixels per step of k.
+struct MuColumn {
+    int m, xm;
+};
+MuColumn MuFixedColumn(const TransitionState& s) {
+    const int m = Trunc(s.TransitionMu);
+    return {m, s.TransitionCentreX - RoundHalfEven((static_cast<long double>(s.TransitionMu) - m) * 20)};
+}
+}  // namespace
+
+void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    const int axisY = f.AxisY();
+    Background(canvas, f);
+    const auto [m, xm] = MuFixedColumn(s);
+    const auto label = [&](int k, int x) { Centred(canvas, false, x, axisY + 9, BarA, QString::number(k)); };
+    if (m % 5 == 0) label(m, xm);
+    for (int j = 1; j <= 16; ++j) {
+        if (m - j >= 0 && (m - j) % 5 == 0) label(m - j, xm - 20 * j);
+        if ((m + j) % 5 == 0) label(m + j, xm + 20 * j);
+    }
+    Grid(canvas, f, 13, 36, 0.02f);
+    Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
+    Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, BarA, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
+}
+
+void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    const int axisY = f.AxisY();
+    const int xc = s.TransitionCentreX;
+    const auto [m, xm] = MuFixedColumn(s);
+    const auto bar = [&](int k, int x, const QColor& colour) {
+        Bar(canvas, colour, x - 10, x + 10, axisY, KHeight(TableAt(s, k)));
+    };
+    bool a = true;
+    bar(m, xm, BarA);
+    for (int j = 1; j <= 16; ++j) {
+        a = !a;
+        const QColor& colour = a ? BarA : BarB;
+        if (m - j >= 0) bar(m - j, xm - 20 * j, colour);
+        bar(m + j, xm + 20 * j, colour);
+    }
+    canvas.SetBrushClear();
+    MarkLine(canvas, Navy, xc, axisY, 30);
+    Symbolic(canvas, QStringLiteral("~m"), xc - 4, axisY + 25, Navy);
+    Symbolic(canvas, QStringLiteral("0"), xc - 4, axisY + 45, Red);
+
+    const long double sigma = s.TransitionSigma;
+    for (int j = 1; j <= 3; ++j) {
+        MarkLine(canvas, Green, RoundHalfEven(xc - 20 * j * sigma), axisY, 20);
+        MarkLine(canvas, Green, RoundHalfEven(xc + 20 * j * sigma), axisY, 20);
+    }
+    const int y = axisY + 25;
+    Symbolic(canvas, QStringLiteral("~m–~s"), RoundHalfEven(xc - 20 * sigma) - 14, y, Green);
+    Symbolic(canvas, QStringLiteral("~m–2·~s"), RoundHalfEven(xc - 20 - 40 * sigma), y, Green);
+    Symbolic(canvas, QStringLiteral("~m–3·~s"), RoundHalfEven(xc - 20 - 60 * sigma), y, Green);
+    Symbolic(canvas, QStringLiteral("~m + ~s"), RoundHalfEven(xc - 20 + 20 * sigma) + 7, y, Green);
+    Symbolic(canvas, QStringLiteral("~m + 2·~s"), RoundHalfEven(xc - 20 + 40 * sigma), y, Green);
+    Symbolic(canvas, QStringLiteral("~m + 3·~s"), RoundHalfEven(xc - 20 + 60 * sigma), y, Green);
+
+    if (s.TransitionCurveVisible) DrawMuFixedCurve(canvas, s, f);
+}
+
+void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
+    SolidPen(canvas, Colors().ColorCrimson, 2);
+    const int axisY = f.AxisY();
+    const int xc = s.TransitionCentreX;
+    const float mu = s.TransitionMu, sigma = s.TransitionSigma;
+    // Half widths of 4 sigma on the k scale, in single precision.
+    const float left = 20.0f * (mu - (mu - 4.0f * sigma));
+    const float right = 20.0f * ((4.0f * sigma + mu) - mu);
+    const auto half = [&](int end, int direction) {
+        float k = mu;
+        const int count = std::abs(end - xc) + 1;
+        Polyline(canvas, count, [&](int i) {
+            const int y = axisY - KHeight(NormalDensity(s.TransitionN, s.TransitionP, k));
+            k = direction > 0 ? k + 0.05f : k - 0.05f;
+            return std::pair{xc + direction * i, y};
+        });
+    };
+    half(RoundHalfEven(xc + static_cast<long double>(right)), 1);
+    half(RoundHalfEven(xc - static_cast<long double>(left)), -1);
+}
+
+// ---- View 3: the z scale ----
+
+void DrawZScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFrame& f) {
+    const int axisY = f.AxisY();
+    Background(canvas, f);
+    Grid(canvas, f, 10, 48, 0.04f);
+    Symbolic(canvas, QStringLiteral("~s·P(H=k)"), f.x0 + 10, f.y0, Qt::black);
+    Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, BarA, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
+}
+
+void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    const int axisY = f.AxisY();
+    const int xc = s.TransitionCentreX;
+    const long double sigma = s.TransitionSigma;
+    if (s.TransitionSigma > 0) {
+        const float u = static_cast<float>(100.0L / sigma);
+        const int m = NearestHalfDown(s.TransitionMu);
+        const int xm = xc - RoundHalfEven((static_cast<long double>(s.TransitionMu) - m) * u);
+        const auto height = [&](int k) { return RoundHalfEven(ZPixelsPerUnit * sigma * TableAt(s, k)); };
+        const auto label = [&](int k, int x) { Centred(canvas, true, x, axisY + 10, BarA, QString::number(k)); };
+
+        const long double halfU = static_cast<long double>(u) / 2;
+        bool a = true;
+        Bar(canvas, BarA, xm - RoundHalfEven(halfU), xm + RoundHalfEven(halfU), axisY, height(m));
+        if (m % 5 == 0) label(m, xm);
+        float off = 0;
+        for (int j = 1; j <= 15; ++j) {
+            off = static_cast<float>(static_cast<long double>(off) + u);
+            a = !a;
+            const QColor& colour = a ? BarA : BarB;
+            if (m - j >= 0)
+                Bar(canvas, colour, xm - RoundHalfEven(off + halfU), xm - RoundHalfEven(off - halfU), axisY,
+                    height(m - j));
+            Bar(canvas, colour, xm + RoundHalfEven(off - halfU), xm + RoundHalfEven(off + halfU), axisY,
+                height(m + j));
+            if (m - j >= 0 && (m - j) % 5 == 0) label(m - j, RoundHalfEven(xm - static_cast<long double>(off)));
+            if ((m + j) % 5 == 0) label(m + j, RoundHalfEven(xm + static_cast<long double>(off)));
+        }
+    }
+    canvas.SetBrushClear();
+    MarkLine(canvas, Navy, xc, axisY, 25);
+    Symbolic(canvas, QStringLiteral("~m"), xc - 4, axisY + 25, Navy);
+    Centred(canvas, false, xc, axisY + 55, Red, QStringLiteral("0"), QStringLiteral("Arial"));
+
+    // u sigma is 100 up to the rounding of u: the marks stand 100 pixels apart.
+    const long double uSigma =
+        s.TransitionSigma > 0 ? static_cast<long double>(static_cast<float>(100.0L / sigma)) * sigma : 100.0L;
+    static const char* const minusTexts[] = {"~m – ~s", "~m – 2·~s", "~m – 3·~s"};
+    static const char* const plusTexts[] = {"~m + ~s", "~m + 2·~s", "~m + 3·~s"};
+    for (int j = 1; j <= 3; ++j) {
+        const int d = RoundHalfEven(uSigma * j);
+        MarkLine(canvas, Green, xc - d, axisY, 25);
+        MarkLine(canvas, Green, xc + d, axisY, 25);
+        Symbolic(canvas, QString::fromUtf8(minusTexts[j - 1]), xc - d - 14, axisY + 25, Green);
+        Symbolic(canvas, QString::fromUtf8(plusTexts[j - 1]), xc + d - 14, axisY + 25, Green);
+        Centred(canvas, false, xc - d, axisY + 55, Red, QStringLiteral("–%1").arg(j), QStringLiteral("Arial"));
+        Centred(canvas, false, xc + d, axisY + 55, Red, QStringLiteral("+%1").arg(j), QStringLiteral("Arial"));
+    }
+
+    if (s.TransitionCurveVisible) DrawZScaleCurve(canvas, s, f);
+}
+
+void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    if (s.TransitionSigma <= 0) return;
+    SolidPen(canvas, Red, 2);
+    const int axisY = f.AxisY();
+    const int xc = s.TransitionCentreX;
+    const long double sigma = s.TransitionSigma;
+    const long double uSigma = static_cast<long double>(static_cast<float>(100.0L / sigma)) * sigma;
+    Polyline(canvas, 81, [&](int i) {
+        const float z = static_cast<float>((i - 40) / 10.0L);
+        const float y = static_cast<float>(StdNormalDensity(z) * ZPixelsPerUnit);
+        return std::pair{xc + RoundHalfEven(z * uSigma), axisY - RoundHalfEven(y)};
+    });
+}
+
+// ---- The window's boxes ----
+
+void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view) {
+    canvas.SetBrushColor(Qt::white);
+    canvas.FillRect(0, 0, TransitionAreaWidth, TransitionAreaHeight);
+    const TransitionFrame f = FrameOf(view);
+    switch (view) {
+        case TransitionView::KScale:
+            DrawKScaleAxes(canvas, s, f);
+            DrawKScaleHistogram(canvas, s, f);
+            break;
+        case TransitionView::MuFixed:
+            DrawMuFixedAxes(canvas, s, f);
+            DrawMuFixedHistogram(canvas, s, f);
+            break;
+        case TransitionView::ZScale:
+            DrawZScaleAxes(canvas, s, f);
+            DrawZScaleHistogram(canvas, s, f);
+            break;
+    }
+}
+
+TransitionHeadingLines TransitionHeading(TransitionView view) {
+    switch (view) {
+        case TransitionView::KScale:
+            return {QStringLiteral("Wahrscheinlichkeiten können in Histogrammen durch Flächeninhalte dargestellt "
+                                   "werden. Auf der Zahlengeraden werden Intervalle"),
+                    QStringLiteral("(Klassen) der Länge 1 gezeichnet, deren Mittelpunkte den ganzen Zahlen "
+                                   "entsprechen.")};
+        case TransitionView::MuFixed:
+            return {QStringLiteral("Um diese Histogramme besser miteinander vergleichen zu können, werden sie über "
+                                   "eine neue gemeinsame z–Skala gezeichnet."),
+                    QStringLiteral("Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala.")};
+        case TransitionView::ZScale:
+            return {QStringLiteral("Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala. Der Punkt –1 der "
+                                   "z–Skala liegt über dem Punkt ~m–~s der k–Skala."),
+                    QStringLiteral("Der Punkt 1 der z–Skala liegt über dem Punkt ~m+~s der k–Skala.")};
+    }
+    return {};
+}
+
+void PaintTransitionHeading(Canvas& canvas, TransitionView view) {
+    const TransitionHeadingLines lines = TransitionHeading(view);
+    canvas.SetBrushClear();
+    Symbolic(canvas, lines.first, 10, 4, Navy);
+    Symbolic(canvas, lines.second, 10, 25, Navy);
+}
+
+QString TransitionViewCaption(TransitionView view) {
+    switch (view) {
+        case TransitionView::KScale: return QStringLiteral("Normal");
+        case TransitionView::MuFixed: return QStringLiteral("~m fixiert");
+        case TransitionView::ZScale: return QStringLiteral("~m und ~s fixiert");
+    }
+    return {};
+}
+
+void PaintTransitionViewCaption(Canvas& canvas, TransitionView view) {
+    canvas.SetBrushClear();
+    Symbolic(canvas, TransitionViewCaption(view), 25, 0, Qt::black);
+}
+
+void PaintTransitionMu(Canvas& canvas, const TransitionState& s) {
+    canvas.SetBrushClear();
+    Symbolic(canvas, QStringLiteral("~m = ") + Fixed(s.TransitionMu, 2), 15, 26, Navy);
+}
+
+void PaintTransitionSigma(Canvas& canvas, const TransitionState& s) {
+    canvas.SetBrushClear();
+    Symbolic(canvas, QStringLiteral("~s = ") + Fixed(s.TransitionSigma, 3), 12, 26, Green);
+}
+
+}  // namespace zenoval

@@ -1,0 +1,60 @@
+#pragma once
+// The pictures of the transition window: the three views of the drawing
+// area (each an axes routine, a histogram routine that ends with its curve
+// when the curve is on, and the curve itself), the heading, the captions of
+// the view choice and the mu and sigma boxes.
+#include <QSize>
+#include <QString>
+
+#include "BinomialNormalModel.h"
+
+namespace zenoval {
+
+class Canvas;
+
+inline constexpr QSize TransitionGraphSize{TransitionAreaWidth, TransitionAreaHeight};
+
+// Where a view's axes stand: the corner (x0, y0) at the top of the vertical
+// axis, its height down to the horizontal axis and that axis' width.
+struct TransitionFrame {
+    int x0, y0, height, width;
+    int AxisY() const { return y0 + height; }
+};
+inline constexpr TransitionFrame KScaleFrame{50, 5, 510, 930};
+inline constexpr TransitionFrame MuFixedFrame{50, 5, 490, 930};
+inline constexpr TransitionFrame ZScaleFrame{50, 5, 490, 930};
+TransitionFrame FrameOf(TransitionView view);
+
+// View 1: the k scale, 11 pixels per step of k.
+void DrawKScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+
+// View 2: mu at the centre column, 20 pixels per step of k.
+void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+
+// View 3: the z scale, 100 pixels per unit of z, bars 100 / sigma wide.
+void DrawZScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+
+// The whole drawing area of a view.
+void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view);
+
+// The two heading lines of a view, with their markup.
+struct TransitionHeadingLines {
+    QString first, second;
+};
+TransitionHeadingLines TransitionHeading(TransitionView view);
+void PaintTransitionHeading(Canvas& canvas, TransitionView view);
+
+// The caption of a view's radio button ("~m fixiert").
+QString TransitionViewCaption(TransitionView view);
+void PaintTransitionViewCaption(Canvas& canvas, TransitionView view);
+
+void PaintTransitionMu(Canvas& canvas, const TransitionState& s);
+void PaintTransitionSigma(Canvas& canvas, const TransitionState& s);
+
+}  // namespace zenoval

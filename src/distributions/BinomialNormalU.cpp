@@ -1,0 +1,200 @@
+#include "BinomialNormalU.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "BinomialNormalDraw.h"
+#include "frame/Help.h"
+#include "frame/Widgets.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/FixedText.h"
+#include "toolkit/FontU.h"
+#include "toolkit/GlobalU.h"
+
+namespace zenoval {
+namespace {
+
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int position) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(min, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setInvertedControls(false);
+    bar->setValue(position);
+    return bar;
+}
+
+QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, box);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(2, box->height() - 24, box->width() - 4, 22);
+    return label;
+}
+
+QGroupBox* GroupBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QString PText(float p) { return QStringLiteral("p = ") + FixedText(p, 2); }
+
+}  // namespace
+
+TfrmBinomialNormal::TfrmBinomialNormal()
+    : ModuleWindow(QStringLiteral("frmBinomialNormal"), QStringLiteral("Von der Binomialverteilung zur Normalverteilung"),
+                   {1016, 716}, HelpTopic::Uebergang, HelpTopic::Uebergang) {
+    QWidget* c = Client();
+    const TransitionState& s = Transition();
+
+    auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
+    pntUeberschrift = new PaintBox(pnlUeberschrift, QStringLiteral("pntUeberschrift"), QRect(0, 0, 1005, 50));
+    pntUeberschrift->onPaint = [this](QPainter& p) {
+        Canvas canvas(p);
+        PaintTransitionHeading(canvas, View());
+    };
+
+    grpAnzahl = GroupBox(c, QStringLiteral("grpAnzahl"), QStringLiteral(" Anzahl "), QRect(5, 60, 220, 80));
+    scrN = ScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 30, 100, 50);
+    lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 50"));
+
+    grpWahr = GroupBox(c, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(255, 60, 280, 80));
+    scrP = ScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 30, 70, 50);
+    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,50"));
+
+    auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(565, 68, 100, 72));
+    pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
+    pntMy->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p);
+        PaintTransitionMu(canvas, s);
+    };
+    auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(695, 68, 100, 72));
+    pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
+    pntSigma->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p);
+        PaintTransitionSigma(canvas, s);
+    };
+
+    grpVerteilung =
+        GroupBox(c, QStringLiteral("grpVerteilung"), QStringLiteral(" Verteilung "), QRect(830, 60, 180, 80));
+    // The caption boxes lie under the radio buttons, which are created after them.
+    for (int i = 0; i < 3; ++i) {
+        const auto view = static_cast<TransitionView>(i + 1);
+        pntV[i] = new PaintBox(grpVerteilung, QStringLiteral("pntV%1").arg(i + 1), QRect(5, 18 + 19 * i, 170, 19));
+        pntV[i]->onPaint = [view](QPainter& p) {
+            Canvas canvas(p);
+            PaintTransitionViewCaption(canvas, view);
+        };
+        pntV[i]->onClick = [this, i] { pntVClick(i); };
+    }
+    for (int i = 0; i < 3; ++i) {
+        rbtn[i] = new QRadioButton(grpVerteilung);
+        rbtn[i]->setObjectName(QStringLiteral("rbtn%1").arg(i + 1));
+        rbtn[i]->setGeometry(10, 20 + 19 * i, 16, 17);
+    }
+    rbtn[0]->setChecked(true);
+    for (QRadioButton* r : rbtn)
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) rbtnClick();
+        });
+
+    pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), TransitionGraphSize), Qt::white);
+    pntGrafik->onPaint = [this, &s](QPainter& p) {
+        Canvas canvas(p, Qt::white);
+        PaintTransitionGraph(canvas, s, View());
+    };
+
+    connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
+    connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
+
+    AddFormularMenu(QStringLiteral("Binomial-Normal"));
+    AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
+                  [this] { VerteilungskurveClick(); });
+    AddErklaerungMenu();
+}
+
+TransitionView TfrmBinomialNormal::View() const {
+    if (rbtn[1]->isChecked()) return TransitionView::MuFixed;
+    if (rbtn[2]->isChecked()) return TransitionView::ZScale;
+    return TransitionView::KScale;
+}
+
+void TfrmBinomialNormal::FormActivate() {
+    ModuleWindow::FormActivate();
+    // Only the first window opened after the start window's check maximises
+    // itself: the flag is cleared for the rest of the run.
+    MaximizeWindows() = false;
+    InitPalette();
+    TransitionState& s = Transition();
+    s.TransitionCurveVisible = false;
+    GlobalState().EscapePressed = false;
+    GlobalState().NotPaused = true;
+    // p is set before the scroll bars move, so that no picture is drawn with p = 0.
+    s.TransitionN = 50;
+    s.TransitionP = 0.5f;
+    s.TransitionCentreX = TransitionCentreColumn;
+    scrN->setValue(50);
+    lblN->setText(QStringLiteral("n = 50"));
+    scrP->setValue(50);
+    lblP->setText(PText(s.TransitionP));
+    Action(QStringLiteral("Verteilungskurve"))->setText(QStringLiteral("Verteilungskurve zeichnen"));
+    TransitionRefresh(s);
+    grpAnzahl->setTitle(QStringLiteral(" Anzahl (30–100) "));
+    grpWahr->setTitle(QStringLiteral(" Wahrscheinlichkeit (0,30–0,70) "));
+    pntUeberschrift->update();
+    pntMy->update();
+    pntSigma->update();
+    pntGrafik->update();
+}
+
+void TfrmBinomialNormal::RefreshAndRepaint() {
+    TransitionRefresh(Transition());
+    pntMy->update();
+    pntSigma->update();
+    pntGrafik->update();
+}
+
+void TfrmBinomialNormal::ScrNChange() {
+    lblN->setText(QStringLiteral("n = %1").arg(scrN->value()));
+    Transition().TransitionN = scrN->value();
+    RefreshAndRepaint();
+}
+
+void TfrmBinomialNormal::ScrPChange() {
+    TransitionState& s = Transition();
+    s.TransitionP = static_cast<float>(scrP->value() / 100.0L);
+    lblP->setText(PText(s.TransitionP));
+    RefreshAndRepaint();
+}
+
+void TfrmBinomialNormal::rbtnClick() {
+    pntUeberschrift->update();
+    pntGrafik->update();
+}
+
+void TfrmBinomialNormal::pntVClick(int index) {
+    if (index < 0 || index > 2) return;
+    if (rbtn[index]->isChecked())
+        rbtnClick();
+    else
+        rbtn[index]->setChecked(true);  // its toggle repaints
+}
+
+void TfrmBinomialNormal::VerteilungskurveClick() {
+    TransitionState& s = Transition();
+    s.TransitionCurveVisible = !s.TransitionCurveVisible;
+    Action(QStringLiteral("Verteilungskurve"))
+        ->setText(s.TransitionCurveVisible ? QStringLiteral("Verteilungskurve löschen")
+                                           : QStringLiteral("Verteilungskurve zeichnen"));
+    pntGrafik->update();
+}
+
+}  // namespace zenoval

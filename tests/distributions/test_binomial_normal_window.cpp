@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "distributions/BinomialNormalDraw.h"
+#include "distributions/BinomialNormalU.h"
+#include "frame/Help.h"
+#include "frame/Widgets.h"
+#include "toolkit/Format.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+const QRgb A = qRgb(51, 102, 204);
+const QRgb Crimson = qRgb(255, 0, 102), Red = qRgb(255, 0, 0);
+
+struct TransitionWindow : ::testing::Test {
+    TfrmBinomialNormal window;
+    TransitionState& s = Transition();
+
+    void SetUp() override {
+        window.pntVClick(0);
+        window.FormActivate();
+    }
+    static QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Graph() { return Grab(window.pntGrafik); }
+    // Pixels of a colour above the horizontal axis of views 2 and 3.
+    int CurvePixels(QRgb colour) {
+        const QImage g = Graph();
+        int n = 0;
+        for (int y = 0; y < 493; ++y)
+            for (int x = 0; x < g.width(); ++x) n += g.pixel(x, y) == colour;
+        return n;
+    }
+    QString CurveCaption() { return window.Action(QStringLiteral("Verteilungskurve"))->text(); }
+};
+
+}  // namespace
+
+TEST_F(TransitionWindow, EveryOpeningResetsNPAndTheCurveButKeepsTheView) {
+    window.pntVClick(2);
+    window.scrN->setValue(77);
+    window.scrP->setValue(63);
+    window.VerteilungskurveClick();
+    window.FormActivate();
+    EXPECT_EQ(s.TransitionN, 50);
+    EXPECT_EQ(s.TransitionP, 0.5f);
+    EXPECT_EQ(s.TransitionCentreX, 502);
+    EXPECT_EQ(window.scrN->value(), 50);
+    EXPECT_EQ(window.scrP->value(), 50);
+    EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 50"));
+    EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,50"));
+    EXPECT_EQ(FormatFixed(s.TransitionMu, 2, 7), "25,00");
+    EXPECT_EQ(FormatFixed(s.TransitionSigma, 3, 7), "3,536");
+    EXPECT_GT(s.TransitionTable[25], 0.11f);
+    EXPECT_EQ(s.TransitionTable[51], 0.0f);
+    EXPECT_FALSE(s.TransitionCurveVisible);
+    EXPECT_EQ(CurveCaption(), QStringLiteral("Verteilungskurve zeichnen"));
+    EXPECT_EQ(window.View(), TransitionView::ZScale);
+    EXPECT_TRUE(window.rbtn[2]->isChecked());
+    EXPECT_EQ(window.grpAnzahl->title(), QStringLiteral(" Anzahl (30–100) "));
+    EXPECT_EQ(window.grpWahr->title(), QStringLiteral(" Wahrscheinlichkeit (0,30–0,70) "));
+    EXPECT_EQ(CurvePixels(Red), 0);
+}
+
+TEST_F(TransitionWindow, LayoutMenuAndHelp) {
+    EXPECT_EQ(window.Client()->size(), QSize(1016, 716));
+    EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));
+    EXPECT_EQ(window.scrN->minimum(), 30);
+    EXPECT_EQ(window.scrN->maximum(), 100);
+    EXPECT_EQ(window.scrP->minimum(), 30);
+    EXPECT_EQ(window.scrP->maximum(), 70);
+    EXPECT_EQ(window.scrN->singleStep(), 1);
+    EXPECT_EQ(window.scrP->pageStep(), 10);
+    EXPECT_EQ(window.grpVerteilung->title(), QStringLiteral(" Verteilung "));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(window.rbtn[i]->geometry(), QRect(10, 20 + 19 * i, 16, 17));
+        EXPECT_EQ(window.pntV[i]->geometry(), QRect(5, 18 + 19 * i, 170, 19));
+        EXPECT_TRUE(window.rbtn[i]->text().isEmpty());
+    }
+    QStringList items;
+    for (QAction* a : window.menuBar()->actions()) items << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(items, (QStringList{"menSchliessen=Schließen", "Formular=&Formular",
+                                  "Verteilungskurve=Verteilungskurve zeichnen", "Erklaerung=&Erklärung (F1)"}));
+    EXPECT_EQ(window.Action(QStringLiteral("Speichern"))->text(), QStringLiteral("S&peichern"));
+    EXPECT_EQ(window.Action(QStringLiteral("Datei"))->text(), QStringLiteral("&JPG-Datei"));
+    EXPECT_EQ(HelpContextFrom(window.scrN), HelpTopic::Uebergang);
+    window.ErklaerungClick();
+    EXPECT_EQ(HelpCurrentContext(), 104);
+    window.FormDeactivate();
+    EXPECT_FALSE(HelpIsOpen());
+}
+
+TEST_F(TransitionWindow, ScrollBarsSetNAndP) {
+    window.scrN->setValue(100);
+    window.scrP->setValue(70);
+    EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 100"));
+    EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,70"));
+    EXPECT_EQ(FormatFixed(s.TransitionMu, 2, 7), "70,00");
+    EXPECT_EQ(FormatFixed(s.TransitionSigma, 3, 7), "4,583");
+    EXPECT_GT(s.TransitionTable[100], 0.0f);
+    window.scrP->setValue(30);
+    EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,30"));
+    window.scrN->setValue(30);
+    EXPECT_EQ(s.TransitionTable[31], 0.0f);
+    EXPECT_EQ(FormatFixed(s.TransitionMu, 2, 7), "9,00");
+    QTest::keyClick(window.scrN, Qt::Key_Right);
+    EXPECT_EQ(s.TransitionN, 31);
+    EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 31"));
+}
+
+TEST_F(TransitionWindow, CaptionBoxesAndRadioButtonsChooseTheView) {
+    window.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.isVisible(); }));
+    const QImage heading1 = Grab(window.pntUeberschrift);
+    QTest::mouseClick(window.pntV[1], Qt::LeftButton, {}, QPoint(120, 9));
+    EXPECT_TRUE(window.rbtn[1]->isChecked());
+    EXPECT_EQ(window.View(), TransitionView::MuFixed);
+    EXPECT_EQ(Graph().pixel(492, 400), A);  // bar 25 of n = 50 at mu's column
+    const QImage heading2 = Grab(window.pntUeberschrift);
+    EXPECT_NE(heading1, heading2);
+    // The caption of the chosen view repaints without changing anything.
+    window.pntVClick(1);
+    EXPECT_TRUE(window.rbtn[1]->isChecked());
+    EXPECT_EQ(Grab(window.pntUeberschrift), heading2);
+    QTest::mouseClick(window.pntV[2], Qt::LeftButton, {}, QPoint(60, 9));
+    EXPECT_EQ(window.View(), TransitionView::ZScale);
+    EXPECT_FALSE(window.rbtn[1]->isChecked());
+    window.rbtn[0]->click();
+    EXPECT_EQ(window.View(), TransitionView::KScale);
+    EXPECT_EQ(Grab(window.pntUeberschrift), heading1);
+    EXPECT_EQ(Graph().pixel(345, 400), qRgb(85, 136, 238));  // bar 25 over the k scale
+    window.close();
+}
+
+TEST_F(TransitionWindow, CurveIsKeptAcrossAChangeOfView) {
+    EXPECT_EQ(CurvePixels(Crimson), 0);
+    window.VerteilungskurveClick();
+    EXPECT_EQ(CurveCaption(), QStringLiteral("Verteilungskurve löschen"));
+    EXPECT_GT(CurvePixels(Crimson), 300);
+    window.pntVClick(2);
+    EXPECT_TRUE(s.TransitionCurveVisible);
+    EXPECT_GT(CurvePixels(Red), 300);
+    window.pntVClick(1);
+    EXPECT_GT(CurvePixels(Crimson), 300);
+    window.VerteilungskurveClick();
+    EXPECT_EQ(CurveCaption(), QStringLiteral("Verteilungskurve zeichnen"));
+    EXPECT_EQ(CurvePixels(Crimson), 0);
+    window.pntVClick(2);
+    EXPECT_EQ(CurvePixels(Red), 0);
+}
+
+TEST_F(TransitionWindow, MaximisesOnceAndClearsTheScreenFlag) {
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+    MaximizeWindows() = true;
+    window.FormActivate();
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(MaximizeWindows());  // windows opened later stay at their size
+    EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));
+    window.FormActivate();
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);  // the window keeps its state
+    window.FormActivate();
+    EXPECT_FALSE(MaximizeWindows());
+}
