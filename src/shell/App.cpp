@@ -62,6 +62,7 @@ Zenoval::Zenoval() {
     frmKennzahlenDlg = Create<TfrmKennzahlenDlg>();
 
     frmBinomial->SetProbabilityDialog(frmBinomialDlg.get());
+    frmNormal->SetProbabilityDialog(frmNormalDlg.get());
     frmStart->SetModuleWindows({frmGluecksrad.get(), frmNagelbrett.get(), frmBinomial.get(),
                                 frmBinomialNormal.get(), frmNormal.get()});
 }
