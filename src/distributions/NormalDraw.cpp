@@ -162,6 +162,7 @@ std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& pict
     }
     // A seed pixel is usable when it is white and the curve runs above it:
     // then its area is closed by the curve, the axis and the bound lines.
+    if (lo > hi) return std::nullopt;  // bounds in the wrong order enclose nothing
     const QRgb white = qRgb(255, 255, 255);
     auto usable = [&](int x) {
         return x >= f.left && x <= f.left + 910 && x < picture.width() && seedY < picture.height() &&
