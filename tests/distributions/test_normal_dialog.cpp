@@ -33,6 +33,14 @@ struct NormalDialog : ::testing::Test {
     }
     void TearDown() override { dlg.hide(); }
     void Choose(int i) { dlg.R[static_cast<size_t>(i - 1)]->click(); }
+    // Whether the z box shows any text (maroon pixels).
+    bool ZBoxShowsText() {
+        const QImage image = dlg.pntZ->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(128, 0, 0)) return true;
+        return false;
+    }
 };
 
 }  // namespace
@@ -86,8 +94,12 @@ TEST_F(NormalDialog, ChoiceThreeHandsBackItsBoundsAndZ) {
 TEST_F(NormalDialog, SelectingAChoiceClearsTheFieldsAndSetsPanels) {
     Choose(1);
     dlg.edtU->setText(QStringLiteral("240"));
+    EXPECT_TRUE(ZBoxShowsText());
     Choose(2);
     EXPECT_TRUE(dlg.edtU->text().isEmpty());
+    EXPECT_FALSE(ZBoxShowsText());
+    dlg.edtU->setText(QStringLiteral("12x"));
+    EXPECT_FALSE(ZBoxShowsText());
     EXPECT_EQ(s.NormalChoice, 2);
     EXPECT_TRUE(dlg.pnlGrenzen->isVisible());
     EXPECT_FALSE(dlg.pnlP->isVisible());
