@@ -15,6 +15,7 @@
 #include "toolkit/EventDraw.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
+#include "frame/EventChoices.h"
 #include "frame/Widgets.h"
 
 namespace zenoval {
@@ -25,29 +26,9 @@ namespace {
 TfrmBinomialDlg::TfrmBinomialDlg()
     : ModalDialog(QStringLiteral("frmBinomialDlg"), QStringLiteral("Berechnung von Wahrscheinlichkeiten"),
                   {547, 403}) {
-    auto* grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeiten "), this);
-    grpWahr->setObjectName(QStringLiteral("grpWahr"));
-    grpWahr->setGeometry(6, 8, 260, 390);
-    for (int i = 0; i < 8; ++i) {
-        auto* bevel = new QFrame(grpWahr);
-        bevel->setObjectName(QStringLiteral("bevR%1").arg(i + 1));
-        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        bevel->setGeometry(8, 25 + 45 * i, 240, 40);
-        const QRect box = i < 5 ? QRect(10, 30 + 45 * i, 230, 30) : QRect(11, 255 + 45 * (i - 5), 230, 30);
-        pntR[i] = new PaintBox(grpWahr, QStringLiteral("pntR%1").arg(i + 1), box, palette().color(QPalette::Button));
-        pntR[i]->onPaint = [i](QPainter& p) {
-            Canvas canvas(p);
-            DrawEventFormula(canvas, i + 1);
-        };
-        PaintBox* self = pntR[i];
-        pntR[i]->onClick = [this, self] { pntRClick(self); };
-        R[i] = new QRadioButton(grpWahr);
-        R[i]->setObjectName(QStringLiteral("R%1").arg(i + 1));
-        R[i]->setProperty("Tag", i + 1);
-        R[i]->setGeometry(i < 5 ? QRect(12, 33 + 45 * i, 17, 25) : QRect(14, 258 + 45 * (i - 5), 17, 25));
-        connect(R[i], &QRadioButton::clicked, this, [this, i] { RClick(i + 1); });
-    }
-    R[0]->setChecked(true);
+    const EventChoices choices = BuildEventChoices(this, [this](int i) { RClick(i); });
+    R = choices.R;
+    pntR = choices.pntR;
 
     pnlN = new Panel(this, QStringLiteral("pnlN"), QRect(280, 16, 260, 40));
     pnlGrenzen = new Panel(this, QStringLiteral("pnlGrenzen"), QRect(280, 80, 260, 80));

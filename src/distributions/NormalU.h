@@ -1,16 +1,48 @@
 #pragma once
-// The normal distribution window.
-#include "frame/Help.h"
+// The normal distribution window: the standard normal curve as the limit of
+// the standardised binomial histogram, n and p set with two scroll bars, mu
+// and sigma, and the probability of an event chosen in the probability
+// dialog, looked up in the table of Phi and shaded under the curve.
 #include "frame/ModuleWindow.h"
+
+class QGroupBox;
+class QLabel;
+class QScrollBar;
 
 namespace zenoval {
 
+class BufferedPaintBox;
+class PaintBox;
+class TfrmNormalDlg;
+
 class TfrmNormal : public ModuleWindow {
+    Q_OBJECT
 public:
-    TfrmNormal() : ModuleWindow(QStringLiteral("frmNormal"), QStringLiteral("Normalverteilung"), {1016, 714}, HelpTopic::Normal, HelpTopic::Normal) {
-        AddFormularMenu(QStringLiteral("Normalverteilung"));
-        AddErklaerungMenu();
-    }
+    TfrmNormal();
+    ~TfrmNormal() override;
+    void SetProbabilityDialog(TfrmNormalDlg* dialog) { dialog_ = dialog; }
+
+    void FormActivate() override;
+    void ScrNChange();
+    void ScrPChange();
+    void WahrscheinlichkeitenClick();
+
+    PaintBox* pntUeberschrift = nullptr;
+    QGroupBox* grpAnzahl = nullptr;
+    QGroupBox* grpWahr = nullptr;
+    QScrollBar* scrN = nullptr;
+    QScrollBar* scrP = nullptr;
+    QLabel* lblN = nullptr;
+    QLabel* lblP = nullptr;
+    PaintBox* pntMy = nullptr;
+    PaintBox* pntSigma = nullptr;
+    QGroupBox* grpErg = nullptr;
+    PaintBox* pntErg = nullptr;
+    BufferedPaintBox* pntGrafik = nullptr;
+
+private:
+    void ParametersChanged();
+    TfrmNormalDlg* dialog_ = nullptr;
 };
 
 }  // namespace zenoval

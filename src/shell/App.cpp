@@ -65,6 +65,7 @@ Zenoval::Zenoval() {
 
     frmBinomial->SetProbabilityDialog(frmBinomialDlg.get());
     frmGluecksrad->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
+    frmNormal->SetProbabilityDialog(frmNormalDlg.get());
     frmStart->SetModuleWindows({frmGluecksrad.get(), frmNagelbrett.get(), frmBinomial.get(),
                                 frmBinomialNormal.get(), frmNormal.get()});
 }

@@ -1,0 +1,230 @@
+#include "NormalDlgU.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "NormalDraw.h"
+#include "NormalModel.h"
+#include "frame/Widgets.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/GlobalDraw.h"
+
+namespace zenoval {
+namespace {
+
+// A panel with a paint box filling it inside its two bevels.
+PaintBox* PanelBox(Panel* panel, const QString& name) {
+    return new PaintBox(panel, name, panel->rect().adjusted(2, 2, -2, -2));
+}
+
+}  // namespace
+
+TfrmNormalDlg::TfrmNormalDlg()
+    : ModalDialog(QStringLiteral("frmNormalDlg"), QStringLiteral("Berechnung von Wahrscheinlichkeiten"),
+                  {547, 403}) {
+    choices_ = BuildEventChoices(this, [this](int i) { RClick(i); });
+    R = choices_.R;
+    pntR = choices_.pntR;
+
+    pnlN = new Panel(this, QStringLiteral("pnlN"), QRect(280, 16, 260, 40));
+    pntAnzeige = PanelBox(pnlN, QStringLiteral("pntAnzeige"));
+    pntAnzeige->onPaint = [](QPainter& p) {
+        Canvas canvas(p);
+        PaintNormalDialogCount(canvas, Normal());
+    };
+
+    pnlGrenzen = new Panel(this, QStringLiteral("pnlGrenzen"), QRect(280, 80, 260, 80));
+    lblU = new QLabel(QStringLiteral("Linke Grenze"), pnlGrenzen);
+    lblU->setObjectName(QStringLiteral("lblU"));
+    lblU->setGeometry(8, 8, 113, 25);
+    lblU->setAlignment(Qt::AlignCenter);
+    lblO = new QLabel(QStringLiteral("Rechte Grenze"), pnlGrenzen);
+    lblO->setObjectName(QStringLiteral("lblO"));
+    lblO->setGeometry(136, 8, 113, 25);
+    lblO->setAlignment(Qt::AlignCenter);
+    lblO->hide();
+    edtU = new QLineEdit(pnlGrenzen);
+    edtU->setObjectName(QStringLiteral("edtU"));
+    edtU->setGeometry(18, 40, 100, 27);
+    edtO = new QLineEdit(pnlGrenzen);
+    edtO->setObjectName(QStringLiteral("edtO"));
+    edtO->setGeometry(144, 40, 100, 27);
+    edtO->hide();
+    connect(edtU, &QLineEdit::textChanged, this, [this] { EdtUChange(); });
+    connect(edtO, &QLineEdit::textChanged, this, [this] { EdtOChange(); });
+
+    pnlZ = new Panel(this, QStringLiteral("pnlZ"), QRect(280, 216, 260, 40));
+    pntZ = PanelBox(pnlZ, QStringLiteral("pntZ"));
+    pntZ->onPaint = [this](QPainter& p) {
+        Canvas canvas(p);
+        PaintNormalDialogZ(canvas, SelectedChoice(), edtU->text(), edtO->text(), Normal());
+    };
+    pnlP = new Panel(this, QStringLiteral("pnlP"), QRect(280, 270, 260, 41));
+    pntP = PanelBox(pnlP, QStringLiteral("pntP"));
+    pntP->onPaint = [this](QPainter& p) {
+        Canvas canvas(p);
+        PaintNormalDialogBounds(canvas, SelectedChoice(), Normal());
+    };
+
+    btnAbbrechen =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
+    btnAbbrechen->setGeometry(280, 362, 120, 35);
+    btnAbbrechen->setAutoDefault(false);
+    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { BitBtnAbbrechenClick(); });
+    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setGeometry(418, 362, 120, 35);
+    btnOk->setAutoDefault(false);
+    connect(btnOk, &QPushButton::clicked, this, [this] { BitBtnOkClick(); });
+
+    // Tab order: the choices, OK, cancel, then the bound fields.
+    QWidget* previous = R[0];
+    for (size_t i = 1; i < R.size(); ++i) {
+        setTabOrder(previous, R[i]);
+        previous = R[i];
+    }
+    setTabOrder(previous, btnOk);
+    setTabOrder(btnOk, btnAbbrechen);
+    setTabOrder(btnAbbrechen, edtU);
+    setTabOrder(edtU, edtO);
+    for (QWidget* w : {static_cast<QWidget*>(pnlN), static_cast<QWidget*>(pnlGrenzen),
+                       static_cast<QWidget*>(pnlZ), static_cast<QWidget*>(pnlP)})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    // The dialog sees every key before its controls.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void TfrmNormalDlg::FormActivate() {
+    ReleaseCapsLock();
+    if (SelectedChoice() != 3) edtO->clear();
+    if (!pnlGrenzen->isHidden()) {
+        edtU->setFocus();
+    } else if (const int choice = SelectedChoice()) {
+        R[static_cast<size_t>(choice - 1)]->setFocus();
+    }
+    NormalState& s = Normal();
+    s.NormalZ1 = 0;
+    s.NormalZ2 = 0;
+    pntAnzeige->update();
+    pntZ->update();
+    pntP->update();
+}
+
+void TfrmNormalDlg::RClick(int i) {
+    if (!IsEventChoice(i)) return;
+    if (i == 3) edtO->clear();
+    R[static_cast<size_t>(i - 1)]->setChecked(true);
+    CheckTest();
+    NormalState& s = Normal();
+    if (EventOf(i).entered) {
+        edtU->setFocus();
+    } else {
+        s.NormalZ1 = FixedZ1(i);
+        if (EventOf(i).shape == EventShape::Between) s.NormalZ2 = FixedZ2(i);
+    }
+    s.NormalChoice = static_cast<std::uint8_t>(i);
+    pntZ->update();
+    pntP->update();
+}
+
+void TfrmNormalDlg::pntRClick(QObject* sender) {
+    for (size_t i = 0; i < pntR.size(); ++i)
+        if (sender == pntR[i]) RClick(static_cast<int>(i) + 1);
+}
+
+void TfrmNormalDlg::CheckTest() {
+    const int choice = SelectedChoice();
+    const bool entered = IsEventChoice(choice) && EventOf(choice).entered;
+    if (entered) {
+        edtU->clear();
+        pnlGrenzen->show();
+        pnlP->hide();
+        lblO->setVisible(EventOf(choice).upperField);
+        edtO->setVisible(EventOf(choice).upperField);
+    } else {
+        pnlGrenzen->hide();
+        pnlP->show();
+    }
+}
+
+void TfrmNormalDlg::EdtUChange() {
+    NormalState& s = Normal();
+    if (const std::optional<float> z = FieldZ(edtU->text().toStdString(), s.NormalMu, s.NormalSigma))
+        s.NormalZ1 = *z;
+    pntZ->update();
+    pntP->update();
+}
+
+void TfrmNormalDlg::EdtOChange() {
+    NormalState& s = Normal();
+    if (const std::optional<float> z = FieldZ(edtO->text().toStdString(), s.NormalMu, s.NormalSigma))
+        s.NormalZ2 = *z;
+    pntZ->update();
+    pntP->update();
+}
+
+void TfrmNormalDlg::ShowError(const QString& message, QLineEdit* field) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
+    box.exec();
+    field->setFocus();
+}
+
+void TfrmNormalDlg::BitBtnOkClick() {
+    NormalState& s = Normal();
+    const int choice = SelectedChoice();
+    if (!IsEventChoice(choice)) return;
+    const ProbabilityEvent& e = EventOf(choice);
+    if (e.entered) {
+        const BoundError error = CheckEnteredBounds(e, s.NormalN, edtU->text().toStdString(),
+                                                    edtO->text().toStdString(), s.NormalLower, s.NormalUpper,
+                                                    /*strictUpper=*/true);
+        // An accepted lower bound is standardised even when the upper one fails.
+        if (error == BoundError::None || IsUpperError(error))
+            s.NormalZ1 = StandardZ(s.NormalLower, s.NormalMu, s.NormalSigma);
+        if (error != BoundError::None) {
+            QLineEdit* field = IsUpperError(error) ? edtO : edtU;
+            ShowError(QString::fromStdString(BoundErrorMessage(error, field->text().toStdString())), field);
+            return;
+        }
+        if (e.shape == EventShape::Between) s.NormalZ2 = StandardZ(s.NormalUpper, s.NormalMu, s.NormalSigma);
+    } else {
+        // Cleared on activation: a choice kept from an earlier opening hands back its own values.
+        s.NormalZ1 = FixedZ1(choice);
+        s.NormalZ2 = FixedZ2(choice);
+    }
+    s.NormalChoice = static_cast<std::uint8_t>(choice);
+    s.NormalResultValid = true;
+    accept();
+}
+
+void TfrmNormalDlg::reject() {
+    Normal().NormalResultValid = false;
+    ModalDialog::reject();
+}
+
+bool TfrmNormalDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return ModalDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return ModalDialog::eventFilter(watched, event);
+    // Enter moves on in tab order; the bound fields come last, so after them
+    // the selected choice follows. A focused button is pressed by Enter.
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        button->click();
+    } else if (watched == edtU && !edtO->isHidden()) {
+        edtO->setFocus();
+    } else if (watched == edtU || watched == edtO) {
+        if (const int choice = SelectedChoice()) R[static_cast<size_t>(choice - 1)]->setFocus();
+    } else {
+        focusNextChild();
+    }
+    return true;
+}
+
+}  // namespace zenoval

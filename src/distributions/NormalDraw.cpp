@@ -1,0 +1,347 @@
+#include "NormalDraw.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include <QRegion>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/FixedText.h"
+#include "toolkit/FontU.h"
+#include "toolkit/GlobalDraw.h"
+#include "toolkit/GlobalU.h"
+#include "toolkit/Probability.h"
+#include "toolkit/Rounding.h"
+
+namespace zenoval {
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Green(0, 128, 0);
+const QColor Maroon(128, 0, 0);
+
+QString Fixed(long double v, int decimals, int precision = 7) { return FixedText(v, decimals, precision); }
+
+QString Dashed(QString text) {
+    if (text.startsWith(QLatin1Char('-'))) text.replace(0, 1, QStringLiteral("–"));
+    return text;
+}
+
+}  // namespace
+
+int NormalCurveY(int x, const NormalFrame& f) {
+    const int i = x - f.left;
+    const float z = static_cast<float>(i / 130.0L - 3.5L);
+    const float phi = StdNormalDensity(z, DensityPrecision::SingleSteps);
+    return f.top + f.height - RoundHalfEven(static_cast<long double>(phi) * 50 / 0.05L);
+}
+
+void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackground) {
+    const int axisY = T + H;
+    canvas.SetBrushColor(Qt::white);
+    if (fillBackground) canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
+    Canvas::PenState& pen = canvas.Pen();
+    pen.width = 2;
+    pen.color = Qt::black;
+    pen.style = Canvas::PenStyle::Solid;
+    canvas.MoveTo(L, T);
+    canvas.LineTo(L, axisY);
+    canvas.LineTo(L + W, axisY);
+    for (int i = 0; i <= 6; ++i)
+        DrawCenteredText(canvas, true, L + 65 + 130 * i, axisY + 10, Maroon, Qt::white, 12, true, TableFontName,
+                         Dashed(QString::number(i - 3)));
+    canvas.SetBrushClear();
+    pen.width = 1;
+    pen.style = Canvas::PenStyle::Dot;
+    float v = 0.05f;
+    for (int j = 1; j <= 10; ++j) {
+        const int y = axisY - 50 * j;
+        canvas.MoveTo(L - 5, y);
+        canvas.LineTo(L + W, y);
+        DrawCenteredText(canvas, false, L - 25, y, Qt::black, Qt::white, 12, true, TableFontName, Fixed(v, 2));
+        v = static_cast<float>(static_cast<long double>(v) + 0.05L);
+    }
+    pen.style = Canvas::PenStyle::Solid;
+    FontSymbolTextOut(canvas, QStringLiteral("~s·P(H=k)"), L + 10, T, Qt::black, 12, true);
+    DrawCenteredText(canvas, false, L - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
+                     QStringLiteral("0"));
+    DrawCenteredText(canvas, false, L + W - 10, axisY + 10, Maroon, Qt::white, 12, true, TableFontName,
+                     QStringLiteral("z–Skala"));
+    DrawCenteredText(canvas, false, L + W - 10, axisY + 30, Qt::black, Qt::white, 12, true, TableFontName,
+                     QStringLiteral("k–Skala"));
+    static const char* const marks[7] = {"~m – 3·~s", "~m – 2·~s", "~m – ~s", "~m", "~m + ~s", "~m + 2·~s",
+                                         "~m + 3·~s"};
+    static const int less[7] = {25, 25, 20, 3, 20, 25, 25};
+    for (int i = 0; i <= 6; ++i)
+        FontSymbolTextOut(canvas, QString::fromUtf8(marks[i]), L + 65 + 130 * i - less[i], axisY + 20, Qt::black,
+                          12, true);
+}
+
+namespace {
+
+using CurvePoints = std::array<QPoint, 911>;
+
+CurvePoints ComputeCurve(const NormalFrame& f) {
+    CurvePoints points;
+    for (int i = 0; i <= 910; ++i) points[static_cast<size_t>(i)] = QPoint(f.left + i, NormalCurveY(f.left + i, f));
+    return points;
+}
+
+// The curve is the same for every n and p: its points are computed once.
+const CurvePoints& Curve(const NormalFrame& f) {
+    static const CurvePoints standard = ComputeCurve(NormalGraphFrame);
+    static thread_local CurvePoints other;
+    static thread_local std::optional<NormalFrame> otherFrame;
+    if (f.left == NormalGraphFrame.left && f.top == NormalGraphFrame.top && f.height == NormalGraphFrame.height)
+        return standard;
+    if (!otherFrame || otherFrame->left != f.left || otherFrame->top != f.top || otherFrame->height != f.height) {
+        other = ComputeCurve(f);
+        otherFrame = f;
+    }
+    return other;
+}
+
+}  // namespace
+
+void DrawNormalCurve(Canvas& canvas, int L, int T, int H, int W) {
+    const CurvePoints& points = Curve(NormalFrame{L, T, H, W});
+    Canvas::PenState& pen = canvas.Pen();
+    pen.width = 2;
+    pen.style = Canvas::PenStyle::Solid;
+    pen.color = Colors().ColorCrimson;
+    // One polyline with joins: the curve stays closed where it is steep, so
+    // a fill under it cannot leak through.
+    QPainter& painter = canvas.Painter();
+    painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    canvas.MoveTo(points.back().x(), points.back().y());
+}
+
+void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, int H, int /*W*/) {
+    if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return;
+    // Solid black, keeping the width of the curve's pen.
+    Canvas::PenState& pen = canvas.Pen();
+    pen.width = 2;
+    pen.style = Canvas::PenStyle::Solid;
+    pen.color = Qt::black;
+    const int axisY = T + H;
+    const int shift = L + 455 - 505;  // the z scale's columns move with the frame
+    auto line = [&](float z) {
+        const int x = NormalZX(z) + shift;
+        canvas.MoveTo(x, axisY);
+        canvas.LineTo(x, axisY - 450);
+    };
+    line(s.NormalZ1);
+    if (EventOf(s.NormalChoice).shape == EventShape::Between) line(s.NormalZ2);
+}
+
+std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& picture) {
+    if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return std::nullopt;
+    const NormalFrame f = NormalGraphFrame;
+    const int seedY = f.top + f.height - 2;
+    const int x1 = NormalZX(s.NormalZ1);
+    // The columns of the event's area and the seed of its fill.
+    int lo = 0, hi = 0, seedX = 0;
+    switch (EventOf(s.NormalChoice).shape) {
+        case EventShape::AtMost:
+            if (!(s.NormalZ1 > -3.2f)) return std::nullopt;
+            lo = f.left;
+            hi = seedX = x1 - 2;
+            break;
+        case EventShape::AtLeast:
+            if (!(s.NormalZ1 < 3.1f)) return std::nullopt;
+            lo = seedX = x1 + 1;
+            hi = f.left + 910;
+            break;
+        case EventShape::Between:
+            lo = x1 + 1;
+            hi = seedX = NormalZX(s.NormalZ2) - 2;
+            break;
+    }
+    // A seed pixel is usable when it is white and the curve runs above it:
+    // then its area is closed by the curve, the axis and the bound lines.
+    if (lo > hi) return std::nullopt;  // bounds in the wrong order enclose nothing
+    const QRgb white = qRgb(255, 255, 255);
+    auto usable = [&](int x) {
+        return x >= f.left && x <= f.left + 910 && x < picture.width() && seedY < picture.height() &&
+               NormalCurveY(x) < seedY && picture.pixel(x, seedY) == white;
+    };
+    if (usable(seedX)) return QPoint(seedX, seedY);
+    // In the tails the seed can lie on the curve or beside its end: start
+    // instead from the column of the area nearest the curve's peak, if any.
+    lo = std::max(lo, f.left);
+    hi = std::min(hi, f.left + 910);
+    if (lo > hi) return std::nullopt;
+    const int peak = std::clamp(f.left + 455, lo, hi);
+    for (int d = 0; peak - d >= lo || peak + d <= hi; ++d) {
+        if (peak - d >= lo && usable(peak - d)) return QPoint(peak - d, seedY);
+        if (peak + d <= hi && usable(peak + d)) return QPoint(peak + d, seedY);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// What bounds the shading's area: the axes, the curve and the bound lines.
+// Texts and the grid lie outside it or let it pass, so they are left out.
+// Axes and curve never change and are drawn once.
+QImage ShadingOutline(const NormalState& s) {
+    const NormalFrame f = NormalGraphFrame;
+    static const QImage base = [&f] {
+        QImage image(NormalGraphSize, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Canvas canvas(painter, Qt::white);
+        Canvas::PenState& pen = canvas.Pen();
+        pen.width = 2;
+        pen.color = Qt::black;
+        canvas.MoveTo(f.left, f.top);
+        canvas.LineTo(f.left, f.top + f.height);
+        canvas.LineTo(f.left + f.width, f.top + f.height);
+        DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
+        return image;
+    }();
+    QImage outline = base.copy();
+    QPainter painter(&outline);
+    Canvas canvas(painter, Qt::white);
+    DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
+    return outline;
+}
+
+}  // namespace
+
+std::vector<FillSpan> NormalShadingSpans(const NormalState& s) {
+    if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return {};
+    QImage outline = ShadingOutline(s);
+    const std::optional<QPoint> seed = NormalShadingSeed(s, outline);
+    if (!seed) return {};
+    return FloodFill(outline, *seed, qRgb(255, 255, 255), Colors().ColorApricot.rgb());
+}
+
+void PaintNormalGraph(QPainter& painter, const NormalState& s) {
+    const NormalFrame f = NormalGraphFrame;
+    Canvas canvas(painter, Qt::white);
+    canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
+    // The shading goes under the picture: it covers only pixels that the
+    // picture leaves white, so the grid's dots are drawn on top of it.
+    std::vector<FillSpan> spans = NormalShadingSpans(s);
+    if (!spans.empty()) {
+        // One fill through a region of the runs (sorted into bands).
+        std::sort(spans.begin(), spans.end(),
+                  [](const FillSpan& a, const FillSpan& b) { return a.y != b.y ? a.y < b.y : a.x1 < b.x1; });
+        std::vector<QRect> rects;
+        rects.reserve(spans.size());
+        for (const FillSpan& span : spans) rects.emplace_back(span.x1, span.y, span.x2 - span.x1 + 1, 1);
+        QRegion region;
+        region.setRects(rects.data(), static_cast<int>(rects.size()));
+        painter.save();
+        painter.setClipRegion(region, Qt::IntersectClip);
+        painter.fillRect(region.boundingRect(), Colors().ColorApricot);
+        painter.restore();
+    }
+    DrawNormalAxes(canvas, f.left, f.top, f.height, f.width, false);
+    DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
+    DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
+}
+
+void PaintNormalHeading(Canvas& canvas) {
+    FontSymbolTextOut(canvas,
+                      QStringLiteral("Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
+                                     "ist H für große n annähernd normalverteilt mit den"),
+                      10, 4, Navy, 12, true);
+    FontSymbolTextOut(canvas, QStringLiteral("Parametern ~m und ~s."), 10, 25, Navy, 12, true);
+}
+
+void PaintNormalMu(Canvas& canvas, const NormalState& s) {
+    FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.NormalMu, 0), 15, 26, Navy, 12, true);
+}
+
+void PaintNormalSigma(Canvas& canvas, const NormalState& s) {
+    FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.NormalSigma, 3), 12, 26, Green, 12, true);
+}
+
+QString NormalResultText(const NormalState& s) {
+    if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return {};
+    const ProbabilityEvent& e = EventOf(s.NormalChoice);
+    std::string lower, upper;
+    if (e.entered) {
+        lower = std::to_string(s.NormalLower);
+        upper = std::to_string(s.NormalUpper);
+    } else {
+        lower = Fixed(NormalMuPlus(s.NormalMu, s.NormalSigma, e.sigmaLower), 2).toStdString();
+        upper = Fixed(NormalMuPlus(s.NormalMu, s.NormalSigma, e.sigmaUpper), 2).toStdString();
+    }
+    return QString::fromStdString(EventText(e, lower, upper)) + QStringLiteral(" = ") +
+           Fixed(NormalEventValue(s), 4);
+}
+
+int NormalResultX(int choice) {
+    static const int x[8] = {12, 50, 35, 50, 50, 10, 10, 10};
+    return IsEventChoice(choice) ? x[choice - 1] : 10;
+}
+
+void PaintNormalResult(Canvas& canvas, const NormalState& s) {
+    const QString text = NormalResultText(s);
+    if (text.isEmpty()) return;
+    canvas.SetBrushClear();
+    FontSymbolTextOut(canvas, text, NormalResultX(s.NormalChoice), 15, Maroon, 12, true);
+}
+
+QString NormalZText(float z) { return Dashed(Fixed(z, 2)); }
+
+void PaintNormalDialogCount(Canvas& canvas, const NormalState& s) {
+    canvas.SetBrushClear();
+    FontSymbolTextOut(canvas, QStringLiteral("n = %1").arg(s.NormalN), 5, 10, Qt::black, 12, true);
+    FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.NormalMu, 0, 5), 85, 10, Navy, 12, true);
+    FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.NormalSigma, 4), 160, 10, Green, 12, true);
+}
+
+void PaintNormalDialogZ(Canvas& canvas, int choice, const QString& lowerText, const QString& upperText,
+                        const NormalState& s) {
+    if (!IsEventChoice(choice)) return;
+    canvas.SetBrushClear();
+    auto out = [&](const QString& text, int x) { FontTextOut(canvas, text, x, 10, Maroon, 12, true); };
+    // A field's z, or nothing while its text is empty or no whole number.
+    auto field = [&](const QString& label, const QString& text, int x) {
+        const std::optional<float> z = FieldZ(text.toStdString(), s.NormalMu, s.NormalSigma);
+        if (z) out(label + NormalZText(*z), x);
+    };
+    const ProbabilityEvent& e = EventOf(choice);
+    if (e.entered) {
+        if (e.shape == EventShape::Between) {
+            field(QStringLiteral("z!1 = "), lowerText, 30);
+            field(QStringLiteral("z!2 = "), upperText, 145);
+        } else {
+            field(QStringLiteral("z!1 = "), lowerText, 95);
+        }
+        return;
+    }
+    auto fixed = [](int m) {
+        return (m < 0 ? QStringLiteral("–") : QStringLiteral("+")) + Fixed(std::abs(m), 2);
+    };
+    if (e.shape == EventShape::Between) {
+        out(QStringLiteral("z!1 = ") + fixed(e.sigmaLower), 40);
+        out(QStringLiteral("z!2 = ") + fixed(e.sigmaUpper), 145);
+    } else {
+        out(QStringLiteral("z!1 = ") + fixed(e.sigmaLower), 95);
+    }
+}
+
+QString NormalBoundsText(int choice, float mu, float sigma) {
+    if (!IsEventChoice(choice) || EventOf(choice).entered) return {};
+    const ProbabilityEvent& e = EventOf(choice);
+    auto F = [&](int j) { return Fixed(NormalMuPlus(mu, sigma, j), 2).toStdString(); };
+    return QString::fromStdString(EventText(e, F(e.sigmaLower), F(e.sigmaUpper)));
+}
+
+void PaintNormalDialogBounds(Canvas& canvas, int choice, const NormalState& s) {
+    const QString text = NormalBoundsText(choice, s.NormalMu, s.NormalSigma);
+    if (text.isEmpty()) return;
+    canvas.SetBrushClear();
+    FontSymbolTextOut(canvas, text, EventOf(choice).shape == EventShape::Between ? 50 : 80, 10, Qt::black, 12,
+                      true);
+}
+
+}  // namespace zenoval

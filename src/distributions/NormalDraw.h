@@ -1,0 +1,71 @@
+#pragma once
+// The pictures of the normal window: the graph of sigma P(H = k) over the z
+// scale with the standard normal curve and the shaded event, the heading, the
+// mu and sigma boxes and the result line; and the boxes of its probability
+// dialog.
+#include <QPainter>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "NormalModel.h"
+#include "toolkit/FloodFill.h"
+
+namespace zenoval {
+
+class Canvas;
+
+inline constexpr QSize NormalGraphSize{1005, 560};
+
+// The frame of the graph: left, top, height and width of the axes.
+struct NormalFrame {
+    int left = 50, top = 5, height = 510, width = 930;
+};
+inline constexpr NormalFrame NormalGraphFrame{};
+
+// Row of the curve at pixel column x (50..960 with the usual frame).
+int NormalCurveY(int x, const NormalFrame& f = NormalGraphFrame);
+
+// The white background first, unless the caller has filled it already.
+void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackground = true);
+void DrawNormalCurve(Canvas& canvas, int L, int T, int H, int W);
+// The bound lines of the chosen event (the outline of its shading).
+void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, int H, int W);
+
+// Where the shading's flood fill starts, looked up in the picture drawn so
+// far: nothing when the event gets no shading. The fill always starts on a
+// white pixel under the curve, so it never spills into the background.
+std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& picture);
+// The filled runs of the shading: the outline of its area (axes, curve and
+// bound lines) is drawn into a scratch image and flood filled there from the
+// seed. The runs are the pixels the fill turns apricot in the whole picture,
+// the grid's dots aside.
+std::vector<FillSpan> NormalShadingSpans(const NormalState& s);
+
+// The whole graph onto any painter (screen, image, printer, PDF): axes,
+// curve and, with an accepted result, the bound lines and the shading.
+void PaintNormalGraph(QPainter& painter, const NormalState& s);
+
+void PaintNormalHeading(Canvas& canvas);
+void PaintNormalMu(Canvas& canvas, const NormalState& s);
+void PaintNormalSigma(Canvas& canvas, const NormalState& s);
+
+// The result line's text with its markup, empty while no result is valid,
+// and its x position in the result box.
+QString NormalResultText(const NormalState& s);
+int NormalResultX(int choice);
+void PaintNormalResult(Canvas& canvas, const NormalState& s);
+
+// z with 2 decimals, a minus written as the dash "–" ("–0,89", "0,89").
+QString NormalZText(float z);
+
+// The probability dialog's boxes: n, mu and sigma; the z values of the
+// chosen event (from the bound fields' texts for choices 1..3); and the event
+// with its bounds mu +- j sigma for choices 4..8.
+void PaintNormalDialogCount(Canvas& canvas, const NormalState& s);
+void PaintNormalDialogZ(Canvas& canvas, int choice, const QString& lowerText, const QString& upperText,
+                        const NormalState& s);
+QString NormalBoundsText(int choice, float mu, float sigma);
+void PaintNormalDialogBounds(Canvas& canvas, int choice, const NormalState& s);
+
+}  // namespace zenoval

@@ -1,0 +1,51 @@
+#pragma once
+// State of the normal distribution module, shared by its window and its
+// probability dialog, and the rules both compute with.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "toolkit/ProbabilityEvents.h"
+
+namespace zenoval {
+
+struct NormalState {
+    std::int32_t NormalN = 0;
+    float NormalP = 0;  // the window's own p
+    float NormalMu = 0;
+    float NormalSigma = 0;
+    std::uint8_t NormalChoice = 1;
+    std::int32_t NormalLower = 0;
+    std::int32_t NormalUpper = 0;
+    float NormalZ1 = 0;
+    float NormalZ2 = 0;
+    bool NormalResultValid = false;
+};
+
+NormalState& Normal();
+
+// mu = n p formed in extended precision and stored as single; sigma =
+// sqrt(mu (1 - p)) from the stored mu.
+void NormalRecomputeMuSigma(NormalState& s);
+
+// z = (k - mu) / sigma in extended precision, stored as single.
+float StandardZ(std::int32_t k, float mu, float sigma);
+// The z of a bound field's text, or nothing when the text is no 32-bit whole number.
+std::optional<float> FieldZ(const std::string& text, float mu, float sigma);
+
+// mu + j sigma formed in extended precision from the stored singles.
+long double NormalMuPlus(float mu, float sigma, int j);
+
+// The fixed z values of the derived choices 4..8 (z1 = m of mu + m sigma for
+// the lower bound, z2 for the upper one; 0 where unused).
+float FixedZ1(int choice);
+float FixedZ2(int choice);
+
+// The probability the result line shows, from the table of Phi: Phi(z1),
+// 1 - Phi(z1) or Phi(z2) - Phi(z1) as the chosen event asks.
+long double NormalEventValue(const NormalState& s);
+
+// Column of z on the picture's z scale (x = 505 + 130 z, rounded half to even).
+std::int32_t NormalZX(float z);
+
+}  // namespace zenoval

@@ -1,0 +1,156 @@
+#include "NormalU.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "NormalDlgU.h"
+#include "NormalDraw.h"
+#include "NormalModel.h"
+#include "frame/Help.h"
+#include "frame/Widgets.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/FixedText.h"
+#include "toolkit/FontU.h"
+#include "toolkit/GlobalU.h"
+
+namespace zenoval {
+namespace {
+
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page,
+                      int position) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(min, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(page);
+    bar->setInvertedControls(false);
+    bar->setValue(position);
+    return bar;
+}
+
+QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, box);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(2, box->height() - 24, box->width() - 4, 22);
+    return label;
+}
+
+}  // namespace
+
+TfrmNormal::TfrmNormal()
+    : ModuleWindow(QStringLiteral("frmNormal"), QStringLiteral("Normalverteilung"), {1016, 714}, HelpTopic::Normal,
+                   HelpTopic::Normal) {
+    QWidget* c = Client();
+    const NormalState& s = Normal();
+
+    auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
+    pntUeberschrift = new PaintBox(pnlUeberschrift, QStringLiteral("pntUeberschrift"), QRect(0, 0, 1005, 50));
+    pntUeberschrift->onPaint = [](QPainter& p) {
+        Canvas canvas(p);
+        PaintNormalHeading(canvas);
+    };
+
+    grpAnzahl = new QGroupBox(QStringLiteral(" Anzahl "), c);
+    grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
+    grpAnzahl->setGeometry(5, 60, 220, 80);
+    scrN = ScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 10, 1000, 100, 500);
+    lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 500"));
+
+    grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit "), c);
+    grpWahr->setObjectName(QStringLiteral("grpWahr"));
+    grpWahr->setGeometry(240, 60, 280, 80);
+    scrP = ScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 10, 90, 10, 50);
+    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,5"));
+
+    auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
+    pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
+    pntMy->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p);
+        PaintNormalMu(canvas, s);
+    };
+    auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
+    pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
+    pntSigma->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p);
+        PaintNormalSigma(canvas, s);
+    };
+
+    grpErg = new QGroupBox(QStringLiteral(" Wahrscheinlichkeiten  "), c);
+    grpErg->setObjectName(QStringLiteral("grpErg"));
+    grpErg->setGeometry(750, 60, 260, 80);
+    pntErg = new PaintBox(grpErg, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
+    pntErg->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p);
+        PaintNormalResult(canvas, s);
+    };
+
+    pntGrafik = new BufferedPaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), NormalGraphSize));
+    pntGrafik->onDraw = [&s](QPainter& p) { PaintNormalGraph(p, s); };
+
+    connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
+    connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
+
+    AddFormularMenu(QStringLiteral("Normalverteilung"));
+    AddMenuAction(menuBar(), QStringLiteral("Wahrscheinlichkeiten"), QStringLiteral("&Wahrscheinlichkeiten"),
+                  [this] { WahrscheinlichkeitenClick(); });
+    AddErklaerungMenu();
+}
+
+TfrmNormal::~TfrmNormal() {
+    // Shown over this window, the dialog became its child; it is owned elsewhere.
+    if (dialog_ && dialog_->parentWidget() == this) dialog_->setParent(nullptr);
+}
+
+void TfrmNormal::FormActivate() {
+    ModuleWindow::FormActivate();
+    InitPalette();
+    GlobalState().EscapePressed = false;
+    GlobalState().NotPaused = true;
+    NormalState& s = Normal();
+    s.NormalResultValid = false;
+    s.NormalN = scrN->value();
+    s.NormalP = static_cast<float>(scrP->value() / 100.0L);
+    NormalRecomputeMuSigma(s);
+    grpAnzahl->setTitle(QStringLiteral(" Anzahl (10–1000) "));
+    grpWahr->setTitle(QStringLiteral(" Wahrscheinlichkeit (0,10–0,90) "));
+    pntMy->update();
+    pntSigma->update();
+    pntErg->update();
+    pntGrafik->Invalidate();
+}
+
+void TfrmNormal::ParametersChanged() {
+    NormalState& s = Normal();
+    // A result that goes takes its shading with it.
+    if (s.NormalResultValid) pntGrafik->Invalidate();
+    s.NormalResultValid = false;
+    NormalRecomputeMuSigma(s);
+    pntMy->update();
+    pntSigma->update();
+    pntErg->update();
+}
+
+void TfrmNormal::ScrNChange() {
+    lblN->setText(QStringLiteral("n = %1").arg(scrN->value()));
+    Normal().NormalN = scrN->value();
+    ParametersChanged();
+}
+
+void TfrmNormal::ScrPChange() {
+    NormalState& s = Normal();
+    s.NormalP = static_cast<float>(scrP->value() / 100.0L);
+    lblP->setText(QStringLiteral("p = ") + FixedText(s.NormalP, 2));
+    ParametersChanged();
+}
+
+void TfrmNormal::WahrscheinlichkeitenClick() {
+    if (dialog_) dialog_->ShowModalFor(this);
+    pntErg->update();
+    pntGrafik->Invalidate();
+}
+
+}  // namespace zenoval

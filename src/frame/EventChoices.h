@@ -1,0 +1,31 @@
+#pragma once
+// The group of the eight event choices that both probability dialogs show:
+// a framed bevel per choice with its formula box and its radio button.
+// Clicking a radio button or a formula box reports the choice (1..8).
+#include <QString>
+#include <array>
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QRadioButton;
+class QWidget;
+
+namespace zenoval {
+
+class PaintBox;
+
+struct EventChoices {
+    QGroupBox* grpWahr = nullptr;
+    std::array<QFrame*, 8> bevR{};
+    std::array<PaintBox*, 8> pntR{};
+    std::array<QRadioButton*, 8> R{};
+
+    // The checked choice 1..8, 0 when none is.
+    int Selected() const;
+};
+
+// Builds grpWahr (" Wahrscheinlichkeiten ") in the dialog with R1 checked.
+EventChoices BuildEventChoices(QWidget* dialog, std::function<void(int choice)> onChoice);
+
+}  // namespace zenoval

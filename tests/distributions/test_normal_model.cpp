@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "distributions/NormalModel.h"
+#include "toolkit/Format.h"
+
+using namespace zenoval;
+
+namespace {
+
+NormalState StateFor(int n, float p) {
+    NormalState s;
+    s.NormalN = n;
+    s.NormalP = p;
+    NormalRecomputeMuSigma(s);
+    return s;
+}
+
+std::string Shown(const NormalState& s) { return FormatFixed(NormalEventValue(s), 4, 7); }
+
+}  // namespace
+
+TEST(NormalModel, MuAndSigmaAsSingles) {
+    const NormalState s = StateFor(500, 0.5f);
+    EXPECT_EQ(s.NormalMu, 250.0f);
+    EXPECT_EQ(s.NormalSigma, static_cast<float>(std::sqrt(125.0L)));
+    // p = 0,10 is no exact single: mu = n p of the stored single.
+    const NormalState t = StateFor(10, 0.1f);
+    EXPECT_EQ(t.NormalMu, static_cast<float>(10.0L * 0.1f));
+    EXPECT_NEAR(t.NormalSigma, 0.9486833f, 1e-6f);
+}
+
+TEST(NormalModel, DerivedEventsShowTheSameValueForEveryNAndP) {
+    // Phi(1) = 0,8413, Phi(2) = 0,9772, Phi(3) = 0,9987 in the printed table.
+    const std::pair<int, const char*> expected[] = {
+        {4, "0,1587"}, {5, "0,8413"}, {6, "0,6826"}, {7, "0,9544"}, {8, "0,9974"}};
+    for (auto [n, p] : {std::pair{10, 0.1f}, {500, 0.5f}, {1000, 0.9f}, {37, 0.33f}}) {
+        NormalState s = StateFor(n, p);
+        s.NormalResultValid = true;
+        for (auto [choice, text] : expected) {
+            s.NormalChoice = static_cast<std::uint8_t>(choice);
+            s.NormalZ1 = FixedZ1(choice);
+            s.NormalZ2 = FixedZ2(choice);
+            EXPECT_EQ(Shown(s), text) << "choice " << choice << " n " << n;
+        }
+    }
+}
+
+TEST(NormalModel, EnteredEventsFromTheTable) {
+    struct Case {
+        int choice;
+        float z1, z2;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 0.0f, 0, "0,5000"},   {1, 4.0f, 0, "1,0000"},    {1, -4.0f, 0, "0,0000"},
+        {2, 0.0f, 0, "0,5000"},   {2, -4.0f, 0, "1,0000"},   {2, 4.0f, 0, "0,0000"},
+        {3, -5.0f, 5.0f, "1,0000"},
+        {1, 1.96f, 0, "0,9750"},  {2, 1.64f, 0, "0,0505"},   {1, -0.5f, 0, "0,3085"},
+        {3, -0.89f, 0.89f, "0,6266"},  // 2 * 0,8133 - 1
+        {3, 1.0f, 2.0f, "0,1359"},     // 0,9772 - 0,8413
+        {1, 3.0f, 0, "0,9987"},   {1, 3.004f, 0, "0,9987"},  {1, 3.006f, 0, "1,0000"},
+    };
+    NormalState s = StateFor(500, 0.5f);
+    s.NormalResultValid = true;
+    for (const Case& c : cases) {
+        s.NormalChoice = static_cast<std::uint8_t>(c.choice);
+        s.NormalZ1 = c.z1;
+        s.NormalZ2 = c.z2;
+        EXPECT_EQ(Shown(s), c.shown) << "choice " << c.choice << " z1 " << c.z1;
+    }
+    s.NormalResultValid = false;
+    EXPECT_EQ(NormalEventValue(s), 0);
+}
+
+TEST(NormalModel, StandardisedBounds) {
+    const NormalState s = StateFor(500, 0.5f);
+    EXPECT_NEAR(StandardZ(240, s.NormalMu, s.NormalSigma), -0.8944272f, 1e-6f);
+    EXPECT_NEAR(StandardZ(260, s.NormalMu, s.NormalSigma), 0.8944272f, 1e-6f);
+    EXPECT_NEAR(StandardZ(230, s.NormalMu, s.NormalSigma), -1.7888544f, 1e-6f);
+    EXPECT_EQ(StandardZ(250, s.NormalMu, s.NormalSigma), 0.0f);
+    EXPECT_EQ(StandardZ(5, 0, 0), 0.0f);  // a zeroed state divides by nothing
+}
+
+TEST(NormalModel, FieldTextThatIsNoWholeNumberHasNoZ) {
+    const NormalState s = StateFor(500, 0.5f);
+    for (const char* bad : {"", "abc", "-", "+", "12a", "99999999999", "2147483648", " 5", "1,5"})
+        EXPECT_FALSE(FieldZ(bad, s.NormalMu, s.NormalSigma).has_value()) << bad;
+    EXPECT_NEAR(*FieldZ("+260", s.NormalMu, s.NormalSigma), 0.8944272f, 1e-6f);
+    EXPECT_NEAR(*FieldZ("-10", s.NormalMu, s.NormalSigma), -23.2551f, 1e-3f);
+    EXPECT_TRUE(FieldZ("2147483647", s.NormalMu, s.NormalSigma).has_value());
+}
+
+TEST(NormalModel, ColumnsOfTheZScale) {
+    EXPECT_EQ(NormalZX(0), 505);
+    EXPECT_EQ(NormalZX(-3.3f), 76);
+    EXPECT_EQ(NormalZX(3.2f), 921);
+    EXPECT_EQ(NormalZX(-1), 375);
+    EXPECT_EQ(NormalZX(1e30f), 505 + 130000000);  // far outside, no overflow
+}
