@@ -62,6 +62,8 @@ Zenoval::Zenoval() {
     frmKennzahlenDlg = Create<TfrmKennzahlenDlg>();
 
     frmBinomial->SetProbabilityDialog(frmBinomialDlg.get());
+    frmNagelbrett->SetStartValuesDialog(frmNagelbrettDlg.get());
+    frmNagelbrett->SetKeyFiguresDialog(frmKennzahlenDlg.get());
     frmStart->SetModuleWindows({frmGluecksrad.get(), frmNagelbrett.get(), frmBinomial.get(),
                                 frmBinomialNormal.get(), frmNormal.get()});
 }
