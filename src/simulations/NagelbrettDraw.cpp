@@ -141,18 +141,21 @@ namespace {
 // The square of the snapshot at a device-pixel corner, clipped to the snapshot.
 void CopySquare(QImage& square, const QImage& snapshot, int x0, int y0) {
     const int size = square.width();
+    const int width = snapshot.width(), height = snapshot.height();
+    const QRgb outside = snapshot.pixel(0, 0);
+    // The columns of the square that lie on the snapshot.
+    const int first = std::clamp(-x0, 0, size), last = std::clamp(width - x0, first, size);
     for (int y = 0; y < size; ++y) {
         auto* dst = reinterpret_cast<QRgb*>(square.scanLine(y));
         const int sy = y0 + y;
-        if (sy < 0 || sy >= snapshot.height()) {
-            std::fill(dst, dst + size, snapshot.pixel(0, 0));
+        if (sy < 0 || sy >= height) {
+            std::fill(dst, dst + size, outside);
             continue;
         }
         const auto* src = reinterpret_cast<const QRgb*>(snapshot.constScanLine(sy));
-        for (int x = 0; x < size; ++x) {
-            const int sx = x0 + x;
-            dst[x] = (sx >= 0 && sx < snapshot.width()) ? src[sx] : src[0];
-        }
+        std::fill(dst, dst + first, outside);
+        std::memcpy(dst + first, src + x0 + first, sizeof(QRgb) * static_cast<std::size_t>(last - first));
+        std::fill(dst + last, dst + size, outside);
     }
 }
 
