@@ -36,6 +36,7 @@ QScrollBar* ScrollBar(QWidget* parent, const QString& name, QRect geometry, int 
     bar->setPageStep(page);
     bar->setInvertedControls(false);
     bar->setValue(position);
+    bar->setFocusPolicy(Qt::StrongFocus);  // a stop of the tab order, moved by the arrow keys
     return bar;
 }
 
@@ -182,15 +183,16 @@ void TfrmNagelbrettDlg::scrFaktorChange() {
 
 void TfrmNagelbrettDlg::chkKoeffClick() { GaltonStartValues().ShowCoefficients = chkKoeff->isChecked(); }
 
-void TfrmNagelbrettDlg::edtAnzahlEnter() { FehlerPruefung(); }
+void TfrmNagelbrettDlg::edtAnzahlEnter() { Check(true); }
 
 void TfrmNagelbrettDlg::ShowError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
     box.exec();
 }
 
-bool TfrmNagelbrettDlg::FehlerPruefung() {
-    const bool hadFocus = edtAnzahl->hasFocus();
+bool TfrmNagelbrettDlg::FehlerPruefung() { return Check(edtAnzahl->hasFocus()); }
+
+bool TfrmNagelbrettDlg::Check(bool fieldHasFocus) {
     const BallsCheckResult r = CheckBalls(edtAnzahl->text().toStdString());
     if (r.stored) GlobalState().Repetitions = *r.stored;
     if (r.result == BallsCheck::Passed) {
@@ -203,7 +205,7 @@ bool TfrmNagelbrettDlg::FehlerPruefung() {
     edtAnzahl->setFocus(Qt::OtherFocusReason);
     enterSuppressed_ = false;
     // Gaining the focus checks the field again, now on 100.
-    if (!hadFocus) FehlerPruefung();
+    if (!fieldHasFocus) Check(true);
     return false;
 }
 

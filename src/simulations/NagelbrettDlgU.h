@@ -68,6 +68,8 @@ protected:
 
 private:
     void ShowError(const QString& message);
+    // The check, run by the field gaining the focus (fieldHasFocus) or by OK.
+    bool Check(bool fieldHasFocus);
     void ActivationFocus();
     QButtonGroup* ebenen_ = nullptr;
     std::int32_t lastPassed_ = 0;

@@ -116,8 +116,11 @@ void DrawGaltonPins(QPainter& painter, const GaltonBoard& b) {
         for (std::int32_t m = 1; m <= row; ++m) {
             const GaltonPoint pin = PinPosition(b.BoardCentreX, row, m);
             const int x = pin.x - GaltonBoxOrigin.x, y = pin.y - GaltonBoxOrigin.y;
-            // The ellipse with the box (x - 4, y - 4)..(x + 4, y + 4), right and bottom edges exclusive.
-            painter.drawEllipse(QRect(x - 4, y - 4, 7, 7));
+            // The ellipse in the box (x - 4, y - 4)..(x + 4, y + 4), right and
+            // bottom edges exclusive: its outline runs through the centres of
+            // the pixels x - 4 and x + 3, and the 3-pixel pen widens it by one
+            // pixel on each side (x - 5 .. x + 4).
+            painter.drawEllipse(QPointF(x, y), 3.5, 3.5);
         }
     painter.restore();
 }

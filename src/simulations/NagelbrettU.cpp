@@ -104,7 +104,20 @@ TfrmNagelbrett::TfrmNagelbrett()
     SetRunController(run_);
 }
 
-TfrmNagelbrett::~TfrmNagelbrett() { SetRunController(nullptr); }
+TfrmNagelbrett::~TfrmNagelbrett() {
+    SetRunController(nullptr);
+    // The dialogs belong to whoever created them, not to the window they were shown over.
+    for (QWidget* dialog : {static_cast<QWidget*>(startValues_.data()), static_cast<QWidget*>(kennzahlen_.data())})
+        if (dialog && dialog->parentWidget() == this) dialog->setParent(nullptr, dialog->windowFlags());
+}
+
+void TfrmNagelbrett::closeEvent(QCloseEvent* event) {
+    for (ModalDialog* dialog : {startValues_.data(), kennzahlen_.data()})
+        if (dialog && dialog->isVisible() && dialog->parentWidget() == this) dialog->close();
+    ModuleWindow::closeEvent(event);
+}
+
+void TfrmNagelbrett::SetStartValuesDialog(TfrmNagelbrettDlg* dialog) { startValues_ = dialog; }
 
 void TfrmNagelbrett::SetHeading(const QString& text, const QColor& color, int pixelSize, Qt::Alignment alignment) {
     QPalette palette = lblOben->palette();

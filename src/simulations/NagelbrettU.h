@@ -4,6 +4,7 @@
 // frequencies. F1 opens the window's own topic 106, the menu command the
 // topic 102.
 #include <QImage>
+#include <QPointer>
 
 #include "NagelbrettDraw.h"
 #include "NagelbrettModel.h"
@@ -25,7 +26,7 @@ public:
     TfrmNagelbrett();
     ~TfrmNagelbrett() override;
 
-    void SetStartValuesDialog(TfrmNagelbrettDlg* dialog) { startValues_ = dialog; }
+    void SetStartValuesDialog(TfrmNagelbrettDlg* dialog);
     void SetKeyFiguresDialog(ModalDialog* dialog) { kennzahlen_ = dialog; }
 
     void FormActivate() override;
@@ -55,6 +56,10 @@ public:
     QLabel* lblWH = nullptr;
     BufferedPaintBox* pntTab = nullptr;
 
+protected:
+    // A window that closes takes its open dialog with it.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void SetHeading(const QString& text, const QColor& color, int pixelSize, Qt::Alignment alignment);
     void RunBalls();
@@ -62,8 +67,10 @@ private:
     const QImage& Snapshot();
     void CopySquare(const QImage& square, QRect at);
 
-    TfrmNagelbrettDlg* startValues_ = nullptr;
-    ModalDialog* kennzahlen_ = nullptr;
+    // Dialogs live as long as the program; shown over this window they become
+    // its children, and are handed back before the window goes.
+    QPointer<ModalDialog> startValues_;
+    QPointer<ModalDialog> kennzahlen_;
     RunController* run_ = nullptr;
     GaltonBoard board_;
     // BoardSnapshot and BallBitmap: the board without ball and the square the
