@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QWindow>
 
 #include "frame/Widgets.h"
 #include "simulations/NagelbrettModel.h"
@@ -26,8 +27,11 @@ void Prepare(TfrmNagelbrett& window, std::int32_t balls) {
     GlobalState().Repetitions = balls;
     window.FormActivate();
     window.show();
+    // Start values set and the window on the screen.
     const QDeadlineTimer deadline(5000);
-    while (!GlobalState().StartValuesSet && !deadline.hasExpired()) QApplication::processEvents();
+    while ((!GlobalState().StartValuesSet || !window.windowHandle() || !window.windowHandle()->isExposed()) &&
+           !deadline.hasExpired())
+        QApplication::processEvents();
     GlobalState().StepDelay = 0;
     QApplication::processEvents();
 }
@@ -76,4 +80,4 @@ static void GaltonRun1000Balls(benchmark::State& state) {
     window.FormDeactivate();
     SetRandomSource(nullptr);
 }
-BENCHMARK(GaltonRun1000Balls)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GaltonRun1000Balls)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -219,6 +219,7 @@ void TfrmNagelbrett::SimulationClick() {
     run_->Begin();
     g.ResultsPresent = false;
     pntTab->Invalidate();
+    touched_ = QRegion();
     g.ResultsPresent = true;
     RunBalls();
     run_->End();
@@ -248,18 +249,18 @@ void TfrmNagelbrett::RunBalls() {
         lblAktuell->setText(QString::number(i));
         if (run_->PollEscape()) {
             // The table agrees with the number of balls shown.
-            pntTab->Invalidate();
+            RepaintAfterBall();
             return false;
         }
         run_->ProcessEvents();
         if (run_->state() == RunController::State::Paused) {
             DrawBall();  // the ball waits at its start
             if (!run_->Step(0)) {
-                pntTab->Invalidate();
+                RepaintAfterBall();
                 return false;
             }
         }
-        pntTab->Invalidate();
+        RepaintAfterBall();
         return true;
     };
     RunGaltonBoard(board_, Random(), steps);
@@ -301,12 +302,33 @@ void TfrmNagelbrett::DrawBoard() {
 }
 
 void TfrmNagelbrett::CopySquare(const QImage& square, QRect at) {
+    touched_ += at;
     pntTab->Draw(
         [&square, at](QPainter& p) {
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(QPointF(at.topLeft()), square);
         },
         at);
+}
+
+void TfrmNagelbrett::RepaintAfterBall() {
+    // Drawn afresh from the state where anything can have changed since the
+    // last whole picture: the ball's path (with the coefficients it passed
+    // over), its start and the table. The rest of the picture is the same.
+    const std::int32_t R = board_.PinRows;
+    const QRect table(TableLeft(board_.BoardCentreX, R), TableTop(R), TableColumnWidth * (R + 2) + 1,
+                      4 * TableRowHeight + 2);
+    const QRegion region = touched_ + table + BallSquareRect(board_);
+    touched_ = QRegion();
+    const QColor background = pntTab->palette().color(QPalette::Window);
+    pntTab->Draw(
+        [&](QPainter& p) {
+            p.setClipRegion(region);
+            p.fillRect(region.boundingRect(), background);
+            DrawGaltonPicture(p, board_, Snapshot(), sprite_);
+        },
+        table);
+    pntTab->update(region);
 }
 
 void TfrmNagelbrett::DrawBall() {

@@ -5,6 +5,7 @@
 // topic 102.
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 
 #include "NagelbrettDraw.h"
 #include "NagelbrettModel.h"
@@ -66,6 +67,8 @@ private:
     void PrepareSprite();
     const QImage& Snapshot();
     void CopySquare(const QImage& square, QRect at);
+    // The table repainted after a ball, the board with the ball at its start.
+    void RepaintAfterBall();
 
     // Dialogs live as long as the program; shown over this window they become
     // its children, and are handed back before the window goes.
@@ -81,6 +84,9 @@ private:
     BallSprite sprite_;
     qreal spriteRatio_ = 0;
     bool snapshotValid_ = false;
+    // Where the ball's squares were copied since the picture was last drawn
+    // from the state.
+    QRegion touched_;
 };
 
 }  // namespace zenoval
