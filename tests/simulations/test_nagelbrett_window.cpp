@@ -186,14 +186,17 @@ TEST_F(GaltonWindow, PauseShowsTheBallAtTheStartThenEscapeEndsTheRun) {
             EXPECT_EQ(window.Action(QStringLiteral("Stoppen"))->text(),
                       QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"));
             EXPECT_FALSE(g.NotPaused);
-            // Once the run waits, look at the picture and press Escape.
+            // Once the run waits with the ball at its start, press Escape. The
+            // pause item's state changes at once; the ball lands first.
             auto poll = std::make_shared<std::function<void()>>();
-            *poll = [&, poll] {
-                if (window.Run()->state() != RunController::State::Paused) {
+            auto deadline = std::make_shared<QDeadlineTimer>(5000);
+            *poll = [&, poll, deadline] {
+                const bool waiting = window.Run()->state() == RunController::State::Paused && BallAt({553, 142});
+                if (!waiting && !deadline->hasExpired()) {
                     QTimer::singleShot(5, &window, *poll);
                     return;
                 }
-                ballAtStartWhilePaused = BallAt({553, 142});
+                ballAtStartWhilePaused = waiting && window.lblAktuell->text() == QStringLiteral("1");
                 toldToStop = true;
                 window.Run()->EscapeSeen();
             };
