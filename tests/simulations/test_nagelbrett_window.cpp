@@ -179,6 +179,19 @@ TEST_F(GaltonWindow, PauseShowsTheBallAtTheStartThenEscapeEndsTheRun) {
     int events = 0;
     bool ballAtStartWhilePaused = false;
     bool toldToStop = false;
+    // Once the run waits with the ball at its start, press Escape. The pause
+    // item's state changes at once; the ball lands first.
+    QTimer poll;
+    poll.setInterval(5);
+    QDeadlineTimer deadline;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const bool waiting = window.Run()->state() == RunController::State::Paused && BallAt({553, 142});
+        if (!waiting && !deadline.hasExpired()) return;
+        poll.stop();
+        ballAtStartWhilePaused = waiting && window.lblAktuell->text() == QStringLiteral("1");
+        toldToStop = true;
+        window.Run()->EscapeSeen();
+    });
     window.Run()->onStep = [&] {
         if (++events == 2) {
             // Pausing in the middle of ball 1 takes effect once it has landed.
@@ -186,21 +199,8 @@ TEST_F(GaltonWindow, PauseShowsTheBallAtTheStartThenEscapeEndsTheRun) {
             EXPECT_EQ(window.Action(QStringLiteral("Stoppen"))->text(),
                       QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"));
             EXPECT_FALSE(g.NotPaused);
-            // Once the run waits with the ball at its start, press Escape. The
-            // pause item's state changes at once; the ball lands first.
-            auto poll = std::make_shared<std::function<void()>>();
-            auto deadline = std::make_shared<QDeadlineTimer>(5000);
-            *poll = [&, poll, deadline] {
-                const bool waiting = window.Run()->state() == RunController::State::Paused && BallAt({553, 142});
-                if (!waiting && !deadline->hasExpired()) {
-                    QTimer::singleShot(5, &window, *poll);
-                    return;
-                }
-                ballAtStartWhilePaused = waiting && window.lblAktuell->text() == QStringLiteral("1");
-                toldToStop = true;
-                window.Run()->EscapeSeen();
-            };
-            QTimer::singleShot(5, &window, *poll);
+            deadline.setRemainingTime(5000);
+            poll.start();
         }
     };
     window.SimulationClick();
