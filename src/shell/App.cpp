@@ -66,6 +66,8 @@ Zenoval::Zenoval() {
     frmBinomial->SetProbabilityDialog(frmBinomialDlg.get());
     frmGluecksrad->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
     frmNormal->SetProbabilityDialog(frmNormalDlg.get());
+    frmNagelbrett->SetStartValuesDialog(frmNagelbrettDlg.get());
+    frmNagelbrett->SetKeyFiguresDialog(frmKennzahlenDlg.get());
     frmStart->SetModuleWindows({frmGluecksrad.get(), frmNagelbrett.get(), frmBinomial.get(),
                                 frmBinomialNormal.get(), frmNormal.get()});
 }

@@ -1,12 +1,79 @@
 #pragma once
-// The start-values dialog of the Galton board.
+// The start-values dialog of the Galton board: rows of pins, probability of
+// a deflection to the right, number of balls, delay and the coefficients.
+#include <array>
+
 #include "frame/ModuleWindow.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QFocusEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 
 namespace zenoval {
 
+class Panel;
+
 class TfrmNagelbrettDlg : public ModalDialog {
+    Q_OBJECT
 public:
-    TfrmNagelbrettDlg() : ModalDialog(QStringLiteral("frmNagelbrettDlg"), QStringLiteral("Startwerte"), {587, 406}) {}
+    TfrmNagelbrettDlg();
+
+    void FormActivate() override;
+    void grpEbenenClick();
+    void scrPChange();
+    void scrFaktorChange();
+    void chkKoeffClick();
+    void edtAnzahlEnter();
+    void btnOkClick();
+    void btnAbbruchClick();
+    // The check of the number of balls; true when it passed.
+    bool FehlerPruefung();
+
+    // The last number of balls that passed the check (0: none yet).
+    std::int32_t LastPassed() const { return lastPassed_; }
+
+    QGroupBox* grpEbenen = nullptr;
+    std::array<QRadioButton*, 10> rbtnEbenen{};
+    Panel* pnlGalton = nullptr;
+    QLabel* imgGalton = nullptr;
+    QGroupBox* grpWH = nullptr;
+    QLabel* lblWH = nullptr;
+    QLineEdit* edtAnzahl = nullptr;
+    QGroupBox* grpWahr = nullptr;
+    QScrollBar* scrP = nullptr;
+    QLabel* lblP = nullptr;
+    QGroupBox* grpZeit = nullptr;
+    QScrollBar* scrFaktor = nullptr;
+    QLabel* lblSchnell = nullptr;
+    QLabel* lblWert = nullptr;
+    QLabel* lblLangsam = nullptr;
+    Panel* pnlKoeff = nullptr;
+    QCheckBox* chkKoeff = nullptr;
+    QPushButton* btnAbbruch = nullptr;
+    QPushButton* btnOk = nullptr;
+
+    // The title bar's close box: the window goes on as after OK, with the last
+    // number of balls that passed the check.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowError(const QString& message);
+    // The check, run by the field gaining the focus (fieldHasFocus) or by OK.
+    bool Check(bool fieldHasFocus);
+    void ActivationFocus();
+    QButtonGroup* ebenen_ = nullptr;
+    std::int32_t lastPassed_ = 0;
+    bool enterSuppressed_ = false;
 };
 
 }  // namespace zenoval

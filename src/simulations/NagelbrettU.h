@@ -1,17 +1,92 @@
 #pragma once
-// The Galton board window. F1 opens the window's own topic 106, the menu
-// command the topic 102.
-#include "frame/Help.h"
+// The Galton board window: balls fall one by one through R rows of pins,
+// animated step by step, and land in a table of simulated and computed
+// frequencies. F1 opens the window's own topic 106, the menu command the
+// topic 102.
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+
+#include "NagelbrettDraw.h"
+#include "NagelbrettModel.h"
 #include "frame/ModuleWindow.h"
+
+class QGroupBox;
+class QLabel;
 
 namespace zenoval {
 
+class BufferedPaintBox;
+class Panel;
+class RunController;
+class TfrmNagelbrettDlg;
+
 class TfrmNagelbrett : public ModuleWindow {
+    Q_OBJECT
 public:
-    TfrmNagelbrett() : ModuleWindow(QStringLiteral("frmNagelbrett"), QStringLiteral("Nagelbrett"), {1016, 722}, HelpTopic::Nagelbrett, HelpTopic::NagelbrettMenu) {
-        AddFormularMenu(QStringLiteral("Galtonbrett"), QStringLiteral("&Speichern"));
-        AddErklaerungMenu();
-    }
+    TfrmNagelbrett();
+    ~TfrmNagelbrett() override;
+
+    void SetStartValuesDialog(TfrmNagelbrettDlg* dialog);
+    void SetKeyFiguresDialog(ModalDialog* dialog) { kennzahlen_ = dialog; }
+
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void StartwerteClick();
+    void SimulationClick();
+    void StoppenClick();
+    void KennzahlenClick();
+
+    // The ball at its place, composed over the board and copied to the picture.
+    void DrawBall();
+    // The ball's square back to the window's background.
+    void EraseBall();
+    // The board drawn anew: pins, snapshot, ball.
+    void DrawBoard();
+
+    const GaltonBoard& Board() const { return board_; }
+    RunController* Run() const { return run_; }
+
+    Panel* pnlUeberschrift = nullptr;
+    QLabel* lblOben = nullptr;
+    QGroupBox* grpAktuell = nullptr;
+    QLabel* lblAktuell = nullptr;
+    QGroupBox* grpWahr = nullptr;
+    QLabel* lblWahr = nullptr;
+    QGroupBox* grpWH = nullptr;
+    QLabel* lblWH = nullptr;
+    BufferedPaintBox* pntTab = nullptr;
+
+protected:
+    // A window that closes takes its open dialog with it.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetHeading(const QString& text, const QColor& color, int pixelSize, Qt::Alignment alignment);
+    void RunBalls();
+    void PrepareSprite();
+    const QImage& Snapshot();
+    void CopySquare(const QImage& square, QRect at);
+    // The table repainted after a ball, the board with the ball at its start.
+    void RepaintAfterBall();
+
+    // Dialogs live as long as the program; shown over this window they become
+    // its children, and are handed back before the window goes.
+    QPointer<ModalDialog> startValues_;
+    QPointer<ModalDialog> kennzahlen_;
+    RunController* run_ = nullptr;
+    GaltonBoard board_;
+    // BoardSnapshot and BallBitmap: the board without ball and the square the
+    // ball is composed in; imgK and imgS: the ball and its mask.
+    QImage BoardSnapshot;
+    QImage BallBitmap;
+    QImage imgK, imgS, imgK2, imgS2;
+    BallSprite sprite_;
+    qreal spriteRatio_ = 0;
+    bool snapshotValid_ = false;
+    // Where the ball's squares were copied since the picture was last drawn
+    // from the state.
+    QRegion touched_;
 };
 
 }  // namespace zenoval

@@ -1,0 +1,83 @@
+// The Galton board's animation: one step of the ball (composed over the board
+// and copied into the window's picture), the same step shown on the screen at
+// once (as with a delay), and a whole run of 1000 balls through 10 rows
+// without delay, every step drawn.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
+
+#include "frame/Widgets.h"
+#include "simulations/NagelbrettModel.h"
+#include "simulations/NagelbrettU.h"
+#include "toolkit/GlobalU.h"
+#include "toolkit/Random.h"
+
+using namespace zenoval;
+
+namespace {
+
+// A shown window with start values R = 10, p = 0.5, N balls.
+void Prepare(TfrmNagelbrett& window, std::int32_t balls) {
+    GaltonValues& v = GaltonStartValues();
+    v.PinRows = 10;
+    v.RightProbability = 0.5f;
+    v.ShowCoefficients = true;
+    GlobalState().Repetitions = balls;
+    window.FormActivate();
+    window.show();
+    // Start values set and the window on the screen.
+    const QDeadlineTimer deadline(5000);
+    while ((!GlobalState().StartValuesSet || !window.windowHandle() || !window.windowHandle()->isExposed()) &&
+           !deadline.hasExpired())
+        QApplication::processEvents();
+    GlobalState().StepDelay = 0;
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Compose the 25 x 25 square and copy it into the picture (shown at the next
+// pass of the event loop).
+static void GaltonAnimationStep(benchmark::State& state) {
+    TfrmNagelbrett window;
+    Prepare(window, 100);
+    int s = 0;
+    for (auto _ : state) {
+        window.DrawBall();
+        // Back and forth across the board, as a run moves it.
+        ++s;
+        const_cast<GaltonBoard&>(window.Board()).BallX += (s / 100) % 2 ? -1 : 1;
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(GaltonAnimationStep)->Unit(benchmark::kMicrosecond);
+
+// The same step brought to the screen at once, as a run with a delay does.
+static void GaltonAnimationStepShown(benchmark::State& state) {
+    TfrmNagelbrett window;
+    Prepare(window, 100);
+    int s = 0;
+    for (auto _ : state) {
+        window.DrawBall();
+        window.pntTab->repaint(BallSquareRect(window.Board()));
+        ++s;
+        const_cast<GaltonBoard&>(window.Board()).BallX += (s / 100) % 2 ? -1 : 1;
+    }
+}
+BENCHMARK(GaltonAnimationStepShown)->Unit(benchmark::kMicrosecond);
+
+// 1000 balls, R = 10, delay 0: 208 drawn steps and a table repaint per ball.
+static void GaltonRun1000Balls(benchmark::State& state) {
+    EngineRandom random(7);
+    SetRandomSource(&random);
+    TfrmNagelbrett window;
+    Prepare(window, 1000);
+    for (auto _ : state) window.SimulationClick();
+    state.counters["balls"] = benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+    window.FormDeactivate();
+    SetRandomSource(nullptr);
+}
+BENCHMARK(GaltonRun1000Balls)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

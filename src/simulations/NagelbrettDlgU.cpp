@@ -1,0 +1,271 @@
+#include "NagelbrettDlgU.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include "NagelbrettDraw.h"
+#include "NagelbrettModel.h"
+#include "frame/Widgets.h"
+#include "toolkit/FixedText.h"
+#include "toolkit/GlobalDraw.h"
+#include "toolkit/GlobalU.h"
+
+static void InitGaltonDialogResources() { Q_INIT_RESOURCE(zenoval); }
+
+namespace zenoval {
+namespace {
+
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page, int position) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(min, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(page);
+    bar->setInvertedControls(false);
+    bar->setValue(position);
+    bar->setFocusPolicy(Qt::StrongFocus);  // a stop of the tab order, moved by the arrow keys
+    return bar;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    return label;
+}
+
+QGroupBox* GroupBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QString ProbabilityCaption(int position) {
+    return QStringLiteral("Ablenkung nach rechts: ") + FixedText(position / 100.0L, 2);
+}
+
+}  // namespace
+
+TfrmNagelbrettDlg::TfrmNagelbrettDlg()
+    : ModalDialog(QStringLiteral("frmNagelbrettDlg"), QStringLiteral("Startwerte"), {587, 406}) {
+    grpEbenen = GroupBox(this, QStringLiteral("grpEbenen"), QStringLiteral(" Simulationsauswahl "), QRect(10, 12, 351, 190));
+    ebenen_ = new QButtonGroup(this);
+    const QString items[10] = {QStringLiteral("1 Stiftreihe"),   QStringLiteral("2 Stiftreihen"),
+                               QStringLiteral("3 Stiftreihen"),  QStringLiteral("4 Stiftreihen"),
+                               QStringLiteral("5 Stiftreihen"),  QStringLiteral(" 6 Stiftreihen"),
+                               QStringLiteral(" 7 Stiftreihen"), QStringLiteral(" 8 Stiftreihen"),
+                               QStringLiteral(" 9 Stiftreihen"), QStringLiteral("10 Stiftreihen")};
+    // Two columns of five, filled column by column.
+    for (int i = 0; i < 10; ++i) {
+        auto* item = new QRadioButton(items[i], grpEbenen);
+        item->setObjectName(QStringLiteral("grpEbenen%1").arg(i));
+        item->setGeometry(10 + (i / 5) * 170, 26 + (i % 5) * 32, 160, 26);
+        ebenen_->addButton(item, i);
+        rbtnEbenen[static_cast<std::size_t>(i)] = item;
+    }
+    rbtnEbenen[0]->setChecked(true);
+    connect(ebenen_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) grpEbenenClick();
+    });
+
+    pnlGalton = new Panel(this, QStringLiteral("pnlGalton"), QRect(372, 20, 210, 182));
+    imgGalton = new QLabel(pnlGalton);
+    imgGalton->setObjectName(QStringLiteral("imgGalton"));
+    imgGalton->setGeometry(2, 2, PinBoardPictureSize.width(), PinBoardPictureSize.height());
+    QPixmap picture(QStringLiteral(":/galton_board.jpg"));
+    if (picture.isNull()) {
+        InitGaltonDialogResources();
+        picture = QPixmap(QStringLiteral(":/galton_board.jpg"));
+    }
+    imgGalton->setPixmap(picture);
+
+    grpWH = GroupBox(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), QRect(8, 210, 280, 90));
+    lblWH = Label(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), QRect(72, 40, 73, 17),
+                  Qt::AlignRight | Qt::AlignVCenter);
+    edtAnzahl = new QLineEdit(QStringLiteral("100"), grpWH);
+    edtAnzahl->setObjectName(QStringLiteral("edtAnzahl"));
+    edtAnzahl->setGeometry(162, 38, 70, 23);
+
+    grpWahr = GroupBox(this, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(302, 208, 280, 90));
+    scrP = ScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 40, 260, 21), 1, 99, 10, 50);
+    lblP = Label(grpWahr, QStringLiteral("lblP"), ProbabilityCaption(50), QRect(2, 68, 276, 20), Qt::AlignCenter);
+    lblP->setWordWrap(true);
+    connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
+
+    grpZeit = GroupBox(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), QRect(6, 306, 280, 90));
+    scrFaktor = ScrollBar(grpZeit, QStringLiteral("scrFaktor"), QRect(10, 28, 260, 25), 0, 20, 2, 1);
+    lblSchnell = Label(grpZeit, QStringLiteral("lblSchnell"), QStringLiteral("Schnell"), QRect(10, 65, 71, 17),
+                       Qt::AlignLeft | Qt::AlignVCenter);
+    lblWert = Label(grpZeit, QStringLiteral("lblWert"), QStringLiteral("10"), QRect(120, 65, 40, 20), Qt::AlignCenter);
+    lblLangsam = Label(grpZeit, QStringLiteral("lblLangsam"), QStringLiteral("Langsam"), QRect(188, 65, 81, 17),
+                       Qt::AlignRight | Qt::AlignVCenter);
+    connect(scrFaktor, &QScrollBar::valueChanged, this, [this] { scrFaktorChange(); });
+
+    pnlKoeff = new Panel(this, QStringLiteral("pnlKoeff"), QRect(302, 312, 280, 40));
+    chkKoeff = new QCheckBox(QStringLiteral("Binomialkoeffizienten"), pnlKoeff);
+    chkKoeff->setObjectName(QStringLiteral("chkKoeff"));
+    chkKoeff->setGeometry(10, 10, 201, 22);
+    connect(chkKoeff, &QCheckBox::toggled, this, [this] { chkKoeffClick(); });
+
+    btnAbbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    btnAbbruch->setObjectName(QStringLiteral("btnAbbruch"));
+    btnAbbruch->setGeometry(302, 360, 120, 35);
+    btnAbbruch->setAutoDefault(false);
+    connect(btnAbbruch, &QPushButton::clicked, this, [this] { btnAbbruchClick(); });
+    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setGeometry(460, 360, 120, 35);
+    btnOk->setAutoDefault(false);
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+
+    // Tab order: OK, cancel, the rows, the number of balls, the delay, the
+    // probability, the coefficients.
+    QWidget* order[] = {btnOk, btnAbbruch};
+    setTabOrder(order[0], order[1]);
+    QWidget* previous = btnAbbruch;
+    for (QRadioButton* r : rbtnEbenen) {
+        setTabOrder(previous, r);
+        previous = r;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(edtAnzahl), static_cast<QWidget*>(scrFaktor),
+                       static_cast<QWidget*>(scrP), static_cast<QWidget*>(chkKoeff)}) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(pnlGalton), static_cast<QWidget*>(pnlKoeff)}) w->setFocusPolicy(Qt::NoFocus);
+
+    // The dialog sees every key before its controls.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void TfrmNagelbrettDlg::FormActivate() {
+    ReleaseCapsLock();
+    lblWH->setText(QStringLiteral("10–10000"));
+    const int delay = GlobalState().StepDelay;
+    scrFaktor->setValue(delay);  // a change runs scrFaktorChange
+    lblWert->setText(QString::number(GlobalState().StepDelay));
+    // The focus goes to the number of balls once the dialog is on the screen;
+    // gaining it runs the check.
+    QTimer::singleShot(0, this, [this] { ActivationFocus(); });
+}
+
+void TfrmNagelbrettDlg::ActivationFocus() {
+    if (!isVisible()) return;
+    enterSuppressed_ = true;
+    edtAnzahl->setFocus(Qt::OtherFocusReason);
+    enterSuppressed_ = false;
+    edtAnzahlEnter();
+}
+
+void TfrmNagelbrettDlg::grpEbenenClick() { GaltonStartValues().PinRows = ebenen_->checkedId() + 1; }
+
+void TfrmNagelbrettDlg::scrPChange() { lblP->setText(ProbabilityCaption(scrP->value())); }
+
+void TfrmNagelbrettDlg::scrFaktorChange() {
+    GlobalState().StepDelay = static_cast<std::uint8_t>(scrFaktor->value());
+    lblWert->setText(QString::number(scrFaktor->value()));
+}
+
+void TfrmNagelbrettDlg::chkKoeffClick() { GaltonStartValues().ShowCoefficients = chkKoeff->isChecked(); }
+
+void TfrmNagelbrettDlg::edtAnzahlEnter() { Check(true); }
+
+void TfrmNagelbrettDlg::ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool TfrmNagelbrettDlg::FehlerPruefung() { return Check(edtAnzahl->hasFocus()); }
+
+bool TfrmNagelbrettDlg::Check(bool fieldHasFocus) {
+    const BallsCheckResult r = CheckBalls(edtAnzahl->text().toStdString());
+    if (r.stored) GlobalState().Repetitions = *r.stored;
+    if (r.result == BallsCheck::Passed) {
+        lastPassed_ = *r.stored;
+        return true;
+    }
+    ShowError(QString::fromStdString(BallsCheckMessage(r.result)));
+    edtAnzahl->setText(QStringLiteral("100"));
+    enterSuppressed_ = true;
+    edtAnzahl->setFocus(Qt::OtherFocusReason);
+    enterSuppressed_ = false;
+    // Gaining the focus checks the field again, now on 100.
+    if (!fieldHasFocus) Check(true);
+    return false;
+}
+
+void TfrmNagelbrettDlg::btnOkClick() {
+    const bool passed = FehlerPruefung();
+    GaltonStartValues().RightProbability = static_cast<float>(scrP->value() / 100.0L);
+    if (passed) accept();
+}
+
+void TfrmNagelbrettDlg::btnAbbruchClick() {
+    GlobalState().DialogCancelled = true;
+    ModalDialog::reject();
+}
+
+void TfrmNagelbrettDlg::reject() {
+    // Not a number that failed the check, nor one never checked.
+    GlobalState().Repetitions = lastPassed_;
+    ModalDialog::reject();
+}
+
+void TfrmNagelbrettDlg::keyPressEvent(QKeyEvent* event) {
+    // Neither button is a cancel button: Escape closes nothing.
+    if (event->key() == Qt::Key_Escape) return;
+    ModalDialog::keyPressEvent(event);
+}
+
+bool TfrmNagelbrettDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtAnzahl && event->type() == QEvent::FocusIn && !enterSuppressed_) {
+        // Entering the field from another control, not the dialog's coming back
+        // to the front after a message box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            const bool done = ModalDialog::eventFilter(watched, event);
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && edtAnzahl->hasFocus()) edtAnzahlEnter();
+            });
+            return done;
+        }
+    }
+    if (event->type() != QEvent::KeyPress) return ModalDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) return true;  // no beep, no closing
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            button->click();
+        else
+            focusNextChild();
+        return true;
+    }
+    if (watched == edtAnzahl && !key->text().isEmpty() && key->key() != Qt::Key_Delete) {
+        const QChar c = key->text().at(0);
+        const bool passes = (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\t' || key->key() == Qt::Key_Backtab;
+        if (!passes) {
+            ReleaseCapsLock();
+            QApplication::beep();
+            return true;
+        }
+    }
+    return ModalDialog::eventFilter(watched, event);
+}
+
+}  // namespace zenoval

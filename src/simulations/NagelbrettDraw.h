@@ -1,0 +1,62 @@
+#pragma once
+// The pictures of the Galton board: the pins, the ball as a masked sprite
+// composed over a snapshot of the board, the table under the board with the
+// binomial coefficients under the pins, and the small pictures the program
+// carries (the ball, its mask, the dialog's pin board).
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include "NagelbrettModel.h"
+
+namespace zenoval {
+
+class Canvas;
+
+// The ball (a red shaded sphere on black) and its mask (a black disc on
+// white), 16 x 16 pixels times scale. Both come from one disc, so the mask's
+// AND and the ball's exclusive OR draw the ball over any background.
+QImage MakeBallPicture(int scale);
+QImage MakeBallMask(int scale);
+
+// The start-values dialog's decoration: seven rows of blue pins in a
+// triangle on a pale yellow ground.
+inline constexpr QSize PinBoardPictureSize{206, 178};
+void DrawPinBoardPicture(QPainter& painter);
+
+// The ball and its mask at the pixel density of a picture: from the 2x
+// pictures on a dense screen, each scaled to 16 x 16 logical pixels.
+struct BallSprite {
+    QImage ball, mask;  // Format_RGB32, device pixels
+};
+BallSprite SpriteFor(const QImage& ball1x, const QImage& mask1x, const QImage& ball2x,
+                     const QImage& mask2x, qreal devicePixelRatio);
+
+// The pins of the board (black, pen 3 pixels, radius 4), drawn on a painter
+// whose origin is the paint box's top-left corner.
+void DrawGaltonPins(QPainter& painter, const GaltonBoard& b);
+
+// The board without ball: the paint box's background with the pins, at the
+// pixel density of the picture it is copied into.
+QImage MakeBoardSnapshot(const GaltonBoard& b, const QColor& background, qreal devicePixelRatio);
+
+// The ball's square in paint-box coordinates.
+QRect BallSquareRect(const GaltonBoard& b);
+
+// Composes the ball in its square (device pixels, sized for the snapshot's
+// density): the square of the snapshot under it, the mask's AND and the
+// ball's exclusive OR. The result carries the snapshot's pixel ratio.
+void ComposeBall(QImage& square, const QImage& snapshot, QRect squareInBox, const BallSprite& sprite);
+// What EraseBall copies: the snapshot's top-left square, window background only.
+void ComposeBackground(QImage& square, const QImage& snapshot);
+
+// The table under the board and, when chosen, the coefficients under the pins
+// (paint-box coordinates).
+void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b);
+
+// The whole picture of the paint box: the board from its snapshot, the ball
+// at its place, the coefficients and the table.
+void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot,
+                       const BallSprite& sprite);
+
+}  // namespace zenoval

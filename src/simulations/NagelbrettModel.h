@@ -1,0 +1,118 @@
+#pragma once
+// The Galton board as numbers: the start values its dialog leaves, the board's
+// geometry (pins, table, coefficients, the ball's path), the check of the
+// number of balls, and the run that lets the balls fall.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zenoval {
+
+class RandomSource;
+
+// What the start-values dialog leaves for the window.
+struct GaltonValues {
+    std::int32_t PinRows = 1;         // R, 1..10
+    float RightProbability = 0.5f;    // p, 0.01..0.99, taken on OK
+    bool ShowCoefficients = false;
+};
+GaltonValues& GaltonStartValues();
+
+inline constexpr std::int32_t MaxPinRows = 10;
+inline constexpr std::int32_t MinBalls = 10;
+inline constexpr std::int32_t MaxBalls = 10000;
+
+// A point in window coordinates (or in the paint box's, where said).
+struct GaltonPoint {
+    std::int32_t x = 0, y = 0;
+    bool operator==(const GaltonPoint&) const = default;
+};
+
+// The paint box the board and table are drawn in: its place in the window
+// and its size.
+inline constexpr GaltonPoint GaltonBoxOrigin{5, 112};
+inline constexpr std::int32_t GaltonBoxWidth = 1005;
+inline constexpr std::int32_t GaltonBoxHeight = 609;
+
+// The ball is composed in a square of 25 x 25 pixels; the 16 x 16 ball sits
+// 4 pixels inside it.
+inline constexpr std::int32_t BallSquare = 25;
+inline constexpr std::int32_t BallSize = 16;
+inline constexpr std::int32_t BallInset = 4;
+inline constexpr std::int32_t BallStartY = 130;
+inline constexpr std::int32_t EntrySteps = 8;
+inline constexpr std::int32_t EntryStepY = 2;
+
+// One hop from a pin row to the next: 20 steps, 40 sideways and 40 down in
+// all, first lifting the ball, then letting it fall faster and faster while
+// it slows down sideways.
+inline constexpr std::array<std::int32_t, 20> StepDX{4, 3, 3, 3, 3, 3, 2, 2, 2, 2,
+                                                     2, 2, 2, 1, 1, 1, 1, 1, 1, 1};
+inline constexpr std::array<std::int32_t, 20> StepDY{-3, -2, -1, 0, 1, 2, 3, 3, 3, 3,
+                                                     3,  3,  3, 3, 3, 3, 3, 3, 3, 4};
+
+// The window's state of the board.
+struct GaltonBoard {
+    std::int32_t PinRows = 1;
+    float RightProbability = 0.5f;
+    bool ShowCoefficients = false;
+    std::int32_t Balls = 0;  // N, the number that passed the dialog's check
+    std::array<std::int32_t, 11> RightCounts{};
+    std::int32_t BoardCentreX = GaltonBoxWidth / 2 + 50;  // x of the top pin
+    std::int32_t BallX = 0, BallY = 0;  // top-left corner of the ball's square
+};
+
+// The ball's square back at the start above the top pin.
+void ResetBall(GaltonBoard& b);
+
+// Pin m (1..j) of row j (1..R), window coordinates.
+GaltonPoint PinPosition(std::int32_t boardCentreX, std::int32_t row, std::int32_t place);
+// The ball's centre for its square.
+inline GaltonPoint BallCentre(const GaltonBoard& b) { return {b.BallX + 12, b.BallY + 12}; }
+
+// The table in paint-box coordinates: left edge, top edge, and the centre of
+// the column of k right deflections.
+std::int32_t TableLeft(std::int32_t boardCentreX, std::int32_t rows);
+std::int32_t TableTop(std::int32_t rows);
+inline constexpr std::int32_t TableColumnWidth = 80;
+inline constexpr std::int32_t TableRowHeight = 25;
+std::int32_t TableColumnCentre(std::int32_t boardCentreX, std::int32_t rows, std::int32_t k);
+// Where the coefficient of pin m of row j is centred, paint-box coordinates.
+GaltonPoint CoefficientCentre(std::int32_t boardCentreX, std::int32_t row, std::int32_t place);
+
+// A ball goes right when a random number 0..99 is below this threshold.
+std::int32_t RightThreshold(float p);
+
+// Relative frequency of k in percent; 0 while there is no number of balls.
+long double SimulatedPercent(const GaltonBoard& b, std::int32_t k);
+
+// The check of the number of balls as typed. The number is stored at once
+// when it is a whole number, also when it is out of range.
+enum class BallsCheck { Passed, Empty, OutOfRange, NotANumber };
+struct BallsCheckResult {
+    BallsCheck result = BallsCheck::Empty;
+    std::optional<std::int32_t> stored;  // what goes into Repetitions
+};
+BallsCheckResult CheckBalls(const std::string& text);
+// The error message of a failed check (empty when it passed).
+std::string BallsCheckMessage(BallsCheck c);
+
+// What the window does between the steps of a run.
+struct GaltonRunSteps {
+    // The ball moved one step: draw it and pause.
+    std::function<void()> moved;
+    // A row is done: the ball drawn once more where it is, pending events.
+    std::function<void()> rowDone;
+    // The ball has landed: erase it where it is (before it goes back to the start).
+    std::function<void()> landed;
+    // Ball i was counted: label, Escape, events, pause, table. False ends the run.
+    std::function<bool(std::int32_t i)> counted;
+};
+
+// Lets the board's N balls fall, counting the right deflections of each in
+// RightCounts (cleared first). Returns the number of balls counted.
+std::int32_t RunGaltonBoard(GaltonBoard& b, RandomSource& random, const GaltonRunSteps& steps);
+
+}  // namespace zenoval

@@ -1,0 +1,276 @@
+// The Galton board window: start values, the animated run with its menu
+// states, pause and Escape, and the key figures.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <numeric>
+
+#include "frame/RunController.h"
+#include "frame/Widgets.h"
+#include "simulations/NagelbrettDlgU.h"
+#include "simulations/NagelbrettDraw.h"
+#include "simulations/NagelbrettU.h"
+#include "simulations/KeyFigures.h"
+#include "toolkit/FixedText.h"
+#include "toolkit/GlobalU.h"
+#include "toolkit/Random.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+struct GaltonWindow : ::testing::Test {
+    TfrmNagelbrettDlg dialog;
+    TfrmNagelbrett window;
+    SharedRunState& g = GlobalState();
+    std::unique_ptr<RandomSource> random;
+
+    void SetUp() override {
+        GaltonStartValues() = GaltonValues{};
+        window.SetStartValuesDialog(&dialog);
+    }
+    void TearDown() override {
+        window.Run()->onStep = nullptr;
+        window.hide();
+        SetRandomSource(nullptr);
+    }
+    void UseRandom(std::unique_ptr<RandomSource> source) {
+        random = std::move(source);
+        SetRandomSource(random.get());
+    }
+    // Opens the window; the dialog is answered with rows, scroll position of
+    // p, balls and the coefficient switch, with no delay.
+    void Open(int rows, int position, int balls, bool coefficients = false, bool cancel = false) {
+        testing_ui::OnNext<TfrmNagelbrettDlg>([=](TfrmNagelbrettDlg* d) {
+            d->rbtnEbenen[static_cast<size_t>(rows - 1)]->click();
+            d->scrP->setValue(position);
+            d->scrFaktor->setValue(0);
+            d->edtAnzahl->setText(QString::number(balls));
+            d->chkKoeff->setChecked(coefficients);
+            (cancel ? d->btnAbbruch : d->btnOk)->click();
+        });
+        g.StartValuesSet = true;  // cleared by the activation, set again by OK
+        window.FormActivate();
+        window.show();
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return !g.StartValuesSet || !dialog.isVisible(); }));
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return !dialog.isVisible() && QApplication::activeModalWidget() == nullptr; }));
+        QApplication::processEvents();
+    }
+    bool Visible(const char* name) { return window.Action(QString::fromLatin1(name))->isVisible(); }
+    bool Enabled(const char* name) { return window.Action(QString::fromLatin1(name))->isEnabled(); }
+    // The picture drawn afresh from the board's state.
+    QImage Fresh() {
+        const QColor bg = window.pntTab->palette().color(QPalette::Window);
+        QImage image(GaltonBoxWidth, GaltonBoxHeight, QImage::Format_RGB32);
+        image.fill(bg);
+        QPainter painter(&image);
+        DrawGaltonPicture(painter, window.Board(), MakeBoardSnapshot(window.Board(), bg, 1),
+                          SpriteFor(MakeBallPicture(1), MakeBallMask(1), MakeBallPicture(2), MakeBallMask(2), 1));
+        return image;
+    }
+    QImage Kept() { return window.pntTab->Picture().convertToFormat(QImage::Format_RGB32); }
+    static bool IsBall(QRgb c) { return qRed(c) > 100 && qGreen(c) < 90; }
+    bool BallAt(GaltonPoint centre) {
+        return IsBall(Kept().pixel(centre.x - GaltonBoxOrigin.x, centre.y - GaltonBoxOrigin.y));
+    }
+};
+
+}  // namespace
+
+TEST_F(GaltonWindow, StartValuesShowBoardHeadingAndMenuStates) {
+    Open(3, 50, 100);
+    EXPECT_TRUE(g.StartValuesSet);
+    EXPECT_EQ(window.lblOben->text(),
+              QStringLiteral("Eine Kugel trifft auf 3 Stiftreihen und wird dabei mit p = 0,50 nach rechts abgelenkt. "
+                             "Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – 3 annehmen. Eine "
+                             "Simulation führt diesen Vorgang 100 mal durch."));
+    EXPECT_EQ(window.lblWH->text(), QStringLiteral("100"));
+    EXPECT_EQ(window.lblWahr->text(), QStringLiteral("0,50"));
+    EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("0"));
+    EXPECT_TRUE(window.grpAktuell->isVisible() && window.grpWahr->isVisible() && window.grpWH->isVisible());
+    EXPECT_TRUE(Enabled("Simulation"));
+    EXPECT_FALSE(Enabled("Kennzahlen"));
+    EXPECT_FALSE(Enabled("Drucken"));
+    EXPECT_FALSE(Enabled("Speichern"));
+    EXPECT_FALSE(Visible("Stoppen"));
+    EXPECT_EQ(g.StepDelay, 0);
+    // The board, the ball at its start and the table with zero counts.
+    EXPECT_EQ(Kept(), Fresh());
+    EXPECT_TRUE(BallAt({553, 142}));
+
+    Open(1, 50, 10);
+    EXPECT_TRUE(window.lblOben->text().startsWith(QStringLiteral("Eine Kugel trifft auf 1 Stiftreihe und wird")));
+}
+
+TEST_F(GaltonWindow, CancelledDialogLeavesNoStartValues) {
+    Open(3, 50, 100, false, true);
+    EXPECT_FALSE(g.StartValuesSet);
+    EXPECT_EQ(window.lblOben->text(), QStringLiteral("Nagelbrett–Simulationen"));
+    EXPECT_FALSE(Enabled("Simulation"));
+    EXPECT_FALSE(window.grpWH->isVisible());
+    const QImage kept = Kept();
+    const QRgb bg = window.pntTab->palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(kept.pixel(547, 58), bg);  // no pin
+    EXPECT_EQ(kept.pixel(390, 120), bg);  // no table
+}
+
+TEST_F(GaltonWindow, RunMenuStatesCountsAndAnimation) {
+    UseRandom(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0, 70, 20, 99}));
+    Open(2, 50, 20, true);
+    int rowsSeen = 0;
+    GaltonPoint previous{0, 0};
+    window.Run()->onStep = [&] {
+        if (rowsSeen++ == 0) {
+            // During a run only "Schließen" and the pause item are shown.
+            EXPECT_TRUE(Visible("menSchliessen"));
+            EXPECT_TRUE(Visible("Stoppen"));
+            EXPECT_EQ(window.Action(QStringLiteral("Stoppen"))->text(),
+                      QStringLiteral("Berechnung anhalten (Abbruch mit ESC)"));
+            for (const char* hidden : {"Formular", "Startwerte", "Simulation", "Kennzahlen", "Erklaerung"})
+                EXPECT_FALSE(Visible(hidden)) << hidden;
+        }
+        // After each row the ball is where the row left it, and its image of
+        // the row before is gone.
+        const GaltonPoint now = BallCentre(window.Board());
+        if (now.y > 158) {
+            EXPECT_TRUE(BallAt(now));
+            if (previous.y > 158 && previous.y < now.y) {
+                EXPECT_FALSE(BallAt(previous));
+            }
+        }
+        previous = now;
+    };
+    window.SimulationClick();
+    EXPECT_EQ(rowsSeen, 20 * 2 + 20);  // events after every row and every ball
+    EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("20"));
+    const auto& counts = window.Board().RightCounts;
+    EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 20);
+    // Script 0, 70, 20, 99: right-left, right-left ... every ball lands at k = 1.
+    EXPECT_EQ(counts[1], 20);
+    for (const char* shown : {"Formular", "Startwerte", "Simulation", "Kennzahlen", "Erklaerung"})
+        EXPECT_TRUE(Visible(shown)) << shown;
+    EXPECT_FALSE(Visible("Stoppen"));
+    EXPECT_TRUE(Enabled("Kennzahlen") && Enabled("Drucken") && Enabled("Speichern"));
+    EXPECT_TRUE(g.ResultsPresent);
+    // The table after the last ball shows the final counts, the ball waits at the start.
+    EXPECT_EQ(Kept(), Fresh());
+    EXPECT_TRUE(BallAt({553, 142}));
+
+    // A second run starts from zero counts.
+    window.Run()->onStep = nullptr;
+    UseRandom(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{99}));
+    window.SimulationClick();
+    EXPECT_EQ(window.Board().RightCounts[0], 20);
+    EXPECT_EQ(window.Board().RightCounts[1], 0);
+}
+
+TEST_F(GaltonWindow, PauseShowsTheBallAtTheStartThenEscapeEndsTheRun) {
+    UseRandom(std::make_unique<EngineRandom>(3));
+    Open(4, 50, 50);
+    int events = 0;
+    bool ballAtStartWhilePaused = false;
+    bool toldToStop = false;
+    // Once the run waits with the ball at its start, press Escape. The pause
+    // item's state changes at once; the ball lands first.
+    QTimer poll;
+    poll.setInterval(5);
+    QDeadlineTimer deadline;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const bool waiting = window.Run()->state() == RunController::State::Paused && BallAt({553, 142});
+        if (!waiting && !deadline.hasExpired()) return;
+        poll.stop();
+        ballAtStartWhilePaused = waiting && window.lblAktuell->text() == QStringLiteral("1");
+        toldToStop = true;
+        window.Run()->EscapeSeen();
+    });
+    window.Run()->onStep = [&] {
+        if (++events == 2) {
+            // Pausing in the middle of ball 1 takes effect once it has landed.
+            window.StoppenClick();
+            EXPECT_EQ(window.Action(QStringLiteral("Stoppen"))->text(),
+                      QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"));
+            EXPECT_FALSE(g.NotPaused);
+            deadline.setRemainingTime(5000);
+            poll.start();
+        }
+    };
+    window.SimulationClick();
+    EXPECT_TRUE(toldToStop);
+    EXPECT_TRUE(ballAtStartWhilePaused);
+    EXPECT_TRUE(g.EscapePressed);
+    EXPECT_LT(events, 40);  // the paused run waited instead of turning over
+    EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("1"));
+    const auto& counts = window.Board().RightCounts;
+    EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 1);
+    EXPECT_TRUE(Enabled("Kennzahlen"));
+    EXPECT_TRUE(g.NotPaused);
+    // The table agrees with the ball count shown.
+    EXPECT_EQ(Kept(), Fresh());
+}
+
+TEST_F(GaltonWindow, EscapeEndsAfterTheBallAndTheTableAgrees) {
+    UseRandom(std::make_unique<EngineRandom>(5));
+    Open(5, 50, 100, true);
+    int events = 0;
+    window.Run()->onStep = [&] {
+        // Escape during the third row of ball 3 (5 rows + 1 per ball).
+        if (++events == 2 * 6 + 3) window.Run()->EscapeSeen();
+    };
+    window.SimulationClick();
+    EXPECT_TRUE(g.EscapePressed);
+    EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("3"));
+    const auto& counts = window.Board().RightCounts;
+    EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 3);
+    EXPECT_EQ(Kept(), Fresh());
+}
+
+TEST_F(GaltonWindow, KeyFiguresOfARun) {
+    UseRandom(std::make_unique<EngineRandom>(11));
+    Open(10, 30, 200);
+    window.SimulationClick();
+    ModalDialog shown(QStringLiteral("frmKennzahlenDlg"), QStringLiteral("Kennzahlen von Zenoval"), {422, 333});
+    window.SetKeyFiguresDialog(&shown);
+    bool opened = false;
+    testing_ui::OnNext<ModalDialog>([&](ModalDialog* d) {
+        opened = d == &shown;
+        d->accept();
+    });
+    window.KennzahlenClick();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(FixedText(g.ExpMean, 2), QStringLiteral("3,00"));
+    EXPECT_EQ(FixedText(g.ExpVariance, 2), QStringLiteral("2,10"));
+    EXPECT_EQ(FixedText(DeviationOf(g.ExpVariance), 2), QStringLiteral("1,45"));
+    const auto& counts = window.Board().RightCounts;
+    float sum = 0, squares = 0;
+    for (int k = 0; k <= 10; ++k) {
+        sum += static_cast<float>(k) * static_cast<float>(counts[static_cast<size_t>(k)]);
+        squares += static_cast<float>(k * k) * static_cast<float>(counts[static_cast<size_t>(k)]);
+    }
+    EXPECT_FLOAT_EQ(g.EmpMean, sum / 200);
+    EXPECT_FLOAT_EQ(g.EmpVariance, squares / 200 - (sum / 200) * (sum / 200));
+    window.SetKeyFiguresDialog(nullptr);
+}
+
+TEST_F(GaltonWindow, ANumberThatFailedTheCheckNeverRuns) {
+    window.SetStartValuesDialog(nullptr);
+    auto* scripted = new ScriptedRandom({0});
+    UseRandom(std::unique_ptr<RandomSource>(scripted));
+    for (const std::int32_t bad : {0, 5, 10001}) {
+        g.Repetitions = bad;
+        window.FormActivate();
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return window.lblOben->text() == QStringLiteral("Nagelbrett–Simulationen"); }));
+        EXPECT_FALSE(g.StartValuesSet) << bad;
+        EXPECT_FALSE(Enabled("Simulation")) << bad;
+        window.SimulationClick();
+        EXPECT_EQ(scripted->Drawn(), 0u) << bad;
+    }
+}
