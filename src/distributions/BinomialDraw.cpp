@@ -138,7 +138,12 @@ QString BinomialResultText(const BinomialState& s) {
 }
 
 QString BinomialBoundsText(int choice, float mu, float sigma) {
-    auto F = [&](int m) { return Fixed(MuPlus(mu, sigma, m), 2); };
+    // A negative bound keeps its minus sign even when it rounds to 0,00.
+    auto F = [&](int m) {
+        const long double v = MuPlus(mu, sigma, m);
+        const QString text = Fixed(v, 2);
+        return v < 0 && !text.startsWith(u'-') ? QStringLiteral("-") + text : text;
+    };
     if (choice == 4) return QStringLiteral("P(H ~£ ") + F(-1) + QStringLiteral(")");
     if (choice == 5) return QStringLiteral("P(H ~£ ") + F(1) + QStringLiteral(")");
     if (choice >= 6 && choice <= 8) {

@@ -141,6 +141,7 @@ TEST(BinomialTexts, DialogBoundsFormula) {
     const Case cases[] = {
         {40, 0.5f, 6, "P(16,84 ~£ H ~£ 23,16)"},
         {20, 0.3f, 8, "P(-0,15 ~£ H ~£ 12,15)"},
+        {20, 0.31f, 8, "P(-0,00 ~£ H ~£ 12,41)"},  // mu - 3 sigma = -0,005 keeps its sign
         {100, 0.9f, 4, "P(H ~£ 87,00)"},  // while the bound written is 86
         {40, 0.5f, 5, "P(H ~£ 23,16)"},
         {40, 0.5f, 7, "P(13,68 ~£ H ~£ 26,32)"},
