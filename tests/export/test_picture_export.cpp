@@ -203,5 +203,10 @@ TEST_F(Export, ScreenPictureHasTheOuterSizeAndTheMenuBar) {
 
 TEST_F(Export, ClipboardGetsTheScreenPicture) {
     window.ZwischenablageClick();
-    EXPECT_EQ(QApplication::clipboard()->image().size(), window.frameGeometry().size());
+    const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copied.size(), window.frameGeometry().size());
+    const QPoint graph = window.geometry().topLeft() - window.frameGeometry().topLeft() +
+                         window.Client()->mapTo(&window, QPoint(5, 150));
+    EXPECT_EQ(copied.pixel(graph + QPoint(600, 100)), qRgb(255, 255, 255));  // inside the graph
+    EXPECT_EQ(copied.pixel(graph + QPoint(50, 300)), qRgb(0, 0, 0));         // the vertical axis
 }

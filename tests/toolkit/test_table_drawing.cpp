@@ -85,8 +85,17 @@ TEST_F(Surface, FrameDrawsNothingAfterSetupAndAxesWhenAsked) {
     EXPECT_EQ(image.pixel(10, 50), qRgb(128, 128, 128));
     EXPECT_EQ(image.pixel(75, 75), qRgb(0, 0, 0));   // lattice dot
     EXPECT_EQ(image.pixel(100, 100), qRgb(0, 0, 0)); // edges included
-    // A step that rounds to nothing must still end.
+    // A step that rounds to nothing ends with the axes and no lattice.
+    image.fill(Qt::white);
     KoordSetup(0, 1000, 0, 1000, 0, 100, 0, 100);
     Koord().KoordShowAxes = true;
     KoordDrawFrame(canvas);
+    int grey = 0, black = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            grey += image.pixel(x, y) == qRgb(128, 128, 128);
+            black += image.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    EXPECT_GE(grey, 198);  // two axes across the 100 x 100 rectangle
+    EXPECT_EQ(black, 0);
 }
