@@ -6,8 +6,9 @@
 #include "bench_fill.h"
 #include "distributions/BinomialDraw.h"
 #include "distributions/BinomialU.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/FontU.h"
-#include "toolkit/Widgets.h"
+#include "frame/Widgets.h"
 
 using namespace zenoval;
 
@@ -26,7 +27,8 @@ static void BinomialGraphRepaint(benchmark::State& state) {
     QImage image(BinomialGraphSize, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
-        PaintBinomialGraph(painter, s);
+        Canvas canvas(painter, Qt::white);
+        PaintBinomialGraph(canvas, s);
     }
 }
 BENCHMARK(BinomialGraphRepaint)->Unit(benchmark::kMicrosecond);

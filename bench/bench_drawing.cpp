@@ -28,14 +28,14 @@ static void Renderer(benchmark::State& state, int which) {
     QImage image(600, 80, QImage::Format_RGB32);
     QPainter painter(&image);
     Canvas canvas(painter);
-    KoordSetup(-20, 20, -10, 10, 0, 600, 0, 80);
+    const KoordMapping mapping = KoordSetup(-20, 20, -10, 10, 0, 600, 0, 80);
     const QString formula = QStringLiteral("P(~m – 2·~s ~£ H ~£ ~m + 2·~s)");
     for (auto _ : state) {
         switch (which) {
             case 0: FontTextOut(canvas, QStringLiteral("z!1 = –1,00 f^2 k!2"), 5, 30, Qt::black, 12, true); break;
             case 1: FontSymbolTextOut(canvas, formula, 5, 30, Qt::black, 12, true); break;
             case 2: benchmark::DoNotOptimize(FontTextWidth(canvas, formula, 12, true)); break;
-            case 3: FontTextAt(canvas, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true); break;
+            case 3: FontTextAt(canvas, mapping, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true); break;
             case 4: SchriftText(canvas, QStringLiteral("Varianz ( !s^2 )"), 5, 30, Qt::black, 12, true); break;
             default: SchriftFormula(canvas, 5, 40, Qt::black, QStringLiteral("#m = 12.34*#Ö2-1"), 12); break;
         }

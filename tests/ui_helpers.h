@@ -49,7 +49,7 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
     while (!deadline.hasExpired()) {
         if (done()) return true;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
+        QThread::msleep(2);
     }
     return done();
 }

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libjpeg-dev libx11-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth openbox poppler-utils
+  xvfb xauth openbox x11-utils poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -12,28 +12,13 @@
 #include "BinomialDraw.h"
 #include "BinomialModel.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/EventDraw.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
-#include "toolkit/Widgets.h"
+#include "frame/Widgets.h"
 
 namespace zenoval {
 namespace {
-
-const QString FormulaTexts[8] = {
-    QStringLiteral("P(H ~£ k)"),
-    QStringLiteral("P(H ~³ k)"),
-    QStringLiteral("P(k!1 ~£ H ~£ k!2)"),
-    QStringLiteral("P(H ~£ ~m – ~s)"),
-    QStringLiteral("P(H ~£ ~m + ~s)"),
-    QStringLiteral("P(~m – ~s ~£ H ~£ ~m + ~s)"),
-    QStringLiteral("P(~m – 2·~s ~£ H ~£ ~m + 2·~s)"),
-    QStringLiteral("P(~m – 3·~s ~£ H ~£ ~m + 3·~s)"),
-};
-
-void DrawFormula(QPainter& painter, const QString& text, int x, int y) {
-    Canvas canvas(painter);
-    FontSymbolTextOut(canvas, text, x, y, Qt::black, 12, true);
-}
 
 }  // namespace
 
@@ -50,8 +35,10 @@ TfrmBinomialDlg::TfrmBinomialDlg()
         bevel->setGeometry(8, 25 + 45 * i, 240, 40);
         const QRect box = i < 5 ? QRect(10, 30 + 45 * i, 230, 30) : QRect(11, 255 + 45 * (i - 5), 230, 30);
         pntR[i] = new PaintBox(grpWahr, QStringLiteral("pntR%1").arg(i + 1), box, palette().color(QPalette::Button));
-        const QString text = FormulaTexts[i];
-        pntR[i]->onPaint = [text](QPainter& p) { DrawFormula(p, text, 25, 6); };
+        pntR[i]->onPaint = [i](QPainter& p) {
+            Canvas canvas(p);
+            DrawEventFormula(canvas, i + 1);
+        };
         PaintBox* self = pntR[i];
         pntR[i]->onClick = [this, self] { pntRClick(self); };
         R[i] = new QRadioButton(grpWahr);
@@ -83,10 +70,16 @@ TfrmBinomialDlg::TfrmBinomialDlg()
 
     pnlMS = new Panel(this, QStringLiteral("pnlMS"), QRect(280, 216, 260, 40));
     pntMS = new PaintBox(pnlMS, QStringLiteral("pntMS"), QRect(0, 0, 260, 40));
-    pntMS->onPaint = [this](QPainter& p) { PaintBinomialDialogMuSigma(p, SelectedChoice(), Binomial()); };
+    pntMS->onPaint = [this](QPainter& p) {
+        Canvas canvas(p);
+        PaintBinomialDialogMuSigma(canvas, SelectedChoice(), Binomial());
+    };
     pnlP = new Panel(this, QStringLiteral("pnlP"), QRect(280, 270, 260, 41));
     pntP = new PaintBox(pnlP, QStringLiteral("pntP"), QRect(0, 0, 260, 41));
-    pntP->onPaint = [this](QPainter& p) { PaintBinomialDialogBounds(p, SelectedChoice(), Binomial()); };
+    pntP->onPaint = [this](QPainter& p) {
+        Canvas canvas(p);
+        PaintBinomialDialogBounds(canvas, SelectedChoice(), Binomial());
+    };
 
     btnAbbrechen = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
@@ -133,12 +126,10 @@ void TfrmBinomialDlg::RClick(int i) {
     R[i - 1]->setChecked(true);
     CheckTest();
     BinomialState& s = Binomial();
-    if (i <= 3) {
+    if (EventOf(i).entered) {
         edtU->setFocus();
     } else {
-        const EventBounds b = DerivedBounds(static_cast<std::uint8_t>(i), s.BinomialMu, s.BinomialSigma);
-        s.BinomialLower = b.lower;
-        if (i >= 6) s.BinomialUpper = b.upper;
+        WriteDerivedBounds(i, s);
         pntMS->update();
         pntP->update();
     }
@@ -152,13 +143,13 @@ void TfrmBinomialDlg::pntRClick(QObject* sender) {
 
 void TfrmBinomialDlg::CheckTest() {
     const int choice = SelectedChoice();
-    const bool entered = choice >= 1 && choice <= 3;
+    const bool entered = EventOf(choice).entered;
     pnlN->setVisible(entered);
     pnlGrenzen->setVisible(entered);
     pnlMS->setVisible(!entered);
     pnlP->setVisible(!entered);
-    lblO->setVisible(choice == 3);
-    edtO->setVisible(choice == 3);
+    lblO->setVisible(EventOf(choice).upperField);
+    edtO->setVisible(EventOf(choice).upperField);
 }
 
 void TfrmBinomialDlg::ShowError(const QString& message, QLineEdit* field) {
@@ -170,34 +161,16 @@ void TfrmBinomialDlg::ShowError(const QString& message, QLineEdit* field) {
 void TfrmBinomialDlg::btnOkClick() {
     BinomialState& s = Binomial();
     const int choice = SelectedChoice();
-    if (choice >= 1 && choice <= 3) {
+    if (EventOf(choice).entered) {
         const BoundError e = CheckEnteredBounds(static_cast<std::uint8_t>(choice), edtU->text().toStdString(),
                                                 edtO->text().toStdString(), s);
         if (e != BoundError::None) {
-            QString message;
-            switch (e) {
-                case BoundError::LowerEmpty:
-                case BoundError::UpperEmpty: message = QStringLiteral("Das Eingabefeld darf nicht leer sein."); break;
-                case BoundError::LowerNotNumber:
-                case BoundError::UpperNotNumber:
-                    message = QStringLiteral("„%1“ ist keine gültige ganze Zahl.")
-                                  .arg(IsUpperError(e) ? edtO->text() : edtU->text());
-                    break;
-                case BoundError::LowerRange:
-                    message = QStringLiteral("Die untere Grenze ist nicht im erlaubten Bereich.");
-                    break;
-                case BoundError::UpperRange:
-                    message = QStringLiteral("Die obere Grenze ist nicht im erlaubten Bereich.");
-                    break;
-                case BoundError::None: break;
-            }
-            ShowError(message, IsUpperError(e) ? edtO : edtU);
+            QLineEdit* field = IsUpperError(e) ? edtO : edtU;
+            ShowError(QString::fromStdString(BoundErrorMessage(e, field->text().toStdString())), field);
             return;
         }
-    } else if (choice >= 4) {
-        const EventBounds b = DerivedBounds(static_cast<std::uint8_t>(choice), s.BinomialMu, s.BinomialSigma);
-        s.BinomialLower = b.lower;
-        if (choice >= 6) s.BinomialUpper = b.upper;
+    } else {
+        WriteDerivedBounds(choice, s);
     }
     s.BinomialResultValid = true;
     accept();

@@ -3,7 +3,7 @@
 // bounds, handed to the window through the binomial module state.
 #include <array>
 
-#include "toolkit/ModuleWindow.h"
+#include "frame/ModuleWindow.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,7 @@
 #include "BinomialDraw.h"
 
 #include "toolkit/Canvas.h"
+#include "toolkit/EventDraw.h"
 #include "toolkit/FixedText.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
@@ -10,13 +11,13 @@
 namespace zenoval {
 namespace {
 
-const QColor Blue(51, 102, 204);
-const QColor LightBlue(85, 136, 238);
-const QColor Red(204, 51, 51);
-const QColor LightRed(255, 102, 102);
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QColor Maroon(128, 0, 0);
+const QColor& Blue = Rgb::BarEven;
+const QColor& LightBlue = Rgb::BarOdd;
+const QColor& Red = Rgb::EventEven;
+const QColor& LightRed = Rgb::EventOdd;
+const QColor& Navy = Rgb::Navy;
+const QColor& Green = Rgb::Green;
+const QColor& Maroon = Rgb::Maroon;
 
 QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 
@@ -59,19 +60,18 @@ void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width) {
                      QStringLiteral("k–Skala"));
 }
 
-void DrawBinomialHistogram(Canvas& canvas, BinomialState& s, int x0, int y0, int height, int width) {
+void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width) {
     const int axisY = y0 + height;
-    const bool highlight = s.BinomialResultValid && s.BinomialChoice >= 1 && s.BinomialChoice <= 8;
+    const bool highlight = s.BinomialResultValid && IsEventChoice(s.BinomialChoice);
     for (int k = 0; k < BinomTableSize; ++k) {
         const bool even = k % 2 == 0;
         QColor colour = even ? Blue : LightBlue;
-        if (highlight && BinomialEventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k))
+        if (highlight && EventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k))
             colour = even ? Red : LightRed;
         canvas.SetBrushColor(colour);
         const int x = BinomialX(k, x0);
         canvas.FillRect(x - 4, axisY, x + 5, axisY - BinomialBarHeight(s.BinomialTable[static_cast<size_t>(k)]));
     }
-    BinomialRecomputeMuSigma(s);
     canvas.SetBrushClear();
     auto marker = [&](long double at, const QColor& colour, const QString& letter) {
         const int x = BinomialX(at, x0);
@@ -102,78 +102,56 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
     }
 }
 
-void PaintBinomialGraph(QPainter& painter, BinomialState& s) {
-    Canvas canvas(painter, Qt::white);
-    DrawBinomialAxes(canvas, 50, 5, 510, 930);
-    DrawBinomialHistogram(canvas, s, 50, 5, 510, 930);
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s) {
+    const BinomialFrame f = BinomialGraphFrame;
+    DrawBinomialAxes(canvas, f.x0, f.y0, f.height, f.width);
+    DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width);
 }
 
-void PaintBinomialMu(QPainter& painter, const BinomialState& s) {
-    Canvas canvas(painter);
+void PaintBinomialMu(Canvas& canvas, const BinomialState& s) {
     FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15, 26, Navy, 12, true);
 }
 
-void PaintBinomialSigma(QPainter& painter, const BinomialState& s) {
-    Canvas canvas(painter);
+void PaintBinomialSigma(Canvas& canvas, const BinomialState& s) {
     FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 3), 12, 26, Green, 12, true);
 }
 
 QString BinomialResultText(const BinomialState& s) {
-    if (!s.BinomialResultValid) return {};
-    const QString p = Fixed(BinomialEventProbability(s), 4);
-    const QString lower = QString::number(s.BinomialLower);
-    switch (s.BinomialChoice) {
-        case 1:
-        case 4:
-        case 5: return QStringLiteral("P(H ~£ ") + lower + QStringLiteral(") = ") + p;
-        case 2: return QStringLiteral("P(H ~³ ") + lower + QStringLiteral(") = ") + p;
-        case 3:
-        case 6:
-        case 7:
-        case 8:
-            return QStringLiteral("P(") + lower + QStringLiteral(" ~£ H ~£ ") + QString::number(s.BinomialUpper) +
-                   QStringLiteral(") = ") + p;
-        default: return {};
-    }
+    if (!s.BinomialResultValid || !IsEventChoice(s.BinomialChoice)) return {};
+    return EventResultLine(EventOf(s.BinomialChoice), s.BinomialLower, s.BinomialUpper,
+                           Fixed(BinomialEventProbability(s), 4));
 }
 
 QString BinomialBoundsText(int choice, float mu, float sigma) {
+    if (!IsEventChoice(choice) || EventOf(choice).entered) return {};
+    const ProbabilityEvent& e = EventOf(choice);
     // A negative bound keeps its minus sign even when it rounds to 0,00.
     auto F = [&](int m) {
         const long double v = MuPlus(mu, sigma, m);
         const QString text = Fixed(v, 2);
         return v < 0 && !text.startsWith(u'-') ? QStringLiteral("-") + text : text;
     };
-    if (choice == 4) return QStringLiteral("P(H ~£ ") + F(-1) + QStringLiteral(")");
-    if (choice == 5) return QStringLiteral("P(H ~£ ") + F(1) + QStringLiteral(")");
-    if (choice >= 6 && choice <= 8) {
-        const int m = choice - 5;
-        return QStringLiteral("P(") + F(-m) + QStringLiteral(" ~£ H ~£ ") + F(m) + QStringLiteral(")");
-    }
-    return {};
+    return QString::fromStdString(
+        EventText(e, F(e.sigmaLower).toStdString(), F(e.sigmaUpper).toStdString()));
 }
 
-void PaintBinomialDialogBounds(QPainter& painter, int choice, const BinomialState& s) {
+void PaintBinomialDialogBounds(Canvas& canvas, int choice, const BinomialState& s) {
     const QString text = BinomialBoundsText(choice, s.BinomialMu, s.BinomialSigma);
     if (text.isEmpty()) return;
-    Canvas canvas(painter);
-    FontSymbolTextOut(canvas, text, choice <= 5 ? 80 : 55, 10, Qt::black, 12, true);
+    FontSymbolTextOut(canvas, text, ResultLineX(EventOf(choice), 80, 55), 10, Qt::black, 12, true);
 }
 
-void PaintBinomialDialogMuSigma(QPainter& painter, int choice, const BinomialState& s) {
-    if (choice < 4 || choice > 8) return;
-    Canvas canvas(painter);
+void PaintBinomialDialogMuSigma(Canvas& canvas, int choice, const BinomialState& s) {
+    if (!IsEventChoice(choice) || EventOf(choice).entered) return;
     FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15, 10, Qt::black, 12, true);
     FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 4), 155, 10, Qt::black, 12, true);
 }
 
-void PaintBinomialResult(QPainter& painter, const BinomialState& s) {
+void PaintBinomialResult(Canvas& canvas, const BinomialState& s) {
     const QString text = BinomialResultText(s);
     if (text.isEmpty()) return;
-    Canvas canvas(painter);
     canvas.SetBrushClear();
-    const bool twoBounds = s.BinomialChoice == 3 || s.BinomialChoice >= 6;
-    FontSymbolTextOut(canvas, text, twoBounds ? 35 : 50, 15, Maroon, 12, true);
+    FontSymbolTextOut(canvas, text, ResultLineX(EventOf(s.BinomialChoice), 50, 35), 15, Maroon, 12, true);
 }
 
 }  // namespace zenoval

@@ -17,15 +17,20 @@ int BinomialX(long double k, int x0 = 50);
 int BinomialBarHeight(long double v);
 
 void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width);
-// Recomputes mu and sigma of the state (as every histogram paint does).
-void DrawBinomialHistogram(Canvas& canvas, BinomialState& s, int x0, int y0, int height, int width);
+void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width);
 void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width);
 
+// The frame of the graph: the axes' corner (x0, y0), height and width.
+struct BinomialFrame {
+    int x0 = 50, y0 = 5, height = 510, width = 930;
+};
+inline constexpr BinomialFrame BinomialGraphFrame{};
+
 // Paint handlers' bodies.
-void PaintBinomialGraph(QPainter& painter, BinomialState& s);
-void PaintBinomialMu(QPainter& painter, const BinomialState& s);
-void PaintBinomialSigma(QPainter& painter, const BinomialState& s);
-void PaintBinomialResult(QPainter& painter, const BinomialState& s);
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s);
+void PaintBinomialMu(Canvas& canvas, const BinomialState& s);
+void PaintBinomialSigma(Canvas& canvas, const BinomialState& s);
+void PaintBinomialResult(Canvas& canvas, const BinomialState& s);
 
 // The result box's text with its markup, empty while no result is valid.
 QString BinomialResultText(const BinomialState& s);
@@ -33,7 +38,7 @@ QString BinomialResultText(const BinomialState& s);
 // The probability dialog's boxes for choices 4..8: mu and sigma, and the
 // event with its bounds mu +- m sigma ("P(16,84 ~£ H ~£ 23,16)").
 QString BinomialBoundsText(int choice, float mu, float sigma);
-void PaintBinomialDialogBounds(QPainter& painter, int choice, const BinomialState& s);
-void PaintBinomialDialogMuSigma(QPainter& painter, int choice, const BinomialState& s);
+void PaintBinomialDialogBounds(Canvas& canvas, int choice, const BinomialState& s);
+void PaintBinomialDialogMuSigma(Canvas& canvas, int choice, const BinomialState& s);
 
 }  // namespace zenoval

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/Probability.h"
+#include "toolkit/ProbabilityEvents.h"
 
 namespace zenoval {
 
@@ -29,8 +30,6 @@ void BinomialRecomputeMuSigma(BinomialState& s);
 // mu, sigma and the table for the current n and p.
 void BinomialRefresh(BinomialState& s);
 
-// Whether k belongs to the event of a choice 1..8 with its bounds.
-bool BinomialEventContains(std::uint8_t choice, std::int32_t lower, std::int32_t upper, std::int32_t k);
 // The probability of the chosen event, summed over 0 <= k <= n.
 long double BinomialEventProbability(const BinomialState& s);
 
@@ -46,15 +45,13 @@ struct EventBounds {
 // The bounds that choices 4..8 take from mu and sigma.
 EventBounds DerivedBounds(std::uint8_t choice, float mu, float sigma);
 
-// The checks of an accepted request for choices 1..3, in their order.
-enum class BoundError { None, LowerEmpty, LowerNotNumber, LowerRange, UpperEmpty, UpperNotNumber, UpperRange };
-bool IsUpperError(BoundError e);
-// Checks the bound texts and writes the bounds like the dialog does (a
-// number out of range is written before it is rejected; a text that is no
-// 32-bit whole number is never written).
+// Writes the bounds of a derived choice (4..8) from the state's mu and sigma
+// (the upper one only for the events with two bounds).
+void WriteDerivedBounds(int choice, BinomialState& s);
+
+// Checks the bound texts of the chosen entered event (1..3) and writes the
+// bounds into the state the way the dialog does.
 BoundError CheckEnteredBounds(std::uint8_t choice, const std::string& lowerText, const std::string& upperText,
                               BinomialState& s);
-// A 32-bit whole number, or nothing.
-std::optional<std::int32_t> ParseWholeNumber(const std::string& text);
 
 }  // namespace zenoval

@@ -1,6 +1,7 @@
 #pragma once
 // The transition window from the binomial to the normal distribution.
-#include "toolkit/ModuleWindow.h"
+#include "frame/Help.h"
+#include "frame/ModuleWindow.h"
 
 namespace zenoval {
 
@@ -8,7 +9,7 @@ class TfrmBinomialNormal : public ModuleWindow {
 public:
     TfrmBinomialNormal()
         : ModuleWindow(QStringLiteral("frmBinomialNormal"),
-                       QStringLiteral("Von der Binomialverteilung zur Normalverteilung"), {1016, 716}, 104, 104) {
+                       QStringLiteral("Von der Binomialverteilung zur Normalverteilung"), {1016, 716}, HelpTopic::Uebergang, HelpTopic::Uebergang) {
         AddFormularMenu(QStringLiteral("Binomial-Normal"));
         AddErklaerungMenu();
     }

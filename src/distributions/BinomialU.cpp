@@ -9,10 +9,12 @@
 #include "BinomialDlgU.h"
 #include "BinomialDraw.h"
 #include "BinomialModel.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/FixedText.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalU.h"
-#include "toolkit/Widgets.h"
+#include "frame/Help.h"
+#include "frame/Widgets.h"
 
 namespace zenoval {
 namespace {
@@ -40,7 +42,7 @@ QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
 }  // namespace
 
 TfrmBinomial::TfrmBinomial()
-    : ModuleWindow(QStringLiteral("frmBinomial"), QStringLiteral("Binomialverteilung"), {1016, 714}, 103, 103) {
+    : ModuleWindow(QStringLiteral("frmBinomial"), QStringLiteral("Binomialverteilung"), {1016, 714}, HelpTopic::Binomial, HelpTopic::Binomial) {
     QWidget* c = Client();
     BinomialState& s = Binomial();
 
@@ -65,19 +67,31 @@ TfrmBinomial::TfrmBinomial()
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    pntMy->onPaint = [&s](QPainter& p) { PaintBinomialMu(p, s); };
+    pntMy->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p);
+        PaintBinomialMu(canvas, s);
+    };
     auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
     pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
-    pntSigma->onPaint = [&s](QPainter& p) { PaintBinomialSigma(p, s); };
+    pntSigma->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p);
+        PaintBinomialSigma(canvas, s);
+    };
 
     auto* grpWahrscheinlichkeit = new QGroupBox(QStringLiteral(" Wahrscheinlichkeiten  "), c);
     grpWahrscheinlichkeit->setObjectName(QStringLiteral("grpWahrscheinlichkeit"));
     grpWahrscheinlichkeit->setGeometry(750, 60, 260, 80);
     pntErg = new PaintBox(grpWahrscheinlichkeit, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
-    pntErg->onPaint = [&s](QPainter& p) { PaintBinomialResult(p, s); };
+    pntErg->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p);
+        PaintBinomialResult(canvas, s);
+    };
 
     pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), BinomialGraphSize), Qt::white);
-    pntGrafik->onPaint = [&s](QPainter& p) { PaintBinomialGraph(p, s); };
+    pntGrafik->onPaint = [&s](QPainter& p) {
+        Canvas canvas(p, Qt::white);
+        PaintBinomialGraph(canvas, s);
+    };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
@@ -99,7 +113,7 @@ void TfrmBinomial::FormActivate() {
     GlobalState().NotPaused = true;
     s.BinomialResultValid = false;
     QPalette navy = lblOben->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    navy.setColor(QPalette::WindowText, Rgb::Navy);
     lblOben->setPalette(navy);
     lblOben->setFont(WindowFont(16, true));
     lblOben->setText(QStringLiteral(

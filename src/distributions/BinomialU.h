@@ -2,7 +2,7 @@
 // The binomial distribution window: the histogram of b(n; p; k) for n and p
 // set with two scroll bars, mu and sigma, the normal curve on request and the
 // probability of an event chosen in the probability dialog.
-#include "toolkit/ModuleWindow.h"
+#include "frame/ModuleWindow.h"
 
 class QLabel;
 class QScrollBar;

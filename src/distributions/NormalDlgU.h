@@ -1,6 +1,6 @@
 #pragma once
 // The probability dialog of the normal distribution window.
-#include "toolkit/ModuleWindow.h"
+#include "frame/ModuleWindow.h"
 
 namespace zenoval {
 

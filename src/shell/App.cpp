@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "Help.h"
+#include "frame/Help.h"
 #include "StartU.h"
 #include "distributions/BinomialDlgU.h"
 #include "distributions/BinomialNormalU.h"

@@ -31,10 +31,11 @@ void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
     painter.translate(StartTextBox.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), StartTextBox.size()));
     Canvas text(painter);
-    KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
-    KoordDrawFrame(text);
-    FontTextAt(text, QStringLiteral("Wahrscheinlichkeitsrechnung"), QColor(255, 255, 153), 0, 9.5f, 36, true);
-    FontTextAt(text, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true);
+    const KoordMapping mapping = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
+    KoordDrawFrame(text, mapping);
+    FontTextAt(text, mapping, QStringLiteral("Wahrscheinlichkeitsrechnung"), QColor(255, 255, 153), 0, 9.5f, 36,
+               true);
+    FontTextAt(text, mapping, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true);
     painter.restore();
 }
 
@@ -47,7 +48,7 @@ void DrawStartPicture(QPainter& painter) {
     constexpr long double pxPerUnit = 640;  // 0.4 of sigma * P(H = k) is 256 pixels
     auto X = [&](long double k) { return RoundHalfEven(centreX + pxPerK * (k - mu)); };
     auto Y = [&](long double v) { return axisY - RoundHalfEven(v * pxPerUnit); };
-    const QColor blue(51, 102, 204), lightBlue(85, 136, 238), navy(0, 0, 128), green(0, 128, 0);
+    const QColor &blue = Rgb::BarEven, &lightBlue = Rgb::BarOdd, &navy = Rgb::Navy, &green = Rgb::Green;
 
     painter.fillRect(QRect(QPoint(0, 0), StartPictureSize), Qt::white);
     Canvas c(painter);

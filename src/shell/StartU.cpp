@@ -9,10 +9,10 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "Help.h"
+#include "frame/Help.h"
 #include "StartPaint.h"
-#include "toolkit/ModuleWindow.h"
-#include "toolkit/Widgets.h"
+#include "frame/ModuleWindow.h"
+#include "frame/Widgets.h"
 
 namespace zenoval {
 namespace {
@@ -65,7 +65,7 @@ TfrmStart::TfrmStart(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Zenoval"));
-    SetHelpContext(this, 100);
+    SetHelpContext(this, HelpTopic::Start);
     QFont formFont(QStringLiteral("MS Sans Serif"));
     formFont.setPixelSize(11);
     setFont(formFont);
@@ -107,7 +107,7 @@ TfrmStart::TfrmStart(QWidget* parent)
     add("Binomial", QStringLiteral("B&inomialverteilung"), &TfrmStart::BinomialClick);
     add("Uebergang", QStringLiteral("&Übergang"), &TfrmStart::UebergangClick);
     add("Normal", QStringLiteral("N&ormalverteilung"), &TfrmStart::NormalClick);
-    add("Erklaerung", QStringLiteral("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", 100);
+    add("Erklaerung", QStringLiteral("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", HelpTopic::Start);
 }
 
 QAction* TfrmStart::Action(const QString& name) const { return FindAction(this, name); }
@@ -132,7 +132,7 @@ void TfrmStart::FormActivate() {
 
 void TfrmStart::BeendenClick() { close(); }
 
-void TfrmStart::ErklaerungClick() { HelpContext(100); }
+void TfrmStart::ErklaerungClick() { HelpContext(HelpTopic::Start); }
 
 void TfrmStart::OpenModule(ModuleWindow* window) {
     if (!window) return;

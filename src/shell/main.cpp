@@ -4,7 +4,7 @@
 
 #include "App.h"
 #include "StartU.h"
-#include "toolkit/ModuleWindow.h"
+#include "frame/ModuleWindow.h"
 
 int main(int argc, char** argv) {
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;

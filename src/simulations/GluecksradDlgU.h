@@ -1,6 +1,6 @@
 #pragma once
 // The start-values dialog of the wheel of fortune.
-#include "toolkit/ModuleWindow.h"
+#include "frame/ModuleWindow.h"
 
 namespace zenoval {
 

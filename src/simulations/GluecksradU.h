@@ -1,12 +1,13 @@
 #pragma once
 // The wheel-of-fortune window.
-#include "toolkit/ModuleWindow.h"
+#include "frame/Help.h"
+#include "frame/ModuleWindow.h"
 
 namespace zenoval {
 
 class TfrmGluecksrad : public ModuleWindow {
 public:
-    TfrmGluecksrad() : ModuleWindow(QStringLiteral("frmGluecksrad"), QStringLiteral("Glücksrad"), {1016, 714}, 101, 101) {
+    TfrmGluecksrad() : ModuleWindow(QStringLiteral("frmGluecksrad"), QStringLiteral("Glücksrad"), {1016, 714}, HelpTopic::Gluecksrad, HelpTopic::Gluecksrad) {
         AddFormularMenu(QStringLiteral("Glücksrad"));
         AddErklaerungMenu();
     }

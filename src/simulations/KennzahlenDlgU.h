@@ -2,9 +2,9 @@
 // The key-figures dialog.
 #include <QHideEvent>
 
-#include "shell/Help.h"
-#include "toolkit/ModuleWindow.h"
-#include "toolkit/Widgets.h"
+#include "frame/Help.h"
+#include "frame/ModuleWindow.h"
+#include "frame/Widgets.h"
 
 namespace zenoval {
 
@@ -12,7 +12,7 @@ class TfrmKennzahlenDlg : public ModalDialog {
 public:
     TfrmKennzahlenDlg()
         : ModalDialog(QStringLiteral("frmKennzahlenDlg"), QStringLiteral("Kennzahlen von Zenoval"), {422, 333}) {
-        SetHelpContext(this, 107);
+        SetHelpContext(this, HelpTopic::Kennzahlen);
     }
     void FormDeactivate() { HelpQuit(); }
 

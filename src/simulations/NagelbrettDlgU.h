@@ -1,6 +1,6 @@
 #pragma once
 // The start-values dialog of the Galton board.
-#include "toolkit/ModuleWindow.h"
+#include "frame/ModuleWindow.h"
 
 namespace zenoval {
 

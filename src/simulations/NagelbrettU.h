@@ -1,13 +1,14 @@
 #pragma once
 // The Galton board window. F1 opens the window's own topic 106, the menu
 // command the topic 102.
-#include "toolkit/ModuleWindow.h"
+#include "frame/Help.h"
+#include "frame/ModuleWindow.h"
 
 namespace zenoval {
 
 class TfrmNagelbrett : public ModuleWindow {
 public:
-    TfrmNagelbrett() : ModuleWindow(QStringLiteral("frmNagelbrett"), QStringLiteral("Nagelbrett"), {1016, 722}, 106, 102) {
+    TfrmNagelbrett() : ModuleWindow(QStringLiteral("frmNagelbrett"), QStringLiteral("Nagelbrett"), {1016, 722}, HelpTopic::Nagelbrett, HelpTopic::NagelbrettMenu) {
         AddFormularMenu(QStringLiteral("Galtonbrett"), QStringLiteral("&Speichern"));
         AddErklaerungMenu();
     }

@@ -121,10 +121,10 @@ int FontTextWidth(Canvas& canvas, const QString& text, std::int32_t Size, bool B
     return width;
 }
 
-void FontTextAt(Canvas& canvas, const QString& text, const QColor& color, float x, float y,
-                std::int32_t Size, bool Bold) {
+void FontTextAt(Canvas& canvas, const KoordMapping& mapping, const QString& text, const QColor& color, float x,
+                float y, std::int32_t Size, bool Bold) {
     canvas.SetBrushClear();
-    const KoordPixel p = KoordPoint(x, y);
+    const KoordPixel p = KoordPoint(mapping, x, y);
     const int W = FontTextWidth(canvas, text, Size, Bold);
     FontTextOut(canvas, text, p.x - W / 2, p.y, color, Size, Bold);
 }

@@ -9,6 +9,18 @@
 namespace zenoval {
 
 class Canvas;
+struct KoordMapping;
+
+// The fixed colours the pictures share.
+namespace Rgb {
+inline const QColor BarEven{51, 102, 204};    // histogram bar of an even k
+inline const QColor BarOdd{85, 136, 238};     // ... of an odd k
+inline const QColor EventEven{204, 51, 51};   // a bar inside the chosen event, even k
+inline const QColor EventOdd{255, 102, 102};  // ... odd k
+inline const QColor Navy{0, 0, 128};
+inline const QColor Green{0, 128, 0};
+inline const QColor Maroon{128, 0, 0};
+}  // namespace Rgb
 
 struct Palette {
     QColor ColorIndigo = Qt::black;
@@ -28,9 +40,9 @@ int FontTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_
 int FontSymbolTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                       const QColor& color, std::int32_t Size, bool Bold);
 int FontTextWidth(Canvas& canvas, const QString& text, std::int32_t Size, bool Bold);
-// Centred on the world point (x, y) of the current mapping, which is the
-// middle of the text's top edge.
-void FontTextAt(Canvas& canvas, const QString& text, const QColor& color, float x, float y,
-                std::int32_t Size, bool Bold);
+// Centred on the world point (x, y) of the mapping, which is the middle of
+// the text's top edge.
+void FontTextAt(Canvas& canvas, const KoordMapping& mapping, const QString& text, const QColor& color, float x,
+                float y, std::int32_t Size, bool Bold);
 
 }  // namespace zenoval

@@ -5,8 +5,7 @@
 
 namespace zenoval {
 
-void KoordDrawFrame(Canvas& canvas) {
-    const KoordState& k = Koord();
+void KoordDrawFrame(Canvas& canvas, const KoordMapping& k) {
     if (k.KoordBackground >= 0) {
         canvas.SetBrushColor(QColor::fromRgb(k.KoordBackground & 0xFF, (k.KoordBackground >> 8) & 0xFF,
                                              (k.KoordBackground >> 16) & 0xFF));

@@ -1,6 +1,7 @@
 #pragma once
 namespace zenoval {
 class Canvas;
-// Paints the current mapping's background and axes with the lattice dots, as set.
-void KoordDrawFrame(Canvas& canvas);
+struct KoordMapping;
+// Paints a mapping's background and axes with the lattice dots, as it sets them.
+void KoordDrawFrame(Canvas& canvas, const KoordMapping& mapping);
 }  // namespace zenoval

@@ -6,14 +6,9 @@
 
 namespace zenoval {
 
-KoordState& Koord() {
-    static KoordState state;
-    return state;
-}
-
-void KoordSetup(float XMin, float XMax, float YMin, float YMax, std::int32_t Left,
+KoordMapping KoordSetup(float XMin, float XMax, float YMin, float YMax, std::int32_t Left,
                 std::int32_t Right, std::int32_t Top, std::int32_t Bottom) {
-    KoordState& k = Koord();
+    KoordMapping k;
     k.XMin = XMin;
     k.XMax = XMax;
     k.YMin = YMin;
@@ -32,22 +27,20 @@ void KoordSetup(float XMin, float XMax, float YMin, float YMax, std::int32_t Lef
     k.UnitY = std::abs(RoundHalfEven(scaleY));
     k.KoordBackground = -1;
     k.KoordShowAxes = false;
+    return k;
 }
 
-float KoordX(float x) {
-    const KoordState& k = Koord();
+float KoordX(const KoordMapping& k, float x) {
     return static_cast<float>(static_cast<long double>(k.UnitX) * x + k.OriginX);
 }
 
-float KoordY(float y) {
-    const KoordState& k = Koord();
+float KoordY(const KoordMapping& k, float y) {
     return static_cast<float>(k.OriginY - static_cast<long double>(k.UnitY) * y);
 }
 
-KoordPixel KoordPoint(float x, float y) {
-    const KoordState& k = Koord();
-    return {RoundHalfEven(static_cast<long double>(KoordX(x)) + k.Left),
-            RoundHalfEven(static_cast<long double>(KoordY(y)) + k.Top)};
+KoordPixel KoordPoint(const KoordMapping& k, float x, float y) {
+    return {RoundHalfEven(static_cast<long double>(KoordX(k, x)) + k.Left),
+            RoundHalfEven(static_cast<long double>(KoordY(k, y)) + k.Top)};
 }
 
 }  // namespace zenoval

@@ -9,7 +9,7 @@
 
 #include "distributions/BinomialDlgU.h"
 #include "distributions/BinomialModel.h"
-#include "toolkit/Widgets.h"
+#include "frame/Widgets.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;

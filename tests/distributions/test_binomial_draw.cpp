@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QStringList>
 
 #include "distributions/BinomialDraw.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/FontU.h"
 
 using namespace zenoval;
@@ -26,7 +28,8 @@ struct Graph : ::testing::Test {
         InitPalette();
         image.fill(Qt::magenta);
         QPainter painter(&image);
-        PaintBinomialGraph(painter, s);
+        Canvas canvas(painter, Qt::white);
+        PaintBinomialGraph(canvas, s);
     }
     int TopOfBar(int x) {
         int y = 514;
@@ -128,7 +131,10 @@ TEST(BinomialTexts, ResultBox) {
         QImage box(256, 57, QImage::Format_RGB32);
         box.fill(Qt::white);
         QPainter painter(&box);
-        PaintBinomialResult(painter, s);
+        {
+            Canvas canvas(painter);
+            PaintBinomialResult(canvas, s);
+        }
         painter.end();
         Ink ink;
         for (int y = 0; y < box.height(); ++y)
@@ -178,4 +184,60 @@ TEST(BinomialTexts, DialogBoundsFormula) {
         BinomialRefresh(s);
         EXPECT_EQ(BinomialBoundsText(c.choice, s.BinomialMu, s.BinomialSigma), QString::fromUtf8(c.text));
     }
+}
+
+// What the boxes and the graph write, recorded from the canvas they draw on.
+struct Texts : ::testing::Test {
+    QImage image{BinomialGraphSize, QImage::Format_RGB32};
+    QPainter painter{&image};
+    Canvas canvas{painter, Qt::white};
+    QStringList written;
+    BinomialState s;
+    void SetUp() override {
+        InitPalette();
+        canvas.onTextOut = [this](const Canvas::TextOutRecord& r) { written << r.text; };
+        s.BinomialN = 40;
+        s.BinomialP = 0.3f;
+        BinomialRefresh(s);  // mu 12,00, sigma 2,898275
+    }
+    QString All() const { return written.join(QString()); }
+};
+
+TEST_F(Texts, MuAndSigmaBoxesShowTheirOwnValue) {
+    PaintBinomialMu(canvas, s);
+    EXPECT_TRUE(All().contains(QStringLiteral("12,00"))) << All().toStdString();
+    EXPECT_FALSE(All().contains(QStringLiteral("2,898"))) << All().toStdString();
+    written.clear();
+    PaintBinomialSigma(canvas, s);
+    EXPECT_TRUE(All().contains(QStringLiteral("2,898"))) << All().toStdString();
+    EXPECT_FALSE(All().contains(QStringLiteral("2,8983"))) << All().toStdString();  // three decimals in the window
+    EXPECT_FALSE(All().contains(QStringLiteral("12,00"))) << All().toStdString();
+}
+
+TEST_F(Texts, DialogShowsSigmaWithFourDecimals) {
+    PaintBinomialDialogMuSigma(canvas, 6, s);
+    EXPECT_TRUE(All().contains(QStringLiteral("12,00"))) << All().toStdString();
+    EXPECT_TRUE(All().contains(QStringLiteral("2,8983"))) << All().toStdString();
+    written.clear();
+    PaintBinomialDialogMuSigma(canvas, 2, s);  // entered events show no mu and sigma
+    EXPECT_TRUE(written.isEmpty());
+}
+
+TEST_F(Texts, YLabelsStepByTwoHundredthsUpToTwentyEight) {
+    PaintBinomialGraph(canvas, s);
+    QStringList expected;
+    for (int j = 1; j <= 14; ++j) expected << QStringLiteral("0,%1").arg(2 * j, 2, 10, QLatin1Char('0'));
+    for (const QString& label : expected) EXPECT_TRUE(written.contains(label)) << label.toStdString();
+    EXPECT_FALSE(written.contains(QStringLiteral("0,05")));
+    EXPECT_FALSE(written.contains(QStringLiteral("0,30")));
+    for (int k = 0; k <= 100; k += 5) EXPECT_TRUE(written.contains(QString::number(k))) << k;
+}
+
+TEST_F(Texts, PaintingLeavesTheStateAsItWas) {
+    // The histogram reads mu and sigma; it never recomputes or stores them.
+    s.BinomialMu = 11.5f;  // as if left from another p
+    const BinomialState before = s;
+    PaintBinomialGraph(canvas, s);
+    EXPECT_EQ(s.BinomialMu, before.BinomialMu);
+    EXPECT_EQ(s.BinomialSigma, before.BinomialSigma);
 }

@@ -74,17 +74,6 @@ TEST(BinomialModel, EventProbabilities) {
     EXPECT_EQ(within, BinomialEventProbability(t));
 }
 
-TEST(BinomialModel, EventMembership) {
-    EXPECT_TRUE(BinomialEventContains(1, 5, 0, 5));
-    EXPECT_FALSE(BinomialEventContains(1, 5, 0, 6));
-    EXPECT_TRUE(BinomialEventContains(2, 5, 0, 100));
-    EXPECT_FALSE(BinomialEventContains(2, 5, 0, 4));
-    EXPECT_TRUE(BinomialEventContains(7, 3, 4, 4));
-    EXPECT_FALSE(BinomialEventContains(7, 3, 4, 5));
-    EXPECT_FALSE(BinomialEventContains(0, 3, 4, 3));
-    EXPECT_FALSE(BinomialEventContains(9, 3, 4, 3));
-}
-
 TEST(BinomialModel, EnteredBoundChecksInOrder) {
     struct Case {
         int choice;

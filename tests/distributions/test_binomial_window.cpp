@@ -12,7 +12,7 @@
 #include "distributions/BinomialDlgU.h"
 #include "distributions/BinomialDraw.h"
 #include "distributions/BinomialU.h"
-#include "toolkit/Widgets.h"
+#include "frame/Widgets.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;

@@ -11,14 +11,14 @@
 #include "distributions/BinomialDlgU.h"
 #include "distributions/BinomialU.h"
 #include "shell/App.h"
-#include "shell/Help.h"
+#include "frame/Help.h"
 #include "shell/StartU.h"
 #include "simulations/KennzahlenDlgU.h"
 #include "distributions/BinomialNormalU.h"
 #include "distributions/NormalU.h"
 #include "simulations/GluecksradU.h"
 #include "simulations/NagelbrettU.h"
-#include "toolkit/ModuleWindow.h"
+#include "frame/ModuleWindow.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;

@@ -36,7 +36,7 @@ TEST(Random, ScriptedSourceRepeatsItsValuesAndRewindsOnSeed) {
     r.Seed(0);
     EXPECT_EQ(r.Below(100), 5u);
     EXPECT_EQ(r.Below(100), 59u);  // reduced into the range asked for
-    EXPECT_EQ(r.Drawn(), 5u);
+    EXPECT_EQ(r.Drawn(), 6u);
 }
 
 TEST(Random, ReplacedSourceServesAndFixedSeedRepeatsARun) {

@@ -133,8 +133,8 @@ TEST_F(Recorder, FormulaReplacementsAndSpacing) {
 }
 
 TEST_F(Recorder, TextAtCentresOnTheWorldPoint) {
-    KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
-    FontTextAt(canvas, QStringLiteral("Titel"), Qt::black, 0, 9.5f, 36, true);
+    const KoordMapping k = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
+    FontTextAt(canvas, k, QStringLiteral("Titel"), Qt::black, 0, 9.5f, 36, true);
     ASSERT_FALSE(out.empty());
     const int w = FontTextWidth(canvas, QStringLiteral("Titel"), 36, true);
     EXPECT_EQ(out[0].x, 500 - w / 2);

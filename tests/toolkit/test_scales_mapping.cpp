@@ -31,30 +31,26 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST(Mapping, StartWindowWorldRectangle) {
-    KoordState& k = Koord();
-    k.KoordBackground = 0x00FFFFFF;
-    k.KoordShowAxes = true;
-    KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
+    const KoordMapping k = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
     EXPECT_EQ(k.UnitX, 25);
     EXPECT_EQ(k.UnitY, 34);  // 33.5 rounds to the even 34
     EXPECT_EQ(k.OriginX, 500);
     EXPECT_EQ(k.OriginY, 335);
     EXPECT_EQ(k.KoordBackground, -1);
     EXPECT_FALSE(k.KoordShowAxes);
-    EXPECT_EQ(KoordPoint(0, 9.5f), (KoordPixel{500, 12}));
-    EXPECT_EQ(KoordPoint(0, 7), (KoordPixel{500, 97}));
-    EXPECT_EQ(KoordPoint(0, 10), (KoordPixel{500, -5}));
-    EXPECT_EQ(KoordPoint(-20, -10), (KoordPixel{0, 675}));  // rounded steps miss the exact edge
+    EXPECT_EQ(KoordPoint(k, 0, 9.5f), (KoordPixel{500, 12}));
+    EXPECT_EQ(KoordPoint(k, 0, 7), (KoordPixel{500, 97}));
+    EXPECT_EQ(KoordPoint(k, 0, 10), (KoordPixel{500, -5}));
+    EXPECT_EQ(KoordPoint(k, -20, -10), (KoordPixel{0, 675}));  // rounded steps miss the exact edge
 }
 
 TEST(Mapping, ScaleOfThirtyTwoAndAHalfRoundsDownAndOffsetsIgnoreTheRectangle) {
-    KoordSetup(0, 2, 0, 2, 10, 75, 20, 85);  // 32.5 pixels per step
-    const KoordState& k = Koord();
+    const KoordMapping k = KoordSetup(0, 2, 0, 2, 10, 75, 20, 85);  // 32.5 pixels per step
     EXPECT_EQ(k.UnitX, 32);
     EXPECT_EQ(k.UnitY, 32);
     EXPECT_EQ(k.OriginX, 0);        // origin at Left
     EXPECT_EQ(k.OriginY, 65);       // ... and Bottom
-    EXPECT_FLOAT_EQ(KoordX(1), 32);  // offset from Left, not a pixel
-    EXPECT_FLOAT_EQ(KoordY(1), 33);
-    EXPECT_EQ(KoordPoint(1, 1), (KoordPixel{42, 53}));
+    EXPECT_FLOAT_EQ(KoordX(k, 1), 32);  // offset from Left, not a pixel
+    EXPECT_FLOAT_EQ(KoordY(k, 1), 33);
+    EXPECT_EQ(KoordPoint(k, 1, 1), (KoordPixel{42, 53}));
 }

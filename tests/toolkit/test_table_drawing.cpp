@@ -75,27 +75,38 @@ TEST_F(Surface, CenteredTextBoxes) {
 }
 
 TEST_F(Surface, FrameDrawsNothingAfterSetupAndAxesWhenAsked) {
-    KoordSetup(-2, 2, -2, 2, 0, 100, 0, 100);
-    KoordDrawFrame(canvas);
+    KoordMapping k = KoordSetup(-2, 2, -2, 2, 0, 100, 0, 100);
+    KoordDrawFrame(canvas, k);
     for (int y = 0; y < 200; y += 7)
         for (int x = 0; x < 200; x += 7) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
-    Koord().KoordShowAxes = true;
-    KoordDrawFrame(canvas);
+    k.KoordShowAxes = true;
+    KoordDrawFrame(canvas, k);
     EXPECT_EQ(image.pixel(50, 10), qRgb(128, 128, 128));
     EXPECT_EQ(image.pixel(10, 50), qRgb(128, 128, 128));
     EXPECT_EQ(image.pixel(75, 75), qRgb(0, 0, 0));   // lattice dot
     EXPECT_EQ(image.pixel(100, 100), qRgb(0, 0, 0)); // edges included
-    // A step that rounds to nothing ends with the axes and no lattice.
+}
+
+TEST_F(Surface, FrameWithAStepBelowOnePixelDrawsItsAxesAndNoLattice) {
+    KoordMapping k = KoordSetup(0, 1000, 0, 1000, 0, 100, 0, 100);
+    k.KoordShowAxes = true;
+    KoordDrawFrame(canvas, k);  // must end
+    EXPECT_EQ(image.pixel(0, 50), qRgb(128, 128, 128));   // the vertical axis at Left
+    EXPECT_EQ(image.pixel(50, 100), qRgb(128, 128, 128)); // the horizontal axis at Bottom
+    for (int y = 0; y < 100; y += 3)
+        for (int x = 1; x < 100; x += 3) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+TEST_F(Surface, TwoMappingsPaintedInEitherOrderGiveTheSamePixels) {
+    KoordMapping a = KoordSetup(-2, 2, -2, 2, 0, 100, 0, 100);
+    KoordMapping b = KoordSetup(0, 4, 0, 4, 100, 200, 100, 200);
+    a.KoordShowAxes = b.KoordShowAxes = true;
+    KoordDrawFrame(canvas, a);
+    KoordDrawFrame(canvas, b);
+    const QImage first = image.copy();
     image.fill(Qt::white);
-    KoordSetup(0, 1000, 0, 1000, 0, 100, 0, 100);
-    Koord().KoordShowAxes = true;
-    KoordDrawFrame(canvas);
-    int grey = 0, black = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) {
-            grey += image.pixel(x, y) == qRgb(128, 128, 128);
-            black += image.pixel(x, y) == qRgb(0, 0, 0);
-        }
-    EXPECT_GE(grey, 198);  // two axes across the 100 x 100 rectangle
-    EXPECT_EQ(black, 0);
+    KoordDrawFrame(canvas, b);
+    KoordDrawFrame(canvas, a);
+    EXPECT_EQ(image, first);
+    EXPECT_EQ(image.pixel(150, 150), qRgb(0, 0, 0));  // b's lattice dot two steps from its origin at (100, 200)
 }

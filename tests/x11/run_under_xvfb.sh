@@ -10,7 +10,13 @@ xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 DISPLAY="$display" openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+# Wait until the window manager has taken the screen (it announces itself on
+# the root window); under load that can take seconds.
+for _ in $(seq 200); do
+  DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.05
+done
+sleep 0.2
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$prog" "$@"
 rc=$?
 kill "$wm" "$xvfb" 2>/dev/null

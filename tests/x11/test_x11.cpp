@@ -13,7 +13,7 @@
 #include "distributions/BinomialU.h"
 #include "export/PictureExport.h"
 #include "toolkit/GlobalDraw.h"
-#include "toolkit/ModuleWindow.h"
+#include "frame/ModuleWindow.h"
 #include "toolkit/Platform.h"
 #include "ui_helpers.h"
 

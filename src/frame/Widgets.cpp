@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QVariant>
 
 namespace zenoval {
@@ -19,6 +21,76 @@ void PaintBox::paintEvent(QPaintEvent*) {
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+}
+
+BufferedPaintBox::BufferedPaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
+    : QWidget(parent), background_(background) {
+    setObjectName(name);
+    setGeometry(geometry);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BufferedPaintBox::Invalidate() {
+    valid_ = false;
+    update();
+}
+
+void BufferedPaintBox::EnsureCurrent() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (image_.size() != pixels || image_.devicePixelRatio() != dpr) {
+        image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(dpr);
+        valid_ = false;
+    }
+    if (valid_) return;
+    image_.fill(background_.isValid() ? background_ : palette().color(QPalette::Window));
+    if (onDraw) {
+        QPainter p(&image_);
+        onDraw(p);
+    }
+    valid_ = true;
+}
+
+void BufferedPaintBox::Draw(const std::function<void(QPainter&)>& step, QRect changed) {
+    EnsureCurrent();
+    {
+        QPainter p(&image_);
+        step(p);
+    }
+    if (changed.isEmpty())
+        update();
+    else
+        update(changed);
+}
+
+const QImage& BufferedPaintBox::Picture() {
+    EnsureCurrent();
+    return image_;
+}
+
+void BufferedPaintBox::Render(QPainter& painter) const {
+    if (background_.isValid()) painter.fillRect(rect(), background_);
+    if (onDraw) onDraw(painter);
+}
+
+void BufferedPaintBox::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    // Rendered into a document (a PDF, a printer): the picture is drawn afresh
+    // as vectors rather than shown as the kept image.
+    const QPaintEngine::Type engine = p.paintEngine() ? p.paintEngine()->type() : QPaintEngine::Raster;
+    if (engine == QPaintEngine::Pdf || engine == QPaintEngine::Picture) {
+        Render(p);
+        return;
+    }
+    EnsureCurrent();
+    const QRect r = event->rect();
+    p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * image_.devicePixelRatio(),
+                                  QSizeF(r.size()) * image_.devicePixelRatio()));
+}
+
+void BufferedPaintBox::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
 }
 

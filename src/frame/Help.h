@@ -8,6 +8,18 @@ class QWidget;
 
 namespace zenoval {
 
+// The help topics by context number.
+namespace HelpTopic {
+inline constexpr int Start = 100;
+inline constexpr int Gluecksrad = 101;
+inline constexpr int NagelbrettMenu = 102;  // the Galton board's menu command
+inline constexpr int Binomial = 103;
+inline constexpr int Uebergang = 104;
+inline constexpr int Normal = 105;
+inline constexpr int Nagelbrett = 106;      // F1 in the Galton board window
+inline constexpr int Kennzahlen = 107;
+}  // namespace HelpTopic
+
 // Shows the topic of a context number; a missing topic shows a notice.
 void HelpContext(int context);
 // Closes the viewer if it is open.

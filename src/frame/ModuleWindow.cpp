@@ -8,10 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <memory>
 
 #include "Widgets.h"
 #include "export/PictureExport.h"
-#include "shell/Help.h"
+#include "Help.h"
+#include "RunController.h"
 
 namespace zenoval {
 
@@ -20,13 +24,52 @@ bool& MaximizeWindows() {
     return flag;
 }
 
-void CentreOnScreen(QWidget* window) {
+namespace {
+
+QMargins& LastFrameMargins() {
+    static QMargins margins;
+    return margins;
+}
+
+QMargins FrameMarginsOf(const QWidget* w) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+void PlaceCentred(QWidget* window, const QMargins& frame) {
     QScreen* screen = window->screen();
     if (!screen) return;
-    window->adjustSize();
     const QRect area = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size().expandedTo(window->size());
-    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QSize outer = window->size().grownBy(frame);
+    // move() places the frame's top-left corner.
+    window->move(area.center() + QPoint(1, 1) - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget* window) {
+    window->adjustSize();
+    const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
+    const QMargins assumed = framed ? FrameMarginsOf(window) : LastFrameMargins();
+    PlaceCentred(window, assumed);
+    if (framed) return;
+    // Once the window manager has put its frame round the window, centre the
+    // frame it really has (polled briefly: a frame appears a little after show).
+    auto* timer = new QTimer(window);
+    timer->setInterval(10);
+    auto deadline = std::make_shared<QDeadlineTimer>(1000);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, assumed, deadline] {
+        if (!window->isVisible() || (window->windowState() & Qt::WindowMaximized) || deadline->hasExpired()) {
+            timer->deleteLater();
+            return;
+        }
+        if (window->frameGeometry() == window->geometry()) return;
+        timer->deleteLater();
+        const QMargins real = FrameMarginsOf(window);
+        LastFrameMargins() = real;
+        if (real != assumed) PlaceCentred(window, real);
+    });
+    timer->start();
 }
 
 namespace {
@@ -136,6 +179,10 @@ void ModuleWindow::ShowModal() {
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {
+    if (run_ && run_->DeferClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (loop_) loop_->quit();
 }
@@ -148,6 +195,12 @@ ModalDialog::ModalDialog(const QString& objectName, const QString& caption, QSiz
     setFont(WindowFont(16, true));
     setFixedSize(clientSize);
     setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+int ModalDialog::ShowModalFor(QWidget* owner) {
+    if (owner && parentWidget() != owner) setParent(owner, windowFlags());
+    setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    return exec();
 }
 
 void ModalDialog::showEvent(QShowEvent* event) {

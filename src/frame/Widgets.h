@@ -2,6 +2,7 @@
 // Small controls the windows are laid out with: paint boxes, panels with a
 // double bevel, and the help context every control may carry.
 #include <QFrame>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,42 @@ protected:
 
 private:
     QColor background_;
+};
+
+// A paint box that keeps its picture in an image. onDraw draws the whole
+// picture from the state; it runs when the box is first shown and after
+// Invalidate(). A run draws into the kept picture step by step with Draw(),
+// and an exposure shows the kept picture, so nothing drawn is lost. The image
+// carries the screen's device pixel ratio, so the picture stays sharp on a
+// scaled screen.
+class BufferedPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    BufferedPaintBox(QWidget* parent, const QString& name, QRect geometry,
+                     const QColor& background = QColor(Qt::white));
+
+    std::function<void(QPainter&)> onDraw;
+    std::function<void()> onClick;
+
+    // The picture is drawn afresh from the state before it is next shown.
+    void Invalidate();
+    // Draws into the kept picture now (drawing it from the state first if it
+    // is not current) and shows the changed area (the whole box when empty).
+    void Draw(const std::function<void(QPainter&)>& step, QRect changed = QRect());
+    // The kept picture, current with the state.
+    const QImage& Picture();
+    // The picture drawn afresh from the state onto any device (a PDF, a printer).
+    void Render(QPainter& painter) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void EnsureCurrent();
+    QColor background_;
+    QImage image_;
+    bool valid_ = false;
 };
 
 // A panel with a lowered outer and a raised inner bevel and an optional

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "toolkit/Widgets.h"
+#include "frame/Widgets.h"
 
 namespace zenoval {
 namespace {

@@ -13,11 +13,15 @@ class QMenu;
 namespace zenoval {
 
 class PictureExporter;
+class RunController;
 
 // The screen is exactly 1024 x 768: windows maximise themselves on activation.
 bool& MaximizeWindows();
 
-// Places a window of the given outer size in the middle of its screen.
+// Places a window's outer frame, title bar included, in the middle of its
+// screen. The frame's size is known only once the window manager has framed
+// a window: until then the last frame seen is assumed, and the window is
+// placed again when its own frame appears.
 void CentreOnScreen(QWidget* window);
 
 class ModuleWindow : public QMainWindow {
@@ -44,6 +48,9 @@ public:
     virtual void FormActivate();
     virtual void FormDeactivate();
 
+    // A window with a simulation run defers a close request to the run's end.
+    void SetRunController(RunController* run) { run_ = run; }
+
 protected:
     QAction* AddMenuAction(QWidget* menu, const QString& name, const QString& caption,
                            std::function<void()> handler);
@@ -61,6 +68,7 @@ private:
     QSize clientSize_;
     int menuHelpContext_;
     QEventLoop* loop_ = nullptr;
+    RunController* run_ = nullptr;
     std::unique_ptr<PictureExporter> exporter_;
 };
 
@@ -71,6 +79,10 @@ public:
                 QWidget* parent = nullptr);
 
     virtual void FormActivate() {}
+
+    // Shows the dialog modally over its window: it blocks that window, not the
+    // help viewer. Returns the dialog's result.
+    int ShowModalFor(QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,57 @@
+#include "CsvTable.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace zenoval {
+namespace {
+
+template <typename T>
+std::string Shortest(T v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
+    if (v == 0) v = 0;  // no "-0"
+    char buffer[128];
+    // Fixed notation where it stays short, so a spreadsheet reads a plain number.
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general);
+    std::string s(buffer, r.ptr);
+    if (s.find('e') != std::string::npos) {
+        r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+        if (r.ec == std::errc()) s.assign(buffer, r.ptr);
+    }
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+}  // namespace
+
+std::string CsvNumber(float v) { return Shortest(v); }
+std::string CsvNumber(double v) { return Shortest(v); }
+std::string CsvNumber(long double v) { return Shortest(v); }
+std::string CsvNumber(long long v) { return std::to_string(v); }
+
+std::string CsvText(const CsvTable& table) {
+    std::string out = "\xEF\xBB\xBF";
+    for (const CsvRow& row : table.rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i) out += ';';
+            const std::string& cell = row[i];
+            if (cell.find_first_of(";\"\r\n") == std::string::npos) {
+                out += cell;
+            } else {
+                out += '"';
+                for (char c : cell) {
+                    if (c == '"') out += '"';
+                    out += c;
+                }
+                out += '"';
+            }
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace zenoval

@@ -1,0 +1,97 @@
+#include "ProbabilityEvents.h"
+
+#include <array>
+#include <charconv>
+
+namespace zenoval {
+namespace {
+
+constexpr std::array<ProbabilityEvent, EventCount> Events{{
+    {1, EventShape::AtMost, "P(H ~£ k)", true, false, 0, 0},
+    {2, EventShape::AtLeast, "P(H ~³ k)", true, false, 0, 0},
+    {3, EventShape::Between, "P(k!1 ~£ H ~£ k!2)", true, true, 0, 0},
+    {4, EventShape::AtMost, "P(H ~£ ~m – ~s)", false, false, -1, 0},
+    {5, EventShape::AtMost, "P(H ~£ ~m + ~s)", false, false, 1, 0},
+    {6, EventShape::Between, "P(~m – ~s ~£ H ~£ ~m + ~s)", false, false, -1, 1},
+    {7, EventShape::Between, "P(~m – 2·~s ~£ H ~£ ~m + 2·~s)", false, false, -2, 2},
+    {8, EventShape::Between, "P(~m – 3·~s ~£ H ~£ ~m + 3·~s)", false, false, -3, 3},
+}};
+
+}  // namespace
+
+bool IsEventChoice(int choice) { return choice >= 1 && choice <= EventCount; }
+
+const ProbabilityEvent& EventOf(int choice) {
+    return Events[static_cast<std::size_t>(IsEventChoice(choice) ? choice - 1 : 0)];
+}
+
+bool EventContains(const ProbabilityEvent& e, std::int32_t lower, std::int32_t upper, std::int32_t k) {
+    switch (e.shape) {
+        case EventShape::AtMost: return k <= lower;
+        case EventShape::AtLeast: return k >= lower;
+        case EventShape::Between: return lower <= k && k <= upper;
+    }
+    return false;
+}
+
+std::string EventText(const ProbabilityEvent& e, const std::string& lower, const std::string& upper) {
+    switch (e.shape) {
+        case EventShape::AtMost: return "P(H ~£ " + lower + ")";
+        case EventShape::AtLeast: return "P(H ~³ " + lower + ")";
+        case EventShape::Between: return "P(" + lower + " ~£ H ~£ " + upper + ")";
+    }
+    return {};
+}
+
+bool IsUpperError(BoundError e) {
+    return e == BoundError::UpperEmpty || e == BoundError::UpperNotNumber || e == BoundError::UpperRange;
+}
+
+BoundError CheckBounds(const ProbabilityEvent& e, std::int32_t n, std::int32_t lower, std::int32_t upper,
+                       bool strictUpper) {
+    if (lower < 0 || lower > n) return BoundError::LowerRange;
+    if (e.shape != EventShape::Between || !e.entered) return BoundError::None;
+    if (upper < lower || (strictUpper && upper == lower) || upper > n) return BoundError::UpperRange;
+    return BoundError::None;
+}
+
+std::optional<std::int32_t> ParseWholeNumber(const std::string& text) {
+    std::int32_t value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
+    return value;
+}
+
+BoundError CheckEnteredBounds(const ProbabilityEvent& e, std::int32_t n, const std::string& lowerText,
+                              const std::string& upperText, std::int32_t& lower, std::int32_t& upper,
+                              bool strictUpper) {
+    if (lowerText.empty()) return BoundError::LowerEmpty;
+    const auto l = ParseWholeNumber(lowerText);
+    if (!l) return BoundError::LowerNotNumber;
+    lower = *l;
+    if (CheckBounds(e, n, lower, 0) == BoundError::LowerRange) return BoundError::LowerRange;
+    if (e.shape != EventShape::Between || !e.entered) return BoundError::None;
+    if (upperText.empty()) return BoundError::UpperEmpty;
+    const auto u = ParseWholeNumber(upperText);
+    if (!u) return BoundError::UpperNotNumber;
+    upper = *u;
+    return CheckBounds(e, n, lower, upper, strictUpper);
+}
+
+std::string BoundErrorMessage(BoundError e, const std::string& fieldText) {
+    switch (e) {
+        case BoundError::None: return {};
+        case BoundError::LowerEmpty:
+        case BoundError::UpperEmpty: return "Das Eingabefeld darf nicht leer sein.";
+        case BoundError::LowerNotNumber:
+        case BoundError::UpperNotNumber: return "„" + fieldText + "“ ist keine gültige ganze Zahl.";
+        case BoundError::LowerRange: return "Die untere Grenze ist nicht im erlaubten Bereich.";
+        case BoundError::UpperRange: return "Die obere Grenze ist nicht im erlaubten Bereich.";
+    }
+    return {};
+}
+
+}  // namespace zenoval
