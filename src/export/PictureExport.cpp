@@ -111,6 +111,10 @@ QImage PictureExporter::ScreenPicture() const {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         SyncWithDisplay();
+        // However busy the machine, the display has now unmapped it: paint
+        // the window at once and wait until the display has drawn that too.
+        window_->repaint();
+        SyncWithDisplay();
         // What the screen shows in the window's frame, title bar and menu bar included.
         const QImage shot =
             screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
