@@ -198,9 +198,15 @@ ModalDialog::ModalDialog(const QString& objectName, const QString& caption, QSiz
 }
 
 int ModalDialog::ShowModalFor(QWidget* owner) {
-    if (owner && parentWidget() != owner) setParent(owner, windowFlags());
+    QWidget* const previous = parentWidget();
+    const bool lent = owner && previous != owner;
+    if (lent) setParent(owner, windowFlags());
     setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-    return exec();
+    const int result = exec();
+    // The window is the dialog's owner only while it is shown: whoever
+    // created the dialog keeps it, so the window's end never deletes it.
+    if (lent) setParent(previous, windowFlags());
+    return result;
 }
 
 void ModalDialog::showEvent(QShowEvent* event) {

@@ -1,8 +1,10 @@
 #include "App.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "frame/Help.h"
@@ -62,6 +64,7 @@ Zenoval::Zenoval() {
     frmKennzahlenDlg = Create<TfrmKennzahlenDlg>();
 
     frmBinomial->SetProbabilityDialog(frmBinomialDlg.get());
+    frmGluecksrad->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
     frmStart->SetModuleWindows({frmGluecksrad.get(), frmNagelbrett.get(), frmBinomial.get(),
                                 frmBinomialNormal.get(), frmNormal.get()});
 }
@@ -73,5 +76,37 @@ Zenoval::~Zenoval() {
 }
 
 QStringList Zenoval::CreationOrder() const { return Created(); }
+
+namespace {
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* watched, std::function<void()> then) : QObject(watched), then_(std::move(then)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+}  // namespace
+
+void AfterFirstPaint(TfrmStart& start, std::function<void()> then) {
+    new FirstPaintWatch(start.centralWidget(), std::move(then));
+}
+
+void OpenModule(TfrmStart& start, StartModule module) {
+    static constexpr const char* MenuCommand[] = {"Glcksrad1", "Nagelbrett", "Binomial", "Uebergang", "Normal"};
+    if (QAction* command = start.Action(QLatin1String(MenuCommand[static_cast<int>(module)])))
+        command->trigger();
+}
 
 }  // namespace zenoval

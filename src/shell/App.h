@@ -3,7 +3,10 @@
 // kept until the program ends.
 #include <QObject>
 #include <QTranslator>
+#include <functional>
 #include <memory>
+
+#include "CommandLine.h"
 
 namespace zenoval {
 
@@ -43,5 +46,12 @@ private:
     std::unique_ptr<QObject> helpKeys_;
     std::unique_ptr<QTranslator> translator_;
 };
+
+// Runs `then` once, as soon as the start window has been painted for the
+// first time (queued, so the painted picture is on the screen first).
+void AfterFirstPaint(TfrmStart& start, std::function<void()> then);
+
+// Opens a module the way the start window's menu command does.
+void OpenModule(TfrmStart& start, StartModule module);
 
 }  // namespace zenoval

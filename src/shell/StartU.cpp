@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -52,7 +53,11 @@ QLabel* BottomLabel(QWidget* parent, const QString& name, QRect geometry, const 
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setFont(WindowFont(16, true));
-    label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    // Black on the gradient; a label fills no background of its own. (A style
+    // sheet would give the window a style-sheet style to build and polish.)
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
     return label;
 }
 
@@ -85,7 +90,9 @@ TfrmStart::TfrmStart(QWidget* parent)
     auto* imgWahr = new QLabel(client);
     imgWahr->setObjectName(QStringLiteral("imgWahr"));
     imgWahr->setGeometry(QRect(QPoint(125, 192), StartPictureSize));
-    imgWahr->setPixmap(QPixmap(QStringLiteral(":/start_picture.jpg")));
+    // Decoded once, here, with libjpeg: Qt's image plugins would first be looked up and loaded.
+    QFile stored(QStringLiteral(":/start_picture.jpg"));
+    if (stored.open(QIODevice::ReadOnly)) imgWahr->setPixmap(QPixmap::fromImage(DecodeStartPicture(stored.readAll())));
 
     BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), QStringLiteral("Version 4.0"));
     BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),

@@ -1,20 +1,34 @@
 #pragma once
-// The key-figures dialog.
+// The key-figures dialog, shared by the wheel of fortune and the Galton
+// board: the caller stores the four figures (StoreKeyFigures) and shows the
+// dialog with ShowModalFor(window); the dialog paints them from the shared state.
 #include <QHideEvent>
 
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
-#include "frame/Widgets.h"
+
+class QGroupBox;
+class QPushButton;
 
 namespace zenoval {
 
+class PaintBox;
+
 class TfrmKennzahlenDlg : public ModalDialog {
+    Q_OBJECT
 public:
-    TfrmKennzahlenDlg()
-        : ModalDialog(QStringLiteral("frmKennzahlenDlg"), QStringLiteral("Kennzahlen von Zenoval"), {422, 333}) {
-        SetHelpContext(this, HelpTopic::Kennzahlen);
-    }
+    TfrmKennzahlenDlg();
+
+    void FormActivate() override;
     void FormDeactivate() { HelpQuit(); }
+    void btnErklaerungClick() { HelpContext(HelpTopic::Kennzahlen); }
+
+    QGroupBox* GrpHaufigkeit = nullptr;
+    PaintBox* pntH = nullptr;
+    QGroupBox* Grpwahrscheinlichkeit = nullptr;
+    PaintBox* pntW = nullptr;
+    QPushButton* btnErklaerung = nullptr;
+    QPushButton* btnOk = nullptr;
 
 protected:
     void hideEvent(QHideEvent* e) override {

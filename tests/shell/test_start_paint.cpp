@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <QFile>
 #include <QImage>
 
 #include "jpeg_decode.h"
@@ -76,4 +77,22 @@ TEST(StartPaint, ThePictureShowsBarsAndCurve) {
             error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
         }
     EXPECT_LT(error / (3.0 * image.width() * image.height()), 2.0);
+}
+
+TEST(StartPicture, DecodedOnceWithLibjpegLikeQtsOwnReader) {
+    QFile file(QStringLiteral(ZENOVAL_SOURCE_DIR "/resources/start_picture.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QImage decoded = DecodeStartPicture(bytes);
+    ASSERT_EQ(decoded.size(), StartPictureSize);
+    EXPECT_EQ(decoded.format(), QImage::Format_RGB32);
+    const QImage byQt = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(byQt.size(), StartPictureSize);
+    int differing = 0;
+    for (int y = 0; y < decoded.height(); ++y)
+        for (int x = 0; x < decoded.width(); ++x) differing += decoded.pixel(x, y) != byQt.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+
+    EXPECT_TRUE(DecodeStartPicture(QByteArray()).isNull());
+    EXPECT_TRUE(DecodeStartPicture(QByteArray("not a picture at all")).isNull());
 }

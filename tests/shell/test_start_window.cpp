@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
@@ -184,4 +187,58 @@ TEST_F(StartWindow, KeyFiguresDialogClosesHelpWhenItCloses) {
     app.frmKennzahlenDlg->show();
     app.frmKennzahlenDlg->hide();
     EXPECT_FALSE(HelpIsOpen());
+}
+
+// The command line's --modul opens a module the way its menu command does,
+// once the start window has been painted.
+TEST_F(StartWindow, CommandLineModuleOpensAfterTheFirstPaintLikeItsMenuCommand) {
+    FakeScreen = {1280, 1024};
+    const std::pair<StartModule, QString> modules[] = {
+        {StartModule::Gluecksrad, QStringLiteral("frmGluecksrad")},
+        {StartModule::Nagelbrett, QStringLiteral("frmNagelbrett")},
+        {StartModule::Binomial, QStringLiteral("frmBinomial")},
+        {StartModule::Uebergang, QStringLiteral("frmBinomialNormal")},
+        {StartModule::Normal, QStringLiteral("frmNormal")},
+    };
+    for (auto& [module, name] : modules) {
+        QString opened;
+        bool startHidden = false;
+        testing_ui::OnNext<ModuleWindow>([&](ModuleWindow* w) {
+            opened = w->objectName();
+            startHidden = !app.frmStart->isVisible();
+            // The simulations open their start-values dialog on activation:
+            // leave it first, then close the window.
+            auto* closer = new QTimer;
+            QObject::connect(closer, &QTimer::timeout, [closer, w] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    d->reject();
+                } else if (w->isVisible()) {
+                    w->close();
+                } else {
+                    closer->stop();
+                    closer->deleteLater();
+                }
+            });
+            closer->start(10);
+        });
+        OpenModule(*app.frmStart, module);
+        EXPECT_EQ(opened, name);
+        EXPECT_TRUE(startHidden) << name.toStdString();
+        EXPECT_TRUE(app.frmStart->isVisible()) << name.toStdString();
+    }
+    app.frmStart->hide();
+
+    // Nothing happens before the start window is painted; then the module opens once.
+    int painted = 0;
+    AfterFirstPaint(*app.frmStart, [&] { ++painted; });
+    QApplication::processEvents();
+    EXPECT_EQ(painted, 0);
+    app.frmStart->show();
+    for (QDeadlineTimer deadline(5000); painted == 0 && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(painted, 1);
+    app.frmStart->update();
+    app.frmStart->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(painted, 1);
 }

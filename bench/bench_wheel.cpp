@@ -1,0 +1,90 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "frame/RunController.h"
+#include "simulations/GluecksradDraw.h"
+#include "simulations/GluecksradModel.h"
+#include "simulations/GluecksradU.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/FontU.h"
+#include "toolkit/GlobalU.h"
+#include "toolkit/Random.h"
+
+using namespace zenoval;
+
+namespace {
+
+void SetStartValues(int n, int alpha, int N) {
+    WheelState& s = Wheel();
+    s.WheelSpins = static_cast<std::uint8_t>(n);
+    s.SectorAngle = alpha;
+    s.ShowDistribution = false;
+    FillWheelPercent(s);
+    ClearCounts(s);
+    SharedRunState& g = GlobalState();
+    g.Repetitions = N;
+    g.StepDelay = 0;
+    g.StartValuesSet = true;
+    g.ResultsPresent = false;
+    g.ChartMaximum = WheelChartMaximum(s, N);
+}
+
+}  // namespace
+
+// The model alone: repetitions of 20 spins at 180 degrees (the counter gives spins per second).
+static void WheelModelSpins(benchmark::State& state) {
+    WheelState s;
+    s.WheelSpins = 20;
+    s.SectorAngle = 180;
+    EngineRandom engine(1);
+    for (auto _ : state) benchmark::DoNotOptimize(RunRepetition(s, engine));
+    state.counters["spins"] = benchmark::Counter(20.0 * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(WheelModelSpins);
+
+// One step of a run: the bar of k into the chart and the four cells into the table.
+static void WheelDrawStep(benchmark::State& state) {
+    InitPalette();
+    SetStartValues(20, 180, 10000);
+    WheelState& s = Wheel();
+    QImage chart(WheelChartSize, QImage::Format_RGB32), table(WheelTableSize, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    table.fill(Qt::white);
+    std::int32_t i = 0;
+    for (auto _ : state) {
+        const std::int32_t k = 10;
+        ++s.HitCounts[k];
+        ++i;
+        {
+            QPainter p(&chart);
+            Canvas canvas(p, Qt::white);
+            DrawWheelStepBar(canvas, s, k, GlobalState().ChartMaximum);
+        }
+        QPainter p(&table);
+        Canvas canvas(p, Qt::white);
+        DrawWheelStepCells(canvas, s, k, i, 10000);
+    }
+}
+BENCHMARK(WheelDrawStep)->Unit(benchmark::kMicrosecond);
+
+// A whole run in the window: N = 10000, n = 20, alpha = 180, no delay, with
+// all its drawing and event processing. Target: at most 1 s.
+static void WheelWholeRun(benchmark::State& state) {
+    TfrmGluecksrad window;
+    window.show();
+    QApplication::processEvents();
+    EngineRandom engine(99);
+    SetRandomSource(&engine);
+    InitPalette();
+    for (auto _ : state) {
+        SetStartValues(20, 180, 10000);
+        window.SimulationClick();
+        if (GlobalState().CurrentRepetition != 10000) state.SkipWithError("the run stopped early");
+    }
+    SetRandomSource(nullptr);
+    state.counters["repetitions"] = benchmark::Counter(10000.0 * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(WheelWholeRun)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -1,0 +1,308 @@
+#include "GluecksradDlgU.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "GluecksradDraw.h"
+#include "GluecksradModel.h"
+#include "frame/Widgets.h"
+#include "toolkit/FixedText.h"
+#include "toolkit/GlobalDraw.h"
+#include "toolkit/GlobalU.h"
+#include "toolkit/Random.h"
+
+namespace zenoval {
+namespace {
+
+QGroupBox* Group(QWidget* parent, const QString& name, const QString& title, QRect geometry) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QScrollBar* Bar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page, int position) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(min, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(page);
+    bar->setInvertedControls(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setValue(position);
+    return bar;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    return label;
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+QString Degrees(int angle) { return QStringLiteral("%1 Grad").arg(angle); }
+
+const QString NoCurveText = QStringLiteral("n·p bzw. n·(1–p) ist nicht größer als 5");
+
+}  // namespace
+
+TfrmGluecksradDlg::TfrmGluecksradDlg()
+    : ModalDialog(QStringLiteral("frmGluecksradDlg"), QStringLiteral("Startwerte"), {492, 443}) {
+    grpA = Group(this, QStringLiteral("grpA"), QStringLiteral(" Winkel für den Sektor 1 "), {5, 5, 320, 90});
+    scrA = Bar(grpA, QStringLiteral("scrA"), {10, 30, 300, 20}, 0, 360, 10, 0);
+    pnlA = new Panel(grpA, QStringLiteral("pnlA"), {10, 58, 300, 25});
+    pnlA->setCaption(QStringLiteral("0"));
+
+    grpB = Group(this, QStringLiteral("grpB"), QStringLiteral(" Winkel für den Sektor 2 "), {5, 105, 320, 60});
+    pnlB = new Panel(grpB, QStringLiteral("pnlB"), {10, 25, 300, 25});
+    pnlB->setCaption(QStringLiteral("0"));
+
+    GrpDrehung = Group(this, QStringLiteral("GrpDrehung"), QStringLiteral(" Anzahl der Drehungen "), {5, 175, 320, 90});
+    ScrDrehung = Bar(GrpDrehung, QStringLiteral("ScrDrehung"), {10, 30, 300, 21}, 1, 20, 5, 20);
+    LblDrehung = Label(GrpDrehung, QStringLiteral("LblDrehung"), QStringLiteral("20"), {2, 68, 316, 20},
+                       Qt::AlignHCenter | Qt::AlignBottom);
+
+    grpWH = Group(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), {5, 275, 320, 70});
+    lblWH = Label(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), {72, 32, 73, 17},
+                  Qt::AlignRight | Qt::AlignVCenter);
+    edtAnzahl = new QLineEdit(QStringLiteral("100"), grpWH);
+    edtAnzahl->setObjectName(QStringLiteral("edtAnzahl"));
+    edtAnzahl->setGeometry(162, 30, 70, 23);
+
+    grpZeit = Group(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), {5, 355, 320, 80});
+    scrFaktor = Bar(grpZeit, QStringLiteral("scrFaktor"), {10, 28, 303, 20}, 0, 20, 2, 10);
+    lblSchnell = Label(grpZeit, QStringLiteral("lblSchnell"), QStringLiteral("Schnell"), {10, 57, 71, 17},
+                       Qt::AlignLeft | Qt::AlignVCenter);
+    lblWert = Label(grpZeit, QStringLiteral("lblWert"), QStringLiteral("100"), {140, 57, 40, 20}, Qt::AlignCenter);
+    lblLangsam = Label(grpZeit, QStringLiteral("lblLangsam"), QStringLiteral("Langsam"), {228, 57, 81, 17},
+                       Qt::AlignRight | Qt::AlignVCenter);
+
+    const QColor cream(255, 255, 204);
+    pnlKreis = new Panel(this, QStringLiteral("pnlKreis"), {330, 12, 154, 154});
+    {
+        QPalette p = pnlKreis->palette();
+        p.setColor(QPalette::Window, cream);
+        pnlKreis->setPalette(p);
+        pnlKreis->setAutoFillBackground(true);
+    }
+    pntKreis = new PaintBox(pnlKreis, QStringLiteral("pntKreis"), {2, 2, 150, 150}, cream);
+    pntKreis->onPaint = [this](QPainter& p) { DrawWheelPicture(p, Wheel().SectorAngle, pointerAngle_); };
+
+    grpTreffer = Group(this, QStringLiteral("grpTreffer"), QStringLiteral(" Treffer "), {330, 175, 154, 90});
+    pnlP = Label(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = 0,5"), {2, 21, 150, 67}, Qt::AlignCenter);
+
+    grpVerteilung = Group(this, QStringLiteral("grpVerteilung"), QStringLiteral(" Verteilung "), {330, 275, 154, 70});
+    chkVerteilung = new QCheckBox(QStringLiteral("ein/aus"), grpVerteilung);
+    chkVerteilung->setObjectName(QStringLiteral("chkVerteilung"));
+    chkVerteilung->setGeometry(10, 28, 121, 21);
+    grpTxt = Group(this, QStringLiteral("grpTxt"), QStringLiteral(" Keine Verteilung "), {330, 275, 154, 70});
+    lbLTxt = Label(grpTxt, QStringLiteral("lbLTxt"), QString(), {2, 21, 150, 47}, Qt::AlignCenter);
+    lbLTxt->setWordWrap(true);
+    lbLTxt->setFont(WindowFont(15, true));
+    SetTextColour(lbLTxt, QColor(128, 0, 0));
+    grpTxt->hide();
+
+    BitBtnAbbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    BitBtnAbbruch->setObjectName(QStringLiteral("BitBtnAbbruch"));
+    BitBtnAbbruch->setGeometry(330, 362, 154, 35);
+    BitBtnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtnOk->setObjectName(QStringLiteral("BitBtnOk"));
+    BitBtnOk->setGeometry(330, 401, 154, 35);
+    for (QPushButton* b : {BitBtnAbbruch, BitBtnOk}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    // Tab order: OK, abort, the curve switch, spins, angle, repetitions, delay.
+    setTabOrder(BitBtnOk, BitBtnAbbruch);
+    setTabOrder(BitBtnAbbruch, chkVerteilung);
+    setTabOrder(chkVerteilung, ScrDrehung);
+    setTabOrder(ScrDrehung, scrA);
+    setTabOrder(scrA, edtAnzahl);
+    setTabOrder(edtAnzahl, scrFaktor);
+
+    connect(scrA, &QScrollBar::valueChanged, this, [this] { ScrAChange(); });
+    connect(ScrDrehung, &QScrollBar::valueChanged, this, [this] { ScrDrehungChange(); });
+    connect(scrFaktor, &QScrollBar::valueChanged, this, [this] { ScrFaktorChange(); });
+    connect(chkVerteilung, &QCheckBox::toggled, this, [this] { chkVerteilungClick(); });
+    connect(BitBtnOk, &QPushButton::clicked, this, [this] { BitBtnOkClick(); });
+    connect(BitBtnAbbruch, &QPushButton::clicked, this, [this] { BitBtnAbbruchClick(); });
+
+    // The dialog sees every key before its controls.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void TfrmGluecksradDlg::FormActivate() {
+    WheelState& s = Wheel();
+    SharedRunState& g = GlobalState();
+    aborting_ = false;
+    ReleaseCapsLock();
+    lblWH->setText(QStringLiteral("10–10000"));
+    SetTextColour(pnlA, Sector1Color);
+    SetTextColour(pnlB, Sector2Color);
+    scrA->setValue(s.SectorAngle);
+    pnlA->setCaption(Degrees(s.SectorAngle));
+    pnlB->setCaption(Degrees(360 - s.SectorAngle));
+    // The bar holds 0..20: a larger delay moves it to 20, and only a move
+    // stores the bar's position as the delay.
+    scrFaktor->setValue(g.StepDelay);
+    lblWert->setText(QString::number(g.StepDelay));
+    lbLTxt->setText(NoCurveText);
+    edtAnzahl->setFocus();
+    ScrDrehung->setValue(s.WheelSpins);
+    chkVerteilung->setChecked(s.ShowDistribution);
+    DistributionRule(ScrDrehung->value());
+    pointerAngle_ = static_cast<int>(Random().Below(360));
+    pntKreis->update();
+}
+
+void TfrmGluecksradDlg::ScrAChange() {
+    WheelState& s = Wheel();
+    s.SectorAngle = scrA->value();
+    pnlA->setCaption(Degrees(s.SectorAngle));
+    pnlB->setCaption(Degrees(360 - s.SectorAngle));
+    pnlP->setText(QStringLiteral("p = ") + FixedText(WheelProbability(s.SectorAngle), 4));
+    DistributionRule(ScrDrehung->value());
+    // The picture follows the angle at once.
+    pntKreis->update();
+}
+
+void TfrmGluecksradDlg::ScrDrehungChange() {
+    LblDrehung->setText(QString::number(ScrDrehung->value()));
+    Wheel().WheelSpins = static_cast<std::uint8_t>(ScrDrehung->value());
+    DistributionRule(ScrDrehung->value());
+}
+
+void TfrmGluecksradDlg::ScrFaktorChange() {
+    GlobalState().StepDelay = static_cast<std::uint8_t>(scrFaktor->value());
+    lblWert->setText(QString::number(scrFaktor->value()));
+}
+
+void TfrmGluecksradDlg::chkVerteilungClick() { Wheel().ShowDistribution = chkVerteilung->isChecked(); }
+
+void TfrmGluecksradDlg::DistributionRule(int n) {
+    if (DistributionAllowed(n, Wheel().SectorAngle)) {
+        grpVerteilung->show();
+        grpTxt->hide();
+    } else {
+        grpVerteilung->hide();
+        grpTxt->show();
+        chkVerteilung->setChecked(false);
+        Wheel().ShowDistribution = false;
+    }
+}
+
+void TfrmGluecksradDlg::ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool TfrmGluecksradDlg::FehlerPruefung() {
+    const QString text = edtAnzahl->text().trimmed();
+    QString message;
+    if (text.isEmpty()) {
+        message = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
+    } else {
+        bool digits = true;
+        for (QChar c : text) digits = digits && c >= u'0' && c <= u'9';
+        bool fits = false;
+        const long long N = text.toLongLong(&fits);
+        if (!digits) {
+            // Only a pasted text can hold anything but digits.
+            message = QStringLiteral("„%1“ ist keine ganze Zahl.").arg(text);
+        } else if (!fits || N > 2147483647LL) {
+            // More digits than a whole number holds: far outside the range.
+            message = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+        } else {
+            GlobalState().Repetitions = static_cast<std::int32_t>(N);
+            if (!RepetitionsValid(static_cast<std::int32_t>(N)))
+                message = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+        }
+    }
+    if (message.isEmpty()) {
+        lastPassed_ = GlobalState().Repetitions;
+        return true;
+    }
+    ShowError(message);
+    edtAnzahl->setText(QStringLiteral("100"));
+    edtAnzahl->setFocus();
+    return false;
+}
+
+void TfrmGluecksradDlg::BitBtnOkClick() {
+    if (FehlerPruefung()) accept();
+}
+
+void TfrmGluecksradDlg::BitBtnAbbruchClick() {
+    GlobalState().DialogCancelled = true;
+    aborting_ = true;
+    ModalDialog::reject();
+}
+
+void TfrmGluecksradDlg::reject() {
+    if (!aborting_) {
+        // The close box bypasses the check: the window gets the last number
+        // that passed it, or, when none has, the dialog counts as cancelled.
+        if (RepetitionsValid(lastPassed_))
+            GlobalState().Repetitions = lastPassed_;
+        else
+            GlobalState().DialogCancelled = true;
+    }
+    aborting_ = false;
+    ModalDialog::reject();
+}
+
+void TfrmGluecksradDlg::keyPressEvent(QKeyEvent* event) {
+    // Neither button is a cancel button: Escape does not close the dialog.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    ModalDialog::keyPressEvent(event);
+}
+
+bool TfrmGluecksradDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return ModalDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter) {
+        // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            button->click();
+        else
+            focusNextChild();
+        return true;
+    }
+    if (watched == edtAnzahl && !key->text().isEmpty()) {
+        const QChar c = key->text().at(0);
+        // Digits and Backspace pass; so do the keys that type nothing (Delete,
+        // Tab, the control shortcuts). Any other character is refused.
+        const bool passes = (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\t' || c == QChar(0x7f) ||
+                            (c.unicode() < 0x20 && c != QChar(0x1b));
+        if (!passes) {
+            ReleaseCapsLock();
+            ++beeps_;
+            QApplication::beep();
+            return true;
+        }
+    }
+    return ModalDialog::eventFilter(watched, event);
+}
+
+}  // namespace zenoval

@@ -1,0 +1,54 @@
+#pragma once
+// The pictures of the wheel of fortune: the frequency table, the bar chart
+// with its axes and curve, the update after one repetition, and the small
+// wheel of the start-values dialog.
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include "GluecksradModel.h"
+#include "toolkit/GlobalU.h"
+
+namespace zenoval {
+
+class Canvas;
+
+inline constexpr QSize WheelTableSize{396, 586};
+inline constexpr QSize WheelChartSize{586, 586};
+inline constexpr QSize WheelPictureSize{150, 150};
+
+// "17,62%"
+QString PercentText(long double percent);
+
+// The whole table: grid, fixed part, and the counts when results are present.
+void PaintWheelTable(Canvas& canvas, const WheelState& s, const SharedRunState& g);
+// The whole chart: axes and scale, and the bars (with the curve) when results are present.
+void PaintWheelChart(Canvas& canvas, const WheelState& s, const SharedRunState& g);
+
+// Header, k column, probabilities and the bottom row's labels.
+void DrawWheelTable(Canvas& canvas, const WheelState& s);
+// Columns 1 and 2 for every k and the bottom row.
+void DrawWheelCounts(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current);
+// Axes, grid and labels for the given top value.
+void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximum);
+// Every bar, and the curve when asked.
+void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum, bool curve);
+
+// After repetition i gave k hits: the bar of k (chart) ...
+void DrawWheelStepBar(Canvas& canvas, const WheelState& s, std::int32_t k, std::int32_t chartMaximum);
+// ... and the row of k and the bottom row (table).
+void DrawWheelStepCells(Canvas& canvas, const WheelState& s, std::int32_t k, std::int32_t i, std::int32_t N);
+// The areas those two change: the bar's column down to the base, and the
+// count cells of row k + 1 and the bottom row.
+QRect WheelStepBarArea(const WheelState& s, std::int32_t k, std::int32_t chartMaximum);
+QRect WheelStepCellsArea(const WheelState& s, std::int32_t k);
+
+// The wheel of the start-values dialog: sector 1 from 0 to alpha degrees
+// counter-clockwise, sector 2 the rest, and the pointer at pointerAngle
+// (clockwise from the right).
+inline const QColor Sector1Color{255, 0, 102};
+inline const QColor Sector2Color{102, 153, 51};
+void DrawWheelPicture(QPainter& painter, std::int32_t sectorAngle, std::int32_t pointerAngle);
+
+}  // namespace zenoval

@@ -1,0 +1,93 @@
+#pragma once
+// The wheel of fortune as plain computing: a wheel with a hit sector of alpha
+// degrees is spun n times per repetition and the hits counted; the counts of
+// a run, the binomial percentages beside them, the chart's top value, the
+// geometry of its bars and curve, and the rule that allows the curve.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "simulations/KeyFigures.h"
+
+namespace zenoval {
+
+class RandomSource;
+
+inline constexpr std::int32_t WheelMaxSpins = 20;
+inline constexpr std::int32_t WheelMinRepetitions = 10;
+inline constexpr std::int32_t WheelMaxRepetitions = 10000;
+
+// The values the start-values dialog leaves for the window, and the run's counts.
+struct WheelState {
+    std::int32_t SectorAngle = 0;   // alpha, 0..360
+    std::uint8_t WheelSpins = 10;   // n, 1..20
+    bool ShowDistribution = false;  // the normal curve over the bars
+    std::array<std::int32_t, WheelMaxSpins + 1> HitCounts{};  // H(k)
+    std::array<float, WheelMaxSpins + 1> HitPercent{};        // 100 b(n; p; k)
+};
+
+WheelState& Wheel();
+
+// p = alpha / 360 as a single value.
+float WheelProbability(std::int32_t sectorAngle);
+
+// A number of repetitions the window may run with (10..10000).
+bool RepetitionsValid(std::int32_t N);
+
+// One repetition: n spins, each a hit when the whole number 0..359 drawn is
+// below alpha. Returns the number of hits k.
+std::int32_t SpinRepetition(RandomSource& random, std::int32_t n, std::int32_t sectorAngle);
+
+// Starts a run from zero counts.
+void ClearCounts(WheelState& s);
+// One repetition of the state's wheel, counted; returns k.
+std::int32_t RunRepetition(WheelState& s, RandomSource& random);
+
+// The percentages for k = 0..n (entries beyond n keep their value).
+void FillWheelPercent(WheelState& s);
+
+// The curve may be drawn only when n times the smaller share is above 5
+// (shares held in single precision, so n = 15 admits 120 and 240 degrees).
+bool DistributionAllowed(std::int32_t n, std::int32_t sectorAngle);
+
+// The chart's top value in counts, from the largest expected count with some
+// headroom, rounded to the axis series.
+std::int32_t WheelChartMaximum(const WheelState& s, std::int32_t N);
+
+// Chart geometry: area x 50..570, y 30..550 (base line).
+inline constexpr std::int32_t ChartLeft = 50;
+inline constexpr std::int32_t ChartTop = 30;
+inline constexpr std::int32_t ChartBase = 550;
+inline constexpr std::int32_t ChartSize = 520;
+
+struct BarRect {
+    std::int32_t left, top, right, bottom;  // right and bottom exclusive
+    bool operator==(const BarRect&) const = default;
+};
+// Column step g = 520 div (n + 2).
+std::int32_t ColumnStep(std::int32_t n);
+// Centre x(k) = 50 + (k + 1) g.
+std::int32_t BarCentre(std::int32_t n, std::int32_t k);
+// Height 520 H / top value, rounded half to even (0 when there is no top value).
+std::int32_t BarHeight(std::int32_t count, std::int32_t chartMaximum);
+BarRect WheelBar(std::int32_t n, std::int32_t k, std::int32_t count, std::int32_t chartMaximum);
+
+struct CurvePoint {
+    std::int32_t x, y;
+};
+// The normal curve's pixel points, from x = 50 + h to 50 + h + 2 n h with
+// h = 520 div (2 (n + 1)). Empty when p is 0 or 1.
+std::vector<CurvePoint> WheelCurve(const WheelState& s, std::int32_t N, std::int32_t chartMaximum);
+
+// Table geometry: left 17, top 5, columns 90 wide, rows 25 high.
+inline constexpr std::int32_t TableLeft = 17;
+inline constexpr std::int32_t TableTop = 5;
+inline constexpr std::int32_t TableColumn = 90;
+inline constexpr std::int32_t TableRow = 25;
+inline std::int32_t TableColumnCentre(std::int32_t c) { return TableLeft + TableColumn * c + TableColumn / 2; }
+inline std::int32_t TableRowCentre(std::int32_t r) { return TableTop + TableRow * r + 12; }
+
+// The four key figures of a run: counts divided by the chosen N.
+KeyFigures WheelKeyFigures(const WheelState& s, std::int32_t N);
+
+}  // namespace zenoval

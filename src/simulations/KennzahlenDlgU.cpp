@@ -1,0 +1,66 @@
+#include "KennzahlenDlgU.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include "KennzahlenDraw.h"
+#include "frame/Widgets.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/GlobalU.h"
+
+namespace zenoval {
+namespace {
+
+QGroupBox* BlackGroup(QWidget* parent, const QString& name, const QString& title, QRect geometry) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    QPalette p = box->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    box->setPalette(p);
+    return box;
+}
+
+}  // namespace
+
+TfrmKennzahlenDlg::TfrmKennzahlenDlg()
+    : ModalDialog(QStringLiteral("frmKennzahlenDlg"), QStringLiteral("Kennzahlen von Zenoval"), {422, 333}) {
+    SetHelpContext(this, HelpTopic::Kennzahlen);
+    GrpHaufigkeit = BlackGroup(this, QStringLiteral("GrpHaufigkeit"), QStringLiteral(" Häufigkeitsverteilung "),
+                               {5, 10, 410, 130});
+    pntH = new PaintBox(GrpHaufigkeit, QStringLiteral("pntH"), QRect(QPoint(2, 21), KeyFiguresBoxSize));
+    pntH->onPaint = [](QPainter& p) {
+        Canvas canvas(p);
+        const SharedRunState& g = GlobalState();
+        PaintFrequencyFigures(canvas, g.EmpMean, g.EmpVariance);
+    };
+    Grpwahrscheinlichkeit = BlackGroup(this, QStringLiteral("Grpwahrscheinlichkeit"),
+                                       QStringLiteral(" Wahrscheinlichkeitsverteilung "), {5, 150, 410, 130});
+    pntW = new PaintBox(Grpwahrscheinlichkeit, QStringLiteral("pntW"), QRect(QPoint(2, 21), KeyFiguresBoxSize));
+    pntW->onPaint = [](QPainter& p) {
+        Canvas canvas(p);
+        const SharedRunState& g = GlobalState();
+        PaintProbabilityFigures(canvas, g.ExpMean, g.ExpVariance);
+    };
+
+    btnErklaerung = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Erklärung"), this);
+    btnErklaerung->setObjectName(QStringLiteral("btnErklaerung"));
+    btnErklaerung->setGeometry(155, 290, 120, 35);
+    btnErklaerung->setAutoDefault(false);
+    connect(btnErklaerung, &QPushButton::clicked, this, [this] { btnErklaerungClick(); });
+    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setGeometry(295, 290, 120, 35);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, [this] { accept(); });
+    setTabOrder(btnOk, btnErklaerung);
+}
+
+void TfrmKennzahlenDlg::FormActivate() {
+    btnOk->setFocus();
+    pntH->update();
+    pntW->update();
+}
+
+}  // namespace zenoval

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built build folder into a
+# temporary folder and checks what it holds: the program, the desktop entry,
+# the icons and the metainfo, each valid, and the declared dependencies.
+# usage: check_package.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup.sh installs it)"; exit 1; }
+done
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# gzip keeps this quick also for a large (sanitizer) build of the program.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/out" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$tmp/cpack.log" 2>&1 ||
+  { cat "$tmp/cpack.log"; echo "cpack failed"; exit 1; }
+deb="$tmp/out/zenoval_${version}_amd64.deb"
+[ -f "$deb" ] || { ls -l "$tmp/out"; echo "no package named $(basename "$deb")"; exit 1; }
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$tmp/contents"
+for path in /usr/bin/zenoval \
+            /usr/share/applications/org.zenoval.Zenoval.desktop \
+            /usr/share/metainfo/org.zenoval.Zenoval.metainfo.xml \
+            /usr/share/icons/hicolor/scalable/apps/zenoval.svg; do
+  grep -qxF "$path" "$tmp/contents" || fail "$path is not in the package"
+done
+for size in 16 32 48 64 128 256; do
+  grep -qxF "/usr/share/icons/hicolor/${size}x${size}/apps/zenoval.png" "$tmp/contents" ||
+    fail "the ${size}x${size} icon is not in the package"
+done
+
+dpkg-deb -x "$deb" "$tmp/root"
+[ -x "$tmp/root/usr/bin/zenoval" ] || fail "/usr/bin/zenoval is not executable"
+desktop-file-validate "$tmp/root/usr/share/applications/org.zenoval.Zenoval.desktop" || fail "desktop entry invalid"
+grep -qx "Categories=Education;Math;" "$tmp/root/usr/share/applications/org.zenoval.Zenoval.desktop" ||
+  fail "desktop entry lacks the categories Education and Math"
+grep -qx "Icon=zenoval" "$tmp/root/usr/share/applications/org.zenoval.Zenoval.desktop" ||
+  fail "desktop entry does not name the icon"
+for module in gluecksrad nagelbrett binomial uebergang normal; do
+  grep -qx "Exec=zenoval --modul $module" "$tmp/root/usr/share/applications/org.zenoval.Zenoval.desktop" ||
+    fail "desktop entry has no action for $module"
+done
+appstreamcli validate --no-net "$tmp/root/usr/share/metainfo/org.zenoval.Zenoval.metainfo.xml" ||
+  fail "metainfo invalid"
+
+# Each PNG is of the size its folder names (width and height from the IHDR chunk).
+for size in 16 32 48 64 128 256; do
+  png="$tmp/root/usr/share/icons/hicolor/${size}x${size}/apps/zenoval.png"
+  [ -f "$png" ] || continue
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w $h" = "$size $size" ] || fail "the ${size}x${size} icon is ${w}x${h}"
+done
+grep -q "<svg" "$tmp/root/usr/share/icons/hicolor/scalable/apps/zenoval.svg" || fail "the scalable icon is no SVG"
+
+# The packaged program is this version and answers without a display.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/zenoval" --version) ||
+  fail "zenoval --version failed"
+[ "$out" = "Zenoval $version" ] || fail "zenoval --version said: $out"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-liberation2 qt6-translations-l10n; do
+  [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "architecture is not amd64"
+
+[ $failed -eq 0 ] && echo "package $(basename "$deb") ($(stat -c %s "$deb") bytes) holds what it should"
+exit $failed

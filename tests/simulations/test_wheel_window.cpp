@@ -1,0 +1,560 @@
+// The wheel-of-fortune window with its start-values dialog and the
+// key-figures dialog, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "frame/RunController.h"
+#include "frame/Widgets.h"
+#include "simulations/GluecksradDlgU.h"
+#include "simulations/GluecksradDraw.h"
+#include "simulations/GluecksradModel.h"
+#include "simulations/GluecksradU.h"
+#include "simulations/KennzahlenDlgU.h"
+#include "simulations/KennzahlenDraw.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/FontU.h"
+#include "toolkit/GlobalU.h"
+#include "toolkit/Random.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+using DialogAct = std::function<void(TfrmGluecksradDlg*)>;
+
+struct WheelWindow : ::testing::Test {
+    TfrmGluecksradDlg dialog;
+    TfrmKennzahlenDlg keyFigures;
+    TfrmGluecksrad window;
+    SharedRunState& g = GlobalState();
+    WheelState& s = Wheel();
+    std::unique_ptr<RandomSource> source;
+
+    void SetUp() override {
+        g = SharedRunState{};
+        s = WheelState{};
+        window.SetDialogs(&dialog, &keyFigures);
+        window.show();
+    }
+    void TearDown() override {
+        window.Run()->onStep = nullptr;
+        SetRandomSource(nullptr);
+        window.hide();
+    }
+    void UseSource(std::unique_ptr<RandomSource> r) {
+        source = std::move(r);
+        SetRandomSource(source.get());
+    }
+    // Opens the window (its activation shows the dialog) and acts in the dialog.
+    void Activate(const DialogAct& act) {
+        testing_ui::OnNext<TfrmGluecksradDlg>(act);
+        window.FormActivate();
+    }
+    void Startwerte(const DialogAct& act) {
+        testing_ui::OnNext<TfrmGluecksradDlg>(act);
+        window.StartwerteClick();
+    }
+    // Start values by the dialog's controls: angle, spins, repetitions, delay 0.
+    static DialogAct Values(int alpha, int n, const QString& N, bool curve = false) {
+        return [=](TfrmGluecksradDlg* d) {
+            d->scrA->setValue(alpha);
+            d->ScrDrehung->setValue(n);
+            d->scrFaktor->setValue(0);
+            if (curve) d->chkVerteilung->setChecked(true);
+            d->edtAnzahl->setText(N);
+            d->BitBtnOk->click();
+        };
+    }
+    QAction* A(const char* name) { return window.Action(QString::fromLatin1(name)); }
+    QStringList VisibleItems() {
+        QStringList items;
+        for (QAction* a : window.menuBar()->actions())
+            if (a->isVisible()) items << a->objectName();
+        return items;
+    }
+    QImage Shown(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    void PressEscape() { QTest::keyClick(&window, Qt::Key_Escape); }
+};
+
+}  // namespace
+
+TEST_F(WheelWindow, FirstShowingOfTheDialog) {
+    QString a, b, p, drehung, wert, wh;
+    bool curveBox = false, noCurveBox = true;
+    QWidget* focus = nullptr;
+    Activate([&](TfrmGluecksradDlg* d) {
+        a = d->pnlA->caption();
+        b = d->pnlB->caption();
+        p = d->pnlP->text();
+        drehung = d->LblDrehung->text();
+        wert = d->lblWert->text();
+        wh = d->lblWH->text();
+        curveBox = d->grpVerteilung->isVisible();
+        noCurveBox = d->grpTxt->isVisible();
+        focus = d->focusWidget();
+        d->BitBtnOk->click();
+    });
+    EXPECT_EQ(a, QStringLiteral("180 Grad"));
+    EXPECT_EQ(b, QStringLiteral("180 Grad"));
+    EXPECT_EQ(p, QStringLiteral("p = 0,5000"));
+    EXPECT_EQ(drehung, QStringLiteral("20"));
+    EXPECT_EQ(wert, QStringLiteral("20"));  // the bar moved from 10 to its end and stored 20
+    EXPECT_EQ(g.StepDelay, 20);
+    EXPECT_EQ(wh, QStringLiteral("10–10000"));
+    EXPECT_TRUE(curveBox);
+    EXPECT_FALSE(noCurveBox);
+    EXPECT_EQ(focus, dialog.edtAnzahl);
+    EXPECT_EQ(dialog.geometry().size(), QSize(492, 443));
+    EXPECT_EQ(dialog.pntKreis->geometry(), QRect(2, 2, 150, 150));
+    EXPECT_EQ(dialog.BitBtnOk->geometry(), QRect(330, 401, 154, 35));
+    // Accepted: the explanation, the boxes, the menu.
+    EXPECT_TRUE(g.StartValuesSet);
+    EXPECT_EQ(g.Repetitions, 100);
+    EXPECT_EQ(window.lblOben->text(),
+              QStringLiteral("Ein Glücksrad wird 20 mal gedreht. Die Anzahl der erhaltenen Treffer kann dabei die Werte "
+                             "0 – 20 annehmen. Eine Simulation führt den Vorgang des Drehens des Glücksrades 100 mal "
+                             "durch."));
+    EXPECT_EQ(window.lblP->text(), QStringLiteral("0,500"));
+    EXPECT_EQ(window.lblWH->text(), QStringLiteral("100"));
+    EXPECT_TRUE(window.grpP->isVisible());
+    EXPECT_TRUE(A("Simulation")->isEnabled());
+    EXPECT_FALSE(A("Kennzahlen")->isEnabled());
+    EXPECT_FALSE(A("Drucken")->isEnabled());
+    EXPECT_FALSE(A("Speichern")->isEnabled());
+    EXPECT_EQ(g.ChartMaximum, 50);
+}
+
+TEST_F(WheelWindow, DelayBarAndTheWindowsHundred) {
+    Activate([](TfrmGluecksradDlg* d) { d->BitBtnOk->click(); });
+    ASSERT_EQ(dialog.scrFaktor->value(), 20);
+    // A later activation: the bar stands at 20 and does not move, so 100 stays.
+    QString wert;
+    Activate([&](TfrmGluecksradDlg* d) {
+        wert = d->lblWert->text();
+        d->scrFaktor->setValue(5);
+        d->BitBtnOk->click();
+    });
+    EXPECT_EQ(wert, QStringLiteral("100"));
+    EXPECT_EQ(g.StepDelay, 5);
+    // With the bar elsewhere it jumps to 20 and the delay becomes 20.
+    Activate([&](TfrmGluecksradDlg* d) {
+        wert = d->lblWert->text();
+        d->BitBtnOk->click();
+    });
+    EXPECT_EQ(wert, QStringLiteral("20"));
+    EXPECT_EQ(g.StepDelay, 20);
+}
+
+TEST_F(WheelWindow, RepetitionsCheckInItsOrder) {
+    struct Case {
+        QString typed, message;
+        int stored;  // Repetitions afterwards
+    };
+    const QString empty = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
+    const QString range = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+    const Case cases[] = {{"", empty, 0}, {"9", range, 9}, {"10001", range, 10001}, {"99999999999", range, 10001},
+                          {"0", range, 0}};
+    std::vector<QString> messages, titles, fields;
+    std::vector<int> stored;
+    bool stillOpen = true;
+    Activate([&](TfrmGluecksradDlg* d) {
+        for (const Case& c : cases) {
+            d->edtAnzahl->setText(c.typed);
+            QString text, title;
+            testing_ui::AnswerNextMessage(&text, &title);
+            d->BitBtnOk->click();
+            messages.push_back(text);
+            titles.push_back(title);
+            fields.push_back(d->edtAnzahl->text());
+            stored.push_back(g.Repetitions);
+            stillOpen = stillOpen && d->isVisible() && d->focusWidget() == d->edtAnzahl;
+        }
+        d->edtAnzahl->setText(QStringLiteral("10000"));
+        d->BitBtnOk->click();
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(messages[i], cases[i].message) << i;
+        EXPECT_EQ(titles[i], QStringLiteral("Fehler"));
+        EXPECT_EQ(fields[i], QStringLiteral("100")) << i;
+        EXPECT_EQ(stored[i], cases[i].stored) << i;
+    }
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(g.Repetitions, 10000);
+    EXPECT_TRUE(g.StartValuesSet);
+    Startwerte([](TfrmGluecksradDlg* d) {
+        d->edtAnzahl->setText(QStringLiteral("10"));
+        d->BitBtnOk->click();
+    });
+    EXPECT_EQ(g.Repetitions, 10);
+}
+
+TEST_F(WheelWindow, CloseBoxNeverLeadsToARunWithABadNumber) {
+    // Nothing has passed the check yet: the close box counts as a cancel.
+    g.Repetitions = 0;
+    Activate([](TfrmGluecksradDlg* d) { d->close(); });
+    EXPECT_FALSE(g.StartValuesSet);
+    EXPECT_FALSE(A("Simulation")->isEnabled());
+    EXPECT_EQ(window.lblOben->text(), QStringLiteral("Glücksrad–Simulationen"));
+    window.SimulationClick();  // nothing happens
+    EXPECT_EQ(g.CurrentRepetition, 0);
+    // 250 passes; later 9 is rejected and the dialog closed: 250 is kept.
+    Startwerte(Values(180, 20, QStringLiteral("250")));
+    ASSERT_EQ(g.Repetitions, 250);
+    Startwerte([](TfrmGluecksradDlg* d) {
+        d->edtAnzahl->setText(QStringLiteral("9"));
+        testing_ui::AnswerNextMessage(nullptr);
+        d->BitBtnOk->click();
+        d->close();
+    });
+    EXPECT_EQ(g.Repetitions, 250);
+    EXPECT_TRUE(g.StartValuesSet);
+    EXPECT_EQ(window.lblWH->text(), QStringLiteral("250"));
+    UseSource(std::make_unique<EngineRandom>(3));
+    window.SimulationClick();
+    EXPECT_EQ(g.CurrentRepetition, 250);
+}
+
+TEST_F(WheelWindow, CancelLeavesNoStartValuesButKeepsTheSettings) {
+    Activate([](TfrmGluecksradDlg* d) {
+        d->scrA->setValue(90);
+        d->BitBtnAbbruch->click();
+    });
+    EXPECT_TRUE(g.DialogCancelled);
+    EXPECT_FALSE(g.StartValuesSet);
+    EXPECT_FALSE(A("Simulation")->isEnabled());
+    EXPECT_FALSE(window.grpP->isVisible());
+    EXPECT_EQ(s.SectorAngle, 90);
+    const QImage table = Shown(window.pntTab);
+    const QImage chart = Shown(window.pntGraf);
+    EXPECT_EQ(table.pixel(17 + 45, 5), qRgb(255, 255, 255));  // no grid
+    EXPECT_EQ(chart.pixel(300, 549), qRgb(255, 255, 255));    // no axis
+    // The next showing shows the angle again.
+    QString a;
+    Startwerte([&](TfrmGluecksradDlg* d) {
+        a = d->pnlA->caption();
+        d->BitBtnOk->click();
+    });
+    EXPECT_EQ(a, QStringLiteral("90 Grad"));
+}
+
+TEST_F(WheelWindow, KeysOfTheDialog) {
+    int beeps = -1;
+    QString text;
+    QWidget* afterEnter = nullptr;
+    bool openAfterEscape = false;
+    Activate([&](TfrmGluecksradDlg* d) {
+        QLineEdit* e = d->edtAnzahl;
+        e->setFocus();
+        e->clear();
+        const int before = d->Beeps();
+        QTest::keyClicks(e, QStringLiteral("1a2"));
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Adiaeresis, QStringLiteral("ä"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Minus, QStringLiteral("-"), Qt::NoModifier);
+        QTest::keyClicks(e, QStringLiteral("03"));
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
+        // Delete as X11 delivers it, with its text: it deletes, no beep.
+        e->setCursorPosition(0);
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+        text = e->text();
+        beeps = d->Beeps() - before;
+        // Enter moves the focus on and does not press OK.
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        afterEnter = d->focusWidget();
+        QTest::sendKeyEvent(QTest::Click, d->scrFaktor, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+        openAfterEscape = d->isVisible();
+        d->edtAnzahl->setText(QStringLiteral("100"));
+        d->BitBtnOk->setFocus();
+        QTest::sendKeyEvent(QTest::Click, d->BitBtnOk, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+    });
+    EXPECT_EQ(text, QStringLiteral("20"));  // "1203", Backspace -> "120", Delete at the start -> "20"
+    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(afterEnter, dialog.scrFaktor);
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(g.StartValuesSet);  // Enter on the focused OK pressed it
+    EXPECT_EQ(g.Repetitions, 100);
+}
+
+TEST_F(WheelWindow, CurveSwitchFollowsTheRule) {
+    std::vector<bool> shown;
+    bool tickAfter = true;
+    Activate([&](TfrmGluecksradDlg* d) {
+        d->ScrDrehung->setValue(15);
+        d->scrA->setValue(120);
+        shown.push_back(d->grpVerteilung->isVisible());
+        d->chkVerteilung->setChecked(true);
+        d->scrA->setValue(119);
+        shown.push_back(d->grpVerteilung->isVisible());
+        tickAfter = d->chkVerteilung->isChecked();
+        d->scrA->setValue(180);
+        d->chkVerteilung->setChecked(true);
+        d->ScrDrehung->setValue(10);  // n <= 10 removes the tick at once
+        shown.push_back(d->grpTxt->isVisible());
+        d->BitBtnOk->click();
+    });
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(tickAfter);
+    EXPECT_FALSE(s.ShowDistribution);
+    EXPECT_EQ(dialog.lbLTxt->text(), QStringLiteral("n·p bzw. n·(1–p) ist nicht größer als 5"));
+}
+
+TEST_F(WheelWindow, AllMissesAndAllHits) {
+    UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0, 359, 17, 200}));
+    Activate(Values(0, 20, QStringLiteral("200")));
+    window.SimulationClick();
+    EXPECT_EQ(s.HitCounts[0], 200);
+    for (int k = 1; k <= 20; ++k) EXPECT_EQ(s.HitCounts[k], 0);
+    QImage chart = Shown(window.pntGraf);
+    EXPECT_EQ(chart.pixel(BarCentre(20, 0), 548), Colors().ColorIndigo.rgb());
+    EXPECT_EQ(chart.pixel(BarCentre(20, 1), 548), qRgb(255, 255, 255));
+    Startwerte(Values(360, 20, QStringLiteral("200")));
+    window.SimulationClick();
+    EXPECT_EQ(s.HitCounts[20], 200);
+    EXPECT_EQ(s.HitCounts[0], 0);
+    chart = Shown(window.pntGraf);
+    EXPECT_EQ(chart.pixel(BarCentre(20, 20), 548), Colors().ColorIndigo.rgb());
+    EXPECT_EQ(chart.pixel(BarCentre(20, 0), 548), qRgb(255, 255, 255));
+}
+
+TEST_F(WheelWindow, TwoRunsInARowBothStartFromZero) {
+    UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{5}));
+    Activate(Values(0, 5, QStringLiteral("50")));
+    window.SimulationClick();
+    ASSERT_EQ(s.HitCounts[0], 50);
+    std::array<int, 2> seenAtStart{-1, -1};
+    window.Run()->onStep = [&] {
+        if (g.CurrentRepetition == 1) seenAtStart = {s.HitCounts[0], g.ResultsPresent};
+    };
+    window.SimulationClick();
+    EXPECT_EQ(seenAtStart[0], 1);  // row 0 started again from 0
+    EXPECT_EQ(seenAtStart[1], 0);
+    EXPECT_EQ(s.HitCounts[0], 50);
+    EXPECT_EQ(g.CurrentRepetition, 50);
+}
+
+TEST_F(WheelWindow, MenuDuringAndAfterARun) {
+    UseSource(std::make_unique<EngineRandom>(7));
+    Activate(Values(180, 20, QStringLiteral("100")));
+    QStringList during;
+    QString pauseCaption;
+    window.Run()->onStep = [&] {
+        if (g.CurrentRepetition == 10) {
+            during = VisibleItems();
+            pauseCaption = A("Stoppen")->text();
+        }
+    };
+    window.SimulationClick();
+    EXPECT_EQ(during, (QStringList{"menSchliessen", "Stoppen"}));
+    EXPECT_EQ(pauseCaption, QStringLiteral("Berechnung anhalten (Abbruch mit ESC)"));
+    EXPECT_EQ(VisibleItems(),
+              (QStringList{"menSchliessen", "Formular", "Startwerte", "Simulation", "Kennzahlen", "Erklaerung"}));
+    EXPECT_TRUE(A("Kennzahlen")->isEnabled());
+    EXPECT_TRUE(A("Drucken")->isEnabled());
+    EXPECT_TRUE(A("Speichern")->isEnabled());
+    EXPECT_TRUE(g.ResultsPresent);
+    // Start values again: the key figures are gone.
+    Startwerte([](TfrmGluecksradDlg* d) { d->BitBtnOk->click(); });
+    EXPECT_FALSE(A("Kennzahlen")->isEnabled());
+    EXPECT_FALSE(A("Drucken")->isEnabled());
+}
+
+TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
+    UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0}));  // every spin a hit
+    Activate(Values(180, 4, QStringLiteral("100")));
+    window.Run()->onStep = [&] {
+        if (g.CurrentRepetition == 30) PressEscape();
+    };
+    window.SimulationClick();
+    EXPECT_TRUE(g.EscapePressed);
+    EXPECT_EQ(g.CurrentRepetition, 30);
+    EXPECT_EQ(s.HitCounts[4], 30);
+    EXPECT_TRUE(A("Kennzahlen")->isEnabled());
+    // The bottom row (row n + 2 = 6) shows the repetitions done.
+    const QImage table = Shown(window.pntTab);
+    QImage expected(WheelTableSize, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        Canvas canvas(p, Qt::white);
+        std::vector<QString> bottom;
+        canvas.onTextOut = [&](const Canvas::TextOutRecord& r) {
+            if (r.y > TableRowCentre(6) - 12 && r.y < TableRowCentre(6) + 12) bottom.push_back(r.text);
+        };
+        PaintWheelTable(canvas, s, g);
+        EXPECT_EQ(bottom, (std::vector<QString>{"Summe", "100,00%", "30", "30,00%"}));
+    }
+    EXPECT_EQ(table, expected);
+    // Key figures: x-bar = 4 * 30 / 100.
+    QString shownMean;
+    testing_ui::OnNext<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
+        shownMean = QString::number(GlobalState().EmpMean);
+        d->btnOk->click();
+    });
+    window.KennzahlenClick();
+    EXPECT_FLOAT_EQ(g.EmpMean, 1.2f);
+    EXPECT_EQ(shownMean, QStringLiteral("1.2"));
+    // The next run starts unpaused and runs to the end.
+    window.Run()->onStep = nullptr;
+    window.SimulationClick();
+    EXPECT_EQ(g.CurrentRepetition, 100);
+    EXPECT_FALSE(g.EscapePressed);
+}
+
+TEST_F(WheelWindow, PauseThenEscape) {
+    UseSource(std::make_unique<EngineRandom>(11));
+    Activate(Values(180, 20, QStringLiteral("1000")));
+    QString resumeCaption;
+    int stepsWhilePaused = 0;
+    bool paused = false;
+    window.Run()->onStep = [&] {
+        if (paused) ++stepsWhilePaused;
+        if (g.CurrentRepetition == 40 && !paused) {
+            paused = true;
+            window.StoppenClick();
+            resumeCaption = A("Stoppen")->text();
+            QTimer::singleShot(60, &window, [this] { PressEscape(); });
+        }
+    };
+    window.SimulationClick();
+    EXPECT_EQ(resumeCaption, QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"));
+    EXPECT_EQ(g.CurrentRepetition, 40);  // the pause held the run after repetition 40
+    EXPECT_LT(stepsWhilePaused, 30);     // waited for events instead of turning over
+    EXPECT_TRUE(g.EscapePressed);
+    EXPECT_TRUE(g.NotPaused);
+    QString caption;
+    bool notPaused = false;
+    window.Run()->onStep = [&] {
+        if (g.CurrentRepetition == 1) {
+            caption = A("Stoppen")->text();
+            notPaused = g.NotPaused;
+        }
+    };
+    window.SimulationClick();
+    EXPECT_EQ(caption, QStringLiteral("Berechnung anhalten (Abbruch mit ESC)"));
+    EXPECT_TRUE(notPaused);
+    EXPECT_EQ(g.CurrentRepetition, 1000);
+}
+
+TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
+    UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0, 0, 0, 300}));  // 3 hits of 4
+    Activate(Values(180, 4, QStringLiteral("100")));
+    QImage chartMid, tableMid, chartFresh;
+    window.Run()->onStep = [&] {
+        if (g.CurrentRepetition == 20) {
+            window.pntGraf->repaint();  // an exposure
+            window.pntTab->repaint();
+            chartMid = Shown(window.pntGraf);
+            tableMid = Shown(window.pntTab);
+        }
+    };
+    window.SimulationClick();
+    const int x = BarCentre(4, 3);
+    // 20 repetitions of 3 hits: 520 * 20 / top above the base.
+    const int top = 550 - BarHeight(20, g.ChartMaximum);
+    EXPECT_EQ(chartMid.pixel(x, top), Colors().ColorIndigo.rgb());
+    EXPECT_EQ(chartMid.pixel(x, top - 1), qRgb(255, 255, 255));
+    // Row of k = 3 (row 4) still shows its count after the exposure.
+    bool indigo = false;
+    for (int px = TableColumnCentre(1) - 10; px < TableColumnCentre(1) + 10; ++px)
+        for (int py = TableRowCentre(4) - 6; py < TableRowCentre(4) + 6; ++py)
+            indigo |= tableMid.pixel(px, py) == Colors().ColorIndigo.rgb();
+    EXPECT_TRUE(indigo);
+    // After the run the whole picture is drawn from the state.
+    QImage expected(WheelChartSize, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        Canvas canvas(p, Qt::white);
+        PaintWheelChart(canvas, s, g);
+    }
+    EXPECT_EQ(Shown(window.pntGraf), expected);
+}
+
+TEST_F(WheelWindow, CloseDuringARunTakesEffectAtItsEnd) {
+    UseSource(std::make_unique<EngineRandom>(5));
+    Activate(Values(180, 20, QStringLiteral("500")));
+    bool visibleAfterClose = false;
+    window.Run()->onStep = [&] {
+        if (g.CurrentRepetition == 10) {
+            window.close();
+            visibleAfterClose = window.isVisible();
+        }
+    };
+    window.SimulationClick();
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_EQ(g.CurrentRepetition, 500);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
+    UseSource(std::make_unique<EngineRandom>(2024));
+    Activate(Values(180, 20, QStringLiteral("10000")));
+    window.SimulationClick();
+    QImage lower, upper;
+    QSize size;
+    QWidget* focus = nullptr;
+    testing_ui::OnNext<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
+        size = d->size();
+        focus = d->focusWidget();
+        upper = d->pntH->grab().toImage();
+        lower = d->pntW->grab().toImage();
+        d->btnOk->click();
+    });
+    window.KennzahlenClick();
+    EXPECT_EQ(size, QSize(422, 333));
+    EXPECT_EQ(focus, keyFigures.btnOk);
+    EXPECT_NEAR(g.ExpMean, 10.0f, 1e-4);
+    EXPECT_NEAR(g.ExpVariance, 5.0f, 1e-3);
+    EXPECT_NEAR(g.EmpMean, 10.0f, 0.1f);
+    EXPECT_NEAR(g.EmpVariance, 5.0f, 0.3f);
+    // The lower box as the drawing routine paints 10,00 / 5,00 / 2,24.
+    QImage expected(KeyFiguresBoxSize, QImage::Format_RGB32);
+    expected.fill(keyFigures.pntW->palette().color(QPalette::Window));
+    {
+        QPainter p(&expected);
+        Canvas canvas(p);
+        std::vector<QString> numbers;
+        canvas.onTextOut = [&](const Canvas::TextOutRecord& r) {
+            if (r.x >= 360) numbers.push_back(r.text);
+        };
+        PaintProbabilityFigures(canvas, g.ExpMean, g.ExpVariance);
+        QString joined;
+        for (const QString& t : numbers) joined += t;
+        EXPECT_EQ(joined, QStringLiteral("10,005,002,24"));
+    }
+    EXPECT_EQ(lower.convertToFormat(QImage::Format_RGB32), expected);
+    // alpha = 0: all six figures 0,00.
+    Startwerte(Values(0, 20, QStringLiteral("100")));
+    window.SimulationClick();
+    testing_ui::OnNext<TfrmKennzahlenDlg>([](TfrmKennzahlenDlg* d) { d->btnOk->click(); });
+    window.KennzahlenClick();
+    EXPECT_EQ(g.EmpMean, 0.0f);
+    EXPECT_EQ(g.EmpVariance, 0.0f);
+    EXPECT_EQ(g.ExpMean, 0.0f);
+    EXPECT_EQ(g.ExpVariance, 0.0f);
+}
+
+TEST_F(WheelWindow, OpenedFromTheStartWindowTheDialogComesOverTheShownWindow) {
+    window.hide();
+    bool windowShown = false;
+    testing_ui::OnNext<TfrmGluecksradDlg>([&](TfrmGluecksradDlg* d) {
+        windowShown = window.isVisible();
+        d->BitBtnAbbruch->click();
+        QTimer::singleShot(0, &window, [this] { window.menSchliessenClick(); });
+    });
+    window.ShowModal();
+    EXPECT_TRUE(windowShown);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(g.DialogCancelled);
+    EXPECT_EQ(window.lblOben->text(), QStringLiteral("Glücksrad–Simulationen"));
+}
