@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include "bench_fill.h"
 #include "distributions/BinomialDraw.h"
 #include "distributions/BinomialU.h"
 #include "toolkit/Canvas.h"
@@ -31,6 +32,7 @@ static void BinomialGraphRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BinomialGraphRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fill, 1005x560, BinomialGraphSize)->Unit(benchmark::kMicrosecond);
 
 // Dragging scrN from 20 to 100, with the window repainted after each move.
 static void BinomialScrollSweep(benchmark::State& state) {
@@ -48,3 +50,18 @@ static void BinomialScrollSweep(benchmark::State& state) {
     state.counters["moves"] = benchmark::Counter(81 * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BinomialScrollSweep)->Unit(benchmark::kMillisecond);
+
+// The sweep's counterpart: 81 repaints of a box of the graph's size on a
+// window of the same size that only fills it.
+static void FillWidget(benchmark::State& state) {
+    QWidget window;
+    window.setFixedSize(1016, 714);
+    PaintBox box(&window, QStringLiteral("pntFill"), QRect(QPoint(5, 150), BinomialGraphSize), Qt::white);
+    box.onPaint = [](QPainter& p) { p.fillRect(QRect(QPoint(0, 0), BinomialGraphSize), Qt::white); };
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        for (int n = 20; n <= 100; ++n) box.repaint();
+    state.counters["moves"] = benchmark::Counter(81 * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(FillWidget)->Name("Fill/81x1005x560/widget")->Unit(benchmark::kMillisecond);

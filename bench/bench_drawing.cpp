@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench_fill.h"
 #include "shell/StartPaint.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FontU.h"
@@ -21,6 +22,7 @@ static void StartWindowPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(StartWindowPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fill, 1016x714, StartClientSize)->Unit(benchmark::kMicrosecond);
 
 static void Renderer(benchmark::State& state, int which) {
     QImage image(600, 80, QImage::Format_RGB32);

@@ -3,13 +3,13 @@
 // modal widgets acts on the first one of the wanted kind.
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 namespace testing_ui {
 
@@ -18,14 +18,13 @@ namespace testing_ui {
 template <class T>
 void OnNext(std::function<void(T*)> act, int timeoutMs = 10000) {
     auto* timer = new QTimer;
-    auto elapsed = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, elapsed, timeoutMs] {
-        *elapsed += 10;
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, deadline] {
         T* found = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!found)
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) found = t;
-        if (found || *elapsed > timeoutMs) {
+        if (found || deadline.hasExpired()) {
             timer->stop();
             timer->deleteLater();
             if (found) act(found);
@@ -44,6 +43,7 @@ inline void AnswerNextMessage(QString* text, QString* title = nullptr) {
 }
 
 // Processes events until a condition holds or the time runs out.
+// The time is measured on the clock, so a busy machine cannot shorten it.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
@@ -52,6 +52,21 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
         QThread::msleep(2);
     }
     return done();
+}
+
+// Presses and releases a key as X11 delivers it: the editing keys carry
+// their control character as text (Qt Test alone sends Delete without one).
+inline void KeyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    static const std::pair<Qt::Key, const char*> texts[] = {
+        {Qt::Key_Backspace, "\b"}, {Qt::Key_Return, "\r"},   {Qt::Key_Enter, "\r"},
+        {Qt::Key_Escape, "\x1b"},  {Qt::Key_Delete, "\x7f"}, {Qt::Key_Tab, "\t"},
+    };
+    for (const auto& [k, text] : texts)
+        if (k == key) {
+            QTest::sendKeyEvent(QTest::Click, widget, key, QString::fromLatin1(text), modifiers);
+            return;
+        }
+    QTest::keyClick(widget, key, modifiers);
 }
 
 }  // namespace testing_ui

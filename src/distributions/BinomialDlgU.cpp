@@ -99,6 +99,8 @@ int TfrmBinomialDlg::SelectedChoice() const {
 void TfrmBinomialDlg::FormActivate() {
     ReleaseCapsLock();
     pnlN->setCaption(QStringLiteral("Anzahl: n = %1").arg(Binomial().BinomialN));
+    // Typing starts in the lower bound whenever it is shown.
+    if (!edtU->isHidden() && !pnlGrenzen->isHidden()) edtU->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfrmBinomialDlg::RClick(int i) {
@@ -175,8 +177,9 @@ bool TfrmBinomialDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     if ((watched == edtU || watched == edtO) && !key->text().isEmpty()) {
         const QChar c = key->text().at(0);
+        // X11 gives Delete the text "\x7f"; it edits like Backspace.
         const bool passes = (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\x1b' || c == u'\t' ||
-                            key->key() == Qt::Key_Backtab;
+                            c == u'\x7f' || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
         if (!passes) {
             ReleaseCapsLock();
             return true;

@@ -125,7 +125,12 @@ QString BinomialResultText(const BinomialState& s) {
 QString BinomialBoundsText(int choice, float mu, float sigma) {
     if (!IsEventChoice(choice) || EventOf(choice).entered) return {};
     const ProbabilityEvent& e = EventOf(choice);
-    auto F = [&](int m) { return Fixed(MuPlus(mu, sigma, m), 2); };
+    // A negative bound keeps its minus sign even when it rounds to 0,00.
+    auto F = [&](int m) {
+        const long double v = MuPlus(mu, sigma, m);
+        const QString text = Fixed(v, 2);
+        return v < 0 && !text.startsWith(u'-') ? QStringLiteral("-") + text : text;
+    };
     return QString::fromStdString(
         EventText(e, F(e.sigmaLower).toStdString(), F(e.sigmaUpper).toStdString()));
 }

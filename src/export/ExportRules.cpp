@@ -1,5 +1,8 @@
 #include "ExportRules.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
@@ -17,6 +20,33 @@ PrintSize PrintTargetSize(std::int32_t w, std::int32_t h, std::int32_t pageWidth
     const std::int32_t width = MulDiv(w, pageHeight, h);
     if (width < pageWidth) return {width, pageHeight};
     return {pageWidth, MulDiv(h, pageWidth, w)};
+}
+
+SavePlan PlanSave(const SaveTarget& t) {
+    if (!t.exists) {
+        if (t.folderAccess != 0) return {SaveWay::Refuse, t.folderAccess};
+        return {SaveWay::BesideAndRename, 0};
+    }
+    if (t.fileAccess != 0) return {SaveWay::Refuse, t.fileAccess};
+    if (t.regular && t.folderAccess == 0 && t.keepsIdentity) return {SaveWay::BesideAndRename, 0};
+    return {SaveWay::InPlace, 0};
+}
+
+std::string FileErrorReason(int error) {
+    switch (error) {
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return "Auf dem Datenträger ist nicht genug Platz frei.";
+        case EACCES:
+        case EPERM: return "Die Schreibberechtigung fehlt.";
+        case EROFS: return "Der Datenträger ist schreibgeschützt.";
+        case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+        case ENOENT:
+        case ENOTDIR: return "Der Ordner existiert nicht.";
+        default: return std::strerror(error);
+    }
 }
 
 }  // namespace zenoval

@@ -98,6 +98,8 @@ QString& CurrentPictureFolder() {
 PictureExporter::PictureExporter(QWidget* window, QWidget* client, const QString& defaultFileName)
     : window_(window), client_(client), fileName_(defaultFileName) {}
 
+PictureExporter::~PictureExporter() = default;
+
 QImage PictureExporter::ScreenPicture() const {
     const QRect frame = window_->frameGeometry();
     QScreen* screen = window_->screen();
@@ -108,6 +110,10 @@ QImage PictureExporter::ScreenPicture() const {
             SyncWithDisplay();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
+        SyncWithDisplay();
+        // However busy the machine, the display has now unmapped it: paint
+        // the window at once and wait until the display has drawn that too.
+        window_->repaint();
         SyncWithDisplay();
         // What the screen shows in the window's frame, title bar and menu bar included.
         const QImage shot =
@@ -172,13 +178,13 @@ bool PictureExporter::PrintOn(QPrinter& printer, QString* error) const {
 }
 
 void PictureExporter::DruckenClick() {
-    QPrinter printer;
-    if (!Dialogs()->Print(window_, printer)) return;
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    if (!Dialogs()->Print(window_, *printer_)) return;
     QString error;
     bool printed;
     {
         WaitCursor wait;
-        printed = PrintOn(printer, &error);
+        printed = PrintOn(*printer_, &error);
     }
     if (!printed) ReportError(window_, error);
 }

@@ -2,6 +2,7 @@
 // Copying, saving and printing a module window's picture.
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -31,6 +32,7 @@ class PictureExporter {
 public:
     // window: the whole module window; client: its client area below the menu bar.
     PictureExporter(QWidget* window, QWidget* client, const QString& defaultFileName);
+    ~PictureExporter();
 
     void ZwischenablageClick();
     void DateiClick();
@@ -47,6 +49,9 @@ private:
     QWidget* window_;
     QWidget* client_;
     QString fileName_;
+    // The window's printer set-up (printer, file, orientation), kept from
+    // one print to the next for the whole run.
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace zenoval

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLineEdit>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,7 +139,7 @@ TEST_F(Dialog, KeptChoiceIsDerivedAgainForTheNewN) {
 TEST_F(Dialog, EveryWayOutWithoutOkClearsTheResult) {
     const std::function<void()> ways[] = {
         [&] { dlg.btnAbbrechen->click(); },
-        [&] { QTest::keyClick(dlg.edtU, Qt::Key_Escape); },
+        [&] { testing_ui::KeyClick(dlg.edtU, Qt::Key_Escape); },
         [&] { dlg.close(); },
     };
     for (const auto& leave : ways) {
@@ -153,21 +153,59 @@ TEST_F(Dialog, EveryWayOutWithoutOkClearsTheResult) {
 }
 
 TEST_F(Dialog, BoundFieldsTakeDigitsOnlyAndEnterMovesOn) {
+    using testing_ui::KeyClick;
     dlg.R[2]->click();
     dlg.edtU->clear();
     dlg.edtU->setFocus();
     QTest::keyClicks(dlg.edtU, "1a2-B 3");
     EXPECT_EQ(dlg.edtU->text(), QStringLiteral("123"));
-    QTest::keyClick(dlg.edtU, Qt::Key_Backspace);
+    KeyClick(dlg.edtU, Qt::Key_Backspace);
     EXPECT_EQ(dlg.edtU->text(), QStringLiteral("12"));
-    QTest::keyClick(dlg.edtU, Qt::Key_Return);
+    dlg.edtU->setCursorPosition(0);
+    KeyClick(dlg.edtU, Qt::Key_Delete);
+    EXPECT_EQ(dlg.edtU->text(), QStringLiteral("2"));
+    KeyClick(dlg.edtU, Qt::Key_End);
+    QTest::keyClicks(dlg.edtU, "0");
+    ASSERT_EQ(dlg.edtU->text(), QStringLiteral("20"));  // 120 would end in an error box below
+    KeyClick(dlg.edtU, Qt::Key_Return);
     EXPECT_EQ(dlg.focusWidget(), dlg.edtO);
     EXPECT_TRUE(dlg.isVisible());
     dlg.R[0]->click();
     dlg.edtU->setFocus();
-    QTest::keyClick(dlg.edtU, Qt::Key_Return);
+    KeyClick(dlg.edtU, Qt::Key_Enter);
     EXPECT_EQ(dlg.focusWidget(), dlg.btnOk);
     s.BinomialResultValid = false;
-    QTest::keyClick(dlg.btnOk, Qt::Key_Return);  // Enter on OK presses it
+    KeyClick(dlg.btnOk, Qt::Key_Return);  // Enter on OK presses it
     EXPECT_TRUE(s.BinomialResultValid);
+    EXPECT_EQ(s.BinomialLower, 20);
+}
+
+// Opened for the first time, the dialog takes typed digits in the lower bound
+// at once; with a derived choice kept there is no field to type into.
+TEST(DialogOpening, TypingGoesIntoTheLowerBoundAtOnce) {
+    Binomial().BinomialN = 40;
+    TfrmBinomialDlg fresh;
+    QWidget* focused = nullptr;
+    QString typed;
+    testing_ui::OnNext<TfrmBinomialDlg>([&](TfrmBinomialDlg* d) {
+        testing_ui::WaitFor([&] { return QApplication::focusWidget() == d->edtU; }, 2000);
+        focused = QApplication::focusWidget();
+        if (focused) QTest::keyClicks(focused, "17");
+        typed = d->edtU->text();
+        d->reject();
+    });
+    fresh.exec();
+    EXPECT_EQ(focused, fresh.edtU);
+    EXPECT_EQ(typed, QStringLiteral("17"));
+
+    // Reopened with choice 6 kept: the bound fields are hidden and keep no focus.
+    fresh.R[5]->click();
+    testing_ui::OnNext<TfrmBinomialDlg>([&](TfrmBinomialDlg* d) {
+        testing_ui::WaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000);
+        focused = QApplication::focusWidget();
+        d->reject();
+    });
+    fresh.exec();
+    EXPECT_NE(focused, fresh.edtU);
+    EXPECT_EQ(fresh.edtU->text(), QStringLiteral("17"));
 }

@@ -121,18 +121,44 @@ TEST(BinomialTexts, ResultBox) {
     s.BinomialLower = 18;
     EXPECT_EQ(BinomialResultText(s), QStringLiteral("P(H ~³ 18) = 0,6769"));
 
-    // Repainting the box alone shows the same value every time.
+    // What the box shows: maroon text from x = 50 (35 with two bounds) on
+    // white, nothing while no result is valid.
+    struct Ink {
+        QRect area;
+        int maroon = 0;
+    };
     auto paint = [&] {
         QImage box(256, 57, QImage::Format_RGB32);
         box.fill(Qt::white);
         QPainter painter(&box);
-        Canvas canvas(painter);
-        PaintBinomialResult(canvas, s);
-        return box;
+        {
+            Canvas canvas(painter);
+            PaintBinomialResult(canvas, s);
+        }
+        painter.end();
+        Ink ink;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x) {
+                const QRgb c = box.pixel(x, y);
+                if (c != qRgb(255, 255, 255)) ink.area |= QRect(x, y, 1, 1);
+                if (c == qRgb(128, 0, 0)) ++ink.maroon;
+            }
+        return ink;
     };
-    const QImage first = paint();
-    EXPECT_EQ(paint(), first);
-    EXPECT_NE(first.pixel(0, 0), qRgb(0, 0, 0));
+    const Ink one = paint();
+    EXPECT_GT(one.maroon, 100);
+    EXPECT_NEAR(one.area.left(), 51, 2) << "P(H ≥ 18) = 0,6769 starts at x = 50";
+    EXPECT_GE(one.area.top(), 15);
+    EXPECT_LE(one.area.bottom(), 15 + 22);
+    EXPECT_GT(one.area.width(), 120);
+    s.BinomialChoice = 6;
+    s.BinomialLower = 17;
+    s.BinomialUpper = 23;
+    const Ink two = paint();
+    EXPECT_NEAR(two.area.left(), 36, 2);
+    EXPECT_GT(two.area.right(), one.area.right());
+    s.BinomialResultValid = false;
+    EXPECT_TRUE(paint().area.isEmpty());
 }
 
 TEST(BinomialTexts, DialogBoundsFormula) {
@@ -145,6 +171,7 @@ TEST(BinomialTexts, DialogBoundsFormula) {
     const Case cases[] = {
         {40, 0.5f, 6, "P(16,84 ~£ H ~£ 23,16)"},
         {20, 0.3f, 8, "P(-0,15 ~£ H ~£ 12,15)"},
+        {20, 0.31f, 8, "P(-0,00 ~£ H ~£ 12,41)"},  // mu - 3 sigma = -0,005 keeps its sign
         {100, 0.9f, 4, "P(H ~£ 87,00)"},  // while the bound written is 86
         {40, 0.5f, 5, "P(H ~£ 23,16)"},
         {40, 0.5f, 7, "P(13,68 ~£ H ~£ 26,32)"},

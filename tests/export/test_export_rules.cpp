@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "export/ExportRules.h"
 
 using namespace zenoval;
@@ -21,4 +24,41 @@ TEST(PrintTargetSize, FitsThePageKeepingProportions) {
     EXPECT_EQ(PrintTargetSize(1016, 714, 1097, 767), (PrintSize{1091, 767}));  // landscape: full height
     EXPECT_EQ(PrintTargetSize(100, 100, 50, 50), (PrintSize{50, 50}));
     EXPECT_EQ(PrintTargetSize(0, 714, 767, 1097), (PrintSize{0, 0}));
+}
+
+TEST(PlanSave, ReplacingKeepsWhatTheUserExpects) {
+    using W = SaveWay;
+    struct Case {
+        SaveTarget target;
+        SavePlan plan;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{false, true, 0, 0, true}, {W::BesideAndRename, 0}, "new file"},
+        {{false, true, 0, EACCES, true}, {W::Refuse, EACCES}, "new file, folder not writable"},
+        {{false, true, 0, ENOENT, true}, {W::Refuse, ENOENT}, "new file, folder missing"},
+        {{true, true, 0, 0, true}, {W::BesideAndRename, 0}, "writable file"},
+        {{true, true, EACCES, 0, true}, {W::Refuse, EACCES}, "file the user may not write"},
+        {{true, true, EROFS, EROFS, true}, {W::Refuse, EROFS}, "read-only file system"},
+        {{true, true, EACCES, EACCES, true}, {W::Refuse, EACCES}, "read-only file in a read-only folder"},
+        {{true, true, 0, EACCES, true}, {W::InPlace, 0}, "writable file in a read-only folder"},
+        {{true, true, 0, 0, false}, {W::InPlace, 0}, "someone else's file, or one with more names"},
+        {{true, false, 0, 0, true}, {W::InPlace, 0}, "a device"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlanSave(c.target), c.plan) << c.what;
+}
+
+TEST(FileErrorReason, GermanForTheUsualCausesSystemTextForTheRest) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "Auf dem Datenträger ist nicht genug Platz frei."},
+        {EDQUOT, "Auf dem Datenträger ist nicht genug Platz frei."},
+        {EACCES, "Die Schreibberechtigung fehlt."},
+        {EPERM, "Die Schreibberechtigung fehlt."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},
+        {ENAMETOOLONG, "Der Dateiname ist zu lang."},
+        {ENOENT, "Der Ordner existiert nicht."},
+        {ENOTDIR, "Der Ordner existiert nicht."},
+    };
+    for (auto [error, text] : cases) EXPECT_EQ(FileErrorReason(error), text) << error;
+    EXPECT_EQ(FileErrorReason(EIO), std::strerror(EIO));
 }

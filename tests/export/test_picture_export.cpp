@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,6 +26,14 @@ struct FakeDialogs : ExportDialogs {
     QString askedFolder, proposed, filter;
     QString pdf;
     bool print = true;
+    bool landscape = false;
+    // What each print dialog was opened with.
+    struct Seen {
+        QPrinter* printer;
+        QString file;
+        QPageLayout::Orientation orientation;
+    };
+    std::vector<Seen> seen;
     std::optional<QString> SaveFileName(QWidget*, const QString& folder, const QString& name,
                                         const QString& f) override {
         askedFolder = folder;
@@ -33,6 +42,8 @@ struct FakeDialogs : ExportDialogs {
         return answer;
     }
     bool Print(QWidget*, QPrinter& printer) override {
+        seen.push_back({&printer, printer.outputFileName(), printer.pageLayout().orientation()});
+        if (landscape) printer.setPageOrientation(QPageLayout::Landscape);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return print;
@@ -87,18 +98,20 @@ TEST_F(Export, CancelledSaveWritesNothing) {
 }
 
 TEST_F(Export, UnwritableTargetIsReportedAndNothingIsLeft) {
-    const std::pair<QString, QString> targets[] = {
-        {dir.filePath(QStringLiteral("fehlt/x.png")), QStringLiteral("fehlt")},
-        {dir.filePath(QStringLiteral("Ordner.txt")), QStringLiteral("Ordner.jpg")},
+    const std::tuple<QString, QString, QString> targets[] = {
+        {dir.filePath(QStringLiteral("fehlt/x.png")), QStringLiteral("fehlt"),
+         QStringLiteral("\nDer Ordner existiert nicht.")},
+        {dir.filePath(QStringLiteral("Ordner.txt")), QStringLiteral("Ordner.jpg"), QStringLiteral("ist ein Ordner.")},
     };
     QDir(dir.path()).mkdir(QStringLiteral("Ordner.jpg"));
-    for (const auto& [target, mention] : targets) {
+    for (const auto& [target, mention, reason] : targets) {
         dialogs.answer = target;
         QString message, title;
         testing_ui::AnswerNextMessage(&message, &title);
         window.DateiClick();
         EXPECT_EQ(title, QStringLiteral("Fehler"));
         EXPECT_TRUE(message.contains(mention)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(reason)) << message.toStdString();
         EXPECT_TRUE(Files().isEmpty());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(window.isVisible());
@@ -136,6 +149,33 @@ TEST_F(Export, PrintedPageHoldsTheFormPictureAtTheTopLeft) {
     EXPECT_TRUE(blue);
 }
 
+TEST_F(Export, EachWindowKeepsItsPrinterSetUpForTheRun) {
+    dialogs.pdf = dir.filePath(QStringLiteral("quer.pdf"));
+    dialogs.landscape = true;
+    window.DruckenClick();
+    dialogs.landscape = false;
+    dialogs.print = false;  // opened again and cancelled: nothing is forgotten
+    window.DruckenClick();
+    dialogs.print = true;
+    window.DruckenClick();
+    ASSERT_EQ(dialogs.seen.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(dialogs.seen[i].printer, dialogs.seen[0].printer);
+        EXPECT_EQ(dialogs.seen[i].file, dialogs.pdf);
+        EXPECT_EQ(dialogs.seen[i].orientation, QPageLayout::Landscape);
+    }
+    EXPECT_EQ(dialogs.seen[0].orientation, QPageLayout::Portrait);
+
+    // Another window has a set-up of its own.
+    QWidget other;
+    PictureExporter exporter(&other, &other, QStringLiteral("Anderes"));
+    exporter.DruckenClick();
+    ASSERT_EQ(dialogs.seen.size(), 4u);
+    EXPECT_NE(dialogs.seen[3].printer, dialogs.seen[0].printer);
+    EXPECT_EQ(dialogs.seen[3].orientation, QPageLayout::Portrait);
+    EXPECT_TRUE(dialogs.seen[3].file.isEmpty());
+}
+
 TEST_F(Export, CancelledPrintPrintsNothing) {
     dialogs.print = false;
     dialogs.pdf = dir.filePath(QStringLiteral("nie.pdf"));
@@ -163,5 +203,10 @@ TEST_F(Export, ScreenPictureHasTheOuterSizeAndTheMenuBar) {
 
 TEST_F(Export, ClipboardGetsTheScreenPicture) {
     window.ZwischenablageClick();
-    EXPECT_EQ(QApplication::clipboard()->image().size(), window.frameGeometry().size());
+    const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(copied.size(), window.frameGeometry().size());
+    const QPoint graph = window.geometry().topLeft() - window.frameGeometry().topLeft() +
+                         window.Client()->mapTo(&window, QPoint(5, 150));
+    EXPECT_EQ(copied.pixel(graph + QPoint(600, 100)), qRgb(255, 255, 255));  // inside the graph
+    EXPECT_EQ(copied.pixel(graph + QPoint(50, 300)), qRgb(0, 0, 0));         // the vertical axis
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QFile>
 #include <QImage>
 
@@ -66,7 +68,15 @@ TEST(StartPaint, ThePictureShowsBarsAndCurve) {
     EXPECT_GT(blue, 20000);
     EXPECT_GT(crimson, 300);
     const QImage stored = testing_jpeg::Decode(QStringLiteral(ZENOVAL_SOURCE_DIR "/resources/start_picture.jpg"));
-    EXPECT_EQ(stored.size(), StartPictureSize);
+    ASSERT_EQ(stored.size(), StartPictureSize);
+    // The stored picture the start window shows is this drawing.
+    long long error = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y), b = stored.pixel(x, y);
+            error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(error / (3.0 * image.width() * image.height()), 2.0);
 }
 
 TEST(StartPicture, DecodedOnceWithLibjpegLikeQtsOwnReader) {

@@ -60,6 +60,12 @@ TEST_F(OnScreen, MaximisedWindowGivesAPictureOfItsMaximisedSize) {
     const QImage picture = window.Exporter()->ScreenPicture();
     EXPECT_EQ(picture.size(), window.frameGeometry().size());
     EXPECT_GT(picture.width(), 1100);
+    // The maximised window's graph, where the screen shows it now.
+    const QPoint graph = window.Client()->mapTo(&window, QPoint(5, 150)) +
+                         (window.geometry().topLeft() - window.frameGeometry().topLeft());
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(rgb.pixel(graph + QPoint(600, 100)), qRgb(255, 255, 255));
+    EXPECT_EQ(rgb.pixel(graph + QPoint(50, 300)), qRgb(0, 0, 0));
 }
 
 TEST_F(OnScreen, APopupJustClosedIsNotInThePicture) {
