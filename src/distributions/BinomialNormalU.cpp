@@ -18,33 +18,6 @@
 namespace zenoval {
 namespace {
 
-QScrollBar* ScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int position) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(geometry);
-    bar->setRange(min, max);
-    bar->setSingleStep(1);
-    bar->setPageStep(10);
-    bar->setInvertedControls(false);
-    bar->setValue(position);
-    return bar;
-}
-
-QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, box);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(2, box->height() - 24, box->width() - 4, 22);
-    return label;
-}
-
-QGroupBox* GroupBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
 QString PText(float p) { return QStringLiteral("p = ") + FixedText(p, 2); }
 
 }  // namespace
@@ -62,12 +35,12 @@ TfrmBinomialNormal::TfrmBinomialNormal()
         PaintTransitionHeading(canvas, View());
     };
 
-    grpAnzahl = GroupBox(c, QStringLiteral("grpAnzahl"), QStringLiteral(" Anzahl "), QRect(5, 60, 220, 80));
-    scrN = ScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 30, 100, 50);
+    grpAnzahl = MakeGroupBox(c, QStringLiteral("grpAnzahl"), QStringLiteral(" Anzahl "), QRect(5, 60, 220, 80));
+    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 30, 100, 10, 50);
     lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 50"));
 
-    grpWahr = GroupBox(c, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(255, 60, 280, 80));
-    scrP = ScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 30, 70, 50);
+    grpWahr = MakeGroupBox(c, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(255, 60, 280, 80));
+    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 30, 70, 10, 50);
     lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,50"));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(565, 68, 100, 72));
@@ -84,7 +57,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     };
 
     grpVerteilung =
-        GroupBox(c, QStringLiteral("grpVerteilung"), QStringLiteral(" Verteilung "), QRect(830, 60, 180, 80));
+        MakeGroupBox(c, QStringLiteral("grpVerteilung"), QStringLiteral(" Verteilung "), QRect(830, 60, 180, 80));
     // The caption boxes lie under the radio buttons, which are created after them.
     for (int i = 0; i < 3; ++i) {
         const auto view = static_cast<TransitionView>(i + 1);

@@ -19,26 +19,6 @@
 namespace zenoval {
 namespace {
 
-QScrollBar* ScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int position) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(geometry);
-    bar->setRange(min, max);
-    bar->setSingleStep(1);
-    bar->setPageStep(10);
-    bar->setInvertedControls(false);
-    bar->setValue(position);
-    return bar;
-}
-
-QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, box);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(2, box->height() - 24, box->width() - 4, 22);
-    return label;
-}
-
 }  // namespace
 
 TfrmBinomial::TfrmBinomial()
@@ -56,13 +36,13 @@ TfrmBinomial::TfrmBinomial()
     auto* grpAnzahl = new QGroupBox(QStringLiteral(" Anzahl "), c);
     grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
     grpAnzahl->setGeometry(5, 60, 220, 80);
-    scrN = ScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 20, 100, 40);
+    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 20, 100, 10, 40);
     lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 40"));
 
     auto* grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Treffer "), c);
     grpWahr->setObjectName(QStringLiteral("grpWahr"));
     grpWahr->setGeometry(240, 60, 280, 80);
-    scrP = ScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 20, 90, 20);
+    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 20, 90, 10, 20);
     lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,5"));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));

@@ -1,6 +1,9 @@
 #include "Widgets.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -124,6 +127,39 @@ void Panel::paintEvent(QPaintEvent*) {
         p.setFont(font());
         p.drawText(r, Qt::AlignCenter, caption_);
     }
+}
+
+QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page,
+                          int position, bool tabStop) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(name);
+    bar->setGeometry(geometry);
+    bar->setRange(min, max);
+    bar->setSingleStep(1);
+    bar->setPageStep(page);
+    bar->setInvertedControls(false);
+    if (tabStop) bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setValue(position);
+    return bar;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    return label;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
+    return MakeLabel(box, name, text, QRect(2, box->height() - 24, box->width() - 4, 22), Qt::AlignCenter);
 }
 
 QAction* FindAction(const QWidget* window, const QString& name) {

@@ -9,6 +9,9 @@
 #include <functional>
 
 class QAction;
+class QGroupBox;
+class QLabel;
+class QScrollBar;
 
 namespace zenoval {
 
@@ -80,6 +83,17 @@ protected:
 private:
     QString caption_;
 };
+
+// Controls made the way every window lays them out: named, at their place.
+// A horizontal scroll bar whose arrow keys move it the way they point; with
+// tabStop it takes the focus by Tab as well.
+QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page,
+                          int position, bool tabStop = false);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
+// The centred label along the bottom of a group box ("n = 40").
+QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text);
 
 // The menu action of a window by its object name (nullptr: none).
 QAction* FindAction(const QWidget* window, const QString& name);

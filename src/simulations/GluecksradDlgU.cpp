@@ -22,34 +22,6 @@
 namespace zenoval {
 namespace {
 
-QGroupBox* Group(QWidget* parent, const QString& name, const QString& title, QRect geometry) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
-QScrollBar* Bar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page, int position) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(geometry);
-    bar->setRange(min, max);
-    bar->setSingleStep(1);
-    bar->setPageStep(page);
-    bar->setInvertedControls(false);
-    bar->setFocusPolicy(Qt::StrongFocus);
-    bar->setValue(position);
-    return bar;
-}
-
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    return label;
-}
-
 void SetTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -64,33 +36,33 @@ const QString NoCurveText = QStringLiteral("n·p bzw. n·(1–p) ist nicht grö�
 
 TfrmGluecksradDlg::TfrmGluecksradDlg()
     : ModalDialog(QStringLiteral("frmGluecksradDlg"), QStringLiteral("Startwerte"), {492, 443}) {
-    grpA = Group(this, QStringLiteral("grpA"), QStringLiteral(" Winkel für den Sektor 1 "), {5, 5, 320, 90});
-    scrA = Bar(grpA, QStringLiteral("scrA"), {10, 30, 300, 20}, 0, 360, 10, 0);
+    grpA = MakeGroupBox(this, QStringLiteral("grpA"), QStringLiteral(" Winkel für den Sektor 1 "), {5, 5, 320, 90});
+    scrA = MakeScrollBar(grpA, QStringLiteral("scrA"), {10, 30, 300, 20}, 0, 360, 10, 0, true);
     pnlA = new Panel(grpA, QStringLiteral("pnlA"), {10, 58, 300, 25});
     pnlA->setCaption(QStringLiteral("0"));
 
-    grpB = Group(this, QStringLiteral("grpB"), QStringLiteral(" Winkel für den Sektor 2 "), {5, 105, 320, 60});
+    grpB = MakeGroupBox(this, QStringLiteral("grpB"), QStringLiteral(" Winkel für den Sektor 2 "), {5, 105, 320, 60});
     pnlB = new Panel(grpB, QStringLiteral("pnlB"), {10, 25, 300, 25});
     pnlB->setCaption(QStringLiteral("0"));
 
-    GrpDrehung = Group(this, QStringLiteral("GrpDrehung"), QStringLiteral(" Anzahl der Drehungen "), {5, 175, 320, 90});
-    ScrDrehung = Bar(GrpDrehung, QStringLiteral("ScrDrehung"), {10, 30, 300, 21}, 1, 20, 5, 20);
-    LblDrehung = Label(GrpDrehung, QStringLiteral("LblDrehung"), QStringLiteral("20"), {2, 68, 316, 20},
+    GrpDrehung = MakeGroupBox(this, QStringLiteral("GrpDrehung"), QStringLiteral(" Anzahl der Drehungen "), {5, 175, 320, 90});
+    ScrDrehung = MakeScrollBar(GrpDrehung, QStringLiteral("ScrDrehung"), {10, 30, 300, 21}, 1, 20, 5, 20, true);
+    LblDrehung = MakeLabel(GrpDrehung, QStringLiteral("LblDrehung"), QStringLiteral("20"), {2, 68, 316, 20},
                        Qt::AlignHCenter | Qt::AlignBottom);
 
-    grpWH = Group(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), {5, 275, 320, 70});
-    lblWH = Label(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), {72, 32, 73, 17},
+    grpWH = MakeGroupBox(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), {5, 275, 320, 70});
+    lblWH = MakeLabel(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), {72, 32, 73, 17},
                   Qt::AlignRight | Qt::AlignVCenter);
     edtAnzahl = new QLineEdit(QStringLiteral("100"), grpWH);
     edtAnzahl->setObjectName(QStringLiteral("edtAnzahl"));
     edtAnzahl->setGeometry(162, 30, 70, 23);
 
-    grpZeit = Group(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), {5, 355, 320, 80});
-    scrFaktor = Bar(grpZeit, QStringLiteral("scrFaktor"), {10, 28, 303, 20}, 0, 20, 2, 10);
-    lblSchnell = Label(grpZeit, QStringLiteral("lblSchnell"), QStringLiteral("Schnell"), {10, 57, 71, 17},
+    grpZeit = MakeGroupBox(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), {5, 355, 320, 80});
+    scrFaktor = MakeScrollBar(grpZeit, QStringLiteral("scrFaktor"), {10, 28, 303, 20}, 0, 20, 2, 10, true);
+    lblSchnell = MakeLabel(grpZeit, QStringLiteral("lblSchnell"), QStringLiteral("Schnell"), {10, 57, 71, 17},
                        Qt::AlignLeft | Qt::AlignVCenter);
-    lblWert = Label(grpZeit, QStringLiteral("lblWert"), QStringLiteral("100"), {140, 57, 40, 20}, Qt::AlignCenter);
-    lblLangsam = Label(grpZeit, QStringLiteral("lblLangsam"), QStringLiteral("Langsam"), {228, 57, 81, 17},
+    lblWert = MakeLabel(grpZeit, QStringLiteral("lblWert"), QStringLiteral("100"), {140, 57, 40, 20}, Qt::AlignCenter);
+    lblLangsam = MakeLabel(grpZeit, QStringLiteral("lblLangsam"), QStringLiteral("Langsam"), {228, 57, 81, 17},
                        Qt::AlignRight | Qt::AlignVCenter);
 
     const QColor cream(255, 255, 204);
@@ -104,15 +76,15 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     pntKreis = new PaintBox(pnlKreis, QStringLiteral("pntKreis"), {2, 2, 150, 150}, cream);
     pntKreis->onPaint = [this](QPainter& p) { DrawWheelPicture(p, Wheel().SectorAngle, pointerAngle_); };
 
-    grpTreffer = Group(this, QStringLiteral("grpTreffer"), QStringLiteral(" Treffer "), {330, 175, 154, 90});
-    pnlP = Label(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = 0,5"), {2, 21, 150, 67}, Qt::AlignCenter);
+    grpTreffer = MakeGroupBox(this, QStringLiteral("grpTreffer"), QStringLiteral(" Treffer "), {330, 175, 154, 90});
+    pnlP = MakeLabel(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = 0,5"), {2, 21, 150, 67}, Qt::AlignCenter);
 
-    grpVerteilung = Group(this, QStringLiteral("grpVerteilung"), QStringLiteral(" Verteilung "), {330, 275, 154, 70});
+    grpVerteilung = MakeGroupBox(this, QStringLiteral("grpVerteilung"), QStringLiteral(" Verteilung "), {330, 275, 154, 70});
     chkVerteilung = new QCheckBox(QStringLiteral("ein/aus"), grpVerteilung);
     chkVerteilung->setObjectName(QStringLiteral("chkVerteilung"));
     chkVerteilung->setGeometry(10, 28, 121, 21);
-    grpTxt = Group(this, QStringLiteral("grpTxt"), QStringLiteral(" Keine Verteilung "), {330, 275, 154, 70});
-    lbLTxt = Label(grpTxt, QStringLiteral("lbLTxt"), QString(), {2, 21, 150, 47}, Qt::AlignCenter);
+    grpTxt = MakeGroupBox(this, QStringLiteral("grpTxt"), QStringLiteral(" Keine Verteilung "), {330, 275, 154, 70});
+    lbLTxt = MakeLabel(grpTxt, QStringLiteral("lbLTxt"), QString(), {2, 21, 150, 47}, Qt::AlignCenter);
     lbLTxt->setWordWrap(true);
     lbLTxt->setFont(WindowFont(15, true));
     SetTextColour(lbLTxt, QColor(128, 0, 0));

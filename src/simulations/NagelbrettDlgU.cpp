@@ -27,34 +27,6 @@ static void InitGaltonDialogResources() { Q_INIT_RESOURCE(zenoval); }
 namespace zenoval {
 namespace {
 
-QScrollBar* ScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page, int position) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(geometry);
-    bar->setRange(min, max);
-    bar->setSingleStep(1);
-    bar->setPageStep(page);
-    bar->setInvertedControls(false);
-    bar->setValue(position);
-    bar->setFocusPolicy(Qt::StrongFocus);  // a stop of the tab order, moved by the arrow keys
-    return bar;
-}
-
-QLabel* Label(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    return label;
-}
-
-QGroupBox* GroupBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
-}
-
 QString ProbabilityCaption(int position) {
     return QStringLiteral("Ablenkung nach rechts: ") + FixedText(position / 100.0L, 2);
 }
@@ -63,7 +35,7 @@ QString ProbabilityCaption(int position) {
 
 TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     : ModalDialog(QStringLiteral("frmNagelbrettDlg"), QStringLiteral("Startwerte"), {587, 406}) {
-    grpEbenen = GroupBox(this, QStringLiteral("grpEbenen"), QStringLiteral(" Simulationsauswahl "), QRect(10, 12, 351, 190));
+    grpEbenen = MakeGroupBox(this, QStringLiteral("grpEbenen"), QStringLiteral(" Simulationsauswahl "), QRect(10, 12, 351, 190));
     ebenen_ = new QButtonGroup(this);
     const QString items[10] = {QStringLiteral("1 Stiftreihe"),   QStringLiteral("2 Stiftreihen"),
                                QStringLiteral("3 Stiftreihen"),  QStringLiteral("4 Stiftreihen"),
@@ -94,25 +66,25 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     }
     imgGalton->setPixmap(picture);
 
-    grpWH = GroupBox(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), QRect(8, 210, 280, 90));
-    lblWH = Label(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), QRect(72, 40, 73, 17),
+    grpWH = MakeGroupBox(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), QRect(8, 210, 280, 90));
+    lblWH = MakeLabel(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), QRect(72, 40, 73, 17),
                   Qt::AlignRight | Qt::AlignVCenter);
     edtAnzahl = new QLineEdit(QStringLiteral("100"), grpWH);
     edtAnzahl->setObjectName(QStringLiteral("edtAnzahl"));
     edtAnzahl->setGeometry(162, 38, 70, 23);
 
-    grpWahr = GroupBox(this, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(302, 208, 280, 90));
-    scrP = ScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 40, 260, 21), 1, 99, 10, 50);
-    lblP = Label(grpWahr, QStringLiteral("lblP"), ProbabilityCaption(50), QRect(2, 68, 276, 20), Qt::AlignCenter);
+    grpWahr = MakeGroupBox(this, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(302, 208, 280, 90));
+    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 40, 260, 21), 1, 99, 10, 50, true);
+    lblP = MakeLabel(grpWahr, QStringLiteral("lblP"), ProbabilityCaption(50), QRect(2, 68, 276, 20), Qt::AlignCenter);
     lblP->setWordWrap(true);
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
 
-    grpZeit = GroupBox(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), QRect(6, 306, 280, 90));
-    scrFaktor = ScrollBar(grpZeit, QStringLiteral("scrFaktor"), QRect(10, 28, 260, 25), 0, 20, 2, 1);
-    lblSchnell = Label(grpZeit, QStringLiteral("lblSchnell"), QStringLiteral("Schnell"), QRect(10, 65, 71, 17),
+    grpZeit = MakeGroupBox(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), QRect(6, 306, 280, 90));
+    scrFaktor = MakeScrollBar(grpZeit, QStringLiteral("scrFaktor"), QRect(10, 28, 260, 25), 0, 20, 2, 1, true);
+    lblSchnell = MakeLabel(grpZeit, QStringLiteral("lblSchnell"), QStringLiteral("Schnell"), QRect(10, 65, 71, 17),
                        Qt::AlignLeft | Qt::AlignVCenter);
-    lblWert = Label(grpZeit, QStringLiteral("lblWert"), QStringLiteral("10"), QRect(120, 65, 40, 20), Qt::AlignCenter);
-    lblLangsam = Label(grpZeit, QStringLiteral("lblLangsam"), QStringLiteral("Langsam"), QRect(188, 65, 81, 17),
+    lblWert = MakeLabel(grpZeit, QStringLiteral("lblWert"), QStringLiteral("10"), QRect(120, 65, 40, 20), Qt::AlignCenter);
+    lblLangsam = MakeLabel(grpZeit, QStringLiteral("lblLangsam"), QStringLiteral("Langsam"), QRect(188, 65, 81, 17),
                        Qt::AlignRight | Qt::AlignVCenter);
     connect(scrFaktor, &QScrollBar::valueChanged, this, [this] { scrFaktorChange(); });
 
