@@ -186,28 +186,11 @@ void TfrmGluecksradDlg::ShowError(const QString& message) {
 }
 
 bool TfrmGluecksradDlg::FehlerPruefung() {
-    const QString text = edtAnzahl->text().trimmed();
-    QString message;
-    if (text.isEmpty()) {
-        message = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
-    } else {
-        bool digits = true;
-        for (QChar c : text) digits = digits && c >= u'0' && c <= u'9';
-        bool fits = false;
-        const long long N = text.toLongLong(&fits);
-        if (!digits) {
-            // Only a pasted text can hold anything but digits.
-            message = QStringLiteral("„%1“ ist keine ganze Zahl.").arg(text);
-        } else if (!fits || N > 2147483647LL) {
-            // More digits than a whole number holds: far outside the range.
-            message = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
-        } else {
-            GlobalState().Repetitions = static_cast<std::int32_t>(N);
-            if (!RepetitionsValid(static_cast<std::int32_t>(N)))
-                message = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
-        }
-    }
-    if (message.isEmpty()) {
+    const std::string text = edtAnzahl->text().trimmed().toStdString();
+    const RepetitionsCheckResult r = CheckRepetitions(text);
+    if (r.stored) GlobalState().Repetitions = *r.stored;
+    const QString message = QString::fromStdString(RepetitionsCheckMessage(r.result, text));
+    if (r.result == RepetitionsCheck::Passed) {
         lastPassed_ = GlobalState().Repetitions;
         return true;
     }

@@ -16,7 +16,6 @@ WheelState& Wheel() {
 
 float WheelProbability(std::int32_t sectorAngle) { return static_cast<float>(sectorAngle / 360.0L); }
 
-bool RepetitionsValid(std::int32_t N) { return N >= WheelMinRepetitions && N <= WheelMaxRepetitions; }
 
 std::int32_t SpinRepetition(RandomSource& random, std::int32_t n, std::int32_t sectorAngle) {
     std::int32_t k = 0;

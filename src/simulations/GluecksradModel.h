@@ -9,13 +9,13 @@
 
 #include "simulations/KeyFigures.h"
 
+#include "Repetitions.h"
+
 namespace zenoval {
 
 class RandomSource;
 
 inline constexpr std::int32_t WheelMaxSpins = 20;
-inline constexpr std::int32_t WheelMinRepetitions = 10;
-inline constexpr std::int32_t WheelMaxRepetitions = 10000;
 
 // The values the start-values dialog leaves for the window, and the run's counts.
 struct WheelState {
@@ -31,8 +31,6 @@ WheelState& Wheel();
 // p = alpha / 360 as a single value.
 float WheelProbability(std::int32_t sectorAngle);
 
-// A number of repetitions the window may run with (10..10000).
-bool RepetitionsValid(std::int32_t N);
 
 // One repetition: n spins, each a hit when the whole number 0..359 drawn is
 // below alpha. Returns the number of hits k.

@@ -165,13 +165,14 @@ void TfrmNagelbrettDlg::ShowError(const QString& message) {
 bool TfrmNagelbrettDlg::FehlerPruefung() { return Check(edtAnzahl->hasFocus()); }
 
 bool TfrmNagelbrettDlg::Check(bool fieldHasFocus) {
-    const BallsCheckResult r = CheckBalls(edtAnzahl->text().toStdString());
+    const std::string text = edtAnzahl->text().toStdString();
+    const RepetitionsCheckResult r = CheckRepetitions(text);
     if (r.stored) GlobalState().Repetitions = *r.stored;
-    if (r.result == BallsCheck::Passed) {
+    if (r.result == RepetitionsCheck::Passed) {
         lastPassed_ = *r.stored;
         return true;
     }
-    ShowError(QString::fromStdString(BallsCheckMessage(r.result)));
+    ShowError(QString::fromStdString(RepetitionsCheckMessage(r.result, text)));
     edtAnzahl->setText(QStringLiteral("100"));
     enterSuppressed_ = true;
     edtAnzahl->setFocus(Qt::OtherFocusReason);

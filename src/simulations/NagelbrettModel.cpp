@@ -42,29 +42,6 @@ long double SimulatedPercent(const GaltonBoard& b, std::int32_t k) {
     return static_cast<long double>(b.RightCounts[static_cast<std::size_t>(k)]) / b.Balls * 100;
 }
 
-BallsCheckResult CheckBalls(const std::string& text) {
-    if (text.empty()) return {BallsCheck::Empty, std::nullopt};
-    const std::optional<std::int32_t> n = ParseWholeNumber(text);
-    // Digits only reach the field; more of them than a whole number holds is
-    // no number of balls at all.
-    if (!n) {
-        const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-        return {digits ? BallsCheck::OutOfRange : BallsCheck::NotANumber, std::nullopt};
-    }
-    if (*n < MinBalls || *n > MaxBalls) return {BallsCheck::OutOfRange, n};
-    return {BallsCheck::Passed, n};
-}
-
-std::string BallsCheckMessage(BallsCheck c) {
-    switch (c) {
-        case BallsCheck::Passed: return {};
-        case BallsCheck::Empty: return "Das Eingabefeld darf nicht leer sein.";
-        case BallsCheck::OutOfRange: return "Die Anzahl der Versuche ist nicht im erlaubten Bereich.";
-        case BallsCheck::NotANumber: return "Die Anzahl der Versuche muss eine ganze Zahl sein.";
-    }
-    return {};
-}
-
 std::int32_t RunGaltonBoard(GaltonBoard& b, RandomSource& random, const GaltonRunSteps& steps) {
     b.RightCounts.fill(0);
     const std::int32_t rows = std::clamp(b.PinRows, 1, MaxPinRows);

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "Repetitions.h"
+
 namespace zenoval {
 
 class RandomSource;
@@ -21,8 +23,6 @@ struct GaltonValues {
 GaltonValues& GaltonStartValues();
 
 inline constexpr std::int32_t MaxPinRows = 10;
-inline constexpr std::int32_t MinBalls = 10;
-inline constexpr std::int32_t MaxBalls = 10000;
 
 // A point in window coordinates (or in the paint box's, where said).
 struct GaltonPoint {
@@ -88,16 +88,6 @@ std::int32_t RightThreshold(float p);
 // Relative frequency of k in percent; 0 while there is no number of balls.
 long double SimulatedPercent(const GaltonBoard& b, std::int32_t k);
 
-// The check of the number of balls as typed. The number is stored at once
-// when it is a whole number, also when it is out of range.
-enum class BallsCheck { Passed, Empty, OutOfRange, NotANumber };
-struct BallsCheckResult {
-    BallsCheck result = BallsCheck::Empty;
-    std::optional<std::int32_t> stored;  // what goes into Repetitions
-};
-BallsCheckResult CheckBalls(const std::string& text);
-// The error message of a failed check (empty when it passed).
-std::string BallsCheckMessage(BallsCheck c);
 
 // What the window does between the steps of a run.
 struct GaltonRunSteps {

@@ -175,7 +175,7 @@ void TfrmNagelbrett::StartwerteClick() {
     const GaltonValues& v = GaltonStartValues();
     const std::int32_t N = g.Repetitions;
     // A number of balls that did not pass the check never reaches a run.
-    if (g.DialogCancelled || N < MinBalls || N > MaxBalls) {
+    if (g.DialogCancelled || !RepetitionsValid(N)) {
         SetHeading(QStringLiteral("Nagelbrett–Simulationen"), Maroon, 32, Qt::AlignHCenter);
         Action(QStringLiteral("Simulation"))->setEnabled(false);
         Action(QStringLiteral("Drucken"))->setEnabled(false);
@@ -215,7 +215,7 @@ void TfrmNagelbrett::StartwerteClick() {
 
 void TfrmNagelbrett::SimulationClick() {
     SharedRunState& g = GlobalState();
-    if (run_->Active() || !g.StartValuesSet || board_.Balls < MinBalls || board_.Balls > MaxBalls) return;
+    if (run_->Active() || !g.StartValuesSet || !RepetitionsValid(board_.Balls)) return;
     run_->Begin();
     g.ResultsPresent = false;
     pntTab->Invalidate();

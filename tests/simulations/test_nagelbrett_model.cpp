@@ -171,29 +171,31 @@ TEST(GaltonRun, NoBallsNoRunAndNoDivision) {
 TEST(GaltonBallsCheck, StoresWholeNumbersAndPassesOnly10To10000) {
     struct Case {
         const char* text;
-        BallsCheck result;
+        RepetitionsCheck result;
         std::optional<std::int32_t> stored;
     };
     const Case cases[] = {
-        {"", BallsCheck::Empty, std::nullopt},
-        {"5", BallsCheck::OutOfRange, 5},
-        {"0", BallsCheck::OutOfRange, 0},
-        {"9", BallsCheck::OutOfRange, 9},
-        {"10", BallsCheck::Passed, 10},
-        {"0100", BallsCheck::Passed, 100},
-        {"10000", BallsCheck::Passed, 10000},
-        {"10001", BallsCheck::OutOfRange, 10001},
-        {"2147483647", BallsCheck::OutOfRange, 2147483647},
+        {"", RepetitionsCheck::Empty, std::nullopt},
+        {"5", RepetitionsCheck::OutOfRange, 5},
+        {"0", RepetitionsCheck::OutOfRange, 0},
+        {"9", RepetitionsCheck::OutOfRange, 9},
+        {"10", RepetitionsCheck::Passed, 10},
+        {"0100", RepetitionsCheck::Passed, 100},
+        {"10000", RepetitionsCheck::Passed, 10000},
+        {"10001", RepetitionsCheck::OutOfRange, 10001},
+        {"2147483647", RepetitionsCheck::OutOfRange, 2147483647},
         // More digits than a whole number holds: never stored.
-        {"99999999999", BallsCheck::OutOfRange, std::nullopt},
-        {"12a", BallsCheck::NotANumber, std::nullopt},
+        {"99999999999", RepetitionsCheck::OutOfRange, std::nullopt},
+        {"12a", RepetitionsCheck::NotANumber, std::nullopt},
     };
     for (const Case& c : cases) {
-        const BallsCheckResult r = CheckBalls(c.text);
+        const RepetitionsCheckResult r = CheckRepetitions(c.text);
         EXPECT_EQ(r.result, c.result) << c.text;
         EXPECT_EQ(r.stored, c.stored) << c.text;
-        EXPECT_EQ(BallsCheckMessage(r.result).empty(), c.result == BallsCheck::Passed) << c.text;
+        EXPECT_EQ(RepetitionsCheckMessage(r.result, c.text).empty(), c.result == RepetitionsCheck::Passed) << c.text;
     }
-    EXPECT_EQ(BallsCheckMessage(BallsCheck::Empty), "Das Eingabefeld darf nicht leer sein.");
-    EXPECT_EQ(BallsCheckMessage(BallsCheck::OutOfRange), "Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+    EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::Empty, ""), "Das Eingabefeld darf nicht leer sein.");
+    EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::OutOfRange, "5"),
+              "Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+    EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::NotANumber, "12a"), "„12a“ ist keine ganze Zahl.");
 }

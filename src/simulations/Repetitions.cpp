@@ -1,0 +1,32 @@
+#include "Repetitions.h"
+
+#include <algorithm>
+
+#include "toolkit/ProbabilityEvents.h"
+
+namespace zenoval {
+
+bool RepetitionsValid(std::int32_t N) { return N >= MinRepetitions && N <= MaxRepetitions; }
+
+RepetitionsCheckResult CheckRepetitions(const std::string& text) {
+    if (text.empty()) return {RepetitionsCheck::Empty, std::nullopt};
+    const std::optional<std::int32_t> n = ParseWholeNumber(text);
+    if (!n) {
+        const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return {digits ? RepetitionsCheck::OutOfRange : RepetitionsCheck::NotANumber, std::nullopt};
+    }
+    if (!RepetitionsValid(*n)) return {RepetitionsCheck::OutOfRange, n};
+    return {RepetitionsCheck::Passed, n};
+}
+
+std::string RepetitionsCheckMessage(RepetitionsCheck c, const std::string& text) {
+    switch (c) {
+        case RepetitionsCheck::Passed: return {};
+        case RepetitionsCheck::Empty: return "Das Eingabefeld darf nicht leer sein.";
+        case RepetitionsCheck::OutOfRange: return "Die Anzahl der Versuche ist nicht im erlaubten Bereich.";
+        case RepetitionsCheck::NotANumber: return "„" + text + "“ ist keine ganze Zahl.";
+    }
+    return {};
+}
+
+}  // namespace zenoval
