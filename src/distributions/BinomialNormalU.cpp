@@ -1,5 +1,6 @@
 #include "BinomialNormalU.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,6 +90,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
 
     AddFormularMenu(QStringLiteral("Binomial-Normal"));
+    AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
                   [this] { VerteilungskurveClick(); });
     AddErklaerungMenu();
@@ -168,6 +170,20 @@ void TfrmBinomialNormal::VerteilungskurveClick() {
         ->setText(s.TransitionCurveVisible ? QStringLiteral("Verteilungskurve löschen")
                                            : QStringLiteral("Verteilungskurve zeichnen"));
     pntGrafik->update();
+}
+
+std::optional<CsvTable> TfrmBinomialNormal::CsvExport() const {
+    const TransitionState& s = Transition();
+    const std::int32_t n = std::clamp(s.TransitionN, 0, BinomTableSize - 1);
+    const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
+    CsvTable t;
+    t.rows.push_back({"k", "P(H = k)", "σ·P(H = k)", "z = (k − μ)/σ"});
+    for (std::int32_t k = 0; k <= n; ++k) {
+        const long double b = s.TransitionTable[static_cast<std::size_t>(k)];
+        t.rows.push_back({CsvNumber(k), CsvNumber(s.TransitionTable[static_cast<std::size_t>(k)]),
+                          CsvNumber(sigma * b), sigma > 0 ? CsvNumber((k - mu) / sigma) : std::string()});
+    }
+    return t;
 }
 
 }  // namespace zenoval

@@ -23,6 +23,7 @@ public:
     TfrmBinomialNormal();
 
     void FormActivate() override;
+    std::optional<CsvTable> CsvExport() const override;
     void ScrNChange();
     void ScrPChange();
     void rbtnClick();

@@ -21,6 +21,7 @@ public:
     void SetProbabilityDialog(TfrmBinomialDlg* dialog) { dialog_ = dialog; }
 
     void FormActivate() override;
+    std::optional<CsvTable> CsvExport() const override;
     void scrNChange();
     void scrPChange();
     void WahrscheinlichkeitenClick();

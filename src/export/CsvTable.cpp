@@ -1,5 +1,6 @@
 #include "CsvTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -34,10 +35,13 @@ std::string CsvNumber(long long v) { return std::to_string(v); }
 
 std::string CsvText(const CsvTable& table) {
     std::string out = "\xEF\xBB\xBF";
+    std::size_t width = 0;
+    for (const CsvRow& row : table.rows) width = std::max(width, row.size());
+    const std::string empty;
     for (const CsvRow& row : table.rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
+        for (std::size_t i = 0; i < width; ++i) {
             if (i) out += ';';
-            const std::string& cell = row[i];
+            const std::string& cell = i < row.size() ? row[i] : empty;
             if (cell.find_first_of(";\"\r\n") == std::string::npos) {
                 out += cell;
             } else {

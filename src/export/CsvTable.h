@@ -22,6 +22,7 @@ inline std::string CsvNumber(int v) { return CsvNumber(static_cast<long long>(v)
 
 // The file's text: the byte-order mark, then the rows with ";" between the
 // cells and CR LF after each; a cell with ";", a quote or a line break is quoted.
+// A shorter row is filled up with empty cells, so every line has as many cells.
 std::string CsvText(const CsvTable& table);
 
 }  // namespace zenoval

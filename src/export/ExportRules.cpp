@@ -7,12 +7,14 @@
 
 namespace zenoval {
 
-std::string JpegFileName(const std::string& chosenPath) {
+std::string JpegFileName(const std::string& chosenPath) { return FileNameWithExtension(chosenPath, ".jpg"); }
+
+std::string FileNameWithExtension(const std::string& chosenPath, const std::string& extension) {
     const auto slash = chosenPath.find_last_of('/');
     std::string name = slash == std::string::npos ? chosenPath : chosenPath.substr(slash + 1);
     const auto dot = name.find('.');
     if (dot != std::string::npos) name.resize(dot);
-    return name + ".jpg";
+    return name + extension;
 }
 
 PrintSize PrintTargetSize(std::int32_t w, std::int32_t h, std::int32_t pageWidth, std::int32_t pageHeight) {

@@ -9,6 +9,9 @@ namespace zenoval {
 // cut before its first ".", plus ".jpg" ("Bild.png" -> "Bild.jpg",
 // "Glücksrad.neu.bmp" -> "Glücksrad.jpg", ".hidden" -> ".jpg").
 std::string JpegFileName(const std::string& chosenPath);
+// The same rule for any kind of file: extension is put on with its dot
+// (".pdf", ".csv").
+std::string FileNameWithExtension(const std::string& chosenPath, const std::string& extension);
 
 struct PrintSize {
     std::int32_t width, height;

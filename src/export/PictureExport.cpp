@@ -1,6 +1,7 @@
 #include "PictureExport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -10,13 +11,17 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
 
 #include "ExportRules.h"
+#include "FileWriter.h"
 #include "JpegWriter.h"
 #include "toolkit/Platform.h"
 
@@ -96,7 +101,8 @@ QString& CurrentPictureFolder() {
 }
 
 PictureExporter::PictureExporter(QWidget* window, QWidget* client, const QString& defaultFileName)
-    : window_(window), client_(client), fileName_(defaultFileName) {}
+    : window_(window), client_(client), fileName_(defaultFileName), pdfName_(defaultFileName),
+      csvName_(defaultFileName) {}
 
 PictureExporter::~PictureExporter() = default;
 
@@ -159,6 +165,66 @@ void PictureExporter::DateiClick() {
         written = WriteJpeg(picture, target, &error);
     }
     if (!written) ReportError(window_, error);
+}
+
+QByteArray PictureExporter::FormPdf() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    const QSize size = client_->size();
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(96);
+        writer.setCreator(QStringLiteral("Zenoval"));
+        writer.setTitle(window_->windowTitle());
+        // The page is the picture: 96 pixels to the inch, no margins. A PDF
+        // page is a whole number of points here, so a picture whose height
+        // is no multiple of 4 pixels gets up to 2/3 of a pixel more page,
+        // filled with the window's colour.
+        const QPageSize page(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
+        if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) return {};
+        QPainter painter;
+        if (!painter.begin(&writer)) return {};
+        painter.fillRect(QRect(QPoint(), size + QSize(1, 1)), client_->palette().color(QPalette::Window));
+        client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (!painter.end()) return {};
+    }
+    return bytes;
+}
+
+void PictureExporter::SaveFile(QString* name, const QString& filter, const char* extension,
+                               const std::function<QByteArray(QString* error)>& make) {
+    const std::optional<QString> chosen = Dialogs()->SaveFileName(window_, CurrentPictureFolder(), *name, filter);
+    if (!chosen) return;
+    const QFileInfo info(*chosen);
+    const QString folder = info.absolutePath();
+    CurrentPictureFolder() = folder;
+    *name = info.fileName();
+    const QString target = folder + QLatin1Char('/') +
+                           QString::fromStdString(FileNameWithExtension(info.fileName().toStdString(), extension));
+    QString error;
+    bool written = false;
+    {
+        WaitCursor wait;
+        const QByteArray bytes = make(&error);
+        if (!bytes.isEmpty()) written = WriteFileBytes(bytes, target, &error);
+    }
+    if (!written) ReportError(window_, error);
+}
+
+void PictureExporter::PdfClick() {
+    SaveFile(&pdfName_, PdfFilter, ".pdf", [this](QString* error) {
+        QByteArray bytes = FormPdf();
+        if (bytes.isEmpty()) *error = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
+        return bytes;
+    });
+}
+
+void PictureExporter::CsvClick(const CsvTable& table) {
+    SaveFile(&csvName_, CsvFilter, ".csv", [&table](QString*) {
+        const std::string text = CsvText(table);
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    });
 }
 
 bool PictureExporter::PrintOn(QPrinter& printer, QString* error) const {

@@ -2,8 +2,11 @@
 // Copying, saving and printing a module window's picture.
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+
+#include "export/CsvTable.h"
 
 class QPrinter;
 class QWidget;
@@ -27,6 +30,8 @@ void SetExportDialogs(ExportDialogs* dialogs);
 QString& CurrentPictureFolder();
 
 inline const QString JpegFilter = QStringLiteral("JPEG-Grafikdatei (*.jpg)");
+inline const QString PdfFilter = QStringLiteral("PDF-Dokument (*.pdf)");
+inline const QString CsvFilter = QStringLiteral("CSV-Tabelle (*.csv)");
 
 class PictureExporter {
 public:
@@ -37,18 +42,32 @@ public:
     void ZwischenablageClick();
     void DateiClick();
     void DruckenClick();
+    void PdfClick();
+    void CsvClick(const CsvTable& table);
 
     // What the screen shows of the window, frame and menu bar included.
     QImage ScreenPicture() const;
     // The client area painted afresh on the window's background colour.
     QImage FormPicture() const;
+    // The client area as a one-page PDF document of its size at 96 dpi: the
+    // controls as they render on a document, the paint boxes drawn afresh as
+    // vectors. Empty when the document could not be made.
+    QByteArray FormPdf() const;
     // Prints the form picture on one page of an already set-up printer.
     bool PrintOn(QPrinter& printer, QString* error) const;
 
 private:
+    // Asks for a name (proposing *name, remembered for the next time), makes
+    // the bytes and writes them under the chosen name with the extension;
+    // failures end in the error box.
+    void SaveFile(QString* name, const QString& filter, const char* extension,
+                  const std::function<QByteArray(QString* error)>& make);
+
     QWidget* window_;
     QWidget* client_;
     QString fileName_;
+    QString pdfName_;
+    QString csvName_;
     // The window's printer set-up (printer, file, orientation), kept from
     // one print to the next for the whole run.
     std::unique_ptr<QPrinter> printer_;

@@ -127,7 +127,18 @@ void ModuleWindow::AddFormularMenu(const QString& defaultFileName, const QString
     AddMenuAction(speichern, QStringLiteral("Zwischenablage"), QStringLiteral("&Zwischenablage"),
                   [this] { ZwischenablageClick(); });
     AddMenuAction(speichern, QStringLiteral("Datei"), QStringLiteral("&JPG-Datei"), [this] { DateiClick(); });
+    AddMenuAction(speichern, QStringLiteral("PdfDatei"), QStringLiteral("P&DF-Datei"), [this] { PdfDateiClick(); });
     AddMenuAction(formular, QStringLiteral("Drucken"), QStringLiteral("&Drucken"), [this] { DruckenClick(); });
+}
+
+void ModuleWindow::AddTableItem() {
+    auto* speichern = findChild<QMenu*>(QStringLiteral("Speichern"));
+    QAction* drucken = Action(QStringLiteral("Drucken"));
+    if (!speichern || !drucken) return;
+    QAction* csv =
+        AddMenuAction(speichern, QStringLiteral("CsvDatei"), QStringLiteral("&Tabelle (CSV)"), [this] { CsvDateiClick(); });
+    csv->setEnabled(drucken->isEnabled());
+    connect(drucken, &QAction::enabledChanged, csv, &QAction::setEnabled);
 }
 
 void ModuleWindow::AddErklaerungMenu() {
@@ -147,6 +158,14 @@ void ModuleWindow::DateiClick() {
 }
 void ModuleWindow::DruckenClick() {
     if (exporter_) exporter_->DruckenClick();
+}
+
+void ModuleWindow::PdfDateiClick() {
+    if (exporter_) exporter_->PdfClick();
+}
+void ModuleWindow::CsvDateiClick() {
+    if (!exporter_) return;
+    if (const std::optional<CsvTable> table = CsvExport()) exporter_->CsvClick(*table);
 }
 
 void ModuleWindow::Maximise() {

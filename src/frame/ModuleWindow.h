@@ -6,6 +6,9 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "export/CsvTable.h"
 
 class QEventLoop;
 class QMenu;
@@ -44,6 +47,11 @@ public:
     void ZwischenablageClick();
     void DateiClick();
     void DruckenClick();
+    void PdfDateiClick();
+    void CsvDateiClick();
+
+    // The numbers the window shows per k as a table, when it shows any now.
+    virtual std::optional<CsvTable> CsvExport() const { return std::nullopt; }
 
     virtual void FormActivate();
     virtual void FormDeactivate();
@@ -58,6 +66,9 @@ protected:
     // "&Formular" with the export commands, saving under defaultFileName.
     void AddFormularMenu(const QString& defaultFileName,
                          const QString& speichernCaption = QStringLiteral("S&peichern"));
+    // "&Tabelle (CSV)" after the PDF item, for a window with a CsvExport; it
+    // is enabled whenever "Drucken" is.
+    void AddTableItem();
     void AddErklaerungMenu();
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "GluecksradU.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +87,7 @@ TfrmGluecksrad::TfrmGluecksrad()
     };
 
     AddFormularMenu(QStringLiteral("Glücksrad"));
+    AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QStringLiteral("&Startwerte"), [this] { StartwerteClick(); });
     AddMenuAction(menuBar(), QStringLiteral("Simulation"), QStringLiteral("S&imulation"), [this] { SimulationClick(); });
     AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QStringLiteral("&Kennzahlen"), [this] { KennzahlenClick(); });
@@ -238,6 +240,22 @@ void TfrmGluecksrad::DrawStep(std::int32_t k, std::int32_t i) {
             DrawWheelStepCells(canvas, s, k, i, g.Repetitions);
         },
         WheelStepCellsArea(s, k));
+}
+
+std::optional<CsvTable> TfrmGluecksrad::CsvExport() const {
+    const SharedRunState& g = GlobalState();
+    if (!g.ResultsPresent) return std::nullopt;
+    const WheelState& s = Wheel();
+    const std::int32_t n = std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins), N = g.Repetitions;
+    auto share = [N](std::int32_t count) { return CsvNumber(N > 0 ? static_cast<long double>(count) / N * 100 : 0.0L); };
+    CsvTable t;
+    t.rows.push_back({"k", "H(k)", "h(k) in %", "P(H = k) in %"});
+    for (std::int32_t k = 0; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        t.rows.push_back({CsvNumber(k), CsvNumber(s.HitCounts[i]), share(s.HitCounts[i]), CsvNumber(s.HitPercent[i])});
+    }
+    t.rows.push_back({"Summe", CsvNumber(g.CurrentRepetition), share(g.CurrentRepetition), CsvNumber(100)});
+    return t;
 }
 
 void TfrmGluecksrad::StoppenClick() { run_->TogglePause(); }

@@ -26,6 +26,7 @@ public:
     // Activation: fresh values, the generator seeded, and the start-values
     // dialog once the window is on the screen.
     void FormActivate() override;
+    std::optional<CsvTable> CsvExport() const override;
     void StartwerteClick();
     void SimulationClick();
     void StoppenClick();

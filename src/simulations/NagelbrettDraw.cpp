@@ -1,5 +1,6 @@
 #include "NagelbrettDraw.h"
 
+#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -232,7 +233,15 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
 }
 
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot, const BallSprite& sprite) {
-    painter.drawImage(QPointF(0, 0), snapshot);
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Picture) && !snapshot.isNull()) {
+        // On a document the board is drawn afresh as vectors; the snapshot
+        // only saves the screen from drawing every pin at every step.
+        painter.fillRect(QRect(0, 0, GaltonBoxWidth, GaltonBoxHeight), QColor(snapshot.pixel(0, 0)));
+        DrawGaltonPins(painter, b);
+    } else {
+        painter.drawImage(QPointF(0, 0), snapshot);
+    }
     QImage square;
     const QRect at = BallSquareRect(b);
     ComposeBall(square, snapshot, at, sprite);

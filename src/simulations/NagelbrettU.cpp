@@ -1,5 +1,6 @@
 #include "NagelbrettU.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -92,6 +93,7 @@ TfrmNagelbrett::TfrmNagelbrett()
     imgS2 = Picture(QStringLiteral(":/galton_mask_2x.png"), [] { return MakeBallMask(2); });
 
     AddFormularMenu(QStringLiteral("Galtonbrett"), QStringLiteral("&Speichern"));
+    AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QStringLiteral("&Startwerte"), [this] { StartwerteClick(); });
     AddMenuAction(menuBar(), QStringLiteral("Simulation"), QStringLiteral("S&imulation"), [this] { SimulationClick(); });
     AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QStringLiteral("&Kennzahlen"), [this] { KennzahlenClick(); })
@@ -115,6 +117,21 @@ void TfrmNagelbrett::closeEvent(QCloseEvent* event) {
     for (ModalDialog* dialog : {startValues_.data(), kennzahlen_.data()})
         if (dialog && dialog->isVisible() && dialog->parentWidget() == this) dialog->close();
     ModuleWindow::closeEvent(event);
+}
+
+std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
+    if (!GlobalState().ResultsPresent) return std::nullopt;
+    const GaltonBoard& b = board_;
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    CsvRow rechts{"Rechts"}, anzahl{"Anzahl"}, simuliert{"Simuliert in %"}, berechnet{"Berechnet in %"};
+    for (std::int32_t k = 0; k <= R; ++k) {
+        rechts.push_back(CsvNumber(k));
+        anzahl.push_back(CsvNumber(b.RightCounts[static_cast<std::size_t>(k)]));
+        simuliert.push_back(CsvNumber(SimulatedPercent(b, k)));
+        berechnet.push_back(CsvNumber(
+            static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
+    }
+    return CsvTable{{rechts, anzahl, simuliert, berechnet}};
 }
 
 void TfrmNagelbrett::SetStartValuesDialog(TfrmNagelbrettDlg* dialog) { startValues_ = dialog; }

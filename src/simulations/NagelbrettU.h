@@ -31,6 +31,7 @@ public:
     void SetKeyFiguresDialog(ModalDialog* dialog) { kennzahlen_ = dialog; }
 
     void FormActivate() override;
+    std::optional<CsvTable> CsvExport() const override;
     void FormDeactivate() override;
     void StartwerteClick();
     void SimulationClick();

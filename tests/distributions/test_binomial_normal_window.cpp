@@ -6,10 +6,12 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "distributions/BinomialNormalDraw.h"
 #include "distributions/BinomialNormalU.h"
+#include "export/export_helpers.h"
 #include "frame/Help.h"
 #include "frame/Widgets.h"
 #include "toolkit/Format.h"
@@ -169,4 +171,27 @@ TEST_F(TransitionWindow, MaximisesOnceAndClearsTheScreenFlag) {
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);  // the window keeps its state
     window.FormActivate();
     EXPECT_FALSE(MaximizeWindows());
+}
+
+TEST_F(TransitionWindow, TableHoldsProbabilitiesTheirStandardisedHeightsAndZ) {
+    testing_export::AnswerSave save;
+    QTemporaryDir dir;
+    save.answer = dir.filePath(QStringLiteral("Übergang"));
+    window.scrN->setValue(30);
+    ASSERT_NE(window.Action(QStringLiteral("CsvDatei")), nullptr);
+    EXPECT_TRUE(window.Action(QStringLiteral("CsvDatei"))->isEnabled());
+    window.CsvDateiClick();
+    const auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Übergang.csv")));
+    ASSERT_EQ(rows.size(), 1u + static_cast<size_t>(s.TransitionN) + 1u);
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("k"), QStringLiteral("P(H = k)"), QStringLiteral("σ·P(H = k)"),
+                                    QStringLiteral("z = (k − μ)/σ")}));
+    const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
+    ASSERT_GT(sigma, 0);
+    for (int k = 0; k <= s.TransitionN; ++k) {
+        const QStringList& r = rows[static_cast<size_t>(k) + 1];
+        EXPECT_EQ(testing_export::CsvValue(r[0]), k);
+        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(r[1])), s.TransitionTable[static_cast<size_t>(k)]);
+        EXPECT_EQ(testing_export::CsvValue(r[2]), sigma * s.TransitionTable[static_cast<size_t>(k)]);
+        EXPECT_EQ(testing_export::CsvValue(r[3]), (k - mu) / sigma);
+    }
 }

@@ -31,3 +31,9 @@ TEST(Csv, TextHasTheMarkSemicolonsAndQuotedCells) {
     t.rows = {{"k", "P(H = k)"}, {"0", "0,25"}, {"a;b", "say \"x\""}};
     EXPECT_EQ(CsvText(t), "\xEF\xBB\xBFk;P(H = k)\r\n0;0,25\r\n\"a;b\";\"say \"\"x\"\"\"\r\n");
 }
+
+TEST(Csv, ShorterRowsAreFilledUpToTheWidestRow) {
+    CsvTable t;
+    t.rows = {{"n", "40", "p", "0,5"}, {"k", "P(H = k)"}, {}};
+    EXPECT_EQ(CsvText(t), "\xEF\xBB\xBFn;40;p;0,5\r\nk;P(H = k);;\r\n;;;\r\n");
+}

@@ -19,6 +19,12 @@ TEST(JpegFileName, CutBeforeTheFirstDotOfTheNameAlone) {
     for (auto [chosen, written] : cases) EXPECT_EQ(JpegFileName(chosen), written) << chosen;
 }
 
+TEST(FileNameWithExtension, TheSameRuleForPdfAndCsv) {
+    EXPECT_EQ(FileNameWithExtension("Tabelle.xlsx", ".csv"), "Tabelle.csv");
+    EXPECT_EQ(FileNameWithExtension("/a.b/Glücksrad.neu.jpg", ".pdf"), "Glücksrad.pdf");
+    EXPECT_EQ(FileNameWithExtension("Binomialverteilung", ".pdf"), "Binomialverteilung.pdf");
+}
+
 TEST(PrintTargetSize, FitsThePageKeepingProportions) {
     EXPECT_EQ(PrintTargetSize(1016, 714, 767, 1097), (PrintSize{767, 539}));   // A4 portrait: full width
     EXPECT_EQ(PrintTargetSize(1016, 714, 1097, 767), (PrintSize{1091, 767}));  // landscape: full height

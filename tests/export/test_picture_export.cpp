@@ -6,13 +6,21 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QMenu>
+#include <QScrollBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "distributions/BinomialU.h"
 #include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDraw.h"
+#include "distributions/BinomialModel.h"
+#include "distributions/NormalU.h"
 #include "export/PictureExport.h"
+#include "export/export_helpers.h"
+#include "frame/Widgets.h"
 #include "jpeg_decode.h"
 #include "ui_helpers.h"
 
@@ -209,4 +217,151 @@ TEST_F(Export, ClipboardGetsTheScreenPicture) {
                          window.Client()->mapTo(&window, QPoint(5, 150));
     EXPECT_EQ(copied.pixel(graph + QPoint(600, 100)), qRgb(255, 255, 255));  // inside the graph
     EXPECT_EQ(copied.pixel(graph + QPoint(50, 300)), qRgb(0, 0, 0));         // the vertical axis
+}
+
+namespace {
+
+// The binomial window after choice 4 has been accepted with n = 40, p = 0,5.
+void ShowChoice4(TfrmBinomial& window) {
+    BinomialState& s = Binomial();
+    s.BinomialChoice = 4;
+    WriteDerivedBounds(4, s);
+    s.BinomialResultValid = true;
+    window.pntErg->update();
+    window.pntGrafik->update();
+}
+
+}  // namespace
+
+TEST_F(Export, SaveSubmenuOffersPdfAndTableAfterTheJpegFile) {
+    auto* speichern = window.findChild<QMenu*>(QStringLiteral("Speichern"));
+    ASSERT_NE(speichern, nullptr);
+    QStringList items;
+    for (QAction* a : speichern->actions()) items << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Zwischenablage=&Zwischenablage"), QStringLiteral("Datei=&JPG-Datei"),
+                                  QStringLiteral("PdfDatei=P&DF-Datei"), QStringLiteral("CsvDatei=&Tabelle (CSV)")}));
+    // The normal distribution shows no numbers per k: a PDF, but no table.
+    TfrmNormal normal;
+    EXPECT_NE(normal.Action(QStringLiteral("PdfDatei")), nullptr);
+    EXPECT_EQ(normal.Action(QStringLiteral("CsvDatei")), nullptr);
+}
+
+TEST_F(Export, PdfIsOnePageOfThePictureWithVectorsAndRealText) {
+    ShowChoice4(window);
+    ASSERT_TRUE(BinomialResultText(Binomial()).endsWith(QStringLiteral(" = 0,1341")));
+    dialogs.answer = dir.filePath(QStringLiteral("Bild.png"));
+    window.PdfDateiClick();
+    EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
+    EXPECT_EQ(dialogs.filter, QStringLiteral("PDF-Dokument (*.pdf)"));
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("Bild.pdf")});
+    EXPECT_EQ(CurrentPictureFolder(), dir.path());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const QString pdf = dir.filePath(QStringLiteral("Bild.pdf"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+
+    const auto info = testing_export::Poppler(QStringLiteral("pdfinfo"), {pdf});
+    if (!info) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info->toStdString();
+    // 1016 x 714 pixels at 96 dpi: 762 x 535,5 points, the height rounded
+    // to the whole points a PDF page has here.
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Page size:\\s+762 x 536 pts"))))
+        << info->toStdString();
+    const auto text = testing_export::Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    for (const char* shown : {"0,1341", "P(H ≤ 16)", "n = 40", "p = 0,5", "Zufallsexperiment", "Wahrscheinlichkeiten"})
+        EXPECT_TRUE(text->contains(QString::fromUtf8(shown))) << shown << "\n" << text->toStdString();
+    // The paint boxes are drawn, not pasted in as pictures.
+    const auto images = testing_export::Poppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(images);
+    // (The style draws parts of the scroll bars and frames from small pixmaps.)
+    const QStringList lines = images->split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(cells.size(), 5);
+        EXPECT_LT(cells[3].toInt() * cells[4].toInt(), 100 * 100) << lines[i].toStdString();
+    }
+
+    // Rendered at 96 dpi the page looks like the window's picture.
+    testing_export::Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                         QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("seite"))});
+    const QImage page = QImage(dir.filePath(QStringLiteral("seite.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage form = window.Exporter()->FormPicture();
+    ASSERT_EQ(page.width(), form.width());
+    ASSERT_GE(page.height(), form.height());
+    ASSERT_LE(page.height(), form.height() + 1);
+    int differing = 0;
+    for (int y = 0; y < form.height(); ++y)
+        for (int x = 0; x < form.width(); ++x) {
+            const QRgb a = page.pixel(x, y), b = form.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 150;
+        }
+    EXPECT_LT(differing, form.width() * form.height() / 50) << differing;
+    // A highlighted bar of the event (k <= 16) and a plain one.
+    EXPECT_EQ(page.pixel(5 + BinomialX(16), 150 + 510), qRgb(204, 51, 51));
+    EXPECT_EQ(page.pixel(5 + BinomialX(18), 150 + 510), qRgb(51, 102, 204));
+}
+
+TEST_F(Export, PdfAndTableFailuresAreReportedAndAnOldFileIsReplacedThroughItsLink) {
+    using Click = void (TfrmBinomial::*)();
+    const std::pair<Click, QString> commands[] = {{&TfrmBinomial::PdfDateiClick, QStringLiteral(".pdf")},
+                                                  {&TfrmBinomial::CsvDateiClick, QStringLiteral(".csv")}};
+    for (const auto& [click, extension] : commands) {
+        SCOPED_TRACE(extension.toStdString());
+        QTemporaryDir folder;
+        dialogs.answer = folder.filePath(QStringLiteral("fehlt/x"));
+        QString message;
+        testing_ui::AnswerNextMessage(&message);
+        (window.*click)();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("\nDer Ordner existiert nicht."))) << message.toStdString();
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+        // A link is written through; the file it ends at keeps its mode.
+        const QString target = folder.filePath(QStringLiteral("alt") + extension);
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("alter Inhalt, länger als nichts");
+        }
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        ASSERT_TRUE(QFile::link(target, folder.filePath(QStringLiteral("Verweis") + extension)));
+        dialogs.answer = folder.filePath(QStringLiteral("Verweis.txt"));
+        (window.*click)();
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("Verweis") + extension)).isSymLink());
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.startsWith(extension == QStringLiteral(".pdf") ? "%PDF" : "\xEF\xBB\xBFn;40;p;0,5\r\n"))
+            << bytes.left(20).toStdString();
+        EXPECT_EQ(QFile::permissions(target) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
+    }
+}
+
+TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
+    dialogs.answer = dir.filePath(QStringLiteral("Tabelle"));
+    window.CsvDateiClick();
+    EXPECT_EQ(dialogs.filter, QStringLiteral("CSV-Tabelle (*.csv)"));
+    const BinomialState& s = Binomial();
+    auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Tabelle.csv")));
+    ASSERT_EQ(rows.size(), 2u + 41u);  // no event shown yet
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("n"), QStringLiteral("40"), QStringLiteral("p"), QStringLiteral("0,5")}));
+    EXPECT_EQ(rows[1], (QStringList{QStringLiteral("k"), QStringLiteral("P(H = k)"), QString(), QString()}));
+    for (int k = 0; k <= 40; ++k) {
+        EXPECT_EQ(testing_export::CsvValue(rows[2 + k][0]), k);
+        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[2 + k][1])), s.BinomialTable[k]) << k;
+    }
+    // n = 27, p = 0,35 with choice 4 shown: the event and its probability in full.
+    window.scrN->setValue(27);
+    window.scrP->setValue(35);
+    ShowChoice4(window);
+    window.CsvDateiClick();
+    rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Tabelle.csv")));
+    ASSERT_EQ(rows.size(), 2u + 28u + 1u);
+    EXPECT_EQ(rows[0][1], QStringLiteral("27"));
+    EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[0][3])), 0.35f);
+    EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[2 + 9][1])), s.BinomialTable[9]);
+    EXPECT_TRUE(rows.back()[0].startsWith(QStringLiteral("P(H ≤ "))) << rows.back()[0].toStdString();
+    EXPECT_EQ(testing_export::CsvValue(rows.back()[1]), BinomialEventProbability(s));
 }

@@ -10,9 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <numeric>
 
+#include "export/export_helpers.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "simulations/NagelbrettDlgU.h"
@@ -21,6 +24,7 @@
 #include "simulations/KeyFigures.h"
 #include "toolkit/FixedText.h"
 #include "toolkit/GlobalU.h"
+#include "toolkit/Probability.h"
 #include "toolkit/Random.h"
 #include "ui_helpers.h"
 
@@ -273,4 +277,50 @@ TEST_F(GaltonWindow, ANumberThatFailedTheCheckNeverRuns) {
         window.SimulationClick();
         EXPECT_EQ(scripted->Drawn(), 0u) << bad;
     }
+}
+
+TEST_F(GaltonWindow, TableAndPdfOfARun) {
+    testing_export::AnswerSave save;
+    QTemporaryDir dir;
+    UseRandom(std::make_unique<EngineRandom>(7));
+    Open(4, 30, 60);
+    EXPECT_FALSE(Enabled("CsvDatei"));  // no results yet, like "Drucken"
+    window.SimulationClick();
+    ASSERT_TRUE(Enabled("CsvDatei"));
+    save.answer = dir.filePath(QStringLiteral("Brett.txt"));
+    window.CsvDateiClick();
+    const auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Brett.csv")));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("Rechts"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                    QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(rows[1][0], QStringLiteral("Anzahl"));
+    EXPECT_EQ(rows[2][0], QStringLiteral("Simuliert in %"));
+    EXPECT_EQ(rows[3][0], QStringLiteral("Berechnet in %"));
+    const GaltonBoard& b = window.Board();
+    long double balls = 0, computed = 0;
+    for (int k = 0; k <= 4; ++k) {
+        const QString& count = rows[1][k + 1];
+        EXPECT_EQ(testing_export::CsvValue(count), b.RightCounts[static_cast<size_t>(k)]);
+        EXPECT_EQ(testing_export::CsvValue(rows[2][k + 1]), SimulatedPercent(b, k));
+        EXPECT_EQ(testing_export::CsvValue(rows[3][k + 1]),
+                  static_cast<long double>(BinomProb(4, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100);
+        balls += testing_export::CsvValue(count);
+        computed += testing_export::CsvValue(rows[3][k + 1]);
+    }
+    EXPECT_EQ(balls, 60);
+    EXPECT_NEAR(static_cast<double>(computed), 100, 1e-4);
+
+    save.answer = dir.filePath(QStringLiteral("Brett"));
+    window.PdfDateiClick();
+    const QString pdf = dir.filePath(QStringLiteral("Brett.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const auto info = testing_export::Poppler(QStringLiteral("pdfinfo"), {pdf});
+    if (!info) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Page size:\\s+762 x 542 pts")))) << info->toStdString();
+    const auto text = testing_export::Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    // The table of the kept picture is drawn afresh as text.
+    for (const QString& shown : {QStringLiteral("Berechnet"), QStringLiteral("Simuliert"),
+                                 FixedText(SimulatedPercent(b, 1), 2) + QStringLiteral("%"), QStringLiteral("60")})
+        EXPECT_TRUE(text->contains(shown)) << shown.toStdString() << "\n" << text->toStdString();
 }

@@ -10,9 +10,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "export/export_helpers.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "simulations/GluecksradDlgU.h"
@@ -557,4 +559,38 @@ TEST_F(WheelWindow, OpenedFromTheStartWindowTheDialogComesOverTheShownWindow) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(g.DialogCancelled);
     EXPECT_EQ(window.lblOben->text(), QStringLiteral("Glücksrad–Simulationen"));
+}
+
+TEST_F(WheelWindow, TableOfARunHoldsCountsSharesAndProbabilities) {
+    testing_export::AnswerSave save;
+    QTemporaryDir dir;
+    save.answer = dir.filePath(QStringLiteral("Rad"));
+    Activate(Values(120, 6, QStringLiteral("300")));
+    EXPECT_FALSE(A("CsvDatei")->isEnabled());  // no results yet, like "Drucken"
+    window.CsvDateiClick();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Rad.csv"))));
+
+    UseSource(std::make_unique<EngineRandom>(5));
+    window.SimulationClick();
+    EXPECT_TRUE(A("CsvDatei")->isEnabled());
+    window.CsvDateiClick();
+    const auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Rad.csv")));
+    ASSERT_EQ(rows.size(), 1u + 7u + 1u);
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("k"), QStringLiteral("H(k)"), QStringLiteral("h(k) in %"),
+                                    QStringLiteral("P(H = k) in %")}));
+    long double total = 0;
+    for (int k = 0; k <= 6; ++k) {
+        const QStringList& r = rows[static_cast<std::size_t>(k) + 1];
+        EXPECT_EQ(testing_export::CsvValue(r[0]), k);
+        EXPECT_EQ(testing_export::CsvValue(r[1]), s.HitCounts[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(testing_export::CsvValue(r[2]), static_cast<long double>(s.HitCounts[static_cast<std::size_t>(k)]) / 300 * 100);
+        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(r[3])), s.HitPercent[static_cast<std::size_t>(k)]);
+        total += testing_export::CsvValue(r[1]);
+    }
+    EXPECT_EQ(total, 300);
+    EXPECT_EQ(rows.back(), (QStringList{QStringLiteral("Summe"), QStringLiteral("300"), QStringLiteral("100"),
+                                        QStringLiteral("100")}));
+    // New start values take the results away again.
+    Startwerte(Values(120, 6, QStringLiteral("300")));
+    EXPECT_FALSE(A("CsvDatei")->isEnabled());
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Putting a finished file's bytes in place of what is at a path, safely.
+#include <QByteArray>
+#include <QString>
+
+namespace zenoval {
+
+// Writes bytes to path, replacing an existing file. A symbolic link is
+// written through to the file it ends at; an existing file keeps its mode
+// and, where the user may change it, its owner. A file the user may not
+// write is refused. On failure returns false with the reason in *error
+// (in German for the usual causes) and leaves no new file behind; an old
+// file of that name stays as it was wherever its folder can be written.
+bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* error);
+
+}  // namespace zenoval
