@@ -62,12 +62,12 @@ TfrmBinomialDlg::TfrmBinomialDlg()
         PaintBinomialDialogBounds(canvas, SelectedChoice(), Binomial());
     };
 
-    btnAbbrechen = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    btnAbbrechen = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     btnAbbrechen->setGeometry(280, 362, 120, 35);
     btnAbbrechen->setAutoDefault(false);
     connect(btnAbbrechen, &QPushButton::clicked, this, [this] { btnAbbrechenClick(); });
-    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(418, 362, 120, 35);
     btnOk->setAutoDefault(false);

@@ -72,12 +72,12 @@ TfrmNormalDlg::TfrmNormalDlg()
     };
 
     btnAbbrechen =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+        MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     btnAbbrechen->setGeometry(280, 362, 120, 35);
     btnAbbrechen->setAutoDefault(false);
     connect(btnAbbrechen, &QPushButton::clicked, this, [this] { BitBtnAbbrechenClick(); });
-    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(418, 362, 120, 35);
     btnOk->setAutoDefault(false);

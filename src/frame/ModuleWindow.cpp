@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -228,7 +229,15 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     return result;
 }
 
+QPushButton* ModalDialog::MakeButton(QStyle::StandardPixmap picture, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    pictures_.emplace_back(button, picture);
+    return button;
+}
+
 void ModalDialog::showEvent(QShowEvent* event) {
+    for (auto& [button, picture] : pictures_) button->setIcon(style()->standardIcon(picture));
+    pictures_.clear();
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }

@@ -4,6 +4,9 @@
 // deactivation closes the help viewer. And the base of the program's dialogs.
 #include <QDialog>
 #include <QMainWindow>
+#include <QStyle>
+#include <utility>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +15,7 @@
 
 class QEventLoop;
 class QMenu;
+class QPushButton;
 
 namespace zenoval {
 
@@ -91,12 +95,20 @@ public:
 
     virtual void FormActivate() {}
 
+    // A push button of the dialog with a standard picture. The picture is
+    // looked up in the desktop's icon theme when the dialog is first shown, so
+    // that building the dialogs at start costs no theme look-up.
+    QPushButton* MakeButton(QStyle::StandardPixmap picture, const QString& caption);
+
     // Shows the dialog modally over its window: it blocks that window, not the
     // help viewer. Returns the dialog's result.
     int ShowModalFor(QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> pictures_;
 };
 
 }  // namespace zenoval

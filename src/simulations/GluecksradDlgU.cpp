@@ -90,10 +90,10 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     SetTextColour(lbLTxt, QColor(128, 0, 0));
     grpTxt->hide();
 
-    BitBtnAbbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    BitBtnAbbruch = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
     BitBtnAbbruch->setObjectName(QStringLiteral("BitBtnAbbruch"));
     BitBtnAbbruch->setGeometry(330, 362, 154, 35);
-    BitBtnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
     BitBtnOk->setObjectName(QStringLiteral("BitBtnOk"));
     BitBtnOk->setGeometry(330, 401, 154, 35);
     for (QPushButton* b : {BitBtnAbbruch, BitBtnOk}) {

@@ -44,12 +44,12 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
         PaintProbabilityFigures(canvas, g.ExpMean, g.ExpVariance);
     };
 
-    btnErklaerung = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Erklärung"), this);
+    btnErklaerung = MakeButton(QStyle::SP_DialogHelpButton, QStringLiteral("&Erklärung"));
     btnErklaerung->setObjectName(QStringLiteral("btnErklaerung"));
     btnErklaerung->setGeometry(155, 290, 120, 35);
     btnErklaerung->setAutoDefault(false);
     connect(btnErklaerung, &QPushButton::clicked, this, [this] { btnErklaerungClick(); });
-    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(295, 290, 120, 35);
     btnOk->setDefault(true);

@@ -94,12 +94,12 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     chkKoeff->setGeometry(10, 10, 201, 22);
     connect(chkKoeff, &QCheckBox::toggled, this, [this] { chkKoeffClick(); });
 
-    btnAbbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    btnAbbruch = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
     btnAbbruch->setObjectName(QStringLiteral("btnAbbruch"));
     btnAbbruch->setGeometry(302, 360, 120, 35);
     btnAbbruch->setAutoDefault(false);
     connect(btnAbbruch, &QPushButton::clicked, this, [this] { btnAbbruchClick(); });
-    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(460, 360, 120, 35);
     btnOk->setAutoDefault(false);
