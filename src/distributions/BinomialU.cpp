@@ -165,7 +165,7 @@ void TfrmBinomial::scrPChange() {
 }
 
 void TfrmBinomial::WahrscheinlichkeitenClick() {
-    if (dialog_) dialog_->exec();
+    if (dialog_) dialog_->ShowModalFor(this);
     pntErg->update();
     pntGrafik->update();
 }

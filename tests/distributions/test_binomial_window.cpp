@@ -159,3 +159,18 @@ TEST_F(BinomialWindow, HighProbabilityKeepsSigmaInSinglePrecision) {
     });
     EXPECT_TRUE(BinomialResultText(s).startsWith(QStringLiteral("P(H ~£ 86) = ")));
 }
+
+TEST_F(BinomialWindow, TheDialogBlocksItsWindowAndNotTheHelpViewer) {
+    window.show();
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* owner = nullptr;
+    Request([&](TfrmBinomialDlg* d) {
+        modality = d->windowModality();
+        owner = d->parentWidget();
+        d->reject();
+    });
+    EXPECT_EQ(modality, Qt::WindowModal);  // an application-modal dialog would block the help viewer too
+    EXPECT_EQ(owner, &window);
+    EXPECT_EQ(dialog.parentWidget(), nullptr);  // handed back: the window's end never deletes it
+    window.hide();
+}
