@@ -32,22 +32,12 @@ TfrmBinomialDlg::TfrmBinomialDlg()
 
     pnlN = new Panel(this, QStringLiteral("pnlN"), QRect(280, 16, 260, 40));
     pnlGrenzen = new Panel(this, QStringLiteral("pnlGrenzen"), QRect(280, 80, 260, 80));
-    lblU = new QLabel(QStringLiteral("Untere Grenze"), pnlGrenzen);
-    lblU->setObjectName(QStringLiteral("lblU"));
-    lblU->setGeometry(10, 8, 111, 25);
-    lblU->setAlignment(Qt::AlignCenter);
-    lblO = new QLabel(QStringLiteral("Obere Grenze"), pnlGrenzen);
-    lblO->setObjectName(QStringLiteral("lblO"));
-    lblO->setGeometry(144, 8, 103, 25);
-    lblO->setAlignment(Qt::AlignCenter);
-    lblO->hide();
-    edtU = new QLineEdit(pnlGrenzen);
-    edtU->setObjectName(QStringLiteral("edtU"));
-    edtU->setGeometry(18, 40, 100, 27);
-    edtO = new QLineEdit(pnlGrenzen);
-    edtO->setObjectName(QStringLiteral("edtO"));
-    edtO->setGeometry(144, 40, 100, 27);
-    edtO->hide();
+    const BoundFields bounds = BuildBoundFields(pnlGrenzen, QStringLiteral("Untere Grenze"), QRect(10, 8, 111, 25),
+                                                QStringLiteral("Obere Grenze"), QRect(144, 8, 103, 25));
+    lblU = bounds.lblU;
+    lblO = bounds.lblO;
+    edtU = bounds.edtU;
+    edtO = bounds.edtO;
 
     pnlMS = new Panel(this, QStringLiteral("pnlMS"), QRect(280, 216, 260, 40));
     pntMS = new PaintBox(pnlMS, QStringLiteral("pntMS"), QRect(0, 0, 260, 40));

@@ -39,22 +39,12 @@ TfrmNormalDlg::TfrmNormalDlg()
     };
 
     pnlGrenzen = new Panel(this, QStringLiteral("pnlGrenzen"), QRect(280, 80, 260, 80));
-    lblU = new QLabel(QStringLiteral("Linke Grenze"), pnlGrenzen);
-    lblU->setObjectName(QStringLiteral("lblU"));
-    lblU->setGeometry(8, 8, 113, 25);
-    lblU->setAlignment(Qt::AlignCenter);
-    lblO = new QLabel(QStringLiteral("Rechte Grenze"), pnlGrenzen);
-    lblO->setObjectName(QStringLiteral("lblO"));
-    lblO->setGeometry(136, 8, 113, 25);
-    lblO->setAlignment(Qt::AlignCenter);
-    lblO->hide();
-    edtU = new QLineEdit(pnlGrenzen);
-    edtU->setObjectName(QStringLiteral("edtU"));
-    edtU->setGeometry(18, 40, 100, 27);
-    edtO = new QLineEdit(pnlGrenzen);
-    edtO->setObjectName(QStringLiteral("edtO"));
-    edtO->setGeometry(144, 40, 100, 27);
-    edtO->hide();
+    const BoundFields bounds = BuildBoundFields(pnlGrenzen, QStringLiteral("Linke Grenze"), QRect(8, 8, 113, 25),
+                                                QStringLiteral("Rechte Grenze"), QRect(136, 8, 113, 25));
+    lblU = bounds.lblU;
+    lblO = bounds.lblO;
+    edtU = bounds.edtU;
+    edtO = bounds.edtO;
     connect(edtU, &QLineEdit::textChanged, this, [this] { EdtUChange(); });
     connect(edtO, &QLineEdit::textChanged, this, [this] { EdtOChange(); });
 

@@ -1,5 +1,8 @@
 #include "EventChoices.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QPalette>
@@ -44,6 +47,22 @@ EventChoices BuildEventChoices(QWidget* dialog, std::function<void(int choice)> 
     }
     c.R[0]->setChecked(true);
     return c;
+}
+
+BoundFields BuildBoundFields(QWidget* pnlGrenzen, const QString& lowerCaption, QRect lowerLabel,
+                             const QString& upperCaption, QRect upperLabel) {
+    BoundFields f;
+    f.lblU = MakeLabel(pnlGrenzen, QStringLiteral("lblU"), lowerCaption, lowerLabel, Qt::AlignCenter);
+    f.lblO = MakeLabel(pnlGrenzen, QStringLiteral("lblO"), upperCaption, upperLabel, Qt::AlignCenter);
+    f.lblO->hide();
+    f.edtU = new QLineEdit(pnlGrenzen);
+    f.edtU->setObjectName(QStringLiteral("edtU"));
+    f.edtU->setGeometry(18, 40, 100, 27);
+    f.edtO = new QLineEdit(pnlGrenzen);
+    f.edtO->setObjectName(QStringLiteral("edtO"));
+    f.edtO->setGeometry(144, 40, 100, 27);
+    f.edtO->hide();
+    return f;
 }
 
 }  // namespace zenoval
