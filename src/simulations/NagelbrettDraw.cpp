@@ -44,10 +44,10 @@ QImage MakeBallPicture(int scale) {
             const double nx = (x + 0.5 - c) / r, ny = (y + 0.5 - c) / r;
             const double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));
             const double diffuse = std::max(0.0, (nx * lx + ny * ly + nz * lz) / ll);
-            const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 24.0);
+            const double highlight = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 24.0);
             const double shade = 0.28 + 0.72 * diffuse;
             auto channel = [&](double base) {
-                return std::clamp(static_cast<int>(base * shade + 255.0 * 0.85 * spec), 1, 255);
+                return std::clamp(static_cast<int>(base * shade + 255.0 * 0.85 * highlight), 1, 255);
             };
             image.setPixel(x, y, qRgb(channel(230), channel(24), channel(24)));
         }
