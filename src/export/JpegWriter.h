@@ -1,5 +1,7 @@
 #pragma once
-// Baseline JFIF files at quality 100 with full-resolution colour.
+// Baseline JFIF files at quality 100 with full-resolution colour, and
+// JPEG pictures read straight with libjpeg.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -13,5 +15,9 @@ namespace zenoval {
 // file of that name stays as it was wherever its folder can be written.
 // dpi > 0 is written as the density.
 bool WriteJpeg(const QImage& image, const QString& path, QString* error, int dpi = 0);
+
+// Decodes JPEG bytes into a Format_RGB32 image without asking Qt's image
+// plugins; a null image when the bytes are not a JPEG.
+QImage ReadJpeg(const QByteArray& jpeg);
 
 }  // namespace zenoval

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/FontU.h"
@@ -147,42 +143,4 @@ void DrawStartPicture(QPainter& painter) {
 }  // namespace zenoval
 
 namespace zenoval {
-namespace {
-struct JpegError {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-[[noreturn]] void JpegFail(j_common_ptr c) { std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1); }
-void JpegQuiet(j_common_ptr) {}
-}  // namespace
-
-QImage DecodeStartPicture(const QByteArray& jpeg) {
-    if (jpeg.isEmpty()) return {};
-    jpeg_decompress_struct cinfo;
-    JpegError err;
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = JpegFail;
-    err.pub.output_message = JpegQuiet;
-    QImage image;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return {};
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                 static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32
-    jpeg_start_decompress(&cinfo);
-    image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                   QImage::Format_RGB32);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return image;
-}
-
 }  // namespace zenoval

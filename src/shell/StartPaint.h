@@ -1,6 +1,5 @@
 #pragma once
 // The start window's background with its two title lines, and the picture it shows.
-#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QSize>
@@ -19,9 +18,5 @@ void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight);
 // The bar chart of sigma * P(H = k) for n = 50, p = 0.5 over k = 10..40 with
 // the standard normal curve, the k scale with mu +- m sigma and the z scale.
 void DrawStartPicture(QPainter& painter);
-
-// Decodes the stored start picture (JPEG bytes) straight with libjpeg, without
-// asking Qt's image plugins; a null image when the bytes are not a JPEG.
-QImage DecodeStartPicture(const QByteArray& jpeg);
 
 }  // namespace zenoval

@@ -12,6 +12,7 @@
 
 #include "frame/Help.h"
 #include "StartPaint.h"
+#include "export/JpegWriter.h"
 #include "frame/ModuleWindow.h"
 #include "frame/Widgets.h"
 
@@ -92,7 +93,7 @@ TfrmStart::TfrmStart(QWidget* parent)
     imgWahr->setGeometry(QRect(QPoint(125, 192), StartPictureSize));
     // Decoded once, here, with libjpeg: Qt's image plugins would first be looked up and loaded.
     QFile stored(QStringLiteral(":/start_picture.jpg"));
-    if (stored.open(QIODevice::ReadOnly)) imgWahr->setPixmap(QPixmap::fromImage(DecodeStartPicture(stored.readAll())));
+    if (stored.open(QIODevice::ReadOnly)) imgWahr->setPixmap(QPixmap::fromImage(ReadJpeg(stored.readAll())));
 
     BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), QStringLiteral("Version 4.0"));
     BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),

@@ -83,7 +83,7 @@ TEST(StartPicture, DecodedOnceWithLibjpegLikeQtsOwnReader) {
     QFile file(QStringLiteral(ZENOVAL_SOURCE_DIR "/resources/start_picture.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    const QImage decoded = DecodeStartPicture(bytes);
+    const QImage decoded = ReadJpeg(bytes);
     ASSERT_EQ(decoded.size(), StartPictureSize);
     EXPECT_EQ(decoded.format(), QImage::Format_RGB32);
     const QImage byQt = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
@@ -93,6 +93,6 @@ TEST(StartPicture, DecodedOnceWithLibjpegLikeQtsOwnReader) {
         for (int x = 0; x < decoded.width(); ++x) differing += decoded.pixel(x, y) != byQt.pixel(x, y);
     EXPECT_EQ(differing, 0);
 
-    EXPECT_TRUE(DecodeStartPicture(QByteArray()).isNull());
-    EXPECT_TRUE(DecodeStartPicture(QByteArray("not a picture at all")).isNull());
+    EXPECT_TRUE(ReadJpeg(QByteArray()).isNull());
+    EXPECT_TRUE(ReadJpeg(QByteArray("not a picture at all")).isNull());
 }
