@@ -79,11 +79,6 @@ TfrmNormal::TfrmNormal()
     AddErklaerungMenu();
 }
 
-TfrmNormal::~TfrmNormal() {
-    // Shown over this window, the dialog became its child; it is owned elsewhere.
-    if (dialog_ && dialog_->parentWidget() == this) dialog_->setParent(nullptr);
-}
-
 void TfrmNormal::FormActivate() {
     ModuleWindow::FormActivate();
     InitPalette();

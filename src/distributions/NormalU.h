@@ -19,7 +19,6 @@ class TfrmNormal : public ModuleWindow {
     Q_OBJECT
 public:
     TfrmNormal();
-    ~TfrmNormal() override;
     void SetProbabilityDialog(TfrmNormalDlg* dialog) { dialog_ = dialog; }
 
     void FormActivate() override;

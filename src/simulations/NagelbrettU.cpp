@@ -108,9 +108,6 @@ TfrmNagelbrett::TfrmNagelbrett()
 
 TfrmNagelbrett::~TfrmNagelbrett() {
     SetRunController(nullptr);
-    // The dialogs belong to whoever created them, not to the window they were shown over.
-    for (QWidget* dialog : {static_cast<QWidget*>(startValues_.data()), static_cast<QWidget*>(kennzahlen_.data())})
-        if (dialog && dialog->parentWidget() == this) dialog->setParent(nullptr, dialog->windowFlags());
 }
 
 void TfrmNagelbrett::closeEvent(QCloseEvent* event) {
