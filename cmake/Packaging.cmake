@@ -1,8 +1,22 @@
 # Installation into /usr and the Debian package: cpack -G DEB in the build
-# folder makes zenoval_<version>_amd64.deb.
+# folder makes zenoval_<version>_<architecture>.deb, the architecture being
+# the one dpkg names for this machine.
 include(GNUInstallDirs)
 
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+
 install(TARGETS zenoval RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compiler's notes (.comment) are of no use in an installed program.
+if(CMAKE_OBJCOPY)
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zenoval\"
+                                RESULT_VARIABLE result)
+                if(result)
+                  message(FATAL_ERROR \"objcopy could not remove .comment from zenoval\")
+                endif()")
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/org.zenoval.Zenoval.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/org.zenoval.Zenoval.metainfo.xml
@@ -14,24 +28,49 @@ foreach(size 16 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zenoval.png)
 endforeach()
 
+# Licence, changelog and manual page, gzipped as Debian wants them (-n: no
+# time stamp, so that the package is the same on every build).
+set(ZENOVAL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zenoval)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${ZENOVAL_DOC_DIR})
+find_program(GZIP_PROGRAM gzip REQUIRED)
+foreach(doc changelog zenoval.1)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${doc}.gz
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
+                     COMMAND ${GZIP_PROGRAM} -9n -c ${PROJECT_SOURCE_DIR}/packaging/${doc}
+                             > ${PROJECT_BINARY_DIR}/packaging/${doc}.gz
+                     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc}
+                     VERBATIM)
+endforeach()
+add_custom_target(zenoval_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+                                           ${PROJECT_BINARY_DIR}/packaging/zenoval.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${ZENOVAL_DOC_DIR})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/zenoval.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenoval)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zenoval")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lehrprogramm zur Wahrscheinlichkeitsrechnung")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zenoval zeigt im Unterricht Glücksrad, Nagelbrett, Binomialverteilung, den Übergang zur Normalverteilung und die Normalverteilung. Die Bilder lassen sich kopieren, als JPEG speichern und drucken.")
+# Lines of at most 80 characters: the package tools show them as they stand.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Zenoval zeigt im Unterricht Glücksrad, Nagelbrett, Binomialverteilung,\n"
+    "den Übergang zur Normalverteilung und die Normalverteilung. Die Bilder\n"
+    "lassen sich kopieren, als JPEG speichern und drucken.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+find_program(DPKG_PROGRAM dpkg)
+if(DPKG_PROGRAM)
+  execute_process(COMMAND ${DPKG_PROGRAM} --print-architecture
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zenoval <zenoval@example.org>")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# Declared by hand (Debian 12 names), so that the package does not depend on
-# which build tools are present: Qt with its display plugins and German
-# translations, libjpeg, libX11 and the fonts the pictures are drawn with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.36), libstdc++6 (>= 12), libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libjpeg62-turbo (>= 1:2.1), libx11-6, fonts-liberation2, qt6-translations-l10n")
+# The libraries the program links come from dpkg-shlibdeps; what it only
+# loads or reads at run time is named here: Qt's German translations and the
+# fonts the pictures are drawn with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth openbox x11-utils poppler-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

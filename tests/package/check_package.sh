@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built build folder into a
 # temporary folder and checks what it holds: the program, the desktop entry,
-# the icons and the metainfo, each valid, and the declared dependencies.
+# the icons and the metainfo, each valid, the licence, changelog and manual
+# page, the computed dependencies, and that lintian finds no error or warning.
 # usage: check_package.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
 version=$2
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli; do
+for tool in cpack dpkg dpkg-deb desktop-file-validate appstreamcli lintian; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup.sh installs it)"; exit 1; }
 done
 tmp=$(mktemp -d)
@@ -15,7 +16,8 @@ trap 'rm -rf "$tmp"' EXIT
 # gzip keeps this quick also for a large (sanitizer) build of the program.
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/out" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$tmp/cpack.log" 2>&1 ||
   { cat "$tmp/cpack.log"; echo "cpack failed"; exit 1; }
-deb="$tmp/out/zenoval_${version}_amd64.deb"
+arch=$(dpkg --print-architecture)
+deb="$tmp/out/zenoval_${version}_${arch}.deb"
 [ -f "$deb" ] || { ls -l "$tmp/out"; echo "no package named $(basename "$deb")"; exit 1; }
 
 failed=0
@@ -44,8 +46,22 @@ for module in gluecksrad nagelbrett binomial uebergang normal; do
   grep -qx "Exec=zenoval --modul $module" "$tmp/root/usr/share/applications/org.zenoval.Zenoval.desktop" ||
     fail "desktop entry has no action for $module"
 done
-appstreamcli validate --no-net "$tmp/root/usr/share/metainfo/org.zenoval.Zenoval.metainfo.xml" ||
+appstreamcli validate --no-net --pedantic "$tmp/root/usr/share/metainfo/org.zenoval.Zenoval.metainfo.xml" ||
   fail "metainfo invalid"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$tmp/root/usr/share/metainfo/org.zenoval.Zenoval.metainfo.xml" ||
+  fail "metainfo names no licence"
+
+# Licence, changelog and manual page.
+doc=$tmp/root/usr/share/doc/zenoval
+grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$doc/copyright" ||
+  fail "no machine-readable copyright file"
+grep -qx "License: GPL-3+" "$doc/copyright" || fail "the copyright file names no GPL-3+ licence"
+gzip -dc "$doc/changelog.gz" | head -1 | grep -q "^zenoval ($version) " || fail "changelog.gz does not start with this version"
+man1=$tmp/root/usr/share/man/man1/zenoval.1.gz
+gzip -dc "$man1" | grep -q "^\.TH ZENOVAL 1 " || fail "no manual page zenoval.1.gz"
+for option in modul seed help version; do
+  gzip -dc "$man1" | grep -qF -- "\\-\\-$option" || fail "the manual page lacks --$option"
+done
 
 # Each PNG is of the size its folder names (width and height from the IHDR chunk).
 for size in 16 32 48 64 128 256; do
@@ -61,11 +77,21 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/ze
   fail "zenoval --version failed"
 [ "$out" = "Zenoval $version" ] || fail "zenoval --version said: $out"
 
+# Depends: the libraries as dpkg-shlibdeps finds them (with versions from
+# their shlibs files) and what the program loads at run time.
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-liberation2 qt6-translations-l10n; do
+for dep in "libqt6widgets6 (>=" "libqt6printsupport6 (>=" "libqt6gui6 (>=" "libjpeg62-turbo (>=" \
+           "libc6 (>=" "fonts-liberation2" "qt6-translations-l10n"; do
   [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "architecture is not amd64"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture is not $arch"
+while IFS= read -r line; do
+  [ ${#line} -le 80 ] || fail "description line longer than 80 characters: $line"
+done < <(dpkg-deb -f "$deb" Description)
+
+# lintian: informational notes may remain, errors and warnings may not.
+lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 || true
+if grep -E "^[EW]: " "$tmp/lintian.log"; then fail "lintian reports errors or warnings"; fi
 
 [ $failed -eq 0 ] && echo "package $(basename "$deb") ($(stat -c %s "$deb") bytes) holds what it should"
 exit $failed
