@@ -1,12 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
 #include <QPainter>
 
 #include "bench_fill.h"
+#include "export/JpegWriter.h"
 #include "shell/StartPaint.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FontU.h"
+#include "toolkit/GlobalDraw.h"
 #include "toolkit/KoordU.h"
 #include "toolkit/SchriftU.h"
 
@@ -47,3 +52,28 @@ BENCHMARK_CAPTURE(Renderer, FontTextWidth, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Renderer, FontTextAt, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Renderer, SchriftText, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Renderer, SchriftFormula, 5)->Unit(benchmark::kMicrosecond);
+
+// The start window's picture as the window makes it: drawn at the screen's
+// pixel ratio (argument: twice the ratio). Argument 0 decodes a 1x JPEG of
+// the picture instead, the way the window got it when it shipped one.
+static void StartPictureMade(benchmark::State& state) {
+    const qreal ratio = state.range(0) / 2.0;
+    QByteArray stored;
+    if (ratio == 0) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("start.jpg"));
+        QString error;
+        QFile file(path);
+        if (!WriteJpeg(DrawAtPixelRatio(StartPictureSize, 1, DrawStartPicture), path, &error, 200) ||
+            !file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot write the JPEG");
+            return;
+        }
+        stored = file.readAll();
+    }
+    for (auto _ : state) {
+        const QImage image = ratio == 0 ? ReadJpeg(stored) : DrawAtPixelRatio(StartPictureSize, ratio, DrawStartPicture);
+        benchmark::DoNotOptimize(QPixmap::fromImage(image));
+    }
+}
+BENCHMARK(StartPictureMade)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);

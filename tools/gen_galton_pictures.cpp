@@ -1,13 +1,10 @@
-// Writes the Galton board's pictures into a folder: the ball and its mask
-// (16 x 16 and 32 x 32, PNG, so that the mask stays exact) and the start-values
-// dialog's pin board (JPEG): gen_galton_pictures OUTDIR
+// Writes the Galton board's ball pictures into a folder: the ball and its mask
+// (16 x 16 and 32 x 32, PNG, so that the mask stays exact): gen_galton_pictures OUTDIR
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 
-#include "export/JpegWriter.h"
 #include "simulations/NagelbrettDraw.h"
 
 int main(int argc, char** argv) {
@@ -29,15 +26,5 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", png.name);
             return 1;
         }
-    QImage board(zenoval::PinBoardPictureSize, QImage::Format_RGB32);
-    {
-        QPainter painter(&board);
-        zenoval::DrawPinBoardPicture(painter);
-    }
-    QString error;
-    if (!zenoval::WriteJpeg(board, out.filePath(QStringLiteral("galton_board.jpg")), &error, 96)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
     return 0;
 }

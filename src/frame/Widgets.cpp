@@ -9,7 +9,27 @@
 #include <QPaintEvent>
 #include <QVariant>
 
+#include "toolkit/GlobalDraw.h"
+
 namespace zenoval {
+
+DrawnPicture::DrawnPicture(QWidget* parent, const QString& name, QRect geometry,
+                           std::function<void(QPainter&)> draw)
+    : QLabel(parent), draw_(std::move(draw)) {
+    setObjectName(name);
+    setGeometry(geometry);
+    DrawForCurrentRatio();
+}
+
+void DrawnPicture::DrawForCurrentRatio() {
+    setPixmap(QPixmap::fromImage(DrawAtPixelRatio(size(), devicePixelRatioF(), draw_)));
+}
+
+void DrawnPicture::paintEvent(QPaintEvent* event) {
+    // Moved to a screen of another ratio: drawn afresh rather than stretched.
+    if (pixmap().devicePixelRatio() != devicePixelRatioF()) DrawForCurrentRatio();
+    QLabel::paintEvent(event);
+}
 
 PaintBox::PaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
     : QWidget(parent), background_(background) {

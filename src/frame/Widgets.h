@@ -3,6 +3,7 @@
 // double bevel, and the help context every control may carry.
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QString>
 #include <QWidget>
@@ -10,7 +11,6 @@
 
 class QAction;
 class QGroupBox;
-class QLabel;
 class QScrollBar;
 
 namespace zenoval {
@@ -66,6 +66,21 @@ private:
     QColor background_;
     QImage image_;
     bool valid_ = false;
+};
+
+// A label showing a fixed picture that draw paints in logical coordinates.
+// The picture is drawn for the device pixel ratio of the screen the label is
+// on, and again when that ratio changes, so it is sharp on a scaled screen.
+class DrawnPicture : public QLabel {
+public:
+    DrawnPicture(QWidget* parent, const QString& name, QRect geometry, std::function<void(QPainter&)> draw);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawForCurrentRatio();
+    std::function<void(QPainter&)> draw_;
 };
 
 // A panel with a lowered outer and a raised inner bevel and an optional

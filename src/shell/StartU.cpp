@@ -3,16 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 
 #include "frame/Help.h"
 #include "StartPaint.h"
-#include "export/JpegWriter.h"
 #include "frame/ModuleWindow.h"
 #include "frame/Widgets.h"
 
@@ -88,12 +85,7 @@ TfrmStart::TfrmStart(QWidget* parent)
     pntText->setGeometry(StartTextBox);
     pntText->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto* imgWahr = new QLabel(client);
-    imgWahr->setObjectName(QStringLiteral("imgWahr"));
-    imgWahr->setGeometry(QRect(QPoint(125, 192), StartPictureSize));
-    // Decoded once, here, with libjpeg: Qt's image plugins would first be looked up and loaded.
-    QFile stored(QStringLiteral(":/start_picture.jpg"));
-    if (stored.open(QIODevice::ReadOnly)) imgWahr->setPixmap(QPixmap::fromImage(ReadJpeg(stored.readAll())));
+    new DrawnPicture(client, QStringLiteral("imgWahr"), QRect(QPoint(125, 192), StartPictureSize), DrawStartPicture);
 
     BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), QStringLiteral("Version 4.0"));
     BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),

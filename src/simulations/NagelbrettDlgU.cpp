@@ -22,8 +22,6 @@
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
 
-static void InitGaltonDialogResources() { Q_INIT_RESOURCE(zenoval); }
-
 namespace zenoval {
 namespace {
 
@@ -56,15 +54,8 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     });
 
     pnlGalton = new Panel(this, QStringLiteral("pnlGalton"), QRect(372, 20, 210, 182));
-    imgGalton = new QLabel(pnlGalton);
-    imgGalton->setObjectName(QStringLiteral("imgGalton"));
-    imgGalton->setGeometry(2, 2, PinBoardPictureSize.width(), PinBoardPictureSize.height());
-    QPixmap picture(QStringLiteral(":/galton_board.jpg"));
-    if (picture.isNull()) {
-        InitGaltonDialogResources();
-        picture = QPixmap(QStringLiteral(":/galton_board.jpg"));
-    }
-    imgGalton->setPixmap(picture);
+    imgGalton = new DrawnPicture(pnlGalton, QStringLiteral("imgGalton"), QRect(QPoint(2, 2), PinBoardPictureSize),
+                                 DrawPinBoardPicture);
 
     grpWH = MakeGroupBox(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), QRect(8, 210, 280, 90));
     lblWH = MakeLabel(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), QRect(72, 40, 73, 17),

@@ -1,5 +1,7 @@
 #include "GlobalDraw.h"
 
+#include <cmath>
+
 #include "Canvas.h"
 
 namespace zenoval {
@@ -39,6 +41,18 @@ void DrawTableGrid(Canvas& canvas, std::int32_t X, std::int32_t Y, std::int32_t 
         canvas.MoveTo(x, Y);
         canvas.LineTo(x, Y + Rows * RowHeight);
     }
+}
+
+QImage DrawAtPixelRatio(QSize logicalSize, qreal ratio, const std::function<void(QPainter&)>& draw) {
+    if (!(ratio > 0)) ratio = 1;
+    const QSize pixels(static_cast<int>(std::ceil(logicalSize.width() * ratio)),
+                       static_cast<int>(std::ceil(logicalSize.height() * ratio)));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    draw(painter);
+    return image;
 }
 
 }  // namespace zenoval

@@ -1,8 +1,12 @@
 #pragma once
 // Centred labels and table grids.
 #include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace zenoval {
 
@@ -19,6 +23,12 @@ void DrawCenteredText(Canvas& canvas, bool Boxed, std::int32_t X, std::int32_t Y
 void DrawTableGrid(Canvas& canvas, std::int32_t X, std::int32_t Y, std::int32_t Rows,
                    std::int32_t Cols, std::int32_t RowHeight, std::int32_t ColWidth,
                    bool ThickBeforeLast);
+
+// A picture of logicalSize drawn for a screen of the given device pixel
+// ratio: the image has logicalSize times the ratio in pixels, carries the
+// ratio, and draw paints in logical coordinates onto a white ground. At the
+// ratio 1 it is exactly draw's picture on a plain image.
+QImage DrawAtPixelRatio(QSize logicalSize, qreal ratio, const std::function<void(QPainter&)>& draw);
 
 // Switches Caps Lock off where the platform allows it (X11); otherwise nothing.
 void ReleaseCapsLock();

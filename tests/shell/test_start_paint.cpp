@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
-#include "jpeg_decode.h"
+#include "export/JpegWriter.h"
+#include "image_compare.h"
 #include "shell/StartPaint.h"
 
 using namespace zenoval;
@@ -67,20 +69,22 @@ TEST(StartPaint, ThePictureShowsBarsAndCurve) {
         }
     EXPECT_GT(blue, 20000);
     EXPECT_GT(crimson, 300);
-    const QImage stored = testing_jpeg::Decode(QStringLiteral(ZENOVAL_SOURCE_DIR "/resources/start_picture.jpg"));
-    ASSERT_EQ(stored.size(), StartPictureSize);
-    // The stored picture the start window shows is this drawing.
-    long long error = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb a = image.pixel(x, y), b = stored.pixel(x, y);
-            error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-    EXPECT_LT(error / (3.0 * image.width() * image.height()), 2.0);
+    // The picture as the start window has always shown it.
+    EXPECT_TRUE(testing_images::MatchesReference(image, QStringLiteral("start_picture")));
 }
 
-TEST(StartPicture, DecodedOnceWithLibjpegLikeQtsOwnReader) {
-    QFile file(QStringLiteral(ZENOVAL_SOURCE_DIR "/resources/start_picture.jpg"));
+TEST(StartPicture, ReadJpegDecodesLikeQtsOwnReader) {
+    QImage drawn(StartPictureSize, QImage::Format_RGB32);
+    {
+        QPainter painter(&drawn);
+        DrawStartPicture(painter);
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("start.jpg"));
+    QString error;
+    ASSERT_TRUE(WriteJpeg(drawn, path, &error, 200)) << error.toStdString();
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const QImage decoded = ReadJpeg(bytes);

@@ -134,8 +134,6 @@ TEST(GaltonSprite, CommittedPicturesAreTheDrawnOnesAndFitTogether) {
             }
         EXPECT_GE(disc, 170 * scale * scale);
     }
-    const QImage board(QStringLiteral(ZENOVAL_SOURCE_DIR "/resources/galton_board.jpg"));
-    EXPECT_EQ(board.size(), PinBoardPictureSize);
 }
 
 TEST(GaltonPicture, PinsBallAndTableWhereTheBoardPutsThem) {
