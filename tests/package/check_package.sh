@@ -90,7 +90,7 @@ while IFS= read -r line; do
 done < <(dpkg-deb -f "$deb" Description)
 
 # lintian: informational notes may remain, errors and warnings may not.
-lintian --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1 || true
 if grep -E "^[EW]: " "$tmp/lintian.log"; then fail "lintian reports errors or warnings"; fi
 
 [ $failed -eq 0 ] && echo "package $(basename "$deb") ($(stat -c %s "$deb") bytes) holds what it should"

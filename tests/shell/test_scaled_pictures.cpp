@@ -7,7 +7,6 @@
 #include <QLabel>
 
 #include "image_compare.h"
-#include "shell/App.h"
 #include "shell/StartPaint.h"
 #include "shell/StartU.h"
 #include "simulations/NagelbrettDlgU.h"
@@ -32,8 +31,8 @@ void ExpectDrawnAtScreenRatio(const QLabel* label, QSize size, const QString& re
 }  // namespace
 
 TEST(ScaledScreen, StartPictureIsDrawnAtTheScreensRatio) {
-    Zenoval app;
-    ExpectDrawnAtScreenRatio(app.frmStart->findChild<QLabel*>(QStringLiteral("imgWahr")), StartPictureSize,
+    TfrmStart start;
+    ExpectDrawnAtScreenRatio(start.findChild<QLabel*>(QStringLiteral("imgWahr")), StartPictureSize,
                              QStringLiteral("start_picture"));
 }
 
