@@ -66,7 +66,8 @@ for display in ":199" ""; do
   rc=$?
   [ $rc -eq 0 ] || [ $rc -eq 1 ] || fail "export with DISPLAY='$display' ended with $rc: $(cat "$tmp/err")"
   grep -q "propagateSizeHints\|could not connect\|xcb" "$tmp/err" && fail "export with DISPLAY='$display' asked for a display"
-  [ $rc -eq 1 ] && { [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "export failure is not one line: $(cat "$tmp/err")"; }
+  # (Qt itself may warn about the environment, e.g. an unset XDG_RUNTIME_DIR.)
+  [ $rc -eq 1 ] && { [ "$(grep -c '^zenoval: ' "$tmp/err")" -eq 1 ] || fail "export failure is not one line: $(cat "$tmp/err")"; }
 done
 
 # A display that cannot be opened is named in one German line, status 1, before Qt starts.
