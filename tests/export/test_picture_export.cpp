@@ -330,14 +330,18 @@ TEST_F(Export, SvgKeepsTheTextsAsTextAndDrawsThePaintBoxesAsVectors) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("image"))
-            largeImages += xml.attributes().value(QLatin1String("width")).toDouble() *
-                               xml.attributes().value(QLatin1String("height")).toDouble() >= 100 * 100;
+        if (xml.name() == QLatin1String("image")) {
+            // (The style draws the scroll bars as pictures, 48 pixels high at most.)
+            largeImages += xml.attributes().value(QLatin1String("width")).toDouble() >= 100 &&
+                           xml.attributes().value(QLatin1String("height")).toDouble() >= 100;
+        }
         if (xml.name() == QLatin1String("text")) texts += xml.readElementText(QXmlStreamReader::IncludeChildElements) + u'|';
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    for (const char* shown : {"0,1341", "n = 40", "p = 0,5", "Wahrscheinlichkeiten", "Zufallsexperiment"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown << "\n" << texts.toStdString();
+    // (The result line is set character by character: its texts are joined to be read.)
+    const QString joined = QString(texts).remove(u'|');
+    for (const char* shown : {"0,1341", "P(H ≤ 16)", "n = 40", "p = 0,50", "Wahrscheinlichkeiten", "Zufallsexperiment"})
+        EXPECT_TRUE(joined.contains(QString::fromUtf8(shown))) << shown << "\n" << texts.toStdString();
     EXPECT_EQ(largeImages, 0);
     // Drawn by Qt's own SVG renderer, it has the window's size.
     QSvgRenderer renderer(dir.filePath(QStringLiteral("Bild.svg")));
