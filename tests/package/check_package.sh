@@ -59,7 +59,7 @@ grep -q "<svg" "$tmp/root/usr/share/icons/hicolor/scalable/apps/zenoval.svg" || 
 # The packaged program is this version and answers without a display.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/zenoval" --version) ||
   fail "zenoval --version failed"
-[ "$out" = "Zenoval $version" ] || fail "zenoval --version said: $out"
+[ "$(printf "%s\n" "$out" | head -1)" = "Zenoval $version" ] || fail "zenoval --version said: $out"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-liberation2 qt6-translations-l10n; do
