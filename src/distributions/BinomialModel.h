@@ -23,6 +23,12 @@ struct BinomialState {
     std::int32_t BinomialUpper = 0;
 };
 
+// The window's scroll bars: n and p in hundredths.
+inline constexpr std::int32_t BinomialMinN = 20;
+inline constexpr std::int32_t BinomialMaxN = 100;
+inline constexpr std::int32_t BinomialMinPercent = 20;
+inline constexpr std::int32_t BinomialMaxPercent = 90;
+
 BinomialState& Binomial();
 
 // mu = n p (single); sigma = sqrt(n p (1 - p)) from the product in extended precision.

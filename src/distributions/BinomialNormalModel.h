@@ -24,6 +24,12 @@ struct TransitionState {
     std::int32_t TransitionCentreX = 0;
 };
 
+// The window's scroll bars: n and p in hundredths.
+inline constexpr std::int32_t TransitionMinN = 30;
+inline constexpr std::int32_t TransitionMaxN = 100;
+inline constexpr std::int32_t TransitionMinPercent = 30;
+inline constexpr std::int32_t TransitionMaxPercent = 70;
+
 TransitionState& Transition();
 
 // The drawing area is 1005 pixels wide; its centre column is 502.

@@ -37,11 +37,11 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     };
 
     grpAnzahl = MakeGroupBox(c, QStringLiteral("grpAnzahl"), QStringLiteral(" Anzahl "), QRect(5, 60, 220, 80));
-    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 30, 100, 10, 50);
+    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), TransitionMinN, TransitionMaxN, 10, 50);
     lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 50"));
 
     grpWahr = MakeGroupBox(c, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(255, 60, 280, 80));
-    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 30, 70, 10, 50);
+    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), TransitionMinPercent, TransitionMaxPercent, 10, 50);
     lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,50"));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(565, 68, 100, 72));

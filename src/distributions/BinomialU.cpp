@@ -48,13 +48,13 @@ TfrmBinomial::TfrmBinomial()
     auto* grpAnzahl = new QGroupBox(QStringLiteral(" Anzahl "), c);
     grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
     grpAnzahl->setGeometry(5, 60, 220, 80);
-    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 20, 100, 10, 40);
+    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), BinomialMinN, BinomialMaxN, 10, 40);
     lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 40"));
 
     auto* grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Treffer "), c);
     grpWahr->setObjectName(QStringLiteral("grpWahr"));
     grpWahr->setGeometry(240, 60, 280, 80);
-    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 20, 90, 10, 20);
+    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), BinomialMinPercent, BinomialMaxPercent, 10, 20);
     lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,5"));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));

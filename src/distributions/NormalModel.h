@@ -22,6 +22,12 @@ struct NormalState {
     bool NormalResultValid = false;
 };
 
+// The window's scroll bars: n and p in hundredths.
+inline constexpr std::int32_t NormalMinN = 10;
+inline constexpr std::int32_t NormalMaxN = 1000;
+inline constexpr std::int32_t NormalMinPercent = 10;
+inline constexpr std::int32_t NormalMaxPercent = 90;
+
 NormalState& Normal();
 
 // mu = n p formed in extended precision and stored as single; sigma =

@@ -36,13 +36,13 @@ TfrmNormal::TfrmNormal()
     grpAnzahl = new QGroupBox(QStringLiteral(" Anzahl "), c);
     grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
     grpAnzahl->setGeometry(5, 60, 220, 80);
-    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), 10, 1000, 100, 500);
+    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), NormalMinN, NormalMaxN, 100, 500);
     lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 500"));
 
     grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit "), c);
     grpWahr->setObjectName(QStringLiteral("grpWahr"));
     grpWahr->setGeometry(240, 60, 280, 80);
-    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), 10, 90, 10, 50);
+    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), NormalMinPercent, NormalMaxPercent, 10, 50);
     lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,5"));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));

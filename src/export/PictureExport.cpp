@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QSvgGenerator>
 #include <QWidget>
 
 #include "ExportRules.h"
@@ -102,7 +103,7 @@ QString& CurrentPictureFolder() {
 
 PictureExporter::PictureExporter(QWidget* window, QWidget* client, const QString& defaultFileName)
     : window_(window), client_(client), fileName_(defaultFileName), pdfName_(defaultFileName),
-      csvName_(defaultFileName) {}
+      csvName_(defaultFileName), svgName_(defaultFileName), pngName_(defaultFileName) {}
 
 PictureExporter::~PictureExporter() = default;
 
@@ -136,11 +137,42 @@ QImage PictureExporter::ScreenPicture() const {
     return picture;
 }
 
-QImage PictureExporter::FormPicture() const {
-    QImage picture(client_->size(), QImage::Format_RGB32);
+QImage PictureExporter::FormPicture() const { return FormPictureAt(1.0); }
+
+QImage PictureExporter::FormPictureAt(qreal dpr) const {
+    QImage picture(client_->size() * dpr, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(dpr);
     picture.fill(client_->palette().color(QPalette::Window));
     client_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
+}
+
+QByteArray PictureExporter::FormPng() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !FormPictureAt(window_->devicePixelRatioF()).save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+QByteArray PictureExporter::FormSvg() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    const QSize size = client_->size();
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(), size));
+    svg.setResolution(96);
+    svg.setTitle(window_->windowTitle());
+    svg.setDescription(QStringLiteral("Zenoval"));
+    QPainter painter;
+    if (!painter.begin(&svg)) return {};
+    painter.fillRect(QRect(QPoint(), size), client_->palette().color(QPalette::Window));
+    client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (!painter.end()) return {};
+    return bytes;
 }
 
 void PictureExporter::ZwischenablageClick() {
@@ -216,6 +248,22 @@ void PictureExporter::PdfClick() {
     SaveFile(&pdfName_, PdfFilter, ".pdf", [this](QString* error) {
         QByteArray bytes = FormPdf();
         if (bytes.isEmpty()) *error = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
+        return bytes;
+    });
+}
+
+void PictureExporter::SvgClick() {
+    SaveFile(&svgName_, SvgFilter, ".svg", [this](QString* error) {
+        QByteArray bytes = FormSvg();
+        if (bytes.isEmpty()) *error = QStringLiteral("Die SVG-Grafik konnte nicht erzeugt werden.");
+        return bytes;
+    });
+}
+
+void PictureExporter::PngClick() {
+    SaveFile(&pngName_, PngFilter, ".png", [this](QString* error) {
+        QByteArray bytes = FormPng();
+        if (bytes.isEmpty()) *error = QStringLiteral("Die PNG-Grafik konnte nicht erzeugt werden.");
         return bytes;
     });
 }

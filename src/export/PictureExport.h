@@ -31,6 +31,8 @@ QString& CurrentPictureFolder();
 
 inline const QString JpegFilter = QStringLiteral("JPEG-Grafikdatei (*.jpg)");
 inline const QString PdfFilter = QStringLiteral("PDF-Dokument (*.pdf)");
+inline const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
+inline const QString PngFilter = QStringLiteral("PNG-Grafikdatei (*.png)");
 inline const QString CsvFilter = QStringLiteral("CSV-Tabelle (*.csv)");
 
 class PictureExporter {
@@ -43,6 +45,8 @@ public:
     void DateiClick();
     void DruckenClick();
     void PdfClick();
+    void SvgClick();
+    void PngClick();
     void CsvClick(const CsvTable& table);
 
     // What the screen shows of the window, frame and menu bar included.
@@ -53,6 +57,15 @@ public:
     // controls as they render on a document, the paint boxes drawn afresh as
     // vectors. Empty when the document could not be made.
     QByteArray FormPdf() const;
+    // The client area as an SVG drawing of its size: texts stay texts, the
+    // paint boxes are drawn afresh as vectors. Empty when it could not be made.
+    QByteArray FormSvg() const;
+    // The form picture at a device pixel ratio (the screen's): the client
+    // size times dpr in pixels, drawn sharp at that ratio.
+    QImage FormPictureAt(qreal dpr) const;
+    // FormPictureAt the window's device pixel ratio as lossless PNG bytes;
+    // empty when it could not be encoded.
+    QByteArray FormPng() const;
     // Prints the form picture on one page of an already set-up printer.
     bool PrintOn(QPrinter& printer, QString* error) const;
 
@@ -68,6 +81,8 @@ private:
     QString fileName_;
     QString pdfName_;
     QString csvName_;
+    QString svgName_;
+    QString pngName_;
     // The window's printer set-up (printer, file, orientation), kept from
     // one print to the next for the whole run.
     std::unique_ptr<QPrinter> printer_;

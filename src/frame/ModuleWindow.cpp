@@ -129,6 +129,8 @@ void ModuleWindow::AddFormularMenu(const QString& defaultFileName, const QString
                   [this] { ZwischenablageClick(); });
     AddMenuAction(speichern, QStringLiteral("Datei"), QStringLiteral("&JPG-Datei"), [this] { DateiClick(); });
     AddMenuAction(speichern, QStringLiteral("PdfDatei"), QStringLiteral("P&DF-Datei"), [this] { PdfDateiClick(); });
+    AddMenuAction(speichern, QStringLiteral("SvgDatei"), QStringLiteral("&SVG-Datei"), [this] { SvgDateiClick(); });
+    AddMenuAction(speichern, QStringLiteral("PngDatei"), QStringLiteral("&PNG-Datei"), [this] { PngDateiClick(); });
     AddMenuAction(formular, QStringLiteral("Drucken"), QStringLiteral("&Drucken"), [this] { DruckenClick(); });
 }
 
@@ -163,6 +165,12 @@ void ModuleWindow::DruckenClick() {
 
 void ModuleWindow::PdfDateiClick() {
     if (exporter_) exporter_->PdfClick();
+}
+void ModuleWindow::SvgDateiClick() {
+    if (exporter_) exporter_->SvgClick();
+}
+void ModuleWindow::PngDateiClick() {
+    if (exporter_) exporter_->PngClick();
 }
 void ModuleWindow::CsvDateiClick() {
     if (!exporter_) return;

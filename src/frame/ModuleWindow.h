@@ -52,6 +52,8 @@ public:
     void DateiClick();
     void DruckenClick();
     void PdfDateiClick();
+    void SvgDateiClick();
+    void PngDateiClick();
     void CsvDateiClick();
 
     // The numbers the window shows per k as a table, when it shows any now.

@@ -100,10 +100,10 @@ void BufferedPaintBox::Render(QPainter& painter) const {
 
 void BufferedPaintBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    // Rendered into a document (a PDF, a printer): the picture is drawn afresh
+    // Rendered into a document (a PDF, an SVG, a printer): the picture is drawn afresh
     // as vectors rather than shown as the kept image.
     const QPaintEngine::Type engine = p.paintEngine() ? p.paintEngine()->type() : QPaintEngine::Raster;
-    if (engine == QPaintEngine::Pdf || engine == QPaintEngine::Picture) {
+    if (engine == QPaintEngine::Pdf || engine == QPaintEngine::Picture || engine == QPaintEngine::SVG) {
         Render(p);
         return;
     }

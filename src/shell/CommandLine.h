@@ -1,10 +1,12 @@
 #pragma once
 // What the program was asked for on its command line. Plain code without Qt,
-// read before any window or display exists, so that --help, --version and a
-// mistyped option work without a display.
+// read before any window or display exists, so that --help, --version, a
+// mistyped option and an export work without a display.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zenoval {
@@ -12,12 +14,94 @@ namespace zenoval {
 // The modules the start window's menu opens, in its order.
 enum class StartModule { Gluecksrad, Nagelbrett, Binomial, Uebergang, Normal };
 
+// The file format of an export, taken from the file name's extension
+// (case-insensitive): .pdf, .svg, .png, .jpg/.jpeg, .csv.
+enum class ExportFormat { Pdf, Svg, Png, Jpeg, Csv };
+
+// ---- The values of one export, per module ------------------------------
+// Every value has passed the same checks the module's window and dialogs
+// apply, so a window set to them accepts them as they are. Probabilities are
+// whole hundredths (50 = 0,50): the windows' scroll bars hold p that way.
+
+// The event of a probability dialog (--ereignis 1..8). For the events the
+// user bounds (1..3) lower is --k1 and, for the event with two bounds, upper
+// is --k2; for the events taken from mu and sigma (4..8) both stay 0 and the
+// window derives them as its dialog does.
+struct ExportEvent {
+    int choice = 1;
+    std::int32_t lower = 0;
+    std::int32_t upper = 0;
+    bool operator==(const ExportEvent&) const = default;
+};
+
+struct BinomialExport {         // --modul binomial
+    std::int32_t n = 0;         // --n
+    std::int32_t pPercent = 0;  // --p
+    std::optional<ExportEvent> event;  // --ereignis, --k1, --k2; none: no result line
+    bool curve = false;         // --kurve
+    bool operator==(const BinomialExport&) const = default;
+};
+
+struct NormalExport {           // --modul normal
+    std::int32_t n = 0;
+    std::int32_t pPercent = 0;
+    std::optional<ExportEvent> event;  // bounds checked with the normal dialog's rule (k2 above k1)
+    bool operator==(const NormalExport&) const = default;
+};
+
+struct TransitionExport {       // --modul uebergang
+    std::int32_t n = 0;
+    std::int32_t pPercent = 0;
+    int view = 1;               // --ansicht: 1 k scale, 2 mu fixed, 3 z scale (TransitionView)
+    bool curve = false;         // --kurve
+    bool operator==(const TransitionExport&) const = default;
+};
+
+struct WheelExport {            // --modul gluecksrad
+    std::int32_t angle = 0;     // --winkel, degrees of sector 1
+    std::int32_t spins = 0;     // --drehungen
+    std::int32_t repetitions = 0;  // --wiederholungen
+    bool curve = false;         // --kurve, only where DistributionAllowed(spins, angle)
+    bool operator==(const WheelExport&) const = default;
+};
+
+struct GaltonExport {           // --modul nagelbrett
+    std::int32_t rows = 0;      // --reihen
+    std::int32_t pPercent = 0;  // --p
+    std::int32_t repetitions = 0;  // --wiederholungen
+    bool coefficients = false;  // --koeffizienten
+    bool operator==(const GaltonExport&) const = default;
+};
+
+using ExportSettings = std::variant<WheelExport, GaltonExport, BinomialExport, TransitionExport, NormalExport>;
+
+// One export asked for with --export FILE: build the module's window offscreen,
+// give it `settings` as its dialogs would, run a simulation to its end (seeded
+// with the command line's --seed when given), and write its picture or table
+// to `path` in `format`. `module` always matches the alternative in `settings`.
+struct ExportRequest {
+    StartModule module = StartModule::Binomial;
+    ExportSettings settings;
+    std::string path;
+    ExportFormat format = ExportFormat::Pdf;
+};
+
+// --zoom F (1..3) or --zoom passend (fit to the screen, computed once the
+// screen's size is known).
+struct ZoomRequest {
+    bool fit = false;
+    double factor = 1.0;  // when not fit
+    bool operator==(const ZoomRequest&) const = default;
+};
+
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    enum class Action { Run, Export, Help, Version, Error };
     Action action = Action::Run;
     std::optional<std::uint64_t> seed;          // --seed N
     std::optional<StartModule> module;          // --modul NAME
-    bool quitAfterFirstPaint = false;           // for the start-time benchmark only
+    std::optional<ZoomRequest> zoom;            // --zoom
+    std::optional<ExportRequest> exportRequest; // set exactly when action is Export
+    bool quitAfterFirstPaint = false;           // for measuring the start time
     std::string error;                          // one German line when action is Error
 };
 
@@ -30,7 +114,52 @@ const char* ModuleName(StartModule module);
 std::string HelpText();
 std::string VersionText();
 
+// User text made safe for one terminal line: control characters (also a
+// newline), escape sequences, C1 controls, bidirectional embeddings and
+// isolates, and bytes that are no UTF-8 are written as \n, \t, \r, \xHH or
+// \uHHHH; everything else stays as it is.
+std::string EscapedForTerminal(std::string_view text);
+// User text quoted in a message: „⁨…⁩“, escaped as above and isolated
+// (U+2068 … U+2069) so that right-to-left characters in it cannot reorder the
+// German sentence around it.
+std::string QuotedUserText(std::string_view text);
+
 // The exit status of a bad command line.
 inline constexpr int BadCommandLineStatus = 2;
+
+}  // namespace zenoval
+
+namespace zenoval {
+
+// ---- Projector zoom -----------------------------------------------------
+struct PixelSize {
+    int width = 0, height = 0;
+};
+// The biggest module window at zoom 1, menu bar included (the Galton board's
+// 1016 x 722 client below a menu bar), and what a window manager's frame adds
+// around it; Qt scales the first, not the second.
+inline constexpr PixelSize BiggestWindow{1016, 750};
+inline constexpr PixelSize FrameAllowance{10, 40};
+// The factor of --zoom passend: the largest, in whole hundredths and at most
+// 3, at which `window` scaled plus the unscaled `frame` fits into the
+// screen's `available` area; 1 when even that does not fit or the area is
+// unknown (0 x 0).
+double FittingZoom(PixelSize available, PixelSize window = BiggestWindow, PixelSize frame = FrameAllowance);
+// The factor as Qt's QT_SCALE_FACTOR reads it ("1.25").
+std::string ScaleFactorText(double factor);
+
+// ---- The display check before any window exists --------------------------
+// What the environment says about displays, and whether each one answers.
+struct DisplayEnvironment {
+    std::optional<std::string> platform;        // QT_QPA_PLATFORM
+    std::optional<std::string> display;         // DISPLAY
+    std::optional<std::string> waylandDisplay;  // WAYLAND_DISPLAY
+    bool waylandDriver = false;                 // Qt's Wayland platform plugin is installed
+};
+// The German line (without newline) that explains why no window can open,
+// or nothing when one can or the chosen platform needs no display.
+// opensX / opensWayland try a display by its name.
+std::optional<std::string> DisplayProblem(const DisplayEnvironment& env, bool (*opensX)(const std::string&),
+                                          bool (*opensWayland)(const std::string&));
 
 }  // namespace zenoval

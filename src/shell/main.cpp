@@ -1,14 +1,64 @@
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 #include "App.h"
 #include "CommandLine.h"
+#include "RunExport.h"
 #include "StartU.h"
 #include "frame/ModuleWindow.h"
+#include "toolkit/Platform.h"
 #include "toolkit/Random.h"
+
+namespace {
+
+std::optional<std::string> Env(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+bool OpensX(const std::string& name) { return zenoval::XDisplayOpens(name.c_str()); }
+
+// A Wayland compositor answers on its socket: WAYLAND_DISPLAY is a path, or a
+// name in XDG_RUNTIME_DIR.
+bool OpensWayland(const std::string& name) {
+    std::string path = name;
+    if (path.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime) return false;
+        path = std::string(runtime) + "/" + name;
+    }
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
+}
+
+// The zoom of --zoom passend: the screen's work area is read from the X
+// display before Qt starts (Qt reads its scale factor only when it starts);
+// a display that cannot tell keeps zoom 1.
+double FittingZoomOfDisplay() {
+    int width = 0, height = 0;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display || !zenoval::XWorkArea(display, &width, &height)) return 1.0;
+    return zenoval::FittingZoom({width, height});
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The command line is read before anything needs a display.
@@ -24,22 +74,36 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", options.error.c_str());
             return zenoval::BadCommandLineStatus;
         case zenoval::CommandLine::Action::Run:
+        case zenoval::CommandLine::Action::Export:
             break;
     }
-    const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!platformChosen && !display) {
-        std::fprintf(stderr,
-                     "zenoval: kein Bildschirm gefunden (DISPLAY ist nicht gesetzt) – bitte in einer "
-                     "Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval\n");
+    if (options.seed) zenoval::SeedOverride() = *options.seed;
+    int qtArgc = 1;
+    if (options.exportRequest) {
+        // An export draws without a screen, whether or not a display exists.
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        unsetenv("QT_SCALE_FACTOR");
+        QApplication app(qtArgc, argv);
+        return zenoval::RunExport(*options.exportRequest);
+    }
+
+    // Qt ends the program when its display does not answer: ask first, and say so in one line.
+    const zenoval::DisplayEnvironment environment{
+        Env("QT_QPA_PLATFORM"), Env("DISPLAY"), Env("WAYLAND_DISPLAY"),
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                          QStringLiteral("/platforms/libqwayland-generic.so"))};
+    if (const std::optional<std::string> problem = zenoval::DisplayProblem(environment, OpensX, OpensWayland)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
-    if (options.seed) zenoval::SeedOverride() = *options.seed;
+    if (options.zoom) {
+        const double factor = options.zoom->fit ? FittingZoomOfDisplay() : options.zoom->factor;
+        setenv("QT_SCALE_FACTOR", zenoval::ScaleFactorText(factor).c_str(), 1);
+    }
 
     // The menus are drawn in the windows: no desktop-wide menu bar is asked for.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Qt sees only the program's name: every word after it has been read above.
-    int qtArgc = 1;
     QApplication app(qtArgc, argv);
     zenoval::Zenoval windows;
     zenoval::CentreOnScreen(windows.frmStart.get());

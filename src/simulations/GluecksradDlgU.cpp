@@ -37,7 +37,7 @@ const QString NoCurveText = QStringLiteral("n·p bzw. n·(1–p) ist nicht grö�
 TfrmGluecksradDlg::TfrmGluecksradDlg()
     : ModalDialog(QStringLiteral("frmGluecksradDlg"), QStringLiteral("Startwerte"), {492, 443}) {
     grpA = MakeGroupBox(this, QStringLiteral("grpA"), QStringLiteral(" Winkel für den Sektor 1 "), {5, 5, 320, 90});
-    scrA = MakeScrollBar(grpA, QStringLiteral("scrA"), {10, 30, 300, 20}, 0, 360, 10, 0, true);
+    scrA = MakeScrollBar(grpA, QStringLiteral("scrA"), {10, 30, 300, 20}, 0, WheelMaxAngle, 10, 0, true);
     pnlA = new Panel(grpA, QStringLiteral("pnlA"), {10, 58, 300, 25});
     pnlA->setCaption(QStringLiteral("0"));
 
@@ -46,7 +46,7 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     pnlB->setCaption(QStringLiteral("0"));
 
     GrpDrehung = MakeGroupBox(this, QStringLiteral("GrpDrehung"), QStringLiteral(" Anzahl der Drehungen "), {5, 175, 320, 90});
-    ScrDrehung = MakeScrollBar(GrpDrehung, QStringLiteral("ScrDrehung"), {10, 30, 300, 21}, 1, 20, 5, 20, true);
+    ScrDrehung = MakeScrollBar(GrpDrehung, QStringLiteral("ScrDrehung"), {10, 30, 300, 21}, 1, WheelMaxSpins, 5, 20, true);
     LblDrehung = MakeLabel(GrpDrehung, QStringLiteral("LblDrehung"), QStringLiteral("20"), {2, 68, 316, 20},
                        Qt::AlignHCenter | Qt::AlignBottom);
 

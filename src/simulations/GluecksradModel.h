@@ -10,12 +10,12 @@
 #include "simulations/KeyFigures.h"
 
 #include "Repetitions.h"
+#include "WheelRules.h"
 
 namespace zenoval {
 
 class RandomSource;
 
-inline constexpr std::int32_t WheelMaxSpins = 20;
 
 // The values the start-values dialog leaves for the window, and the run's counts.
 struct WheelState {
@@ -44,9 +44,6 @@ std::int32_t RunRepetition(WheelState& s, RandomSource& random);
 // The percentages for k = 0..n (entries beyond n keep their value).
 void FillWheelPercent(WheelState& s);
 
-// The curve may be drawn only when n times the smaller share is above 5
-// (shares held in single precision, so n = 15 admits 120 and 240 degrees).
-bool DistributionAllowed(std::int32_t n, std::int32_t sectorAngle);
 
 // The chart's top value in counts, from the largest expected count with some
 // headroom, rounded to the axis series.

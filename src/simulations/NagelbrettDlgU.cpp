@@ -65,7 +65,7 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     edtAnzahl->setGeometry(162, 38, 70, 23);
 
     grpWahr = MakeGroupBox(this, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(302, 208, 280, 90));
-    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 40, 260, 21), 1, 99, 10, 50, true);
+    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 40, 260, 21), GaltonMinPercent, GaltonMaxPercent, 10, 50, true);
     lblP = MakeLabel(grpWahr, QStringLiteral("lblP"), ProbabilityCaption(50), QRect(2, 68, 276, 20), Qt::AlignCenter);
     lblP->setWordWrap(true);
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });

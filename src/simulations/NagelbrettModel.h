@@ -23,6 +23,9 @@ struct GaltonValues {
 GaltonValues& GaltonStartValues();
 
 inline constexpr std::int32_t MaxPinRows = 10;
+// The dialog's scroll bar for p, in hundredths.
+inline constexpr std::int32_t GaltonMinPercent = 1;
+inline constexpr std::int32_t GaltonMaxPercent = 99;
 
 // A point in window coordinates (or in the paint box's, where said).
 struct GaltonPoint {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 
 #include "GlobalDraw.h"
 #include "Platform.h"
@@ -40,6 +41,41 @@ void ReleaseCapsLock() {
     if (!dpy || !CapsLockOn()) return;
     XkbLockModifiers(dpy, XkbUseCoreKbd, LockMask, 0);
     XSync(dpy, False);
+}
+
+bool XDisplayOpens(const char* name) {
+    Display* dpy = XOpenDisplay(name);
+    if (!dpy) return false;
+    XCloseDisplay(dpy);
+    return true;
+}
+
+bool XWorkArea(const char* name, int* width, int* height) {
+    Display* dpy = XOpenDisplay(name);
+    if (!dpy) return false;
+    const int screen = DefaultScreen(dpy);
+    *width = DisplayWidth(dpy, screen);
+    *height = DisplayHeight(dpy, screen);
+    const Atom workArea = XInternAtom(dpy, "_NET_WORKAREA", True);
+    if (workArea != 0) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        // x, y, width, height of the first desktop.
+        if (XGetWindowProperty(dpy, RootWindow(dpy, screen), workArea, 0, 4, False, XA_CARDINAL, &type, &format,
+                               &count, &after, &data) == Success &&
+            data && format == 32 && count >= 4) {
+            const auto* values = reinterpret_cast<const long*>(data);
+            if (values[2] > 0 && values[3] > 0) {
+                *width = static_cast<int>(values[2]);
+                *height = static_cast<int>(values[3]);
+            }
+        }
+        if (data) XFree(data);
+    }
+    XCloseDisplay(dpy);
+    return true;
 }
 
 void SyncWithDisplay() {

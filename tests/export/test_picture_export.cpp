@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "distributions/BinomialU.h"
 #include "distributions/BinomialDlgU.h"
@@ -239,7 +241,17 @@ TEST_F(Export, SaveSubmenuOffersPdfAndTableAfterTheJpegFile) {
     QStringList items;
     for (QAction* a : speichern->actions()) items << a->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(items, (QStringList{QStringLiteral("Zwischenablage=&Zwischenablage"), QStringLiteral("Datei=&JPG-Datei"),
-                                  QStringLiteral("PdfDatei=P&DF-Datei"), QStringLiteral("CsvDatei=&Tabelle (CSV)")}));
+                                  QStringLiteral("PdfDatei=P&DF-Datei"), QStringLiteral("SvgDatei=&SVG-Datei"),
+                                  QStringLiteral("PngDatei=&PNG-Datei"), QStringLiteral("CsvDatei=&Tabelle (CSV)")}));
+    // Every item and the submenu itself are reached by a letter of their own.
+    QStringList letters;
+    for (QAction* a : speichern->actions()) {
+        const qsizetype amp = a->text().indexOf(u'&');
+        ASSERT_GE(amp, 0) << a->text().toStdString();
+        letters << a->text().mid(amp + 1, 1).toLower();
+    }
+    letters.removeDuplicates();
+    EXPECT_EQ(letters.size(), speichern->actions().size()) << letters.join(u',').toStdString();
     // The normal distribution shows no numbers per k: a PDF, but no table.
     TfrmNormal normal;
     EXPECT_NE(normal.Action(QStringLiteral("PdfDatei")), nullptr);
@@ -303,9 +315,63 @@ TEST_F(Export, PdfIsOnePageOfThePictureWithVectorsAndRealText) {
     EXPECT_EQ(page.pixel(5 + BinomialX(18), 150 + 510), qRgb(51, 102, 204));
 }
 
+TEST_F(Export, SvgKeepsTheTextsAsTextAndDrawsThePaintBoxesAsVectors) {
+    ShowChoice4(window);
+    dialogs.answer = dir.filePath(QStringLiteral("Bild"));
+    window.SvgDateiClick();
+    EXPECT_EQ(dialogs.filter, QStringLiteral("SVG-Grafik (*.svg)"));
+    EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
+    ASSERT_EQ(Files(), QStringList{QStringLiteral("Bild.svg")});
+    QFile file(dir.filePath(QStringLiteral("Bild.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString texts;
+    int largeImages = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("image")) {
+            // (The style draws the scroll bars as pictures, 48 pixels high at most.)
+            largeImages += xml.attributes().value(QLatin1String("width")).toDouble() >= 100 &&
+                           xml.attributes().value(QLatin1String("height")).toDouble() >= 100;
+        }
+        if (xml.name() == QLatin1String("text")) texts += xml.readElementText(QXmlStreamReader::IncludeChildElements) + u'|';
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // (The result line is set character by character: its texts are joined to be read.)
+    const QString joined = QString(texts).remove(u'|');
+    for (const char* shown : {"0,1341", "P(H ≤ 16)", "n = 40", "p = 0,50", "Wahrscheinlichkeiten", "Zufallsexperiment"})
+        EXPECT_TRUE(joined.contains(QString::fromUtf8(shown))) << shown << "\n" << texts.toStdString();
+    EXPECT_EQ(largeImages, 0);
+    // Drawn by Qt's own SVG renderer, it has the window's size.
+    QSvgRenderer renderer(dir.filePath(QStringLiteral("Bild.svg")));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(), window.Exporter()->FormPicture().size()));
+}
+
+TEST_F(Export, PngIsTheFormPictureLosslessAtTheDevicePixelRatio) {
+    ShowChoice4(window);
+    dialogs.answer = dir.filePath(QStringLiteral("Bild.jpg"));
+    window.PngDateiClick();
+    EXPECT_EQ(dialogs.filter, QStringLiteral("PNG-Grafikdatei (*.png)"));
+    ASSERT_EQ(Files(), QStringList{QStringLiteral("Bild.png")});
+    const QImage png = QImage(dir.filePath(QStringLiteral("Bild.png"))).convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = window.devicePixelRatioF();
+    const QImage form = window.Exporter()->FormPictureAt(dpr);
+    ASSERT_EQ(png.size(), window.Exporter()->FormPicture().size() * dpr);
+    EXPECT_EQ(png, form.convertToFormat(QImage::Format_RGB32));
+
+    // On a screen of twice the density the picture has twice the pixels.
+    EXPECT_EQ(window.Exporter()->FormPictureAt(2.0).size(), window.Exporter()->FormPicture().size() * 2);
+    const QByteArray bytes = window.Exporter()->FormPng();
+    EXPECT_TRUE(bytes.startsWith("\x89PNG"));
+}
+
 TEST_F(Export, PdfAndTableFailuresAreReportedAndAnOldFileIsReplacedThroughItsLink) {
     using Click = void (TfrmBinomial::*)();
     const std::pair<Click, QString> commands[] = {{&TfrmBinomial::PdfDateiClick, QStringLiteral(".pdf")},
+                                                  {&TfrmBinomial::SvgDateiClick, QStringLiteral(".svg")},
+                                                  {&TfrmBinomial::PngDateiClick, QStringLiteral(".png")},
                                                   {&TfrmBinomial::CsvDateiClick, QStringLiteral(".csv")}};
     for (const auto& [click, extension] : commands) {
         SCOPED_TRACE(extension.toStdString());
@@ -332,7 +398,11 @@ TEST_F(Export, PdfAndTableFailuresAreReportedAndAnOldFileIsReplacedThroughItsLin
         QFile written(target);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
-        EXPECT_TRUE(bytes.startsWith(extension == QStringLiteral(".pdf") ? "%PDF" : "\xEF\xBB\xBFn;40;p;0,5\r\n"))
+        const char* start = extension == QStringLiteral(".pdf")   ? "%PDF"
+                            : extension == QStringLiteral(".svg") ? "<?xml"
+                            : extension == QStringLiteral(".png") ? "\x89PNG"
+                                                                  : "\xEF\xBB\xBFn;40;p;0,5\r\n";
+        EXPECT_TRUE(bytes.startsWith(start))
             << bytes.left(20).toStdString();
         EXPECT_EQ(QFile::permissions(target) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);

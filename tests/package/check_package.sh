@@ -75,7 +75,7 @@ grep -q "<svg" "$tmp/root/usr/share/icons/hicolor/scalable/apps/zenoval.svg" || 
 # The packaged program is this version and answers without a display.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tmp/root/usr/bin/zenoval" --version) ||
   fail "zenoval --version failed"
-[ "$out" = "Zenoval $version" ] || fail "zenoval --version said: $out"
+[ "$(printf "%s\n" "$out" | head -1)" = "Zenoval $version" ] || fail "zenoval --version said: $out"
 
 # Depends: the libraries as dpkg-shlibdeps finds them (with versions from
 # their shlibs files) and what the program loads at run time.

@@ -22,8 +22,11 @@ for word in --modul --seed --version gluecksrad uebergang; do
 done
 [ -s "$tmp/err" ] && fail "--help wrote to stderr: $(cat "$tmp/err")"
 
-run --version
-[ $rc -eq 0 ] && [ "$(cat "$tmp/out")" = "Zenoval 4.0" ] || fail "--version: status $rc, said $(cat "$tmp/out")"
+for word in --version -V -v; do
+  run $word
+  [ $rc -eq 0 ] && [ "$(head -1 "$tmp/out")" = "Zenoval 4.0" ] || fail "$word: status $rc, said $(cat "$tmp/out")"
+  grep -q "^Lizenz: GNU GPL Version 3 oder später$" "$tmp/out" || fail "$word names no licence"
+done
 
 while IFS='|' read -r args named; do
   # shellcheck disable=SC2086
@@ -39,7 +42,50 @@ done <<'CASES'
 --seed|--seed
 --modul rad|rad
 --modul binomial extra|extra
+--modul binomial --n 19 --p 0,5 --export bild.pdf|--n
+--modul nagelbrett --reihen 3 --p 0,5 --export bild.pdf|--wiederholungen
+--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 100 --kurve --export bild.png|--kurve
+--modul normal --n 50 --p 0,5 --export bild.gif|bild.gif
 CASES
+
+# An argument with a newline and an escape sequence stays one line, the escape never raw.
+run --modul "$(printf 'x\n\033[2Jy')"
+[ $rc -eq 2 ] || fail "control characters: status $rc"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "control characters split the line: $(cat "$tmp/err")"
+grep -q "$(printf '\033')" "$tmp/err" && fail "an escape character reached the terminal"
+grep -qF 'x\n\x1B[2Jy' "$tmp/err" || fail "control characters not shown escaped: $(cat "$tmp/err")"
+
+# A bad export writes no file.
+(cd "$tmp" && env -u DISPLAY timeout 20 "$zenoval" --modul binomial --n 40 --p 0,05 --export bild.pdf 2>/dev/null)
+[ -e "$tmp/bild.pdf" ] && fail "a refused export left a file"
+
+# An export chooses the offscreen platform itself, with a dead display or none.
+for display in ":199" ""; do
+  (cd "$tmp" && DISPLAY=$display timeout 60 "$zenoval" --modul binomial --n 40 --p 0,5 --export bild.pdf \
+     >"$tmp/out" 2>"$tmp/err")
+  rc=$?
+  [ $rc -eq 0 ] || [ $rc -eq 1 ] || fail "export with DISPLAY='$display' ended with $rc: $(cat "$tmp/err")"
+  grep -q "propagateSizeHints\|could not connect\|xcb" "$tmp/err" && fail "export with DISPLAY='$display' asked for a display"
+  # (Qt itself may warn about the environment, e.g. an unset XDG_RUNTIME_DIR.)
+  [ $rc -eq 1 ] && { [ "$(grep -c '^zenoval: ' "$tmp/err")" -eq 1 ] || fail "export failure is not one line: $(cat "$tmp/err")"; }
+done
+
+# A display that cannot be opened is named in one German line, status 1, before Qt starts.
+for display in ":199" "garbage" ""; do
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" timeout 20 "$zenoval" >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  [ $rc -eq 1 ] || fail "DISPLAY='$display' ended with $rc: $(cat "$tmp/err")"
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "DISPLAY='$display' did not write one line: $(cat "$tmp/err")"
+  if [ -n "$display" ]; then
+    grep -qF -- "$display" "$tmp/err" || fail "DISPLAY='$display' not named: $(cat "$tmp/err")"
+  else
+    grep -q "DISPLAY ist leer" "$tmp/err" || fail "an empty DISPLAY not named: $(cat "$tmp/err")"
+  fi
+done
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-zenoval-none timeout 20 "$zenoval" >"$tmp/out" 2>"$tmp/err"
+rc=$?
+[ $rc -eq 1 ] && grep -qF "wayland-zenoval-none" "$tmp/err" && [ "$(wc -l <"$tmp/err")" -eq 1 ] \
+  || fail "an unusable WAYLAND_DISPLAY: status $rc, $(cat "$tmp/err")"
 
 # Without a display and without a chosen platform the program says so instead of starting.
 run --seed 3

@@ -55,12 +55,16 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElseButMistakes) {
     for (const char* word : {"--modul", "--seed", "--help", "--version", "gluecksrad", "nagelbrett", "binomial",
                              "uebergang", "normal", "Aufruf: zenoval"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
-    EXPECT_EQ(help.find("quit-after-first-paint"), std::string::npos);
-    EXPECT_EQ(VersionText(), "Zenoval 4.0\n");
+    EXPECT_EQ(VersionText(), "Zenoval 4.0\nLizenz: GNU GPL Version 3 oder später\n");
+    EXPECT_EQ(ParseCommandLine({"-v"}).action, Action::Version);
 }
 
-TEST(CommandLine, TheBenchmarksQuitOptionIsAccepted) {
+TEST(CommandLine, TheStartTimeOptionIsAcceptedAndDocumented) {
     EXPECT_TRUE(ParseCommandLine({"--quit-after-first-paint"}).quitAfterFirstPaint);
+    const std::string help = HelpText();
+    const auto at = help.find("--quit-after-first-paint");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(help.find("Startzeit", at), std::string::npos);
 }
 
 TEST(CommandLine, MistakesGiveOneGermanLineThatNamesTheProblemAndTheHelp) {
@@ -68,20 +72,20 @@ TEST(CommandLine, MistakesGiveOneGermanLineThatNamesTheProblemAndTheHelp) {
         std::vector<std::string> args;
         const char* named;
     } cases[] = {
-        {{"--bogus"}, "Unbekannte Option „--bogus“"},
-        {{"-x"}, "Unbekannte Option „-x“"},
-        {{"datei.txt"}, "Unerwartetes Argument „datei.txt“"},
+        {{"--bogus"}, "Unbekannte Option „\u2068--bogus\u2069“"},
+        {{"-x"}, "Unbekannte Option „\u2068-x\u2069“"},
+        {{"datei.txt"}, "Unerwartetes Argument „\u2068datei.txt\u2069“"},
         {{"--seed"}, "fehlt die Zahl"},
-        {{"--seed="}, "„“ ist kein Startwert"},
-        {{"--seed", "abc"}, "„abc“ ist kein Startwert"},
-        {{"--seed", "-1"}, "„-1“ ist kein Startwert"},
-        {{"--seed", "+5"}, "„+5“ ist kein Startwert"},
-        {{"--seed", "1.5"}, "„1.5“ ist kein Startwert"},
-        {{"--seed", "18446744073709551616"}, "„18446744073709551616“ ist kein Startwert"},
+        {{"--seed="}, "„\u2068\u2069“ ist kein Startwert"},
+        {{"--seed", "abc"}, "„\u2068abc\u2069“ ist kein Startwert"},
+        {{"--seed", "-1"}, "„\u2068-1\u2069“ ist kein Startwert"},
+        {{"--seed", "+5"}, "„\u2068+5\u2069“ ist kein Startwert"},
+        {{"--seed", "1.5"}, "„\u20681.5\u2069“ ist kein Startwert"},
+        {{"--seed", "18446744073709551616"}, "„\u206818446744073709551616\u2069“ ist kein Startwert"},
         {{"--seed", "1", "--seed", "2"}, "mehrfach"},
         {{"--modul"}, "fehlt der Name des Moduls"},
-        {{"--modul", "Binomial"}, "„Binomial“ ist kein Modul"},
-        {{"--modul=glücksrad"}, "„glücksrad“ ist kein Modul"},
+        {{"--modul", "Binomial"}, "„\u2068Binomial\u2069“ ist kein Modul"},
+        {{"--modul=glücksrad"}, "„\u2068glücksrad\u2069“ ist kein Modul"},
         {{"--modul", "normal", "--modul", "binomial"}, "mehrfach"},
         {{"--help=1"}, "nimmt keinen Wert"},
     };
@@ -92,5 +96,333 @@ TEST(CommandLine, MistakesGiveOneGermanLineThatNamesTheProblemAndTheHelp) {
         EXPECT_EQ(c.error.rfind("zenoval: ", 0), 0u) << c.error;
         EXPECT_NE(c.error.find("zenoval --help"), std::string::npos) << c.error;
         EXPECT_EQ(c.error.find('\n'), std::string::npos) << c.error;
+    }
+}
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line) {
+        if (c == ' ') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+TEST(CommandLineExport, EveryModulesValuesArriveAsTheWindowHoldsThem) {
+    const struct {
+        const char* line;
+        StartModule module;
+        ExportSettings settings;
+        ExportFormat format;
+        const char* path;
+    } cases[] = {
+        {"--modul binomial --n 40 --p 0,5 --export bild.pdf", StartModule::Binomial,
+         BinomialExport{40, 50, std::nullopt, false}, ExportFormat::Pdf, "bild.pdf"},
+        {"--modul binomial --n 40 --p 0.5 --ereignis 1 --k1 16 --kurve --export b.PDF", StartModule::Binomial,
+         BinomialExport{40, 50, ExportEvent{1, 16, 0}, true}, ExportFormat::Pdf, "b.PDF"},
+        {"--modul binomial --n=100 --p=0,9 --ereignis=3 --k1=0 --k2=100 --export=/tmp/x.y/b.svg",
+         StartModule::Binomial, BinomialExport{100, 90, ExportEvent{3, 0, 100}, false}, ExportFormat::Svg,
+         "/tmp/x.y/b.svg"},
+        // The binomial dialog admits k2 = k1; events 4..8 take no bounds.
+        {"--modul binomial --n 20 --p ,2 --ereignis 3 --k1 7 --k2 7 --export b.png", StartModule::Binomial,
+         BinomialExport{20, 20, ExportEvent{3, 7, 7}, false}, ExportFormat::Png, "b.png"},
+        {"--modul binomial --n 20 --p 0,20 --ereignis 8 --export b.jpeg", StartModule::Binomial,
+         BinomialExport{20, 20, ExportEvent{8, 0, 0}, false}, ExportFormat::Jpeg, "b.jpeg"},
+        {"--modul normal --n 500 --p 0,5 --export bild.svg", StartModule::Normal,
+         NormalExport{500, 50, std::nullopt}, ExportFormat::Svg, "bild.svg"},
+        {"--modul normal --n 1000 --p 0.1 --ereignis 2 --k1 +95 --export n.csv", StartModule::Normal,
+         NormalExport{1000, 10, ExportEvent{2, 95, 0}}, ExportFormat::Csv, "n.csv"},
+        {"--modul normal --n 10 --p 0,90 --ereignis 3 --k1 2 --k2 3 --export n.Jpg", StartModule::Normal,
+         NormalExport{10, 90, ExportEvent{3, 2, 3}}, ExportFormat::Jpeg, "n.Jpg"},
+        {"--modul uebergang --n 50 --p 0,5 --export bild.png", StartModule::Uebergang,
+         TransitionExport{50, 50, 1, false}, ExportFormat::Png, "bild.png"},
+        {"--modul uebergang --n 30 --p 0,7 --ansicht 3 --kurve --export u.pdf", StartModule::Uebergang,
+         TransitionExport{30, 70, 3, true}, ExportFormat::Pdf, "u.pdf"},
+        {"--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 1000 --seed 7 --export t.csv",
+         StartModule::Gluecksrad, WheelExport{90, 20, 1000, false}, ExportFormat::Csv, "t.csv"},
+        {"--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 500 --kurve --export t.svg",
+         StartModule::Gluecksrad, WheelExport{120, 15, 500, true}, ExportFormat::Svg, "t.svg"},
+        {"--modul gluecksrad --winkel 0 --drehungen 1 --wiederholungen 10 --export t.png", StartModule::Gluecksrad,
+         WheelExport{0, 1, 10, false}, ExportFormat::Png, "t.png"},
+        {"--modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 --koeffizienten --seed 7 --export b.jpg",
+         StartModule::Nagelbrett, GaltonExport{10, 30, 1000, true}, ExportFormat::Jpeg, "b.jpg"},
+        {"--modul nagelbrett --reihen 1 --p 0,01 --wiederholungen 10000 --export b.svg", StartModule::Nagelbrett,
+         GaltonExport{1, 1, 10000, false}, ExportFormat::Svg, "b.svg"},
+    };
+    for (const auto& t : cases) {
+        const CommandLine c = ParseCommandLine(Words(t.line));
+        ASSERT_EQ(c.action, Action::Export) << t.line << "\n" << c.error;
+        ASSERT_TRUE(c.exportRequest) << t.line;
+        EXPECT_EQ(c.exportRequest->module, t.module) << t.line;
+        EXPECT_TRUE(c.exportRequest->settings == t.settings) << t.line;
+        EXPECT_EQ(c.exportRequest->format, t.format) << t.line;
+        EXPECT_EQ(c.exportRequest->path, t.path) << t.line;
+    }
+    const CommandLine seeded = ParseCommandLine(Words(
+        "--seed 7 --modul nagelbrett --reihen 2 --p 0,5 --wiederholungen 10 --export b.csv"));
+    ASSERT_TRUE(seeded.seed);
+    EXPECT_EQ(*seeded.seed, 7u);
+}
+
+TEST(CommandLineExport, EveryBadOrMissingValueIsNamedInOneLine) {
+    const std::string wheel = "--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 100 --export t.png ";
+    const std::string galton = "--modul nagelbrett --reihen 5 --p 0,5 --wiederholungen 100 --export b.png ";
+    const std::string binom = "--modul binomial --n 40 --p 0,5 --export b.pdf ";
+    const std::string normal = "--modul normal --n 500 --p 0,5 --export n.pdf ";
+    const std::string trans = "--modul uebergang --n 50 --p 0,5 --export u.pdf ";
+    const struct {
+        std::string line;
+        const char* named;
+    } cases[] = {
+        // The export itself.
+        {"--export bild.pdf", "„--export“ braucht --modul"},
+        {"--modul binomial --n 40 --p 0,5 --export", "„--export“ fehlt der Dateiname"},
+        {"--modul binomial --n 40 --p 0,5 --export=", "„--export“ fehlt der Dateiname"},
+        {"--modul binomial --n 40 --p 0,5 --export bild.gif", "„\u2068bild.gif\u2069“ hat keine bekannte Dateiendung"},
+        {"--modul binomial --n 40 --p 0,5 --export bild", "„\u2068bild\u2069“ hat keine bekannte Dateiendung"},
+        {"--modul binomial --n 40 --p 0,5 --export .pdf", "hat keine bekannte Dateiendung"},
+        {"--modul binomial --n 40 --p 0,5 --export ordner.pdf/bild", "hat keine bekannte Dateiendung"},
+        {"--modul binomial --n 40 --p 0,5 --export a.pdf --export b.pdf", "„--export“ ist mehrfach"},
+        {binom + "--zoom 2", "„--zoom“ gilt nicht zusammen mit --export"},
+        {binom + "--seed 3", "„--seed“ gilt beim Export nicht für das Modul binomial"},
+        // Module options out of place.
+        {"--n 40", "„--n“ gilt nur zusammen mit --modul und --export"},
+        {"--modul binomial --n 40 --p 0,5", "„--n“ gilt nur zusammen mit --export"},
+        {"--modul binomial --kurve", "„--kurve“ gilt nur zusammen mit --export"},
+        {binom + "--winkel 90", "„--winkel“ gilt nicht für das Modul binomial"},
+        {binom + "--ansicht 2", "„--ansicht“ gilt nicht für das Modul binomial"},
+        {normal + "--kurve", "„--kurve“ gilt nicht für das Modul normal"},
+        {trans + "--ereignis 1", "„--ereignis“ gilt nicht für das Modul uebergang"},
+        {wheel + "--p 0,5", "„--p“ gilt nicht für das Modul gluecksrad"},
+        {galton + "--kurve", "„--kurve“ gilt nicht für das Modul nagelbrett"},
+        {wheel + "--koeffizienten", "„--koeffizienten“ gilt nicht für das Modul gluecksrad"},
+        {"--modul binomial --kurve=ja --export b.pdf", "„--kurve“ nimmt keinen Wert"},
+        // Missing values and options.
+        {"--modul binomial --p 0,5 --export b.pdf", "Für --modul binomial fehlt die Option --n."},
+        {"--modul normal --n 50 --export b.pdf", "Für --modul normal fehlt die Option --p."},
+        {"--modul gluecksrad --winkel 9 --drehungen 2 --export t.pdf", "fehlt die Option --wiederholungen."},
+        {"--modul nagelbrett --p 0,5 --wiederholungen 10 --export t.pdf", "fehlt die Option --reihen."},
+        {"--modul binomial --n --p 0,5 --export b.pdf", "Der Option „--n“ fehlt die Zahl."},
+        {"--modul binomial --n 40 --p", "Der Option „--p“ fehlt die Wahrscheinlichkeit."},
+        {binom + "--ereignis 1", "Für --ereignis 1 fehlt die Option --k1."},
+        {binom + "--ereignis 3 --k1 4", "Für --ereignis 3 fehlt die Option --k2."},
+        {binom + "--k1 4", "„--k1“ gilt nur zusammen mit --ereignis"},
+        {binom + "--ereignis 2 --k1 4 --k2 9", "„--k2“ passt nicht zu --ereignis 2"},
+        {binom + "--ereignis 5 --k1 4", "„--k1“ passt nicht zu --ereignis 5"},
+        // Values outside the windows' and dialogs' rules.
+        {"--modul binomial --n 19 --p 0,5 --export b.pdf", "--n: „\u206819\u2069“ liegt nicht im erlaubten Bereich von 20 bis 100"},
+        {"--modul binomial --n 101 --p 0,5 --export b.pdf", "von 20 bis 100"},
+        {"--modul binomial --n 4x --p 0,5 --export b.pdf", "--n: „\u20684x\u2069“ ist keine ganze Zahl"},
+        {"--modul normal --n 1001 --p 0,5 --export b.pdf", "von 10 bis 1000"},
+        {"--modul uebergang --n 29 --p 0,5 --export b.pdf", "von 30 bis 100"},
+        {"--modul binomial --n 40 --p 0,19 --export b.pdf", "--p: „\u20680,19\u2069“ ist keine Wahrscheinlichkeit von 0,20 bis 0,90"},
+        {"--modul binomial --n 40 --p 0,555 --export b.pdf", "„\u20680,555\u2069“ ist keine Wahrscheinlichkeit"},
+        {"--modul binomial --n 40 --p 0,5,5 --export b.pdf", "„\u20680,5,5\u2069“ ist keine Wahrscheinlichkeit"},
+        {"--modul binomial --n 40 --p 1, --export b.pdf", "„\u20681,\u2069“ ist keine Wahrscheinlichkeit"},
+        {"--modul binomial --n 40 --p 50% --export b.pdf", "„\u206850%\u2069“ ist keine Wahrscheinlichkeit"},
+        {"--modul uebergang --n 40 --p 0,71 --export b.pdf", "von 0,30 bis 0,70"},
+        {"--modul normal --n 40 --p 0,09 --export b.pdf", "von 0,10 bis 0,90"},
+        {"--modul nagelbrett --reihen 5 --p 1 --wiederholungen 10 --export b.pdf", "von 0,01 bis 0,99"},
+        {"--modul nagelbrett --reihen 5 --p 0 --wiederholungen 10 --export b.pdf", "von 0,01 bis 0,99"},
+        {"--modul nagelbrett --reihen 11 --p 0,5 --wiederholungen 10 --export b.pdf", "--reihen: „\u206811\u2069“ liegt nicht im erlaubten Bereich von 1 bis 10"},
+        {"--modul nagelbrett --reihen 0 --p 0,5 --wiederholungen 10 --export b.pdf", "von 1 bis 10"},
+        {trans + "--ansicht 4", "--ansicht: „\u20684\u2069“ liegt nicht im erlaubten Bereich von 1 bis 3"},
+        {"--modul gluecksrad --winkel 361 --drehungen 2 --wiederholungen 10 --export t.pdf", "von 0 bis 360"},
+        {"--modul gluecksrad --winkel 9 --drehungen 21 --wiederholungen 10 --export t.pdf", "--drehungen: „\u206821\u2069“ liegt nicht im erlaubten Bereich von 1 bis 20"},
+        {"--modul gluecksrad --winkel 9 --drehungen 2 --wiederholungen 9 --export t.pdf", "--wiederholungen: Die Anzahl der Versuche ist nicht im erlaubten Bereich."},
+        {"--modul nagelbrett --reihen 2 --p 0,5 --wiederholungen 10001 --export t.pdf", "--wiederholungen: Die Anzahl der Versuche ist nicht im erlaubten Bereich."},
+        {"--modul nagelbrett --reihen 2 --p 0,5 --wiederholungen zehn --export t.pdf", "--wiederholungen: „\u2068zehn\u2069“ ist keine ganze Zahl."},
+        // The wheel's dialog allows the curve only where n times the smaller share is above 5.
+        {"--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 10 --kurve --export t.pdf", "--kurve: "},
+        {"--modul gluecksrad --winkel 360 --drehungen 20 --wiederholungen 10 --kurve --export t.pdf", "--kurve: "},
+        {binom + "--ereignis 9 --k1 3", "--ereignis: „\u20689\u2069“ liegt nicht im erlaubten Bereich von 1 bis 8"},
+        {binom + "--ereignis 0", "von 1 bis 8"},
+        {binom + "--ereignis 1 --k1 41", "--k1: Die untere Grenze ist nicht im erlaubten Bereich."},
+        {binom + "--ereignis 1 --k1 -1", "--k1: Die untere Grenze ist nicht im erlaubten Bereich."},
+        {binom + "--ereignis 2 --k1 1,5", "--k1: „\u20681,5\u2069“ ist keine gültige ganze Zahl."},
+        {binom + "--ereignis 3 --k1 9 --k2 8", "--k2: Die obere Grenze ist nicht im erlaubten Bereich."},
+        {binom + "--ereignis 3 --k1 9 --k2 x", "--k2: „\u2068x\u2069“ ist keine gültige ganze Zahl."},
+        // The normal dialog wants the upper bound above the lower one.
+        {normal + "--ereignis 3 --k1 9 --k2 9", "--k2: Die obere Grenze ist nicht im erlaubten Bereich."},
+        {normal + "--ereignis 1 --k1 501", "--k1: Die untere Grenze ist nicht im erlaubten Bereich."},
+        // The zoom without an export.
+        {"--zoom 0,9", "„\u20680,9\u2069“ ist kein Faktor für --zoom"},
+        {"--zoom 3,01", "„\u20683,01\u2069“ ist kein Faktor für --zoom"},
+        {"--zoom gross", "„\u2068gross\u2069“ ist kein Faktor für --zoom"},
+        {"--zoom", "Der Option „--zoom“ fehlt der Faktor."},
+    };
+    for (const auto& t : cases) {
+        const CommandLine c = ParseCommandLine(Words(t.line));
+        EXPECT_EQ(c.action, Action::Error) << t.line;
+        EXPECT_FALSE(c.exportRequest) << t.line;
+        EXPECT_NE(c.error.find(t.named), std::string::npos) << t.line << "\n" << c.error;
+        EXPECT_EQ(c.error.rfind("zenoval: ", 0), 0u) << c.error;
+        EXPECT_EQ(c.error.find('\n'), std::string::npos) << c.error;
+    }
+}
+
+TEST(CommandLineExport, HelpListsEveryOptionOfEveryModule) {
+    const std::string help = HelpText();
+    const struct {
+        const char* module;
+        std::vector<const char*> options;
+    } modules[] = {
+        {"binomial ", {"--n", "--p", "--ereignis", "--k1", "--k2", "--kurve"}},
+        {"normal ", {"--n", "--p", "--ereignis", "--k1", "--k2"}},
+        {"uebergang ", {"--n", "--p", "--ansicht", "--kurve"}},
+        {"gluecksrad ", {"--winkel", "--drehungen", "--wiederholungen", "--kurve"}},
+        {"nagelbrett ", {"--reihen", "--p", "--wiederholungen", "--koeffizienten"}},
+    };
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < help.size();) {
+        const std::size_t end = help.find('\n', at);
+        lines.push_back(help.substr(at, end - at));
+        at = end == std::string::npos ? help.size() : end + 1;
+    }
+    for (const auto& m : modules) {
+        // The module's line and the deeper indented lines that continue it.
+        std::string entry;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rfind(std::string("  ") + m.module, 0) != 0) continue;
+            entry = lines[i];
+            while (i + 1 < lines.size() && lines[i + 1].rfind("      ", 0) == 0) entry += lines[++i];
+            break;
+        }
+        ASSERT_FALSE(entry.empty()) << m.module;
+        for (const char* option : m.options) EXPECT_NE(entry.find(option), std::string::npos) << m.module << option;
+    }
+    for (const char* word : {"--export", "--zoom", "passend", ".svg", ".png", ".csv"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+}
+
+TEST(CommandLine, ZoomTakesAFactorFromOneToThreeOrFitsTheScreen) {
+    const struct {
+        const char* text;
+        ZoomRequest zoom;
+    } cases[] = {
+        {"1", {false, 1.0}}, {"1,5", {false, 1.5}}, {"1.25", {false, 1.25}}, {"3", {false, 3.0}},
+        {"3,0", {false, 3.0}}, {"2,", {false, 0}}, {"passend", {true, 1.0}},
+    };
+    for (const auto& t : cases) {
+        const CommandLine c = ParseCommandLine({"--zoom", t.text});
+        if (t.zoom.factor == 0) {
+            EXPECT_EQ(c.action, Action::Error) << t.text;
+            continue;
+        }
+        ASSERT_EQ(c.action, Action::Run) << t.text << c.error;
+        ASSERT_TRUE(c.zoom);
+        EXPECT_EQ(*c.zoom, t.zoom) << t.text;
+    }
+    EXPECT_TRUE(ParseCommandLine({"--zoom=passend", "--modul", "normal"}).module);
+}
+
+TEST(CommandLine, UserTextInAnErrorLineIsEscapedAndIsolated) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"plain", "plain"},
+        {"zwei\nZeilen", "zwei\\nZeilen"},
+        {"a\tb\rc", "a\\tb\\rc"},
+        {"\x1b[31mrot\x1b[0m", "\\x1B[31mrot\\x1B[0m"},
+        {std::string("nul\0x", 5), "nul\\x00x"},
+        {"\x7f", "\\x7F"},
+        {"\xc2\x9b" "2J", "\\u009B2J"},                 // C1 control sequence introducer
+        {"\xe2\x80\x8f" "100", "\xe2\x80\x8f" "100"},   // a right-to-left mark stays, isolated
+        {"a\xe2\x81\xa9" "b\xe2\x80\xae", "a\\u2069b\\u202E"},  // a closing isolate cannot end ours early
+        {"Glücksrad", "Glücksrad"},
+        {"\xff\xfe", "\\xFF\\xFE"},
+        {"\xc3", "\\xC3"},                               // cut-off sequence
+        {"\xc0\xaf", "\\xC0\\xAF"},                      // overlong form
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},             // surrogate
+    };
+    for (const auto& t : cases) EXPECT_EQ(EscapedForTerminal(t.text), t.shown);
+    EXPECT_EQ(QuotedUserText("x\ny"), "„\u2068x\\ny\u2069“");
+
+    const CommandLine c = ParseCommandLine({"--modul", "binomial\n\x1b[2J"});
+    ASSERT_EQ(c.action, Action::Error);
+    EXPECT_EQ(c.error.find('\n'), std::string::npos);
+    EXPECT_EQ(c.error.find('\x1b'), std::string::npos);
+    EXPECT_NE(c.error.find("„\u2068binomial\\n\\x1B[2J\u2069“"), std::string::npos) << c.error;
+}
+
+TEST(CommandLine, FittingZoomIsTheLargestFactorAtWhichTheBiggestWindowFits) {
+    const struct {
+        PixelSize available;
+        double zoom;
+    } cases[] = {
+        {{1920, 1040}, 1.33},  // full HD less a panel: the height limits, (1040 - 40) / 750
+        {{1920, 1080}, 1.38},
+        {{1280, 1024}, 1.25},  // the width limits: (1280 - 10) / 1016 is exactly 1,25
+        {{2560, 1400}, 1.81},
+        {{3840, 2160}, 2.82},
+        {{7680, 4320}, 3.0},   // never above 3
+        {{1024, 768}, 1.0},    // too small even at 1: stays 1
+        {{0, 0}, 1.0},         // unknown
+        {{1026, 790}, 1.0},    // exactly fits at 1
+    };
+    for (const auto& t : cases) {
+        const double zoom = FittingZoom(t.available);
+        EXPECT_DOUBLE_EQ(zoom, t.zoom) << t.available.width << "x" << t.available.height;
+        // The window and its frame fit at the factor, and would not one hundredth further up (below 3).
+        if (zoom > 1.0) {
+            EXPECT_LE(BiggestWindow.width * zoom + FrameAllowance.width, t.available.width + 1e-6);
+            EXPECT_LE(BiggestWindow.height * zoom + FrameAllowance.height, t.available.height + 1e-6);
+        }
+        if (zoom < 3.0 && t.available.width > 0)
+            EXPECT_TRUE(BiggestWindow.width * (zoom + 0.01) + FrameAllowance.width > t.available.width ||
+                        BiggestWindow.height * (zoom + 0.01) + FrameAllowance.height > t.available.height);
+    }
+    EXPECT_EQ(ScaleFactorText(1.25), "1.25");
+    EXPECT_EQ(ScaleFactorText(3.0), "3.00");
+}
+
+namespace {
+bool Opens(const std::string& name) { return name == ":0" || name == "wayland-0"; }
+}  // namespace
+
+TEST(CommandLine, AMissingOrDeadDisplayIsNamedBeforeQtStarts) {
+    using S = std::optional<std::string>;
+    const struct {
+        DisplayEnvironment env;
+        const char* named;  // nullptr: a window can open
+    } cases[] = {
+        {{S(), S(":0"), S(), false}, nullptr},
+        {{S(), S(":199"), S(), false}, "der Bildschirm „\u2068:199\u2069“ (DISPLAY) lässt sich nicht öffnen"},
+        {{S(), S("garbage"), S(), false}, "„\u2068garbage\u2069“ (DISPLAY) lässt sich nicht öffnen"},
+        {{S(), S(""), S(), false}, "DISPLAY ist leer"},
+        {{S(), S(), S(), false}, "DISPLAY ist nicht gesetzt"},
+        {{S(), S(":\n7"), S(), false}, "„\u2068:\\n7\u2069“"},
+        // Without Qt's Wayland driver only X counts.
+        {{S(), S(), S("wayland-0"), false}, "„\u2068wayland-0\u2069“ (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber"},
+        {{S(), S(":0"), S("wayland-9"), false}, nullptr},
+        {{S(), S(), S("wayland-0"), true}, nullptr},
+        {{S(), S(":199"), S("wayland-9"), true}, "„\u2068wayland-9\u2069“ (WAYLAND_DISPLAY) lässt sich nicht öffnen"},
+        {{S("xcb"), S(), S("wayland-0"), true}, "DISPLAY ist nicht gesetzt"},
+        {{S("wayland"), S(":0"), S(), true}, "WAYLAND_DISPLAY ist nicht gesetzt"},
+        // Platforms that need no display.
+        {{S("offscreen"), S(":199"), S(), false}, nullptr},
+        {{S("minimal"), S(), S(), false}, nullptr},
+    };
+    for (const auto& t : cases) {
+        const std::optional<std::string> problem = DisplayProblem(t.env, Opens, Opens);
+        const std::string label = t.env.display.value_or("(kein DISPLAY)") + " " + t.env.waylandDisplay.value_or("");
+        if (!t.named) {
+            EXPECT_FALSE(problem) << label << ": " << problem.value_or("");
+            continue;
+        }
+        ASSERT_TRUE(problem) << label;
+        EXPECT_NE(problem->find(t.named), std::string::npos) << *problem;
+        EXPECT_EQ(problem->rfind("zenoval: ", 0), 0u);
+        EXPECT_EQ(problem->find('\n'), std::string::npos) << *problem;
     }
 }
