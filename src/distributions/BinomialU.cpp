@@ -127,14 +127,14 @@ std::optional<CsvTable> TfrmBinomial::CsvExport() const {
     const BinomialState& s = Binomial();
     const std::int32_t n = std::clamp(s.BinomialN, 0, BinomTableSize - 1);
     CsvTable t;
-    t.rows.push_back({"n", CsvNumber(n), "p", CsvNumber(s.BinomialP)});
+    t.rows.push_back({"n", n, "p", s.BinomialP});
     t.rows.push_back({"k", "P(H = k)"});
     for (std::int32_t k = 0; k <= n; ++k)
-        t.rows.push_back({CsvNumber(k), CsvNumber(s.BinomialTable[static_cast<std::size_t>(k)])});
+        t.rows.push_back({k, s.BinomialTable[static_cast<std::size_t>(k)]});
     if (s.BinomialResultValid && IsEventChoice(s.BinomialChoice)) {
         const std::string event = EventText(EventOf(s.BinomialChoice), std::to_string(s.BinomialLower),
                                             std::to_string(s.BinomialUpper));
-        t.rows.push_back({PlainText(event), CsvNumber(BinomialEventProbability(s))});
+        t.rows.push_back({PlainText(event), static_cast<double>(BinomialEventProbability(s))});
     }
     return t;
 }

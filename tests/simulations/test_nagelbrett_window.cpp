@@ -95,7 +95,7 @@ TEST_F(GaltonWindow, StartValuesShowBoardHeadingAndMenuStates) {
     EXPECT_TRUE(g.StartValuesSet);
     EXPECT_EQ(window.lblOben->text(),
               QStringLiteral("Eine Kugel trifft auf 3 Stiftreihen und wird dabei mit p = 0,50 nach rechts abgelenkt. "
-                             "Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – 3 annehmen. Eine "
+                             "Die Anzahl der Wegstrecken nach rechts kann dabei die Werte 0 – 3 annehmen. Eine "
                              "Simulation führt diesen Vorgang 100 mal durch."));
     EXPECT_EQ(window.lblWH->text(), QStringLiteral("100"));
     EXPECT_EQ(window.lblWahr->text(), QStringLiteral("0,50"));
