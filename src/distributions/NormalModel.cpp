@@ -77,7 +77,7 @@ CsvTable NormalCsvTable(const NormalState& s) {
     };
     auto boundText = [&](std::int32_t entered, int j) {
         if (e.entered) return std::to_string(entered);
-        std::string text = FormatFixed(NormalMuPlus(s.NormalMu, s.NormalSigma, j), 2);
+        std::string text = FormatFixed(NormalMuPlus(s.NormalMu, s.NormalSigma, j), 2, 7);
         if (!text.empty() && text.front() == '-') text.replace(0, 1, "–");
         return text;
     };

@@ -1,5 +1,6 @@
 #include "ProbabilityEvents.h"
 
+#include <utility>
 #include <array>
 #include <charconv>
 

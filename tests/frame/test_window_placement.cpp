@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cstdlib>
 
 #include "distributions/BinomialU.h"
 #include "frame/ModuleWindow.h"

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <cstdlib>
 #include <QTest>
 
 #include "distributions/BinomialDlgU.h"
