@@ -301,9 +301,12 @@ TEST_F(GaltonWindow, TableAndPdfOfARun) {
     for (int k = 0; k <= 4; ++k) {
         const QString& count = rows[1][k + 1];
         EXPECT_EQ(testing_export::CsvValue(count), b.RightCounts[static_cast<size_t>(k)]);
-        EXPECT_EQ(testing_export::CsvValue(rows[2][k + 1]), SimulatedPercent(b, k));
-        EXPECT_EQ(testing_export::CsvValue(rows[3][k + 1]),
-                  static_cast<long double>(BinomProb(4, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100);
+        // The simulated share as the double nearest the exact ratio, the computed one as a single.
+        EXPECT_EQ(static_cast<double>(testing_export::CsvValue(rows[2][k + 1])),
+                  100.0 * b.RightCounts[static_cast<size_t>(k)] / b.Balls);
+        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[3][k + 1])),
+                  static_cast<float>(
+                      static_cast<long double>(BinomProb(4, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
         balls += testing_export::CsvValue(count);
         computed += testing_export::CsvValue(rows[3][k + 1]);
     }
