@@ -179,9 +179,10 @@ std::optional<CsvTable> TfrmBinomialNormal::CsvExport() const {
     CsvTable t;
     t.rows.push_back({"k", "P(H = k)", "σ·P(H = k)", "z = (k − μ)/σ"});
     for (std::int32_t k = 0; k <= n; ++k) {
-        const long double b = s.TransitionTable[static_cast<std::size_t>(k)];
-        t.rows.push_back({CsvNumber(k), CsvNumber(s.TransitionTable[static_cast<std::size_t>(k)]),
-                          CsvNumber(sigma * b), sigma > 0 ? CsvNumber((k - mu) / sigma) : std::string()});
+        const float b = s.TransitionTable[static_cast<std::size_t>(k)];
+        // Both columns are computed from single-precision values and written as such.
+        t.rows.push_back({k, b, static_cast<float>(sigma * b),
+                          sigma > 0 ? CsvCell(static_cast<float>((k - mu) / sigma)) : CsvCell()});
     }
     return t;
 }

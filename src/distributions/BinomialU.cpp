@@ -18,21 +18,6 @@
 #include "frame/Widgets.h"
 
 namespace zenoval {
-namespace {
-
-// A text in the Symbol markup ("~£": the next character is a Symbol glyph) in plain Unicode.
-std::string PlainText(const std::string& markup) {
-    const QString in = QString::fromStdString(markup);
-    QString out;
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == u'~' && i + 1 < in.size()) out += SymbolToUnicode(in[++i]);
-        else out += in[i];
-    }
-    return out.toStdString();
-}
-
-}  // namespace
-
 TfrmBinomial::TfrmBinomial()
     : ModuleWindow(QStringLiteral("frmBinomial"), QStringLiteral("Binomialverteilung"), {1016, 714}, HelpTopic::Binomial, HelpTopic::Binomial) {
     QWidget* c = Client();
@@ -127,14 +112,14 @@ std::optional<CsvTable> TfrmBinomial::CsvExport() const {
     const BinomialState& s = Binomial();
     const std::int32_t n = std::clamp(s.BinomialN, 0, BinomTableSize - 1);
     CsvTable t;
-    t.rows.push_back({"n", CsvNumber(n), "p", CsvNumber(s.BinomialP)});
+    t.rows.push_back({"n", n, "p", s.BinomialP});
     t.rows.push_back({"k", "P(H = k)"});
     for (std::int32_t k = 0; k <= n; ++k)
-        t.rows.push_back({CsvNumber(k), CsvNumber(s.BinomialTable[static_cast<std::size_t>(k)])});
+        t.rows.push_back({k, s.BinomialTable[static_cast<std::size_t>(k)]});
     if (s.BinomialResultValid && IsEventChoice(s.BinomialChoice)) {
-        const std::string event = EventText(EventOf(s.BinomialChoice), std::to_string(s.BinomialLower),
-                                            std::to_string(s.BinomialUpper));
-        t.rows.push_back({PlainText(event), CsvNumber(BinomialEventProbability(s))});
+        const std::string event = EventPlainText(EventOf(s.BinomialChoice), std::to_string(s.BinomialLower),
+                                                 std::to_string(s.BinomialUpper));
+        t.rows.push_back({event, static_cast<double>(BinomialEventProbability(s))});
     }
     return t;
 }

@@ -332,7 +332,7 @@ void PaintNormalDialogZ(Canvas& canvas, int choice, const QString& lowerText, co
 QString NormalBoundsText(int choice, float mu, float sigma) {
     if (!IsEventChoice(choice) || EventOf(choice).entered) return {};
     const ProbabilityEvent& e = EventOf(choice);
-    auto F = [&](int j) { return Fixed(NormalMuPlus(mu, sigma, j), 2).toStdString(); };
+    auto F = [&](int j) { return Dashed(Fixed(NormalMuPlus(mu, sigma, j), 2)).toStdString(); };
     return QString::fromStdString(EventText(e, F(e.sigmaLower), F(e.sigmaUpper)));
 }
 

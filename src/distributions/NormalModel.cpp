@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "toolkit/Format.h"
 #include "toolkit/Probability.h"
 #include "toolkit/Rounding.h"
 
@@ -55,6 +56,36 @@ long double NormalEventValue(const NormalState& s) {
             return static_cast<long double>(phi2) - phi1;
     }
     return phi1;
+}
+
+CsvTable NormalCsvTable(const NormalState& s) {
+    CsvTable t;
+    t.rows.push_back({"n", s.NormalN, "p", s.NormalP, "μ", s.NormalMu, "σ", s.NormalSigma});
+    t.rows.push_back({"z", "k = μ + z·σ", "φ(z)"});
+    for (int i = -35; i <= 35; ++i) {
+        const float z = static_cast<float>(i / 10.0L);
+        t.rows.push_back({z, static_cast<float>(static_cast<long double>(s.NormalMu) + static_cast<long double>(z) * s.NormalSigma),
+                          StdNormalDensity(z, DensityPrecision::SingleSteps)});
+    }
+    if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return t;
+    const ProbabilityEvent& e = EventOf(s.NormalChoice);
+    const bool two = e.shape == EventShape::Between;
+    // A bound is the entered whole number or mu + j sigma, written as the dialog writes it.
+    auto bound = [&](std::int32_t entered, int j) -> CsvCell {
+        if (e.entered) return entered;
+        return static_cast<float>(NormalMuPlus(s.NormalMu, s.NormalSigma, j));
+    };
+    auto boundText = [&](std::int32_t entered, int j) {
+        if (e.entered) return std::to_string(entered);
+        std::string text = FormatFixed(NormalMuPlus(s.NormalMu, s.NormalSigma, j), 2, 7);
+        if (!text.empty() && text.front() == '-') text.replace(0, 1, "–");
+        return text;
+    };
+    t.rows.push_back({"Ereignis", "Grenze 1", "Grenze 2", "z1", "z2", "Wahrscheinlichkeit"});
+    t.rows.push_back({EventPlainText(e, boundText(s.NormalLower, e.sigmaLower), boundText(s.NormalUpper, e.sigmaUpper)),
+                      bound(s.NormalLower, e.sigmaLower), two ? bound(s.NormalUpper, e.sigmaUpper) : CsvCell(),
+                      s.NormalZ1, two ? CsvCell(s.NormalZ2) : CsvCell(), static_cast<float>(NormalEventValue(s))});
+    return t;
 }
 
 std::int32_t NormalZX(float z) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "export/CsvTable.h"
 #include "toolkit/ProbabilityEvents.h"
 
 namespace zenoval {
@@ -50,6 +51,12 @@ float FixedZ2(int choice);
 // The probability the result line shows, from the table of Phi: Phi(z1),
 // 1 - Phi(z1) or Phi(z2) - Phi(z1) as the chosen event asks.
 long double NormalEventValue(const NormalState& s);
+
+// The window's numbers as a table: n, p, mu and sigma; the drawn curve per
+// 0,1 in z from -3,5 to 3,5 (z, k = mu + z sigma and the curve's height
+// phi(z) on the sigma P(H = k) axis, as drawn); and, while a result is shown,
+// the event with its bounds, their z values and its probability.
+CsvTable NormalCsvTable(const NormalState& s);
 
 // Column of z on the picture's z scale (x = 505 + 130 z, rounded half to even).
 std::int32_t NormalZX(float z);

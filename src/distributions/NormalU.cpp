@@ -74,6 +74,7 @@ TfrmNormal::TfrmNormal()
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
 
     AddFormularMenu(QStringLiteral("Normalverteilung"));
+    AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("Wahrscheinlichkeiten"), QStringLiteral("&Wahrscheinlichkeiten"),
                   [this] { WahrscheinlichkeitenClick(); });
     AddErklaerungMenu();
@@ -126,5 +127,7 @@ void TfrmNormal::WahrscheinlichkeitenClick() {
     pntErg->update();
     pntGrafik->Invalidate();
 }
+
+std::optional<CsvTable> TfrmNormal::CsvExport() const { return NormalCsvTable(Normal()); }
 
 }  // namespace zenoval

@@ -25,6 +25,7 @@ public:
     void ScrNChange();
     void ScrPChange();
     void WahrscheinlichkeitenClick();
+    std::optional<CsvTable> CsvExport() const override;
 
     PaintBox* pntUeberschrift = nullptr;
     QGroupBox* grpAnzahl = nullptr;

@@ -4,16 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 namespace zenoval {
 namespace {
 
 template <typename T>
 std::string Shortest(T v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
+    // A spreadsheet has no word for these: the cell stays empty.
+    if (!std::isfinite(v)) return {};
     if (v == 0) v = 0;  // no "-0"
-    char buffer[128];
+    char buffer[512];  // the longest fixed form of a double has 309 digits before the point
     // Fixed notation where it stays short, so a spreadsheet reads a plain number.
     auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general);
     std::string s(buffer, r.ptr);
@@ -30,18 +31,27 @@ std::string Shortest(T v) {
 
 std::string CsvNumber(float v) { return Shortest(v); }
 std::string CsvNumber(double v) { return Shortest(v); }
-std::string CsvNumber(long double v) { return Shortest(v); }
 std::string CsvNumber(long long v) { return std::to_string(v); }
+
+std::string CsvCell::Text() const {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return v;
+            else
+                return CsvNumber(v);
+        },
+        value_);
+}
 
 std::string CsvText(const CsvTable& table) {
     std::string out = "\xEF\xBB\xBF";
     std::size_t width = 0;
     for (const CsvRow& row : table.rows) width = std::max(width, row.size());
-    const std::string empty;
     for (const CsvRow& row : table.rows) {
         for (std::size_t i = 0; i < width; ++i) {
             if (i) out += ';';
-            const std::string& cell = i < row.size() ? row[i] : empty;
+            const std::string cell = i < row.size() ? row[i].Text() : std::string();
             if (cell.find_first_of(";\"\r\n") == std::string::npos) {
                 out += cell;
             } else {

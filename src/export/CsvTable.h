@@ -1,24 +1,54 @@
 #pragma once
 // A table of numbers as a German spreadsheet reads it: UTF-8 with a byte-order
 // mark, semicolons between the cells, a decimal comma, one line per row.
+#include <concepts>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace zenoval {
 
-using CsvRow = std::vector<std::string>;
+// A number at the full precision of the type it is stored in (the shortest text
+// that reads back as the same value of that type), with a decimal comma and
+// never in exponent form: 0.1f -> "0,1", 0.36 -> "0,36". A value that is not a
+// number or infinite gives an empty text.
+std::string CsvNumber(float v);
+std::string CsvNumber(double v);
+std::string CsvNumber(long long v);
+
+// One cell of a table: a text, a whole number, or a number that knows whether
+// it is a float or a double, so the writer gives it exactly the digits of its
+// type. A long double must be narrowed by the caller to the type it stands for.
+class CsvCell {
+public:
+    using Value = std::variant<std::string, long long, float, double>;
+
+    CsvCell() = default;
+    CsvCell(const char* text) : value_(std::string(text)) {}
+    CsvCell(std::string text) : value_(std::move(text)) {}
+    template <std::integral T>
+        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+    CsvCell(T v) : value_(static_cast<long long>(v)) {}
+    CsvCell(float v) : value_(v) {}
+    CsvCell(double v) : value_(v) {}
+    CsvCell(long double) = delete;
+
+    const Value& value() const { return value_; }
+    // The cell as the file shows it, before quoting.
+    std::string Text() const;
+
+    friend bool operator==(const CsvCell&, const CsvCell&) = default;
+
+private:
+    Value value_;
+};
+
+using CsvRow = std::vector<CsvCell>;
 
 struct CsvTable {
     std::vector<CsvRow> rows;  // the first row is the header
 };
-
-// A number at the full precision it is stored in (the shortest text that
-// reads back as the same value), with a decimal comma: 0.1f -> "0,1".
-std::string CsvNumber(float v);
-std::string CsvNumber(double v);
-std::string CsvNumber(long double v);
-std::string CsvNumber(long long v);
-inline std::string CsvNumber(int v) { return CsvNumber(static_cast<long long>(v)); }
 
 // The file's text: the byte-order mark, then the rows with ";" between the
 // cells and CR LF after each; a cell with ";", a quote or a line break is quoted.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "toolkit/Rounding.h"
 
@@ -47,7 +48,22 @@ std::string FileErrorReason(int error) {
         case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
         case ENOENT:
         case ENOTDIR: return "Der Ordner existiert nicht.";
-        default: return std::strerror(error);
+        case ELOOP: return "Die symbolischen Verknüpfungen im Pfad verweisen im Kreis aufeinander.";
+        case ENXIO: return "Die Datei ist eine Pipe oder ein Gerät, das gerade niemand liest.";
+        case EISDIR: return "Das Ziel ist ein Ordner.";
+        case EBUSY:
+        case ETXTBSY: return "Die Datei wird gerade von einem anderen Programm benutzt.";
+        case EFBIG: return "Die Datei wäre zu groß für den Datenträger.";
+        case EIO: return "Beim Zugriff auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.";
+        case EMFILE:
+        case ENFILE: return "Es sind zu viele Dateien gleichzeitig geöffnet.";
+        case ENOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
+        default: {
+            // Any other cause by the name the system gives it, never its English text.
+            const char* name = ::strerrorname_np(error);
+            return std::string("Das Betriebssystem meldet einen unerwarteten Fehler (Systemfehler ") +
+                   (name ? name : std::to_string(error)) + ").";
+        }
     }
 }
 

@@ -44,8 +44,9 @@ struct SaveTarget {
 // what the user expects of it (owner, other names, a device, an unwritable folder).
 SavePlan PlanSave(const SaveTarget& target);
 
-// The reason of a failed file operation (an errno value) in German for the
-// usual causes, the system's own text for the rest.
+// The reason of a failed file operation (an errno value) in German: a sentence
+// of its own for the usual causes, for the rest a general one naming the
+// errno ("Systemfehler EXDEV").
 std::string FileErrorReason(int error);
 
 }  // namespace zenoval

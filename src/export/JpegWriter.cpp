@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "FileWriter.h"
 
@@ -23,13 +24,20 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
     std::longjmp(err->jump, 1);
+}
+
+// libjpeg's reasons are English: the one a user can cause is said in German,
+// the others by libjpeg's number.
+QString EncodeFailure(const jpeg_error_mgr& err) {
+    if (err.msg_code == JERR_IMAGE_TOO_BIG)
+        return QStringLiteral("Das Bild ist für eine JPEG-Datei zu groß (höchstens %1 Pixel je Seite).")
+            .arg(JPEG_MAX_DIMENSION);
+    return QStringLiteral("Die JPEG-Bibliothek meldet einen unerwarteten Fehler (JPEG-Fehler %1).").arg(err.msg_code);
 }
 
 void Silent(j_common_ptr, int) {}
@@ -76,7 +84,7 @@ bool Encode(const QImage& rgb, int dpi, std::vector<JOCTET>* bytes, QString* err
     err.pub.emit_message = Silent;
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
-        if (error) *error = QStringLiteral("JPEG-Fehler: %1").arg(QString::fromLocal8Bit(err.message));
+        if (error) *error = EncodeFailure(err.pub);
         return false;
     }
     jpeg_create_compress(&cinfo);
@@ -130,20 +138,15 @@ bool WriteJpeg(const QImage& image, const QString& path, QString* error, int dpi
 }
 
 namespace {
-struct ReadError {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-};
-[[noreturn]] void ReadFail(j_common_ptr c) { std::longjmp(reinterpret_cast<ReadError*>(c->err)->jump, 1); }
 void ReadQuiet(j_common_ptr) {}
 }  // namespace
 
 QImage ReadJpeg(const QByteArray& jpeg) {
     if (jpeg.isEmpty()) return {};
     jpeg_decompress_struct cinfo;
-    ReadError err;
+    ErrorManager err;
     cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = ReadFail;
+    err.pub.error_exit = ErrorExit;
     err.pub.output_message = ReadQuiet;
     QImage image;
     if (setjmp(err.jump)) {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <memory>
@@ -37,38 +38,55 @@ QMargins FrameMarginsOf(const QWidget* w) {
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
-void PlaceCentred(QWidget* window, const QMargins& frame) {
+// The size the window has on the screen: its own once laid out, else what
+// its layout asks for; empty while neither is known.
+QSize RealSize(const QWidget* window) {
+    if (!window->size().isEmpty()) return window->size();
+    return window->sizeHint().expandedTo(window->minimumSize());
+}
+
+// False when the window's size is not known yet: it is then left where it is.
+bool PlaceCentred(QWidget* window, const QMargins& frame) {
     QScreen* screen = window->screen();
-    if (!screen) return;
+    const QSize size = RealSize(window);
+    if (!screen || size.isEmpty()) return false;
     const QRect area = screen->availableGeometry();
-    const QSize outer = window->size().grownBy(frame);
+    const QSize outer = size.grownBy(frame);
     // move() places the frame's top-left corner.
     window->move(area.center() + QPoint(1, 1) - QPoint(outer.width() / 2, outer.height() / 2));
+    return true;
 }
+
+constexpr const char* FramePollName = "zenoval-frame-poll";
 
 }  // namespace
 
 void CentreOnScreen(QWidget* window) {
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     window->adjustSize();
     const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
     const QMargins assumed = framed ? FrameMarginsOf(window) : LastFrameMargins();
-    PlaceCentred(window, assumed);
-    if (framed) return;
-    // Once the window manager has put its frame round the window, centre the
-    // frame it really has (polled briefly: a frame appears a little after show).
+    const bool placed = PlaceCentred(window, assumed);
+    if (framed && placed) return;
+    // Once the window manager has put its frame round the window (and its
+    // size is known), centre the frame it really has: polled briefly, a frame
+    // appears a little after show. A poll of an earlier showing gives way.
+    delete window->findChild<QTimer*>(QLatin1String(FramePollName), Qt::FindDirectChildrenOnly);
     auto* timer = new QTimer(window);
+    timer->setObjectName(QLatin1String(FramePollName));
     timer->setInterval(10);
     auto deadline = std::make_shared<QDeadlineTimer>(1000);
-    QObject::connect(timer, &QTimer::timeout, window, [window, timer, assumed, deadline] {
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, assumed, placed, deadline] {
         if (!window->isVisible() || (window->windowState() & Qt::WindowMaximized) || deadline->hasExpired()) {
             timer->deleteLater();
             return;
         }
         if (window->frameGeometry() == window->geometry()) return;
-        timer->deleteLater();
         const QMargins real = FrameMarginsOf(window);
-        LastFrameMargins() = real;
-        if (real != assumed) PlaceCentred(window, real);
+        if ((real == assumed && placed) || PlaceCentred(window, real)) {
+            LastFrameMargins() = real;
+            timer->deleteLater();
+        }
     });
     timer->start();
 }
@@ -193,17 +211,21 @@ void ModuleWindow::FormDeactivate() { HelpQuit(); }
 
 void ModuleWindow::ShowModal() {
     FormActivate();
-    if (windowState() & Qt::WindowMaximized) {
+    if (windowState() & Qt::WindowMaximized)
         showMaximized();
-    } else {
-        CentreOnScreen(this);
-        show();
-    }
+    else
+        show();  // centred by showEvent
     QEventLoop loop;
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     loop_ = nullptr;
     FormDeactivate();
+}
+
+void ModuleWindow::showEvent(QShowEvent* event) {
+    // On every showing, so that no opening keeps a place computed without its size.
+    if (!event->spontaneous()) CentreOnScreen(this);
+    QMainWindow::showEvent(event);
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {
@@ -246,6 +268,10 @@ QPushButton* ModalDialog::MakeButton(QStyle::StandardPixmap picture, const QStri
 void ModalDialog::showEvent(QShowEvent* event) {
     for (auto& [button, picture] : pictures_) button->setIcon(style()->standardIcon(picture));
     pictures_.clear();
+    // The program's windows are centred on the screen (or fill it), so a
+    // dialog centred on the screen is centred on its window, on its first
+    // showing as on every later one, whether or not that window is framed yet.
+    if (!event->spontaneous()) CentreOnScreen(this);
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }

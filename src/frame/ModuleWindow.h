@@ -26,9 +26,11 @@ class RunController;
 bool& MaximizeWindows();
 
 // Places a window's outer frame, title bar included, in the middle of its
-// screen. The frame's size is known only once the window manager has framed
-// a window: until then the last frame seen is assumed, and the window is
-// placed again when its own frame appears.
+// screen, with the window's real size: a window whose size is not known yet
+// is not moved until it is. The frame's size is known only once the window
+// manager has framed a window: until then the last frame seen is assumed,
+// and the window is placed again when its own frame appears. A maximised
+// window is left alone.
 void CentreOnScreen(QWidget* window);
 
 class ModuleWindow : public QMainWindow {
@@ -76,6 +78,8 @@ protected:
     // is enabled whenever "Drucken" is.
     void AddTableItem();
     void AddErklaerungMenu();
+    // Centres the window on every showing (see CentreOnScreen).
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -247,14 +247,15 @@ std::optional<CsvTable> TfrmGluecksrad::CsvExport() const {
     if (!g.ResultsPresent) return std::nullopt;
     const WheelState& s = Wheel();
     const std::int32_t n = std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins), N = g.Repetitions;
-    auto share = [N](std::int32_t count) { return CsvNumber(N > 0 ? static_cast<long double>(count) / N * 100 : 0.0L); };
+    // Divided last, so that 3 of 20 gives exactly the double nearest 15.
+    auto share = [N](std::int32_t count) { return N > 0 ? 100.0 * count / N : 0.0; };
     CsvTable t;
     t.rows.push_back({"k", "H(k)", "h(k) in %", "P(H = k) in %"});
     for (std::int32_t k = 0; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        t.rows.push_back({CsvNumber(k), CsvNumber(s.HitCounts[i]), share(s.HitCounts[i]), CsvNumber(s.HitPercent[i])});
+        t.rows.push_back({k, s.HitCounts[i], share(s.HitCounts[i]), s.HitPercent[i]});
     }
-    t.rows.push_back({"Summe", CsvNumber(g.CurrentRepetition), share(g.CurrentRepetition), CsvNumber(100)});
+    t.rows.push_back({"Summe", g.CurrentRepetition, share(g.CurrentRepetition), 100});
     return t;
 }
 

@@ -122,10 +122,12 @@ std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     CsvRow rechts{"Rechts"}, anzahl{"Anzahl"}, simuliert{"Simuliert in %"}, berechnet{"Berechnet in %"};
     for (std::int32_t k = 0; k <= R; ++k) {
-        rechts.push_back(CsvNumber(k));
-        anzahl.push_back(CsvNumber(b.RightCounts[static_cast<std::size_t>(k)]));
-        simuliert.push_back(CsvNumber(SimulatedPercent(b, k)));
-        berechnet.push_back(CsvNumber(
+        const std::int32_t count = b.RightCounts[static_cast<std::size_t>(k)];
+        rechts.push_back(k);
+        anzahl.push_back(count);
+        // Divided last, so that the share is the double nearest the exact ratio.
+        simuliert.push_back(b.Balls > 0 ? 100.0 * count / b.Balls : 0.0);
+        berechnet.push_back(static_cast<float>(
             static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
     }
     return CsvTable{{rechts, anzahl, simuliert, berechnet}};
@@ -216,7 +218,7 @@ void TfrmNagelbrett::StartwerteClick() {
         lblOben->setText(QStringLiteral("Eine Kugel trifft auf ") + R + QStringLiteral(" Stiftreihe") +
                          (board_.PinRows == 1 ? QString() : QStringLiteral("n")) +
                          QStringLiteral(" und wird dabei mit p = ") + FixedText(board_.RightProbability, 2) +
-                         QStringLiteral(" nach rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts können ") +
+                         QStringLiteral(" nach rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts kann ") +
                          QStringLiteral("dabei die Werte 0 ") + QStringLiteral("–") + QStringLiteral(" ") + R +
                          QStringLiteral(" annehmen. Eine Simulation führt diesen Vorgang ") + QString::number(N) +
                          QStringLiteral(" mal durch."));

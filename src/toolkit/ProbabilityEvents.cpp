@@ -1,5 +1,6 @@
 #include "ProbabilityEvents.h"
 
+#include <utility>
 #include <array>
 #include <charconv>
 
@@ -41,6 +42,14 @@ std::string EventText(const ProbabilityEvent& e, const std::string& lower, const
         case EventShape::Between: return "P(" + lower + " ~£ H ~£ " + upper + ")";
     }
     return {};
+}
+
+std::string EventPlainText(const ProbabilityEvent& e, const std::string& lower, const std::string& upper) {
+    std::string text = EventText(e, lower, upper);
+    for (const auto& [markup, plain] : {std::pair<std::string, std::string>{"~£", "≤"}, {"~³", "≥"}})
+        for (auto at = text.find(markup); at != std::string::npos; at = text.find(markup, at))
+            text.replace(at, markup.size(), plain);
+    return text;
 }
 
 bool IsUpperError(BoundError e) {

@@ -35,6 +35,8 @@ inline bool EventContains(int choice, std::int32_t lower, std::int32_t upper, st
 // The left part of the result line, "P(H ~£ 16)" or "P(17 ~£ H ~£ 23)", with
 // the bounds written as given.
 std::string EventText(const ProbabilityEvent& e, const std::string& lower, const std::string& upper);
+// The same in plain Unicode, "P(H ≤ 16)", for a table.
+std::string EventPlainText(const ProbabilityEvent& e, const std::string& lower, const std::string& upper);
 // The x position of the result line in its box: events with one bound, events with two.
 inline int ResultLineX(const ProbabilityEvent& e, int oneBound, int twoBounds) {
     return e.shape == EventShape::Between ? twoBounds : oneBound;

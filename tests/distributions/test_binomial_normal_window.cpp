@@ -191,7 +191,9 @@ TEST_F(TransitionWindow, TableHoldsProbabilitiesTheirStandardisedHeightsAndZ) {
         const QStringList& r = rows[static_cast<size_t>(k) + 1];
         EXPECT_EQ(testing_export::CsvValue(r[0]), k);
         EXPECT_EQ(static_cast<float>(testing_export::CsvValue(r[1])), s.TransitionTable[static_cast<size_t>(k)]);
-        EXPECT_EQ(testing_export::CsvValue(r[2]), sigma * s.TransitionTable[static_cast<size_t>(k)]);
-        EXPECT_EQ(testing_export::CsvValue(r[3]), (k - mu) / sigma);
+        // Computed from singles and written as singles.
+        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(r[2])),
+                  static_cast<float>(sigma * s.TransitionTable[static_cast<size_t>(k)]));
+        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(r[3])), static_cast<float>((k - mu) / sigma));
     }
 }

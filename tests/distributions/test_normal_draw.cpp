@@ -313,5 +313,7 @@ TEST_F(NormalRecorded, BoxesOfWindowAndDialog) {
     EXPECT_EQ(NormalBoundsText(4, s.NormalMu, s.NormalSigma), QStringLiteral("P(H ~£ 238,82)"));
     EXPECT_EQ(NormalBoundsText(6, s.NormalMu, s.NormalSigma), QStringLiteral("P(238,82 ~£ H ~£ 261,18)"));
     EXPECT_TRUE(NormalBoundsText(1, s.NormalMu, s.NormalSigma).isEmpty());
+    // A bound below zero (n = 20, p = 0,2) has the same minus sign as the z texts.
+    EXPECT_EQ(NormalBoundsText(8, 4.0f, 1.7888544f), QStringLiteral("P(–1,37 ~£ H ~£ 9,37)"));
     EXPECT_EQ(NormalZText(-0.004f), QStringLiteral("0,00"));
 }

@@ -99,3 +99,48 @@ TEST(NormalModel, ColumnsOfTheZScale) {
     EXPECT_EQ(NormalZX(-1), 375);
     EXPECT_EQ(NormalZX(1e30f), 505 + 130000000);  // far outside, no overflow
 }
+
+namespace {
+
+// The table's lines as the file has them, without the byte-order mark.
+std::vector<std::string> CsvLines(const CsvTable& t) {
+    const std::string text = CsvText(t).substr(3);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+}  // namespace
+
+TEST(NormalModel, TableHoldsTheCurvePerTenthOfZAndTheShownEvent) {
+    NormalState s = StateFor(20, 0.2f);  // mu = 4, sigma = 1,7888544
+    std::vector<std::string> lines = CsvLines(NormalCsvTable(s));
+    ASSERT_EQ(lines.size(), 2u + 71u);  // no result shown: no event
+    EXPECT_EQ(lines[0], "n;20;p;0,2;μ;4;σ;1,7888544");
+    EXPECT_EQ(lines[1], "z;k = μ + z·σ;φ(z);;;;;");
+    EXPECT_EQ(lines[2].substr(0, 16), "-3,5;-2,2609901;");
+    EXPECT_EQ(lines[2 + 25], "-1;2,2111456;0,24197073;;;;;");
+    EXPECT_EQ(lines[2 + 35], "0;4;0,3989423;;;;;");
+    EXPECT_EQ(lines[2 + 36].substr(0, 15), "0,1;4,1788855;0");
+    EXPECT_EQ(lines.back().substr(0, 13), "3,5;10,26099;");
+
+    // Within mu +- 3 sigma: the bounds below zero and above, their z and Phi(3) - Phi(-3)
+    // of the table's singles (0,9987 and 0,0013), as a single.
+    s.NormalChoice = 8;
+    s.NormalZ1 = FixedZ1(8);
+    s.NormalZ2 = FixedZ2(8);
+    s.NormalResultValid = true;
+    lines = CsvLines(NormalCsvTable(s));
+    ASSERT_EQ(lines.size(), 2u + 71u + 2u);
+    EXPECT_EQ(lines[73], "Ereignis;Grenze 1;Grenze 2;z1;z2;Wahrscheinlichkeit;;");
+    EXPECT_EQ(lines[74], "P(–1,37 ≤ H ≤ 9,37);-1,3665631;9,366563;-3;3;0,99740005;;");
+
+    // An entered bound: the whole number and its z.
+    s.NormalChoice = 2;
+    s.NormalLower = 6;
+    s.NormalZ1 = StandardZ(6, s.NormalMu, s.NormalSigma);
+    lines = CsvLines(NormalCsvTable(s));
+    ASSERT_EQ(lines.size(), 2u + 71u + 2u);
+    EXPECT_EQ(lines[74], "P(H ≥ 6);6;;1,118034;;" + CsvNumber(static_cast<float>(NormalEventValue(s))) + ";;");
+}

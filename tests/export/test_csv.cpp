@@ -1,29 +1,60 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "export/CsvTable.h"
 
 using namespace zenoval;
 
-TEST(Csv, NumbersKeepTheirStoredPrecisionWithADecimalComma) {
-    EXPECT_EQ(CsvNumber(0.1f), "0,1");
-    EXPECT_EQ(CsvNumber(0.5), "0,5");
-    EXPECT_EQ(CsvNumber(-0.0f), "0");
-    EXPECT_EQ(CsvNumber(40), "40");
-    EXPECT_EQ(CsvNumber(1e-7), "0,0000001");  // never in exponent form
-    // The text reads back as the same value.
-    const float f = 0.13414859f;
-    std::string s = CsvNumber(f);
+std::string WithPoint(std::string s) {
     for (char& c : s)
         if (c == ',') c = '.';
-    EXPECT_EQ(std::strtof(s.c_str(), nullptr), f);
-    const long double l = 0.1341485869600000011L;
-    s = CsvNumber(l);
-    for (char& c : s)
-        if (c == ',') c = '.';
-    EXPECT_EQ(std::strtold(s.c_str(), nullptr), l);
+    return s;
+}
+
+TEST(Csv, NumbersAreTheShortestTextOfTheirOwnTypeWithADecimalComma) {
+    struct Case {
+        CsvCell cell;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.1f, "0,1"},
+        {0.36f, "0,36"},  // not the digits of the float widened to a double
+        {0.36, "0,36"},
+        {15.0, "15"},
+        {100.0 * 3 / 20, "15"},
+        {2.8247520327568, "2,8247520327568"},
+        {2.8630022e-05f, "0,000028630022"},  // never in exponent form
+        {1e-7, "0,0000001"},
+        {-0.0f, "0"},
+        {-1.5, "-1,5"},
+        {40, "40"},
+        {std::int32_t{-7}, "-7"},
+        {std::numeric_limits<double>::quiet_NaN(), ""},  // no "NaN" or "Inf" in a spreadsheet
+        {std::numeric_limits<float>::infinity(), ""},
+        {-std::numeric_limits<double>::infinity(), ""},
+        {"P(H = k)", "P(H = k)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.cell.Text(), c.text);
+}
+
+TEST(Csv, NumbersReadBackAsTheSameValueOfTheirType) {
+    for (const float f : {0.13414859f, 1.0f / 3, 2.8630022e-05f, 123456.79f, 3.4028235e38f})
+        EXPECT_EQ(std::strtof(WithPoint(CsvNumber(f)).c_str(), nullptr), f) << CsvNumber(f);
+    for (const double d : {0.1341485869600000011, 1.0 / 3, 1e-300, 1.7976931348623157e308}) {
+        const std::string text = CsvNumber(d);
+        EXPECT_EQ(text.find('e'), std::string::npos);
+        EXPECT_EQ(std::strtod(WithPoint(text).c_str(), nullptr), d) << text;
+    }
+}
+
+TEST(Csv, TheWriterFormatsEachCellByItsType) {
+    CsvTable t;
+    t.rows = {{"k", "P(H = k)", "x"}, {3, 0.36f, std::numeric_limits<float>::quiet_NaN()}, {4, 0.36, 1e-7}};
+    EXPECT_EQ(CsvText(t), "\xEF\xBB\xBFk;P(H = k);x\r\n3;0,36;\r\n4;0,36;0,0000001\r\n");
 }
 
 TEST(Csv, TextHasTheMarkSemicolonsAndQuotedCells) {

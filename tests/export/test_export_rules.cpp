@@ -54,7 +54,7 @@ TEST(PlanSave, ReplacingKeepsWhatTheUserExpects) {
     for (const Case& c : cases) EXPECT_EQ(PlanSave(c.target), c.plan) << c.what;
 }
 
-TEST(FileErrorReason, GermanForTheUsualCausesSystemTextForTheRest) {
+TEST(FileErrorReason, GermanForEveryCauseNamingTheRareOnes) {
     const std::pair<int, const char*> cases[] = {
         {ENOSPC, "Auf dem Datenträger ist nicht genug Platz frei."},
         {EDQUOT, "Auf dem Datenträger ist nicht genug Platz frei."},
@@ -64,7 +64,15 @@ TEST(FileErrorReason, GermanForTheUsualCausesSystemTextForTheRest) {
         {ENAMETOOLONG, "Der Dateiname ist zu lang."},
         {ENOENT, "Der Ordner existiert nicht."},
         {ENOTDIR, "Der Ordner existiert nicht."},
+        {ELOOP, "Die symbolischen Verknüpfungen im Pfad verweisen im Kreis aufeinander."},
+        {ENXIO, "Die Datei ist eine Pipe oder ein Gerät, das gerade niemand liest."},
+        {EIO, "Beim Zugriff auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten."},
+        {EXDEV, "Das Betriebssystem meldet einen unerwarteten Fehler (Systemfehler EXDEV)."},
+        {ECHILD, "Das Betriebssystem meldet einen unerwarteten Fehler (Systemfehler ECHILD)."},
+        {9999, "Das Betriebssystem meldet einen unerwarteten Fehler (Systemfehler 9999)."},
     };
     for (auto [error, text] : cases) EXPECT_EQ(FileErrorReason(error), text) << error;
-    EXPECT_EQ(FileErrorReason(EIO), std::strerror(EIO));
+    // No cause falls through to the system's English text.
+    for (int error = 1; error < 134; ++error)
+        EXPECT_NE(FileErrorReason(error), std::strerror(error)) << error;
 }

@@ -157,7 +157,7 @@ TEST(Jpeg, FailuresLeaveNoFileAndSayWhy) {
     ASSERT_TRUE(WriteJpeg(Sample(Qt::green), wide, nullptr));
     error.clear();
     EXPECT_FALSE(WriteJpeg(QImage(70000, 1, QImage::Format_RGB32), wide, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("JPEG")));
+    EXPECT_TRUE(error.endsWith(QStringLiteral("\nDas Bild ist für eine JPEG-Datei zu groß (höchstens 65500 Pixel je Seite)."))) << error.toStdString();
     EXPECT_LE(MaxError(Sample(Qt::green), testing_jpeg::Decode(wide)), 12);  // old file untouched
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("breit.jpg")});
     EXPECT_FALSE(WriteJpeg(QImage(), dir.filePath(QStringLiteral("leer.jpg")), &error));
@@ -317,4 +317,22 @@ TEST(JpegErrors, ReasonsInGerman) {
     EXPECT_FALSE(WriteJpeg(Sample(Qt::green), file + QStringLiteral("/x.jpg"), &error));
     EXPECT_TRUE(error.endsWith(QStringLiteral("\nDer Ordner existiert nicht."))) << error.toStdString();
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("datei")});
+}
+
+TEST_F(Replace, ALinkLoopAndAPipeNobodyReadsAreRefusedInGerman) {
+    ASSERT_TRUE(QFile::link(Path("b.jpg"), Path("a.jpg")));
+    ASSERT_TRUE(QFile::link(Path("a.jpg"), Path("b.jpg")));
+    ASSERT_EQ(::mkfifo(Path("rohr.jpg").toLocal8Bit().constData(), 0600), 0);
+    const std::pair<const char*, QString> cases[] = {
+        {"a.jpg", QStringLiteral("Die symbolischen Verknüpfungen im Pfad verweisen im Kreis aufeinander.")},
+        {"rohr.jpg", QStringLiteral("Die Datei ist eine Pipe oder ein Gerät, das gerade niemand liest.")},
+    };
+    for (const auto& [name, reason] : cases) {
+        QString error;
+        EXPECT_FALSE(WriteJpeg(Sample(Qt::black), Path(name), &error)) << name;
+        EXPECT_EQ(error, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n%2").arg(Path(name), reason));
+    }
+    // Nothing is left beside them.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("rohr.jpg")}));
 }

@@ -252,10 +252,18 @@ TEST_F(Export, SaveSubmenuOffersPdfAndTableAfterTheJpegFile) {
     }
     letters.removeDuplicates();
     EXPECT_EQ(letters.size(), speichern->actions().size()) << letters.join(u',').toStdString();
-    // The normal distribution shows no numbers per k: a PDF, but no table.
+    // The normal window saves its curve as a table too.
     TfrmNormal normal;
+    normal.FormActivate();
     EXPECT_NE(normal.Action(QStringLiteral("PdfDatei")), nullptr);
-    EXPECT_EQ(normal.Action(QStringLiteral("CsvDatei")), nullptr);
+    ASSERT_NE(normal.Action(QStringLiteral("CsvDatei")), nullptr);
+    EXPECT_TRUE(normal.Action(QStringLiteral("CsvDatei"))->isEnabled());
+    dialogs.answer = dir.filePath(QStringLiteral("Kurve"));
+    normal.Action(QStringLiteral("CsvDatei"))->trigger();
+    const auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Kurve.csv")));
+    ASSERT_EQ(rows.size(), 2u + 71u);
+    EXPECT_EQ(rows[1][0], QStringLiteral("z"));
+    EXPECT_EQ(rows[2 + 35][0], QStringLiteral("0"));
 }
 
 TEST_F(Export, PdfIsOnePageOfThePictureWithVectorsAndRealText) {
@@ -433,5 +441,5 @@ TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
     EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[0][3])), 0.35f);
     EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[2 + 9][1])), s.BinomialTable[9]);
     EXPECT_TRUE(rows.back()[0].startsWith(QStringLiteral("P(H ≤ "))) << rows.back()[0].toStdString();
-    EXPECT_EQ(testing_export::CsvValue(rows.back()[1]), BinomialEventProbability(s));
+    EXPECT_EQ(static_cast<double>(testing_export::CsvValue(rows.back()[1])), static_cast<double>(BinomialEventProbability(s)));
 }

@@ -95,7 +95,7 @@ TEST_F(GaltonWindow, StartValuesShowBoardHeadingAndMenuStates) {
     EXPECT_TRUE(g.StartValuesSet);
     EXPECT_EQ(window.lblOben->text(),
               QStringLiteral("Eine Kugel trifft auf 3 Stiftreihen und wird dabei mit p = 0,50 nach rechts abgelenkt. "
-                             "Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – 3 annehmen. Eine "
+                             "Die Anzahl der Wegstrecken nach rechts kann dabei die Werte 0 – 3 annehmen. Eine "
                              "Simulation führt diesen Vorgang 100 mal durch."));
     EXPECT_EQ(window.lblWH->text(), QStringLiteral("100"));
     EXPECT_EQ(window.lblWahr->text(), QStringLiteral("0,50"));
@@ -301,9 +301,12 @@ TEST_F(GaltonWindow, TableAndPdfOfARun) {
     for (int k = 0; k <= 4; ++k) {
         const QString& count = rows[1][k + 1];
         EXPECT_EQ(testing_export::CsvValue(count), b.RightCounts[static_cast<size_t>(k)]);
-        EXPECT_EQ(testing_export::CsvValue(rows[2][k + 1]), SimulatedPercent(b, k));
-        EXPECT_EQ(testing_export::CsvValue(rows[3][k + 1]),
-                  static_cast<long double>(BinomProb(4, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100);
+        // The simulated share as the double nearest the exact ratio, the computed one as a single.
+        EXPECT_EQ(static_cast<double>(testing_export::CsvValue(rows[2][k + 1])),
+                  100.0 * b.RightCounts[static_cast<size_t>(k)] / b.Balls);
+        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[3][k + 1])),
+                  static_cast<float>(
+                      static_cast<long double>(BinomProb(4, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
         balls += testing_export::CsvValue(count);
         computed += testing_export::CsvValue(rows[3][k + 1]);
     }

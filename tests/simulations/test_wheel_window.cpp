@@ -583,7 +583,8 @@ TEST_F(WheelWindow, TableOfARunHoldsCountsSharesAndProbabilities) {
         const QStringList& r = rows[static_cast<std::size_t>(k) + 1];
         EXPECT_EQ(testing_export::CsvValue(r[0]), k);
         EXPECT_EQ(testing_export::CsvValue(r[1]), s.HitCounts[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(testing_export::CsvValue(r[2]), static_cast<long double>(s.HitCounts[static_cast<std::size_t>(k)]) / 300 * 100);
+        // The share is the double nearest the exact ratio, written in full.
+        EXPECT_EQ(static_cast<double>(testing_export::CsvValue(r[2])), 100.0 * s.HitCounts[static_cast<std::size_t>(k)] / 300);
         EXPECT_EQ(static_cast<float>(testing_export::CsvValue(r[3])), s.HitPercent[static_cast<std::size_t>(k)]);
         total += testing_export::CsvValue(r[1]);
     }

@@ -71,3 +71,9 @@ TEST(Events, EnteredBoundsAreCheckedInOrder) {
     EXPECT_EQ(BoundErrorMessage(BoundError::UpperRange, ""), "Die obere Grenze ist nicht im erlaubten Bereich.");
     EXPECT_EQ(BoundErrorMessage(BoundError::LowerNotNumber, "1a"), "„1a“ ist keine gültige ganze Zahl.");
 }
+
+TEST(Events, PlainTextHasTheRelationSignsInUnicode) {
+    EXPECT_EQ(EventPlainText(EventOf(1), "16", ""), "P(H ≤ 16)");
+    EXPECT_EQ(EventPlainText(EventOf(2), "16", ""), "P(H ≥ 16)");
+    EXPECT_EQ(EventPlainText(EventOf(3), "17", "23"), "P(17 ≤ H ≤ 23)");
+}

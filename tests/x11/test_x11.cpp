@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <cstdlib>
 #include <QTest>
 
 #include "distributions/BinomialDlgU.h"
@@ -36,6 +38,50 @@ struct OnScreen : ::testing::Test {
 };
 
 }  // namespace
+
+namespace {
+
+// The frame's centre against the screen's, in half pixels.
+QPoint OffCentre(const QWidget& w) {
+    const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
+    return (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
+           (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+}
+bool Centred(const QWidget& w) {
+    const QPoint d = OffCentre(w);
+    return w.frameGeometry() != w.geometry() && std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+}
+
+}  // namespace
+
+TEST(Placement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEveryShowing) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TfrmBinomial window;
+    ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {492, 443});
+    std::vector<QPoint> dialogPlaces;
+    for (int opening = 1; opening <= 12; ++opening) {
+        SCOPED_TRACE(opening);
+        window.show();
+        // The dialog follows at once, before the window manager has framed the window.
+        dialog.setParent(&window, dialog.windowFlags());
+        dialog.show();
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return dialog.frameGeometry() != dialog.geometry(); }));
+        const QPoint framedAt = dialog.frameGeometry().topLeft();
+        QTest::qWait(150);
+        // Once a dialog has been framed, its later showings do not move after framing.
+        if (opening > 1) EXPECT_EQ(dialog.frameGeometry().topLeft(), framedAt);
+        EXPECT_TRUE(Centred(dialog)) << OffCentre(dialog).x() << "," << OffCentre(dialog).y();
+        dialogPlaces.push_back(dialog.frameGeometry().topLeft());
+        dialog.hide();
+        dialog.setParent(nullptr, dialog.windowFlags());
+        EXPECT_TRUE(testing_ui::WaitFor([&] { return Centred(window); }))
+            << OffCentre(window).x() << "," << OffCentre(window).y();
+        EXPECT_EQ(window.size(), window.sizeHint());
+        window.hide();
+        QTest::qWait(50);
+    }
+    for (const QPoint& p : dialogPlaces) EXPECT_EQ(p, dialogPlaces.front());
+}
 
 TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
     window.ZwischenablageClick();

@@ -1,0 +1,67 @@
+// Where windows and dialogs appear: their outer frame in the middle of the
+// screen, on the first showing of the process and on every later one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+
+#include "distributions/BinomialU.h"
+#include "frame/ModuleWindow.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+// How far the frame's centre lies from the screen's (0 for a centred frame;
+// an odd size leaves half a pixel, counted as 1).
+int OffCentre(const QWidget& w) {
+    const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
+    const QPoint d = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
+                     (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+    return std::max(std::abs(d.x()), std::abs(d.y()));
+}
+
+bool Centred(const QWidget& w) { return w.frameGeometry().size() != QSize(0, 0) && OffCentre(w) <= 1; }
+
+}  // namespace
+
+TEST(Placement, AModuleWindowIsCentredWithItsRealSizeOnEveryOpening) {
+    TfrmBinomial window;
+    const QSize size = window.sizeHint();
+    ASSERT_GT(size.width(), 1000);
+    for (int opening = 1; opening <= 40; ++opening) {
+        window.show();
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return window.isVisible() && Centred(window); }))
+            << "opening " << opening << ": frame " << window.frameGeometry().x() << "," << window.frameGeometry().y()
+            << " " << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        EXPECT_EQ(window.size(), size);
+        // Moved away meanwhile, the next opening is centred again.
+        window.hide();
+        window.move(3, 5);
+    }
+}
+
+TEST(Placement, ADialogOpensCentredFirstAndEveryLaterTime) {
+    ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {492, 443});
+    std::vector<QPoint> places;
+    for (int showing = 1; showing <= 5; ++showing) {
+        dialog.show();
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return dialog.isVisible() && Centred(dialog); })) << showing;
+        places.push_back(dialog.frameGeometry().topLeft());
+        dialog.hide();
+    }
+    for (const QPoint& p : places) EXPECT_EQ(p, places.front());
+}
+
+TEST(Placement, AWindowWithoutASizeYetIsNotPlacedAtTheCentreByItsCorner) {
+    QWidget empty(nullptr, Qt::Window);
+    empty.resize(0, 0);
+    empty.move(7, 9);
+    CentreOnScreen(&empty);
+    // Nothing known about its size: it stays where it was, instead of having
+    // its top-left corner put at the middle of the screen.
+    EXPECT_EQ(empty.pos(), QPoint(7, 9));
+}
