@@ -1,6 +1,6 @@
 #pragma once
-// State of the binomial distribution module, shared by its window and its
-// probability dialog, and the rules both compute with.
+// The binomial distribution module as numbers: the state its window owns and
+// hands to its probability dialog, and the rules both compute with.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,8 +22,6 @@ struct BinomialState {
     std::int32_t BinomialLower = 0;
     std::int32_t BinomialUpper = 0;
 };
-
-BinomialState& Binomial();
 
 // mu = n p (single); sigma = sqrt(n p (1 - p)) from the product in extended precision.
 void BinomialRecomputeMuSigma(BinomialState& s);

@@ -22,9 +22,6 @@ namespace zenoval {
 class PictureExporter;
 class RunController;
 
-// The screen is exactly 1024 x 768: windows maximise themselves on activation.
-bool& MaximizeWindows();
-
 // Places a window's outer frame, title bar included, in the middle of its
 // screen. The frame's size is known only once the window manager has framed
 // a window: until then the last frame seen is assumed, and the window is
@@ -41,8 +38,17 @@ public:
     // Activates the window, shows it and returns when it has been closed.
     void ShowModal();
 
+    // Whether the next activation maximises the window (the start window asks
+    // for it when the screen is exactly 1024 x 768).
+    void SetMaximise(bool on) { maximise_ = on; }
+    bool MaximiseRequested() const { return maximise_; }
+
     QWidget* Client() const { return client_; }
+    // A menu item by its object name (for tests and the start window's look-ups).
     QAction* Action(const QString& name) const;
+    QAction* SchliessenAction() const { return schliessen_; }
+    // "Drucken" and the "Speichern" submenu (with its CSV item) together.
+    void SetExportEnabled(bool on);
     PictureExporter* Exporter() const { return exporter_.get(); }
 
     // Handlers every window has.
@@ -82,6 +88,10 @@ private:
     QWidget* client_;
     QSize clientSize_;
     int menuHelpContext_;
+    bool maximise_ = false;
+    QAction* schliessen_ = nullptr;
+    QAction* drucken_ = nullptr;
+    QAction* speichern_ = nullptr;
     QEventLoop* loop_ = nullptr;
     RunController* run_ = nullptr;
     std::unique_ptr<PictureExporter> exporter_;
