@@ -15,6 +15,7 @@
 #include "GluecksradModel.h"
 #include "frame/Widgets.h"
 #include "toolkit/FixedText.h"
+#include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
 #include "toolkit/Random.h"
@@ -87,7 +88,7 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     lbLTxt = MakeLabel(grpTxt, QStringLiteral("lbLTxt"), QString(), {2, 21, 150, 47}, Qt::AlignCenter);
     lbLTxt->setWordWrap(true);
     lbLTxt->setFont(WindowFont(15, true));
-    SetTextColour(lbLTxt, QColor(128, 0, 0));
+    SetTextColour(lbLTxt, Rgb::Maroon);
     grpTxt->hide();
 
     BitBtnAbbruch = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
