@@ -106,9 +106,7 @@ void TfrmBinomial::FormActivate() {
     BinomialState& s = state_;
     s.CurveVisible = false;
     s.BinomialResultValid = false;
-    QPalette navy = lblOben->palette();
-    navy.setColor(QPalette::WindowText, Rgb::Navy);
-    lblOben->setPalette(navy);
+    SetTextColour(lblOben, Rgb::Navy);
     lblOben->setFont(WindowFont(16, true));
     lblOben->setText(QStringLiteral(
         "Ein Zufallsexperiment wird n–mal unabhängig voneinander ausgeführt, wobei jeweils zwei Ausfälle "

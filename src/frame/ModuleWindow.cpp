@@ -230,6 +230,12 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     return result;
 }
 
+bool ModalDialog::PressedByEnter(QObject* watched) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button) button->click();
+    return button != nullptr;
+}
+
 QPushButton* ModalDialog::MakeButton(QStyle::StandardPixmap picture, const QString& caption) {
     auto* button = new QPushButton(caption, this);
     pictures_.emplace_back(button, picture);

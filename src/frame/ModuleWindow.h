@@ -116,6 +116,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter on a focused button presses it: true when it did.
+    static bool PressedByEnter(QObject* watched);
 
 private:
     std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> pictures_;

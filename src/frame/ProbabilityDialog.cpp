@@ -47,10 +47,4 @@ void ProbabilityDialog::ShowError(const QString& message, QLineEdit* field) {
     field->setFocus();
 }
 
-bool ProbabilityDialog::PressedByEnter(QObject* watched) {
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (button) button->click();
-    return button != nullptr;
-}
-
 }  // namespace zenoval

@@ -55,8 +55,6 @@ protected:
     void FinishControls(std::initializer_list<QWidget*> noFocus);
     // The error message box; the field at fault gets the focus back.
     void ShowError(const QString& message, QLineEdit* field);
-    // Enter on a focused button presses it: true when it did.
-    static bool PressedByEnter(QObject* watched);
 
     EventChoices choices_;
 };

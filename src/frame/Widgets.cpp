@@ -227,4 +227,10 @@ InfoBox MakeInfoBox(QWidget* parent, const QString& boxName, const QString& capt
     return b;
 }
 
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
 }  // namespace zenoval

@@ -105,6 +105,9 @@ QAction* FindAction(const QWidget* window, const QString& name);
 // A window font: Arial at a pixel height, bold or plain.
 QFont WindowFont(int pixelSize, bool bold);
 
+// The colour of a label's or panel's text.
+void SetTextColour(QWidget* w, const QColor& colour);
+
 // The heading of a simulation window: a label in a bevelled panel across the
 // top of the client, wrapping its text.
 QLabel* MakeHeading(QWidget* client, Panel** panel = nullptr);

@@ -23,12 +23,6 @@
 namespace zenoval {
 namespace {
 
-void SetTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 QString Degrees(int angle) { return QStringLiteral("%1 Grad").arg(angle); }
 
 const QString NoCurveText = QStringLiteral("n·p bzw. n·(1–p) ist nicht größer als 5");
@@ -245,10 +239,7 @@ bool TfrmGluecksradDlg::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter) {
         // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (auto* button = qobject_cast<QPushButton*>(watched))
-            button->click();
-        else
-            focusNextChild();
+        if (!PressedByEnter(watched)) focusNextChild();
         return true;
     }
     if (watched == edtAnzahl && RefusedInNumberField(*key)) {

@@ -23,12 +23,6 @@ namespace zenoval {
 namespace {
 
 
-void SetTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 Panel* WhitePanel(QWidget* parent, const QString& name, QRect geometry) {
     auto* panel = new Panel(parent, name, geometry);
     QPalette p = panel->palette();

@@ -15,9 +15,7 @@ QGroupBox* BlackGroup(QWidget* parent, const QString& name, const QString& title
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
-    QPalette p = box->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(p);
+    SetTextColour(box, Qt::black);
     return box;
 }
 

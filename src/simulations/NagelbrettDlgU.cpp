@@ -238,10 +238,7 @@ bool TfrmNagelbrettDlg::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Escape) return true;  // no beep, no closing
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (auto* button = qobject_cast<QPushButton*>(watched))
-            button->click();
-        else
-            focusNextChild();
+        if (!PressedByEnter(watched)) focusNextChild();
         return true;
     }
     if (watched == edtAnzahl && RefusedInNumberField(*key)) {

@@ -59,9 +59,7 @@ TfrmNagelbrett::TfrmNagelbrett()
                                    QRect(760, 60, 250, 50), QStringLiteral("lblWH"), 16, zero);
     grpWH = wh.box;
     lblWH = wh.label;
-    QPalette black = lblWH->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    lblWH->setPalette(black);
+    SetTextColour(lblWH, Qt::black);
 
     // The board, the ball and the table share the one picture under the heading.
     pntTab = new BufferedPaintBox(c, QStringLiteral("pntTab"),
