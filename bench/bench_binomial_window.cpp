@@ -40,7 +40,7 @@ static void BinomialScrollSweep(benchmark::State& state) {
     window.FormActivate();
     window.show();
     QApplication::processEvents();
-    Binomial().CurveVisible = true;
+    window.VerteilungskurveClick();
     for (auto _ : state) {
         for (int n = 20; n <= 100; ++n) {
             window.scrN->setValue(n);

@@ -49,11 +49,12 @@ static void PdfBinomialWindow(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     window.scrN->setValue(100);
-    BinomialState& s = Binomial();
-    s.CurveVisible = true;
+    window.VerteilungskurveClick();
+    BinomialState s = window.State();
     s.BinomialChoice = 6;
     WriteDerivedBounds(6, s);
     s.BinomialResultValid = true;
+    window.TakeEvent(s);
     WritePdfs(state, *window.Exporter(), QStringLiteral("Binomialverteilung.pdf"));
 }
 BENCHMARK(PdfBinomialWindow)->Unit(benchmark::kMillisecond);
@@ -63,18 +64,13 @@ static void PdfGaltonBoard(benchmark::State& state) {
     EngineRandom random(7);
     SetRandomSource(&random);
     TfrmNagelbrett window;
-    GaltonValues& v = GaltonStartValues();
-    v.PinRows = 10;
-    v.RightProbability = 0.5f;
-    v.ShowCoefficients = true;
-    GlobalState().Repetitions = 1000;
     window.FormActivate();
     window.show();
     const QDeadlineTimer deadline(5000);
-    while ((!GlobalState().StartValuesSet || !window.windowHandle() || !window.windowHandle()->isExposed()) &&
-           !deadline.hasExpired())
+    while ((!window.windowHandle() || !window.windowHandle()->isExposed()) && !deadline.hasExpired())
         QApplication::processEvents();
-    GlobalState().StepDelay = 0;
+    QApplication::processEvents();
+    window.TakeStartValues({GaltonValues{10, 0.5f, true, 0}, 1000});
     window.SimulationClick();
     QApplication::processEvents();
     WritePdfs(state, *window.Exporter(), QStringLiteral("Galtonbrett.pdf"));
@@ -90,11 +86,12 @@ static void PdfNormalWindowShaded(benchmark::State& state) {
     window.FormActivate();
     window.show();
     QApplication::processEvents();
-    NormalState& s = Normal();
+    NormalState s = window.State();
     s.NormalChoice = 6;
     s.NormalZ1 = FixedZ1(6);
     s.NormalZ2 = FixedZ2(6);
     s.NormalResultValid = true;
+    window.TakeEvent(s);
     WritePdfs(state, *window.Exporter(), QStringLiteral("Normalverteilung.pdf"));
 }
 BENCHMARK(PdfNormalWindowShaded)->Unit(benchmark::kMillisecond);

@@ -20,19 +20,14 @@ namespace {
 
 // A shown window with start values R = 10, p = 0.5, N balls.
 void Prepare(TfrmNagelbrett& window, std::int32_t balls) {
-    GaltonValues& v = GaltonStartValues();
-    v.PinRows = 10;
-    v.RightProbability = 0.5f;
-    v.ShowCoefficients = true;
-    GlobalState().Repetitions = balls;
     window.FormActivate();
     window.show();
-    // Start values set and the window on the screen.
+    // The window on the screen (its activation has asked for start values).
     const QDeadlineTimer deadline(5000);
-    while ((!GlobalState().StartValuesSet || !window.windowHandle() || !window.windowHandle()->isExposed()) &&
-           !deadline.hasExpired())
+    while ((!window.windowHandle() || !window.windowHandle()->isExposed()) && !deadline.hasExpired())
         QApplication::processEvents();
-    GlobalState().StepDelay = 0;
+    QApplication::processEvents();
+    window.TakeStartValues({GaltonValues{10, 0.5f, true, 0}, balls});
     QApplication::processEvents();
 }
 

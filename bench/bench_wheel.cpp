@@ -17,19 +17,15 @@ using namespace zenoval;
 
 namespace {
 
-void SetStartValues(int n, int alpha, int N) {
-    WheelState& s = Wheel();
+// A wheel of n spins at alpha degrees with its percentages and zero counts.
+WheelState StartValues(int n, int alpha) {
+    WheelState s;
     s.WheelSpins = static_cast<std::uint8_t>(n);
     s.SectorAngle = alpha;
     s.ShowDistribution = false;
     FillWheelPercent(s);
     ClearCounts(s);
-    SharedRunState& g = GlobalState();
-    g.Repetitions = N;
-    g.StepDelay = 0;
-    g.StartValuesSet = true;
-    g.ResultsPresent = false;
-    g.ChartMaximum = WheelChartMaximum(s, N);
+    return s;
 }
 
 }  // namespace
@@ -48,8 +44,8 @@ BENCHMARK(WheelModelSpins);
 // One step of a run: the bar of k into the chart and the four cells into the table.
 static void WheelDrawStep(benchmark::State& state) {
     InitPalette();
-    SetStartValues(20, 180, 10000);
-    WheelState& s = Wheel();
+    WheelState s = StartValues(20, 180);
+    const std::int32_t top = WheelChartMaximum(s, 10000);
     QImage chart(WheelChartSize, QImage::Format_RGB32), table(WheelTableSize, QImage::Format_RGB32);
     chart.fill(Qt::white);
     table.fill(Qt::white);
@@ -61,7 +57,7 @@ static void WheelDrawStep(benchmark::State& state) {
         {
             QPainter p(&chart);
             Canvas canvas(p, Qt::white);
-            DrawWheelStepBar(canvas, s, k, GlobalState().ChartMaximum);
+            DrawWheelStepBar(canvas, s, k, top);
         }
         QPainter p(&table);
         Canvas canvas(p, Qt::white);
@@ -80,9 +76,9 @@ static void WheelWholeRun(benchmark::State& state) {
     SetRandomSource(&engine);
     InitPalette();
     for (auto _ : state) {
-        SetStartValues(20, 180, 10000);
+        window.TakeStartValues({WheelSettings{180, 20, false, 0}, 10000});
         window.SimulationClick();
-        if (GlobalState().CurrentRepetition != 10000) state.SkipWithError("the run stopped early");
+        if (window.Run()->CurrentRepetition() != 10000) state.SkipWithError("the run stopped early");
     }
     SetRandomSource(nullptr);
     state.counters["repetitions"] = benchmark::Counter(10000.0 * state.iterations(), benchmark::Counter::kIsRate);

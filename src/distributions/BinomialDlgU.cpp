@@ -19,49 +19,22 @@
 #include "frame/Widgets.h"
 
 namespace zenoval {
-namespace {
-
-}  // namespace
 
 TfrmBinomialDlg::TfrmBinomialDlg()
-    : ModalDialog(QStringLiteral("frmBinomialDlg"), QStringLiteral("Berechnung von Wahrscheinlichkeiten"),
-                  {547, 403}) {
-    const EventChoices choices = BuildEventChoices(this, [this](int i) { RClick(i); });
-    R = choices.R;
-    pntR = choices.pntR;
-
-    pnlN = new Panel(this, QStringLiteral("pnlN"), QRect(280, 16, 260, 40));
-    pnlGrenzen = new Panel(this, QStringLiteral("pnlGrenzen"), QRect(280, 80, 260, 80));
-    const BoundFields bounds = BuildBoundFields(pnlGrenzen, QStringLiteral("Untere Grenze"), QRect(10, 8, 111, 25),
-                                                QStringLiteral("Obere Grenze"), QRect(144, 8, 103, 25));
-    lblU = bounds.lblU;
-    lblO = bounds.lblO;
-    edtU = bounds.edtU;
-    edtO = bounds.edtO;
-
+    : ProbabilityDialog(QStringLiteral("frmBinomialDlg"), {QStringLiteral("Untere Grenze"), QRect(10, 8, 111, 25),
+                                                           QStringLiteral("Obere Grenze"), QRect(144, 8, 103, 25)}) {
     pnlMS = new Panel(this, QStringLiteral("pnlMS"), QRect(280, 216, 260, 40));
     pntMS = new PaintBox(pnlMS, QStringLiteral("pntMS"), QRect(0, 0, 260, 40));
     pntMS->onPaint = [this](QPainter& p) {
         Canvas canvas(p);
-        PaintBinomialDialogMuSigma(canvas, SelectedChoice(), Binomial());
+        PaintBinomialDialogMuSigma(canvas, SelectedChoice(), state_);
     };
     pnlP = new Panel(this, QStringLiteral("pnlP"), QRect(280, 270, 260, 41));
     pntP = new PaintBox(pnlP, QStringLiteral("pntP"), QRect(0, 0, 260, 41));
     pntP->onPaint = [this](QPainter& p) {
         Canvas canvas(p);
-        PaintBinomialDialogBounds(canvas, SelectedChoice(), Binomial());
+        PaintBinomialDialogBounds(canvas, SelectedChoice(), state_);
     };
-
-    btnAbbrechen = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
-    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    btnAbbrechen->setGeometry(280, 362, 120, 35);
-    btnAbbrechen->setAutoDefault(false);
-    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { btnAbbrechenClick(); });
-    btnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setGeometry(418, 362, 120, 35);
-    btnOk->setAutoDefault(false);
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
 
     // Tab order: the bound fields, OK, cancel, then the choices.
     setTabOrder(edtU, edtO);
@@ -72,23 +45,23 @@ TfrmBinomialDlg::TfrmBinomialDlg()
         setTabOrder(previous, r);
         previous = r;
     }
-    for (QWidget* w : {static_cast<QWidget*>(pnlN), static_cast<QWidget*>(pnlGrenzen),
-                       static_cast<QWidget*>(pnlMS), static_cast<QWidget*>(pnlP)})
-        w->setFocusPolicy(Qt::NoFocus);
-
-    // The dialog sees every key before its controls.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    FinishControls({pnlN, pnlGrenzen, pnlMS, pnlP});
 }
 
-int TfrmBinomialDlg::SelectedChoice() const {
-    for (int i = 0; i < 8; ++i)
-        if (R[i]->isChecked()) return i + 1;
-    return 0;
+std::optional<BinomialState> TfrmBinomialDlg::Ask(QWidget* owner, const BinomialState& start) {
+    state_ = start;
+    state_.BinomialResultValid = false;
+    // A derived choice kept from an earlier opening shows its bounds for the
+    // window's present mu and sigma.
+    const int choice = SelectedChoice();
+    if (IsEventChoice(choice) && !EventOf(choice).entered) WriteDerivedBounds(choice, state_);
+    if (ShowModalFor(owner) != QDialog::Accepted || !state_.BinomialResultValid) return std::nullopt;
+    return state_;
 }
 
 void TfrmBinomialDlg::FormActivate() {
     ReleaseCapsLock();
-    pnlN->setCaption(QStringLiteral("Anzahl: n = %1").arg(Binomial().BinomialN));
+    pnlN->setCaption(QStringLiteral("Anzahl: n = %1").arg(state_.BinomialN));
     // Typing starts in the lower bound whenever it is shown.
     if (!edtU->isHidden() && !pnlGrenzen->isHidden()) edtU->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -96,7 +69,7 @@ void TfrmBinomialDlg::FormActivate() {
 void TfrmBinomialDlg::RClick(int i) {
     R[i - 1]->setChecked(true);
     CheckTest();
-    BinomialState& s = Binomial();
+    BinomialState& s = state_;
     if (EventOf(i).entered) {
         edtU->setFocus();
     } else {
@@ -123,14 +96,8 @@ void TfrmBinomialDlg::CheckTest() {
     edtO->setVisible(EventOf(choice).upperField);
 }
 
-void TfrmBinomialDlg::ShowError(const QString& message, QLineEdit* field) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
-    box.exec();
-    field->setFocus();
-}
-
 void TfrmBinomialDlg::btnOkClick() {
-    BinomialState& s = Binomial();
+    BinomialState& s = state_;
     const int choice = SelectedChoice();
     if (EventOf(choice).entered) {
         const BoundError e = CheckEnteredBounds(static_cast<std::uint8_t>(choice), edtU->text().toStdString(),
@@ -148,7 +115,7 @@ void TfrmBinomialDlg::btnOkClick() {
 }
 
 void TfrmBinomialDlg::reject() {
-    Binomial().BinomialResultValid = false;
+    state_.BinomialResultValid = false;
     ModalDialog::reject();
 }
 
@@ -158,22 +125,12 @@ bool TfrmBinomialDlg::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter) {
         // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (auto* button = qobject_cast<QPushButton*>(watched)) {
-            button->click();
-        } else {
-            focusNextChild();
-        }
+        if (!PressedByEnter(watched)) focusNextChild();
         return true;
     }
-    if ((watched == edtU || watched == edtO) && !key->text().isEmpty()) {
-        const QChar c = key->text().at(0);
-        // X11 gives Delete the text "\x7f"; it edits like Backspace.
-        const bool passes = (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\x1b' || c == u'\t' ||
-                            c == u'\x7f' || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
-        if (!passes) {
-            ReleaseCapsLock();
-            return true;
-        }
+    if ((watched == edtU || watched == edtO) && RefusedInNumberField(*key)) {
+        ReleaseCapsLock();
+        return true;
     }
     return ModalDialog::eventFilter(watched, event);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The probability dialog of the binomial window: one of eight events with its
-// bounds, handed to the window through the binomial module state.
+// bounds. The window asks it with its state and gets back the chosen event,
+// or nothing.
 #include <array>
+#include <optional>
 
-#include "frame/ModuleWindow.h"
+#include "BinomialModel.h"
+#include "frame/ProbabilityDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +18,7 @@ namespace zenoval {
 class PaintBox;
 class Panel;
 
-class TfrmBinomialDlg : public ModalDialog {
+class TfrmBinomialDlg : public ProbabilityDialog {
     Q_OBJECT
 public:
     TfrmBinomialDlg();
@@ -28,31 +31,29 @@ public:
     void btnOkClick();
     void btnAbbrechenClick() { reject(); }
 
-    int SelectedChoice() const;
+    // Asks for an event over the window's n, p, mu and sigma, starting from its
+    // last event; returns the state with the chosen event, its bounds and a
+    // valid result, or nothing when the dialog was left without OK.
+    std::optional<BinomialState> Ask(QWidget* owner, const BinomialState& start);
+    // The values the dialog works on while it is shown.
+    BinomialState& State() { return state_; }
+    const BinomialState& State() const { return state_; }
 
-    std::array<QRadioButton*, 8> R{};
-    std::array<PaintBox*, 8> pntR{};
-    Panel* pnlN = nullptr;
-    Panel* pnlGrenzen = nullptr;
     Panel* pnlMS = nullptr;
     Panel* pnlP = nullptr;
     PaintBox* pntMS = nullptr;
     PaintBox* pntP = nullptr;
-    QLabel* lblU = nullptr;
-    QLabel* lblO = nullptr;
-    QLineEdit* edtU = nullptr;
-    QLineEdit* edtO = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAbbrechen = nullptr;
 
     // Leaving the dialog any other way than by an accepted OK clears the result.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ChoiceClicked(int choice) override { RClick(choice); }
+    void OkClicked() override { btnOkClick(); }
 
 private:
-    void ShowError(const QString& message, QLineEdit* field);
+    BinomialState state_;
 };
 
 }  // namespace zenoval

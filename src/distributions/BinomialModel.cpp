@@ -6,11 +6,6 @@
 
 namespace zenoval {
 
-BinomialState& Binomial() {
-    static BinomialState state;
-    return state;
-}
-
 void BinomialRecomputeMuSigma(BinomialState& s) {
     s.BinomialMu = static_cast<float>(static_cast<long double>(s.BinomialN) * s.BinomialP);
     const long double variance = static_cast<long double>(s.BinomialN) * s.BinomialP * (1.0L - s.BinomialP);

@@ -1,6 +1,6 @@
 #pragma once
-// State of the binomial distribution module, shared by its window and its
-// probability dialog, and the rules both compute with.
+// The binomial distribution module as numbers: the state its window owns and
+// hands to its probability dialog, and the rules both compute with.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,7 +29,6 @@ inline constexpr std::int32_t BinomialMaxN = 100;
 inline constexpr std::int32_t BinomialMinPercent = 20;
 inline constexpr std::int32_t BinomialMaxPercent = 90;
 
-BinomialState& Binomial();
 
 // mu = n p (single); sigma = sqrt(n p (1 - p)) from the product in extended precision.
 void BinomialRecomputeMuSigma(BinomialState& s);

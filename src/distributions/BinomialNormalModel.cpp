@@ -6,11 +6,6 @@
 
 namespace zenoval {
 
-TransitionState& Transition() {
-    static TransitionState state;
-    return state;
-}
-
 void TransitionRecomputeMuSigma(TransitionState& s) {
     s.TransitionMu = static_cast<float>(static_cast<long double>(s.TransitionN) * s.TransitionP);
     const long double variance = static_cast<long double>(s.TransitionMu) * (1.0L - s.TransitionP);

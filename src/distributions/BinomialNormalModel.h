@@ -1,6 +1,6 @@
 #pragma once
-// State of the transition module from the binomial to the normal
-// distribution, shared by its window and its drawing routines.
+// The transition from the binomial to the normal distribution as numbers:
+// the state its window owns and hands to its drawing routines.
 #include <cstdint>
 
 #include "toolkit/Probability.h"
@@ -30,7 +30,6 @@ inline constexpr std::int32_t TransitionMaxN = 100;
 inline constexpr std::int32_t TransitionMinPercent = 30;
 inline constexpr std::int32_t TransitionMaxPercent = 70;
 
-TransitionState& Transition();
 
 // The drawing area is 1005 pixels wide; its centre column is 502.
 inline constexpr std::int32_t TransitionAreaWidth = 1005;

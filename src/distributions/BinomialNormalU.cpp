@@ -27,7 +27,6 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     : ModuleWindow(QStringLiteral("frmBinomialNormal"), QStringLiteral("Von der Binomialverteilung zur Normalverteilung"),
                    {1016, 716}, HelpTopic::Uebergang, HelpTopic::Uebergang) {
     QWidget* c = Client();
-    const TransitionState& s = Transition();
 
     auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
     pntUeberschrift = new PaintBox(pnlUeberschrift, QStringLiteral("pntUeberschrift"), QRect(0, 0, 1005, 50));
@@ -46,13 +45,15 @@ TfrmBinomialNormal::TfrmBinomialNormal()
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(565, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    pntMy->onPaint = [&s](QPainter& p) {
+    pntMy->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p);
         PaintTransitionMu(canvas, s);
     };
     auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(695, 68, 100, 72));
     pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
-    pntSigma->onPaint = [&s](QPainter& p) {
+    pntSigma->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p);
         PaintTransitionSigma(canvas, s);
     };
@@ -81,7 +82,8 @@ TfrmBinomialNormal::TfrmBinomialNormal()
         });
 
     pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), TransitionGraphSize), Qt::white);
-    pntGrafik->onPaint = [this, &s](QPainter& p) {
+    pntGrafik->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p, Qt::white);
         PaintTransitionGraph(canvas, s, View());
     };
@@ -91,7 +93,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
 
     AddFormularMenu(QStringLiteral("Binomial-Normal"));
     AddTableItem();
-    AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
+    verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
                   [this] { VerteilungskurveClick(); });
     AddErklaerungMenu();
 }
@@ -104,14 +106,12 @@ TransitionView TfrmBinomialNormal::View() const {
 
 void TfrmBinomialNormal::FormActivate() {
     ModuleWindow::FormActivate();
-    // Only the first window opened after the start window's check maximises
-    // itself: the flag is cleared for the rest of the run.
-    MaximizeWindows() = false;
+    // Windows opened after this one keep their size: the start window takes
+    // the cleared request back.
+    SetMaximise(false);
     InitPalette();
-    TransitionState& s = Transition();
+    TransitionState& s = state_;
     s.TransitionCurveVisible = false;
-    GlobalState().EscapePressed = false;
-    GlobalState().NotPaused = true;
     // p is set before the scroll bars move, so that no picture is drawn with p = 0.
     s.TransitionN = 50;
     s.TransitionP = 0.5f;
@@ -120,7 +120,7 @@ void TfrmBinomialNormal::FormActivate() {
     lblN->setText(QStringLiteral("n = 50"));
     scrP->setValue(50);
     lblP->setText(PText(s.TransitionP));
-    Action(QStringLiteral("Verteilungskurve"))->setText(QStringLiteral("Verteilungskurve zeichnen"));
+    verteilungskurve_->setText(QStringLiteral("Verteilungskurve zeichnen"));
     TransitionRefresh(s);
     grpAnzahl->setTitle(QStringLiteral(" Anzahl (30–100) "));
     grpWahr->setTitle(QStringLiteral(" Wahrscheinlichkeit (0,30–0,70) "));
@@ -131,7 +131,7 @@ void TfrmBinomialNormal::FormActivate() {
 }
 
 void TfrmBinomialNormal::RefreshAndRepaint() {
-    TransitionRefresh(Transition());
+    TransitionRefresh(state_);
     pntMy->update();
     pntSigma->update();
     pntGrafik->update();
@@ -139,12 +139,12 @@ void TfrmBinomialNormal::RefreshAndRepaint() {
 
 void TfrmBinomialNormal::ScrNChange() {
     lblN->setText(QStringLiteral("n = %1").arg(scrN->value()));
-    Transition().TransitionN = scrN->value();
+    state_.TransitionN = scrN->value();
     RefreshAndRepaint();
 }
 
 void TfrmBinomialNormal::ScrPChange() {
-    TransitionState& s = Transition();
+    TransitionState& s = state_;
     s.TransitionP = static_cast<float>(scrP->value() / 100.0L);
     lblP->setText(PText(s.TransitionP));
     RefreshAndRepaint();
@@ -164,16 +164,16 @@ void TfrmBinomialNormal::pntVClick(int index) {
 }
 
 void TfrmBinomialNormal::VerteilungskurveClick() {
-    TransitionState& s = Transition();
+    TransitionState& s = state_;
     s.TransitionCurveVisible = !s.TransitionCurveVisible;
-    Action(QStringLiteral("Verteilungskurve"))
+    verteilungskurve_
         ->setText(s.TransitionCurveVisible ? QStringLiteral("Verteilungskurve löschen")
                                            : QStringLiteral("Verteilungskurve zeichnen"));
     pntGrafik->update();
 }
 
 std::optional<CsvTable> TfrmBinomialNormal::CsvExport() const {
-    const TransitionState& s = Transition();
+    const TransitionState& s = state_;
     const std::int32_t n = std::clamp(s.TransitionN, 0, BinomTableSize - 1);
     const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
     CsvTable t;

@@ -32,6 +32,8 @@ public:
 
     // The view of the checked radio button.
     TransitionView View() const;
+    // n, p, mu, sigma, the table and the curve switch the window shows.
+    const TransitionState& State() const { return state_; }
 
     PaintBox* pntUeberschrift = nullptr;
     QGroupBox* grpAnzahl = nullptr;
@@ -48,7 +50,10 @@ public:
     PaintBox* pntGrafik = nullptr;
 
 private:
+    QAction* verteilungskurve_ = nullptr;
     void RefreshAndRepaint();
+
+    TransitionState state_;
 };
 
 }  // namespace zenoval

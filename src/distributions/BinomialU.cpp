@@ -21,7 +21,6 @@ namespace zenoval {
 TfrmBinomial::TfrmBinomial()
     : ModuleWindow(QStringLiteral("frmBinomial"), QStringLiteral("Binomialverteilung"), {1016, 714}, HelpTopic::Binomial, HelpTopic::Binomial) {
     QWidget* c = Client();
-    BinomialState& s = Binomial();
 
     auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
     lblOben = new QLabel(pnlUeberschrift);
@@ -44,13 +43,15 @@ TfrmBinomial::TfrmBinomial()
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    pntMy->onPaint = [&s](QPainter& p) {
+    pntMy->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p);
         PaintBinomialMu(canvas, s);
     };
     auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
     pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
-    pntSigma->onPaint = [&s](QPainter& p) {
+    pntSigma->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p);
         PaintBinomialSigma(canvas, s);
     };
@@ -59,13 +60,15 @@ TfrmBinomial::TfrmBinomial()
     grpWahrscheinlichkeit->setObjectName(QStringLiteral("grpWahrscheinlichkeit"));
     grpWahrscheinlichkeit->setGeometry(750, 60, 260, 80);
     pntErg = new PaintBox(grpWahrscheinlichkeit, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
-    pntErg->onPaint = [&s](QPainter& p) {
+    pntErg->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p);
         PaintBinomialResult(canvas, s);
     };
 
     pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), BinomialGraphSize), Qt::white);
-    pntGrafik->onPaint = [&s](QPainter& p) {
+    pntGrafik->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p, Qt::white);
         PaintBinomialGraph(canvas, s);
     };
@@ -77,7 +80,7 @@ TfrmBinomial::TfrmBinomial()
     AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("menWahr"), QStringLiteral("Wahrscheinlichkeiten"),
                   [this] { WahrscheinlichkeitenClick(); });
-    AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
+    verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
                   [this] { VerteilungskurveClick(); });
     AddErklaerungMenu();
 }
@@ -85,14 +88,10 @@ TfrmBinomial::TfrmBinomial()
 void TfrmBinomial::FormActivate() {
     ModuleWindow::FormActivate();
     InitPalette();
-    BinomialState& s = Binomial();
+    BinomialState& s = state_;
     s.CurveVisible = false;
-    GlobalState().EscapePressed = false;
-    GlobalState().NotPaused = true;
     s.BinomialResultValid = false;
-    QPalette navy = lblOben->palette();
-    navy.setColor(QPalette::WindowText, Rgb::Navy);
-    lblOben->setPalette(navy);
+    SetTextColour(lblOben, Rgb::Navy);
     lblOben->setFont(WindowFont(16, true));
     lblOben->setText(QStringLiteral(
         "Ein Zufallsexperiment wird n–mal unabhängig voneinander ausgeführt, wobei jeweils zwei Ausfälle "
@@ -103,13 +102,13 @@ void TfrmBinomial::FormActivate() {
     s.BinomialP = 0.5f;
     scrP->setValue(50);
     lblP->setText(QStringLiteral("p = ") + FixedText(s.BinomialP, 2));
-    Action(QStringLiteral("Verteilungskurve"))->setText(QStringLiteral("Verteilungskurve zeichnen"));
+    verteilungskurve_->setText(QStringLiteral("Verteilungskurve zeichnen"));
     BinomialRefresh(s);
     RepaintAll();
 }
 
 std::optional<CsvTable> TfrmBinomial::CsvExport() const {
-    const BinomialState& s = Binomial();
+    const BinomialState& s = state_;
     const std::int32_t n = std::clamp(s.BinomialN, 0, BinomTableSize - 1);
     CsvTable t;
     t.rows.push_back({"n", n, "p", s.BinomialP});
@@ -132,7 +131,7 @@ void TfrmBinomial::RepaintAll() {
 }
 
 void TfrmBinomial::scrNChange() {
-    BinomialState& s = Binomial();
+    BinomialState& s = state_;
     s.BinomialResultValid = false;
     lblN->setText(QStringLiteral("n = %1").arg(scrN->value()));
     s.BinomialN = scrN->value();
@@ -141,7 +140,7 @@ void TfrmBinomial::scrNChange() {
 }
 
 void TfrmBinomial::scrPChange() {
-    BinomialState& s = Binomial();
+    BinomialState& s = state_;
     s.BinomialResultValid = false;
     s.BinomialP = static_cast<float>(scrP->value() / 100.0L);
     lblP->setText(QStringLiteral("p = ") + FixedText(s.BinomialP, 2));
@@ -150,15 +149,22 @@ void TfrmBinomial::scrPChange() {
 }
 
 void TfrmBinomial::WahrscheinlichkeitenClick() {
-    if (dialog_) dialog_->ShowModalFor(this);
+    if (dialog_) TakeEvent(dialog_->Ask(this, state_));
+}
+
+void TfrmBinomial::TakeEvent(const std::optional<BinomialState>& chosen) {
+    if (chosen)
+        state_ = *chosen;
+    else
+        state_.BinomialResultValid = false;
     pntErg->update();
     pntGrafik->update();
 }
 
 void TfrmBinomial::VerteilungskurveClick() {
-    BinomialState& s = Binomial();
+    BinomialState& s = state_;
     s.CurveVisible = !s.CurveVisible;
-    Action(QStringLiteral("Verteilungskurve"))
+    verteilungskurve_
         ->setText(s.CurveVisible ? QStringLiteral("Verteilungskurve löschen")
                                  : QStringLiteral("Verteilungskurve zeichnen"));
     pntGrafik->update();

@@ -2,6 +2,7 @@
 // The binomial distribution window: the histogram of b(n; p; k) for n and p
 // set with two scroll bars, mu and sigma, the normal curve on request and the
 // probability of an event chosen in the probability dialog.
+#include "BinomialModel.h"
 #include "frame/ModuleWindow.h"
 
 class QLabel;
@@ -19,6 +20,11 @@ class TfrmBinomial : public ModuleWindow {
 public:
     TfrmBinomial();
     void SetProbabilityDialog(TfrmBinomialDlg* dialog) { dialog_ = dialog; }
+    // n, p, mu, sigma, the table, the curve switch and the last event the window shows.
+    const BinomialState& State() const { return state_; }
+    // Stores what the probability dialog handed back (nothing: the result
+    // goes) and repaints the result and the graph.
+    void TakeEvent(const std::optional<BinomialState>& chosen);
 
     void FormActivate() override;
     std::optional<CsvTable> CsvExport() const override;
@@ -38,8 +44,10 @@ public:
     PaintBox* pntGrafik = nullptr;
 
 private:
+    QAction* verteilungskurve_ = nullptr;
     void RepaintAll();
     TfrmBinomialDlg* dialog_ = nullptr;
+    BinomialState state_;
 };
 
 }  // namespace zenoval

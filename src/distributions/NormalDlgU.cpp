@@ -25,26 +25,14 @@ PaintBox* PanelBox(Panel* panel, const QString& name) {
 }  // namespace
 
 TfrmNormalDlg::TfrmNormalDlg()
-    : ModalDialog(QStringLiteral("frmNormalDlg"), QStringLiteral("Berechnung von Wahrscheinlichkeiten"),
-                  {547, 403}) {
-    choices_ = BuildEventChoices(this, [this](int i) { RClick(i); });
-    R = choices_.R;
-    pntR = choices_.pntR;
-
-    pnlN = new Panel(this, QStringLiteral("pnlN"), QRect(280, 16, 260, 40));
+    : ProbabilityDialog(QStringLiteral("frmNormalDlg"), {QStringLiteral("Linke Grenze"), QRect(8, 8, 113, 25),
+                                                         QStringLiteral("Rechte Grenze"), QRect(136, 8, 113, 25)}) {
     pntAnzeige = PanelBox(pnlN, QStringLiteral("pntAnzeige"));
-    pntAnzeige->onPaint = [](QPainter& p) {
+    pntAnzeige->onPaint = [this](QPainter& p) {
         Canvas canvas(p);
-        PaintNormalDialogCount(canvas, Normal());
+        PaintNormalDialogCount(canvas, state_);
     };
 
-    pnlGrenzen = new Panel(this, QStringLiteral("pnlGrenzen"), QRect(280, 80, 260, 80));
-    const BoundFields bounds = BuildBoundFields(pnlGrenzen, QStringLiteral("Linke Grenze"), QRect(8, 8, 113, 25),
-                                                QStringLiteral("Rechte Grenze"), QRect(136, 8, 113, 25));
-    lblU = bounds.lblU;
-    lblO = bounds.lblO;
-    edtU = bounds.edtU;
-    edtO = bounds.edtO;
     connect(edtU, &QLineEdit::textChanged, this, [this] { EdtUChange(); });
     connect(edtO, &QLineEdit::textChanged, this, [this] { EdtOChange(); });
 
@@ -52,26 +40,14 @@ TfrmNormalDlg::TfrmNormalDlg()
     pntZ = PanelBox(pnlZ, QStringLiteral("pntZ"));
     pntZ->onPaint = [this](QPainter& p) {
         Canvas canvas(p);
-        PaintNormalDialogZ(canvas, SelectedChoice(), edtU->text(), edtO->text(), Normal());
+        PaintNormalDialogZ(canvas, SelectedChoice(), edtU->text(), edtO->text(), state_);
     };
     pnlP = new Panel(this, QStringLiteral("pnlP"), QRect(280, 270, 260, 41));
     pntP = PanelBox(pnlP, QStringLiteral("pntP"));
     pntP->onPaint = [this](QPainter& p) {
         Canvas canvas(p);
-        PaintNormalDialogBounds(canvas, SelectedChoice(), Normal());
+        PaintNormalDialogBounds(canvas, SelectedChoice(), state_);
     };
-
-    btnAbbrechen =
-        MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
-    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    btnAbbrechen->setGeometry(280, 362, 120, 35);
-    btnAbbrechen->setAutoDefault(false);
-    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { BitBtnAbbrechenClick(); });
-    btnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setGeometry(418, 362, 120, 35);
-    btnOk->setAutoDefault(false);
-    connect(btnOk, &QPushButton::clicked, this, [this] { BitBtnOkClick(); });
 
     // Tab order: the choices, OK, cancel, then the bound fields.
     QWidget* previous = R[0];
@@ -83,12 +59,14 @@ TfrmNormalDlg::TfrmNormalDlg()
     setTabOrder(btnOk, btnAbbrechen);
     setTabOrder(btnAbbrechen, edtU);
     setTabOrder(edtU, edtO);
-    for (QWidget* w : {static_cast<QWidget*>(pnlN), static_cast<QWidget*>(pnlGrenzen),
-                       static_cast<QWidget*>(pnlZ), static_cast<QWidget*>(pnlP)})
-        w->setFocusPolicy(Qt::NoFocus);
+    FinishControls({pnlN, pnlGrenzen, pnlZ, pnlP});
+}
 
-    // The dialog sees every key before its controls.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+std::optional<NormalState> TfrmNormalDlg::Ask(QWidget* owner, const NormalState& start) {
+    state_ = start;
+    state_.NormalResultValid = false;
+    if (ShowModalFor(owner) != QDialog::Accepted || !state_.NormalResultValid) return std::nullopt;
+    return state_;
 }
 
 void TfrmNormalDlg::FormActivate() {
@@ -99,7 +77,7 @@ void TfrmNormalDlg::FormActivate() {
     } else if (const int choice = SelectedChoice()) {
         R[static_cast<size_t>(choice - 1)]->setFocus();
     }
-    NormalState& s = Normal();
+    NormalState& s = state_;
     s.NormalZ1 = 0;
     s.NormalZ2 = 0;
     pntAnzeige->update();
@@ -112,7 +90,7 @@ void TfrmNormalDlg::RClick(int i) {
     if (i == 3) edtO->clear();
     R[static_cast<size_t>(i - 1)]->setChecked(true);
     CheckTest();
-    NormalState& s = Normal();
+    NormalState& s = state_;
     if (EventOf(i).entered) {
         edtU->setFocus();
     } else {
@@ -145,7 +123,7 @@ void TfrmNormalDlg::CheckTest() {
 }
 
 void TfrmNormalDlg::EdtUChange() {
-    NormalState& s = Normal();
+    NormalState& s = state_;
     if (const std::optional<float> z = FieldZ(edtU->text().toStdString(), s.NormalMu, s.NormalSigma))
         s.NormalZ1 = *z;
     pntZ->update();
@@ -153,21 +131,15 @@ void TfrmNormalDlg::EdtUChange() {
 }
 
 void TfrmNormalDlg::EdtOChange() {
-    NormalState& s = Normal();
+    NormalState& s = state_;
     if (const std::optional<float> z = FieldZ(edtO->text().toStdString(), s.NormalMu, s.NormalSigma))
         s.NormalZ2 = *z;
     pntZ->update();
     pntP->update();
 }
 
-void TfrmNormalDlg::ShowError(const QString& message, QLineEdit* field) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
-    box.exec();
-    field->setFocus();
-}
-
 void TfrmNormalDlg::BitBtnOkClick() {
-    NormalState& s = Normal();
+    NormalState& s = state_;
     const int choice = SelectedChoice();
     if (!IsEventChoice(choice)) return;
     const ProbabilityEvent& e = EventOf(choice);
@@ -195,7 +167,7 @@ void TfrmNormalDlg::BitBtnOkClick() {
 }
 
 void TfrmNormalDlg::reject() {
-    Normal().NormalResultValid = false;
+    state_.NormalResultValid = false;
     ModalDialog::reject();
 }
 
@@ -205,8 +177,7 @@ bool TfrmNormalDlg::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return ModalDialog::eventFilter(watched, event);
     // Enter moves on in tab order; the bound fields come last, so after them
     // the selected choice follows. A focused button is pressed by Enter.
-    if (auto* button = qobject_cast<QPushButton*>(watched)) {
-        button->click();
+    if (PressedByEnter(watched)) {
     } else if (watched == edtU && !edtO->isHidden()) {
         edtO->setFocus();
     } else if (watched == edtU || watched == edtO) {

@@ -1,11 +1,14 @@
 #pragma once
 // The probability dialog of the normal distribution window: one of eight
 // events, with whole-number bounds standardised to z = (k - mu) / sigma while
-// the user types, handed to the window through the normal module state.
+// the user types. The window asks it with its state and gets back the
+// chosen event, or nothing.
 #include <array>
+#include <optional>
 
-#include "frame/EventChoices.h"
-#include "frame/ModuleWindow.h"
+#include "NormalModel.h"
+
+#include "frame/ProbabilityDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +20,7 @@ namespace zenoval {
 class PaintBox;
 class Panel;
 
-class TfrmNormalDlg : public ModalDialog {
+class TfrmNormalDlg : public ProbabilityDialog {
     Q_OBJECT
 public:
     TfrmNormalDlg();
@@ -32,33 +35,30 @@ public:
     void BitBtnOkClick();
     void BitBtnAbbrechenClick() { reject(); }
 
-    int SelectedChoice() const { return choices_.Selected(); }
+    // Asks for an event over the window's n, p, mu and sigma, starting from its
+    // last event; returns the state with the chosen event, its bounds, z values
+    // and a valid result, or nothing when the dialog was left without OK.
+    std::optional<NormalState> Ask(QWidget* owner, const NormalState& start);
+    // The values the dialog works on while it is shown.
+    NormalState& State() { return state_; }
+    const NormalState& State() const { return state_; }
 
-    std::array<QRadioButton*, 8> R{};
-    std::array<PaintBox*, 8> pntR{};
-    Panel* pnlN = nullptr;
     PaintBox* pntAnzeige = nullptr;
-    Panel* pnlGrenzen = nullptr;
-    QLabel* lblU = nullptr;
-    QLabel* lblO = nullptr;
-    QLineEdit* edtU = nullptr;
-    QLineEdit* edtO = nullptr;
     Panel* pnlZ = nullptr;
     PaintBox* pntZ = nullptr;
     Panel* pnlP = nullptr;
     PaintBox* pntP = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAbbrechen = nullptr;
 
     // Leaving the dialog any other way than by an accepted OK clears the result.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ChoiceClicked(int choice) override { RClick(choice); }
+    void OkClicked() override { BitBtnOkClick(); }
 
 private:
-    void ShowError(const QString& message, QLineEdit* field);
-    EventChoices choices_;
+    NormalState state_;
 };
 
 }  // namespace zenoval

@@ -8,11 +8,6 @@
 
 namespace zenoval {
 
-NormalState& Normal() {
-    static NormalState state;
-    return state;
-}
-
 void NormalRecomputeMuSigma(NormalState& s) {
     s.NormalMu = static_cast<float>(static_cast<long double>(s.NormalN) * s.NormalP);
     s.NormalSigma = static_cast<float>(std::sqrt(static_cast<long double>(s.NormalMu) * (1.0L - s.NormalP)));

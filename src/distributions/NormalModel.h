@@ -1,6 +1,6 @@
 #pragma once
-// State of the normal distribution module, shared by its window and its
-// probability dialog, and the rules both compute with.
+// The normal distribution module as numbers: the state its window owns and
+// hands to its probability dialog, and the rules both compute with.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,7 +29,6 @@ inline constexpr std::int32_t NormalMaxN = 1000;
 inline constexpr std::int32_t NormalMinPercent = 10;
 inline constexpr std::int32_t NormalMaxPercent = 90;
 
-NormalState& Normal();
 
 // mu = n p formed in extended precision and stored as single; sigma =
 // sqrt(mu (1 - p)) from the stored mu.

@@ -16,15 +16,11 @@
 #include "toolkit/GlobalU.h"
 
 namespace zenoval {
-namespace {
-
-}  // namespace
 
 TfrmNormal::TfrmNormal()
     : ModuleWindow(QStringLiteral("frmNormal"), QStringLiteral("Normalverteilung"), {1016, 714}, HelpTopic::Normal,
                    HelpTopic::Normal) {
     QWidget* c = Client();
-    const NormalState& s = Normal();
 
     auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
     pntUeberschrift = new PaintBox(pnlUeberschrift, QStringLiteral("pntUeberschrift"), QRect(0, 0, 1005, 50));
@@ -47,13 +43,15 @@ TfrmNormal::TfrmNormal()
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    pntMy->onPaint = [&s](QPainter& p) {
+    pntMy->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p);
         PaintNormalMu(canvas, s);
     };
     auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
     pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
-    pntSigma->onPaint = [&s](QPainter& p) {
+    pntSigma->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p);
         PaintNormalSigma(canvas, s);
     };
@@ -62,13 +60,14 @@ TfrmNormal::TfrmNormal()
     grpErg->setObjectName(QStringLiteral("grpErg"));
     grpErg->setGeometry(750, 60, 260, 80);
     pntErg = new PaintBox(grpErg, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
-    pntErg->onPaint = [&s](QPainter& p) {
+    pntErg->onPaint = [this](QPainter& p) {
+        const auto& s = state_;
         Canvas canvas(p);
         PaintNormalResult(canvas, s);
     };
 
     pntGrafik = new BufferedPaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), NormalGraphSize));
-    pntGrafik->onDraw = [&s](QPainter& p) { PaintNormalGraph(p, s); };
+    pntGrafik->onDraw = [this](QPainter& p) { PaintNormalGraph(p, state_); };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
@@ -83,9 +82,7 @@ TfrmNormal::TfrmNormal()
 void TfrmNormal::FormActivate() {
     ModuleWindow::FormActivate();
     InitPalette();
-    GlobalState().EscapePressed = false;
-    GlobalState().NotPaused = true;
-    NormalState& s = Normal();
+    NormalState& s = state_;
     s.NormalResultValid = false;
     s.NormalN = scrN->value();
     s.NormalP = static_cast<float>(scrP->value() / 100.0L);
@@ -99,7 +96,7 @@ void TfrmNormal::FormActivate() {
 }
 
 void TfrmNormal::ParametersChanged() {
-    NormalState& s = Normal();
+    NormalState& s = state_;
     // A result that goes takes its shading with it.
     if (s.NormalResultValid) pntGrafik->Invalidate();
     s.NormalResultValid = false;
@@ -111,23 +108,30 @@ void TfrmNormal::ParametersChanged() {
 
 void TfrmNormal::ScrNChange() {
     lblN->setText(QStringLiteral("n = %1").arg(scrN->value()));
-    Normal().NormalN = scrN->value();
+    state_.NormalN = scrN->value();
     ParametersChanged();
 }
 
 void TfrmNormal::ScrPChange() {
-    NormalState& s = Normal();
+    NormalState& s = state_;
     s.NormalP = static_cast<float>(scrP->value() / 100.0L);
     lblP->setText(QStringLiteral("p = ") + FixedText(s.NormalP, 2));
     ParametersChanged();
 }
 
 void TfrmNormal::WahrscheinlichkeitenClick() {
-    if (dialog_) dialog_->ShowModalFor(this);
+    if (dialog_) TakeEvent(dialog_->Ask(this, state_));
+}
+
+void TfrmNormal::TakeEvent(const std::optional<NormalState>& chosen) {
+    if (chosen)
+        state_ = *chosen;
+    else
+        state_.NormalResultValid = false;
     pntErg->update();
     pntGrafik->Invalidate();
 }
 
-std::optional<CsvTable> TfrmNormal::CsvExport() const { return NormalCsvTable(Normal()); }
+std::optional<CsvTable> TfrmNormal::CsvExport() const { return NormalCsvTable(state_); }
 
 }  // namespace zenoval

@@ -3,6 +3,7 @@
 // the standardised binomial histogram, n and p set with two scroll bars, mu
 // and sigma, and the probability of an event chosen in the probability
 // dialog, looked up in the table of Phi and shaded under the curve.
+#include "NormalModel.h"
 #include "frame/ModuleWindow.h"
 
 class QGroupBox;
@@ -20,6 +21,11 @@ class TfrmNormal : public ModuleWindow {
 public:
     TfrmNormal();
     void SetProbabilityDialog(TfrmNormalDlg* dialog) { dialog_ = dialog; }
+    // n, p, mu, sigma and the last event the window shows.
+    const NormalState& State() const { return state_; }
+    // Stores what the probability dialog handed back (nothing: the result
+    // goes) and repaints the result and the graph.
+    void TakeEvent(const std::optional<NormalState>& chosen);
 
     void FormActivate() override;
     void ScrNChange();
@@ -43,6 +49,7 @@ public:
 private:
     void ParametersChanged();
     TfrmNormalDlg* dialog_ = nullptr;
+    NormalState state_;
 };
 
 }  // namespace zenoval

@@ -21,11 +21,6 @@
 
 namespace zenoval {
 
-bool& MaximizeWindows() {
-    static bool flag = false;
-    return flag;
-}
-
 namespace {
 
 QMargins& LastFrameMargins() {
@@ -113,8 +108,8 @@ ModuleWindow::ModuleWindow(const QString& objectName, const QString& caption, QS
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menuBar()->setNativeMenuBar(false);
     menuBar()->setFont(QApplication::font());  // menus keep the desktop's menu font
-    AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QStringLiteral("Schließen"),
-                  [this] { menSchliessenClick(); });
+    schliessen_ = AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QStringLiteral("Schließen"),
+                                [this] { menSchliessenClick(); });
 }
 
 ModuleWindow::~ModuleWindow() = default;
@@ -143,18 +138,24 @@ void ModuleWindow::AddFormularMenu(const QString& defaultFileName, const QString
     exporter_ = std::make_unique<PictureExporter>(this, client_, defaultFileName);
     QMenu* formular = AddSubMenu(menuBar(), QStringLiteral("Formular"), QStringLiteral("&Formular"));
     QMenu* speichern = AddSubMenu(formular, QStringLiteral("Speichern"), speichernCaption);
+    speichern_ = speichern->menuAction();
     AddMenuAction(speichern, QStringLiteral("Zwischenablage"), QStringLiteral("&Zwischenablage"),
                   [this] { ZwischenablageClick(); });
     AddMenuAction(speichern, QStringLiteral("Datei"), QStringLiteral("&JPG-Datei"), [this] { DateiClick(); });
     AddMenuAction(speichern, QStringLiteral("PdfDatei"), QStringLiteral("P&DF-Datei"), [this] { PdfDateiClick(); });
     AddMenuAction(speichern, QStringLiteral("SvgDatei"), QStringLiteral("&SVG-Datei"), [this] { SvgDateiClick(); });
     AddMenuAction(speichern, QStringLiteral("PngDatei"), QStringLiteral("&PNG-Datei"), [this] { PngDateiClick(); });
-    AddMenuAction(formular, QStringLiteral("Drucken"), QStringLiteral("&Drucken"), [this] { DruckenClick(); });
+    drucken_ = AddMenuAction(formular, QStringLiteral("Drucken"), QStringLiteral("&Drucken"), [this] { DruckenClick(); });
+}
+
+void ModuleWindow::SetExportEnabled(bool on) {
+    if (drucken_) drucken_->setEnabled(on);
+    if (speichern_) speichern_->setEnabled(on);
 }
 
 void ModuleWindow::AddTableItem() {
-    auto* speichern = findChild<QMenu*>(QStringLiteral("Speichern"));
-    QAction* drucken = Action(QStringLiteral("Drucken"));
+    auto* speichern = speichern_ ? speichern_->menu() : nullptr;
+    QAction* drucken = drucken_;
     if (!speichern || !drucken) return;
     QAction* csv =
         AddMenuAction(speichern, QStringLiteral("CsvDatei"), QStringLiteral("&Tabelle (CSV)"), [this] { CsvDateiClick(); });
@@ -204,7 +205,7 @@ void ModuleWindow::Maximise() {
 }
 
 void ModuleWindow::FormActivate() {
-    if (MaximizeWindows()) Maximise();
+    if (maximise_) Maximise();
 }
 
 void ModuleWindow::FormDeactivate() { HelpQuit(); }
@@ -257,6 +258,12 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     // created the dialog keeps it, so the window's end never deletes it.
     if (lent) setParent(previous, windowFlags());
     return result;
+}
+
+bool ModalDialog::PressedByEnter(QObject* watched) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button) button->click();
+    return button != nullptr;
 }
 
 QPushButton* ModalDialog::MakeButton(QStyle::StandardPixmap picture, const QString& caption) {

@@ -22,9 +22,6 @@ namespace zenoval {
 class PictureExporter;
 class RunController;
 
-// The screen is exactly 1024 x 768: windows maximise themselves on activation.
-bool& MaximizeWindows();
-
 // Places a window's outer frame, title bar included, in the middle of its
 // screen, with the window's real size: a window whose size is not known yet
 // is not moved until it is. The frame's size is known only once the window
@@ -43,8 +40,17 @@ public:
     // Activates the window, shows it and returns when it has been closed.
     void ShowModal();
 
+    // Whether the next activation maximises the window (the start window asks
+    // for it when the screen is exactly 1024 x 768).
+    void SetMaximise(bool on) { maximise_ = on; }
+    bool MaximiseRequested() const { return maximise_; }
+
     QWidget* Client() const { return client_; }
+    // A menu item by its object name (for tests and the start window's look-ups).
     QAction* Action(const QString& name) const;
+    QAction* SchliessenAction() const { return schliessen_; }
+    // "Drucken" and the "Speichern" submenu (with its CSV item) together.
+    void SetExportEnabled(bool on);
     PictureExporter* Exporter() const { return exporter_.get(); }
 
     // Handlers every window has.
@@ -88,6 +94,10 @@ private:
     QWidget* client_;
     QSize clientSize_;
     int menuHelpContext_;
+    bool maximise_ = false;
+    QAction* schliessen_ = nullptr;
+    QAction* drucken_ = nullptr;
+    QAction* speichern_ = nullptr;
     QEventLoop* loop_ = nullptr;
     RunController* run_ = nullptr;
     std::unique_ptr<PictureExporter> exporter_;
@@ -112,6 +122,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter on a focused button presses it: true when it did.
+    static bool PressedByEnter(QObject* watched);
 
 private:
     std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> pictures_;

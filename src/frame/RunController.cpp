@@ -7,8 +7,6 @@
 #include <QThread>
 #include <QWidget>
 
-#include "toolkit/GlobalU.h"
-
 namespace zenoval {
 
 RunController::RunController(QWidget* window, QAction* pause, QList<QAction*> keep)
@@ -27,8 +25,7 @@ void RunController::Begin() {
     state_ = State::Running;
     escapeSeen_ = false;
     closeRequested_ = false;
-    GlobalState().EscapePressed = false;
-    GlobalState().NotPaused = true;
+    escapePressed_ = false;
     hidden_.clear();
     if (window_) {
         for (QAction* a : window_->findChildren<QAction*>()) {
@@ -51,7 +48,6 @@ void RunController::Begin() {
 bool RunController::End() {
     qApp->removeEventFilter(this);
     state_ = State::Idle;
-    GlobalState().NotPaused = true;
     for (auto& [action, visible] : hidden_)
         if (action) action->setVisible(visible);
     hidden_.clear();
@@ -70,7 +66,7 @@ bool RunController::End() {
 bool RunController::PollEscape() {
     if (!escapeSeen_) return false;
     escapeSeen_ = false;
-    GlobalState().EscapePressed = true;
+    escapePressed_ = true;
     state_ = State::Stopping;
     return true;
 }
@@ -104,11 +100,9 @@ void RunController::WaitWhilePaused() {
 void RunController::TogglePause() {
     if (state_ == State::Running) {
         state_ = State::Paused;
-        GlobalState().NotPaused = false;
         if (pause_) pause_->setText(ResumeCaption());
     } else if (state_ == State::Paused) {
         state_ = State::Running;
-        GlobalState().NotPaused = true;
         if (pause_) pause_->setText(PauseCaption());
     }
 }

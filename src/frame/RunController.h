@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -45,6 +46,17 @@ public:
     // Escape pressed since the last poll; a press sets the run to Stopping.
     bool PollEscape();
     bool Stopped() const { return state_ == State::Stopping; }
+    // Escape ended the current or the last run (cleared when a run begins).
+    bool EscapePressed() const { return escapePressed_; }
+    // The run goes on: false only while it is held by the pause item.
+    bool NotPaused() const { return state_ != State::Paused; }
+
+    // How far the run is: the repetition being drawn (kept after the run's end).
+    std::int32_t CurrentRepetition() const { return currentRepetition_; }
+    void SetCurrentRepetition(std::int32_t i) { currentRepetition_ = i; }
+    // The chart's top value in counts for this run.
+    std::int32_t ChartMaximum() const { return chartMaximum_; }
+    void SetChartMaximum(std::int32_t top) { chartMaximum_ = top; }
 
     void TogglePause();
     // Called by the window's close event: true when the close is deferred.
@@ -73,6 +85,9 @@ private:
     QList<QPair<QPointer<QAction>, bool>> hidden_;
     State state_ = State::Idle;
     bool escapeSeen_ = false;
+    bool escapePressed_ = false;
+    std::int32_t currentRepetition_ = 0;
+    std::int32_t chartMaximum_ = 0;
     bool closeRequested_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -200,6 +201,56 @@ void SetHelpContext(QWidget* w, int context) { w->setProperty("helpContext", con
 int HelpContextOf(const QWidget* w) {
     const QVariant v = w->property("helpContext");
     return v.isValid() ? v.toInt() : 0;
+}
+
+bool RefusedInNumberField(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const QString text = key.text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.at(0);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+    return !(c >= u'0' && c <= u'9');
+}
+
+QLabel* MakeHeading(QWidget* client, Panel** panel) {
+    auto* frame = new Panel(client, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
+    auto* heading = new QLabel(frame);
+    heading->setObjectName(QStringLiteral("lblOben"));
+    heading->setGeometry(10, 2, 990, 46);
+    heading->setWordWrap(true);
+    if (panel) *panel = frame;
+    return heading;
+}
+
+void SetHeading(QLabel* heading, const QString& text, const QColor& colour, int pixelSize,
+                Qt::Alignment alignment) {
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    heading->setPalette(palette);
+    heading->setFont(WindowFont(pixelSize, true));
+    heading->setAlignment(alignment | Qt::AlignVCenter);
+    heading->setText(text);
+}
+
+InfoBox MakeInfoBox(QWidget* parent, const QString& boxName, const QString& caption, QRect geometry,
+                    const QString& labelName, int labelTop, const QString& text) {
+    InfoBox b;
+    b.box = new QGroupBox(caption, parent);
+    b.box->setObjectName(boxName);
+    b.box->setGeometry(geometry);
+    b.box->hide();
+    b.label = new QLabel(text, b.box);
+    b.label->setObjectName(labelName);
+    b.label->setGeometry(2, labelTop, geometry.width() - 4, geometry.height() - labelTop - 2);
+    b.label->setAlignment(Qt::AlignCenter);
+    b.label->setFont(WindowFont(19, true));
+    return b;
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
 }
 
 }  // namespace zenoval

@@ -9,6 +9,10 @@
 #include <QWidget>
 #include <functional>
 
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+
 class QAction;
 class QGroupBox;
 class QScrollBar;
@@ -115,6 +119,32 @@ QAction* FindAction(const QWidget* window, const QString& name);
 
 // A window font: Arial at a pixel height, bold or plain.
 QFont WindowFont(int pixelSize, bool bold);
+
+// The colour of a label's or panel's text.
+void SetTextColour(QWidget* w, const QColor& colour);
+
+// The heading of a simulation window: a label in a bevelled panel across the
+// top of the client, wrapping its text.
+QLabel* MakeHeading(QWidget* client, Panel** panel = nullptr);
+// Shows a heading text in a colour, bold Arial of a pixel size, vertically centred.
+void SetHeading(QLabel* heading, const QString& text, const QColor& colour, int pixelSize,
+                Qt::Alignment alignment);
+
+// An information box of a simulation window: a group box, hidden at first,
+// with one label filling it below its caption (from labelTop on), centred,
+// bold Arial of 19 pixels.
+struct InfoBox {
+    QGroupBox* box = nullptr;
+    QLabel* label = nullptr;
+};
+InfoBox MakeInfoBox(QWidget* parent, const QString& boxName, const QString& caption, QRect geometry,
+                    const QString& labelName, int labelTop, const QString& text = QString());
+
+// The key filter of every number field: true when the key types a character
+// that is no digit. Keys that type nothing, the editing keys (Backspace "\b",
+// Delete "\x7f", Tab, Enter, Escape) and the shortcuts (Ctrl+A/C/V/X/Z, which
+// X11 delivers with a control character as text) are never refused.
+bool RefusedInNumberField(const QKeyEvent& key);
 
 // Help contexts: a control or window carries one; F1 looks from the focused
 // control outwards.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "distributions/BinomialModel.h"
+#include "toolkit/Format.h"
 #include "distributions/BinomialNormalModel.h"
 #include "distributions/NormalModel.h"
 #include "simulations/WheelRules.h"
@@ -148,7 +149,7 @@ std::optional<std::int32_t> WholeIn(const Words& w, const char* word, std::int32
     const std::string& text = w.at(word);
     const std::optional<std::int32_t> v = ParseWholeNumber(text);
     if (!v) {
-        error = std::string(word) + ": " + Q(text) + " ist keine ganze Zahl.";
+        error = std::string(word) + ": " + Q(text) + " ist keine gültige ganze Zahl.";
         return std::nullopt;
     }
     if (*v < from || *v > to) {
@@ -174,7 +175,7 @@ std::optional<std::int32_t> RepetitionsOf(const Words& w, std::string& error) {
     const std::string& text = w.at("--wiederholungen");
     const RepetitionsCheckResult r = CheckRepetitions(text);
     if (r.result != RepetitionsCheck::Passed) {
-        error = "--wiederholungen: " + RepetitionsCheckMessage(r.result, "\u2068" + EscapedForTerminal(text) + "\u2069") + " (" +
+        error = "--wiederholungen: " + RepetitionsCheckMessage(r.result, EscapedForTerminal(text)) + " (" +
                 std::to_string(MinRepetitions) + " bis " + std::to_string(MaxRepetitions) + ")";
         return std::nullopt;
     }
@@ -224,7 +225,7 @@ std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32
         const bool upper = IsUpperError(b);
         const std::string& text = upper ? upperText : lowerText;
         error = std::string(upper ? "--k2: " : "--k1: ") +
-                BoundErrorMessage(b, "\u2068" + EscapedForTerminal(text) + "\u2069") + " (0 bis " +
+                BoundErrorMessage(b, EscapedForTerminal(text)) + " (0 bis " +
                 std::to_string(n) + (e.shape == EventShape::Between ? ", k2 über k1" : "") + ")";
         return std::nullopt;
     }
@@ -531,7 +532,7 @@ std::string EscapedForTerminal(std::string_view text) {
 }
 
 std::string QuotedUserText(std::string_view text) {
-    return "„\u2068" + EscapedForTerminal(text) + "\u2069“";
+    return QuotedField(EscapedForTerminal(text));
 }
 
 }  // namespace zenoval

@@ -119,10 +119,9 @@ bool TfrmStart::event(QEvent* e) {
 
 void TfrmStart::FormActivate() {
     ++activations_;
-    MaximizeWindows() = false;
     const QSize screen = ScreenSize();
-    if (screen.width() == 1024 && screen.height() == 768) MaximizeWindows() = true;
-    if (MaximizeWindows()) {
+    maximizeWindows_ = screen.width() == 1024 && screen.height() == 768;
+    if (maximizeWindows_) {
         layout()->setSizeConstraint(QLayout::SetMinimumSize);
         centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -138,7 +137,10 @@ void TfrmStart::OpenModule(ModuleWindow* window) {
     if (!window) return;
     HelpQuit();
     hide();
+    window->SetMaximise(maximizeWindows_);
     window->ShowModal();
+    // A window that cleared the request keeps the later ones at their size.
+    maximizeWindows_ = maximizeWindows_ && window->MaximiseRequested();
     show();
 }
 

@@ -34,6 +34,8 @@ public:
 
     QAction* Action(const QString& name) const;
     int ActivationCount() const { return activations_; }
+    // The screen is exactly 1024 x 768: module windows maximise themselves.
+    bool MaximisesWindows() const { return maximizeWindows_; }
 
     // Screen sizes are asked through here so that tests can pretend one.
     static QSize (*ScreenSize)();
@@ -47,6 +49,7 @@ private:
 
     ModuleWindows modules_;
     int activations_ = 0;
+    bool maximizeWindows_ = false;
 };
 
 }  // namespace zenoval

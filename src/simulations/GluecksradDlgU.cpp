@@ -15,18 +15,13 @@
 #include "GluecksradModel.h"
 #include "frame/Widgets.h"
 #include "toolkit/FixedText.h"
+#include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
 #include "toolkit/Random.h"
 
 namespace zenoval {
 namespace {
-
-void SetTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
 
 QString Degrees(int angle) { return QStringLiteral("%1 Grad").arg(angle); }
 
@@ -74,7 +69,7 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
         pnlKreis->setAutoFillBackground(true);
     }
     pntKreis = new PaintBox(pnlKreis, QStringLiteral("pntKreis"), {2, 2, 150, 150}, cream);
-    pntKreis->onPaint = [this](QPainter& p) { DrawWheelPicture(p, Wheel().SectorAngle, pointerAngle_); };
+    pntKreis->onPaint = [this](QPainter& p) { DrawWheelPicture(p, settings_.SectorAngle, pointerAngle_); };
 
     grpTreffer = MakeGroupBox(this, QStringLiteral("grpTreffer"), QStringLiteral(" Treffer "), {330, 175, 154, 90});
     pnlP = MakeLabel(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = 0,5"), {2, 21, 150, 67}, Qt::AlignCenter);
@@ -87,7 +82,7 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     lbLTxt = MakeLabel(grpTxt, QStringLiteral("lbLTxt"), QString(), {2, 21, 150, 47}, Qt::AlignCenter);
     lbLTxt->setWordWrap(true);
     lbLTxt->setFont(WindowFont(15, true));
-    SetTextColour(lbLTxt, QColor(128, 0, 0));
+    SetTextColour(lbLTxt, Rgb::Maroon);
     grpTxt->hide();
 
     BitBtnAbbruch = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
@@ -120,9 +115,16 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
+StartAnswer<WheelSettings> TfrmGluecksradDlg::Ask(QWidget* owner, const WheelSettings& start) {
+    settings_ = start;
+    answer_ = {start, std::nullopt};
+    ShowModalFor(owner);
+    return answer_;
+}
+
 void TfrmGluecksradDlg::FormActivate() {
-    WheelState& s = Wheel();
-    SharedRunState& g = GlobalState();
+    // Setting a control runs its change handler, which writes the settings.
+    WheelSettings& s = settings_;
     aborting_ = false;
     ReleaseCapsLock();
     lblWH->setText(QStringLiteral("10–10000"));
@@ -133,8 +135,8 @@ void TfrmGluecksradDlg::FormActivate() {
     pnlB->setCaption(Degrees(360 - s.SectorAngle));
     // The bar holds 0..20: a larger delay moves it to 20, and only a move
     // stores the bar's position as the delay.
-    scrFaktor->setValue(g.StepDelay);
-    lblWert->setText(QString::number(g.StepDelay));
+    scrFaktor->setValue(s.StepDelay);
+    lblWert->setText(QString::number(s.StepDelay));
     lbLTxt->setText(NoCurveText);
     edtAnzahl->setFocus();
     ScrDrehung->setValue(s.WheelSpins);
@@ -145,7 +147,7 @@ void TfrmGluecksradDlg::FormActivate() {
 }
 
 void TfrmGluecksradDlg::ScrAChange() {
-    WheelState& s = Wheel();
+    WheelSettings& s = settings_;
     s.SectorAngle = scrA->value();
     pnlA->setCaption(Degrees(s.SectorAngle));
     pnlB->setCaption(Degrees(360 - s.SectorAngle));
@@ -157,26 +159,26 @@ void TfrmGluecksradDlg::ScrAChange() {
 
 void TfrmGluecksradDlg::ScrDrehungChange() {
     LblDrehung->setText(QString::number(ScrDrehung->value()));
-    Wheel().WheelSpins = static_cast<std::uint8_t>(ScrDrehung->value());
+    settings_.WheelSpins = static_cast<std::uint8_t>(ScrDrehung->value());
     DistributionRule(ScrDrehung->value());
 }
 
 void TfrmGluecksradDlg::ScrFaktorChange() {
-    GlobalState().StepDelay = static_cast<std::uint8_t>(scrFaktor->value());
+    settings_.StepDelay = static_cast<std::uint8_t>(scrFaktor->value());
     lblWert->setText(QString::number(scrFaktor->value()));
 }
 
-void TfrmGluecksradDlg::chkVerteilungClick() { Wheel().ShowDistribution = chkVerteilung->isChecked(); }
+void TfrmGluecksradDlg::chkVerteilungClick() { settings_.ShowDistribution = chkVerteilung->isChecked(); }
 
 void TfrmGluecksradDlg::DistributionRule(int n) {
-    if (DistributionAllowed(n, Wheel().SectorAngle)) {
+    if (DistributionAllowed(n, settings_.SectorAngle)) {
         grpVerteilung->show();
         grpTxt->hide();
     } else {
         grpVerteilung->hide();
         grpTxt->show();
         chkVerteilung->setChecked(false);
-        Wheel().ShowDistribution = false;
+        settings_.ShowDistribution = false;
     }
 }
 
@@ -186,26 +188,27 @@ void TfrmGluecksradDlg::ShowError(const QString& message) {
 }
 
 bool TfrmGluecksradDlg::FehlerPruefung() {
-    const std::string text = edtAnzahl->text().trimmed().toStdString();
+    const std::string text = edtAnzahl->text().toStdString();
     const RepetitionsCheckResult r = CheckRepetitions(text);
-    if (r.stored) GlobalState().Repetitions = *r.stored;
-    const QString message = QString::fromStdString(RepetitionsCheckMessage(r.result, text));
+    if (r.stored) repetitions_ = *r.stored;
     if (r.result == RepetitionsCheck::Passed) {
-        lastPassed_ = GlobalState().Repetitions;
+        lastPassed_ = repetitions_;
         return true;
     }
-    ShowError(message);
+    ShowError(QString::fromStdString(RepetitionsCheckMessage(r.result, text)));
     edtAnzahl->setText(QStringLiteral("100"));
     edtAnzahl->setFocus();
     return false;
 }
 
 void TfrmGluecksradDlg::BitBtnOkClick() {
-    if (FehlerPruefung()) accept();
+    if (!FehlerPruefung()) return;
+    answer_ = {settings_, lastPassed_};
+    accept();
 }
 
 void TfrmGluecksradDlg::BitBtnAbbruchClick() {
-    GlobalState().DialogCancelled = true;
+    answer_ = {settings_, std::nullopt};
     aborting_ = true;
     ModalDialog::reject();
 }
@@ -214,10 +217,8 @@ void TfrmGluecksradDlg::reject() {
     if (!aborting_) {
         // The close box bypasses the check: the window gets the last number
         // that passed it, or, when none has, the dialog counts as cancelled.
-        if (RepetitionsValid(lastPassed_))
-            GlobalState().Repetitions = lastPassed_;
-        else
-            GlobalState().DialogCancelled = true;
+        answer_ = {settings_, std::nullopt};
+        if (RepetitionsValid(lastPassed_)) answer_.repetitions = lastPassed_;
     }
     aborting_ = false;
     ModalDialog::reject();
@@ -238,24 +239,14 @@ bool TfrmGluecksradDlg::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter) {
         // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (auto* button = qobject_cast<QPushButton*>(watched))
-            button->click();
-        else
-            focusNextChild();
+        if (!PressedByEnter(watched)) focusNextChild();
         return true;
     }
-    if (watched == edtAnzahl && !key->text().isEmpty()) {
-        const QChar c = key->text().at(0);
-        // Digits and Backspace pass; so do the keys that type nothing (Delete,
-        // Tab, the control shortcuts). Any other character is refused.
-        const bool passes = (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\t' || c == QChar(0x7f) ||
-                            (c.unicode() < 0x20 && c != QChar(0x1b));
-        if (!passes) {
-            ReleaseCapsLock();
-            ++beeps_;
-            QApplication::beep();
-            return true;
-        }
+    if (watched == edtAnzahl && RefusedInNumberField(*key)) {
+        ReleaseCapsLock();
+        ++beeps_;
+        QApplication::beep();
+        return true;
     }
     return ModalDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The start-values dialog of the wheel of fortune: sector angle, spins,
 // repetitions, delay and the curve switch, with a small picture of the wheel.
+// The window asks it with its settings and gets back the settings and the
+// number of repetitions that passed the check (or none).
+#include "Repetitions.h"
+#include "WheelState.h"
 #include "frame/ModuleWindow.h"
 
 class QCheckBox;
@@ -19,6 +23,15 @@ class TfrmGluecksradDlg : public ModalDialog {
     Q_OBJECT
 public:
     TfrmGluecksradDlg();
+
+    // Shows the dialog over owner, its controls set from start.
+    StartAnswer<WheelSettings> Ask(QWidget* owner, const WheelSettings& start);
+    // The settings as the controls stand.
+    const WheelSettings& Settings() const { return settings_; }
+    // The number the last check read from the field (also one out of range).
+    std::int32_t Repetitions() const { return repetitions_; }
+    // What the dialog handed back when it was last closed.
+    const StartAnswer<WheelSettings>& Answer() const { return answer_; }
 
     void FormActivate() override;
     void ScrAChange();
@@ -73,6 +86,9 @@ protected:
 private:
     void ShowError(const QString& message);
     bool aborting_ = false;
+    WheelSettings settings_;
+    std::int32_t repetitions_ = 0;
+    StartAnswer<WheelSettings> answer_;
     int lastPassed_ = 0;
     int pointerAngle_ = 0;
     int beeps_ = 0;

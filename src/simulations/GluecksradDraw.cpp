@@ -6,6 +6,7 @@
 #include "toolkit/FixedText.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
+#include "toolkit/GlobalU.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
@@ -111,19 +112,17 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     pen = saved;
 }
 
-void PaintWheelTable(Canvas& canvas, const WheelState& s, const SharedRunState& g) {
-    if (!g.StartValuesSet) return;
+void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent) {
     canvas.Pen() = Canvas::PenState{};
     DrawTableGrid(canvas, TableLeft, TableTop, Spins(s) + 3, 4, TableRow, TableColumn, true);
     DrawWheelTable(canvas, s);
-    if (g.ResultsPresent) DrawWheelCounts(canvas, s, g.Repetitions, g.CurrentRepetition);
+    if (resultsPresent) DrawWheelCounts(canvas, s, N, current);
 }
 
-void PaintWheelChart(Canvas& canvas, const WheelState& s, const SharedRunState& g) {
-    if (!g.StartValuesSet) return;
-    DrawWheelAxes(canvas, s, g.ChartMaximum);
-    if (g.ResultsPresent)
-        DrawWheelBars(canvas, s, g.Repetitions, g.ChartMaximum, s.ShowDistribution && g.ResultsPresent);
+void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
+                     bool resultsPresent) {
+    DrawWheelAxes(canvas, s, chartMaximum);
+    if (resultsPresent) DrawWheelBars(canvas, s, N, chartMaximum, s.ShowDistribution);
 }
 
 void DrawWheelStepBar(Canvas& canvas, const WheelState& s, std::int32_t k, std::int32_t chartMaximum) {

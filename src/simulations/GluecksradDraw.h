@@ -8,7 +8,6 @@
 #include <QString>
 
 #include "GluecksradModel.h"
-#include "toolkit/GlobalU.h"
 
 namespace zenoval {
 
@@ -21,10 +20,13 @@ inline constexpr QSize WheelPictureSize{150, 150};
 // "17,62%"
 QString PercentText(long double percent);
 
-// The whole table: grid, fixed part, and the counts when results are present.
-void PaintWheelTable(Canvas& canvas, const WheelState& s, const SharedRunState& g);
-// The whole chart: axes and scale, and the bars (with the curve) when results are present.
-void PaintWheelChart(Canvas& canvas, const WheelState& s, const SharedRunState& g);
+// The whole table of accepted start values: grid, fixed part, and the counts
+// of N repetitions (current of them done) when results are present.
+void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent);
+// The whole chart of accepted start values: axes and scale, and the bars
+// (with the curve) when results are present.
+void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
+                     bool resultsPresent);
 
 // Header, k column, probabilities and the bottom row's labels.
 void DrawWheelTable(Canvas& canvas, const WheelState& s);

@@ -9,11 +9,6 @@
 
 namespace zenoval {
 
-WheelState& Wheel() {
-    static WheelState state;
-    return state;
-}
-
 float WheelProbability(std::int32_t sectorAngle) { return static_cast<float>(sectorAngle / 360.0L); }
 
 

@@ -10,23 +10,11 @@
 #include "simulations/KeyFigures.h"
 
 #include "Repetitions.h"
-#include "WheelRules.h"
+#include "WheelState.h"
 
 namespace zenoval {
 
 class RandomSource;
-
-
-// The values the start-values dialog leaves for the window, and the run's counts.
-struct WheelState {
-    std::int32_t SectorAngle = 0;   // alpha, 0..360
-    std::uint8_t WheelSpins = 10;   // n, 1..20
-    bool ShowDistribution = false;  // the normal curve over the bars
-    std::array<std::int32_t, WheelMaxSpins + 1> HitCounts{};  // H(k)
-    std::array<float, WheelMaxSpins + 1> HitPercent{};        // 100 b(n; p; k)
-};
-
-WheelState& Wheel();
 
 // p = alpha / 360 as a single value.
 float WheelProbability(std::int32_t sectorAngle);

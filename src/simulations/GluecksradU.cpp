@@ -22,23 +22,6 @@
 namespace zenoval {
 namespace {
 
-const QColor Maroon(128, 0, 0);
-const QColor Navy(0, 0, 128);
-
-void SetTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
-QLabel* FillingLabel(QGroupBox* box, const QString& name) {
-    auto* label = new QLabel(box);
-    label->setObjectName(name);
-    label->setGeometry(2, 18, box->width() - 4, box->height() - 20);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(WindowFont(19, true));
-    return label;
-}
 
 Panel* WhitePanel(QWidget* parent, const QString& name, QRect geometry) {
     auto* panel = new Panel(parent, name, geometry);
@@ -55,76 +38,68 @@ TfrmGluecksrad::TfrmGluecksrad()
     : ModuleWindow(QStringLiteral("frmGluecksrad"), QStringLiteral("Glücksrad"), {1016, 714}, HelpTopic::Gluecksrad,
                    HelpTopic::Gluecksrad) {
     QWidget* c = Client();
-    auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
-    lblOben = new QLabel(pnlUeberschrift);
-    lblOben->setObjectName(QStringLiteral("lblOben"));
-    lblOben->setGeometry(10, 2, 990, 46);
-    lblOben->setWordWrap(true);
+    lblOben = MakeHeading(c);
 
-    grpP = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Treffer "), c);
-    grpP->setObjectName(QStringLiteral("grpP"));
-    grpP->setGeometry(5, 60, 400, 50);
-    lblP = FillingLabel(grpP, QStringLiteral("lblP"));
-    grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), c);
-    grpWH->setObjectName(QStringLiteral("grpWH"));
-    grpWH->setGeometry(760, 60, 250, 50);
-    lblWH = FillingLabel(grpWH, QStringLiteral("lblWH"));
+    const InfoBox p = MakeInfoBox(c, QStringLiteral("grpP"), QStringLiteral(" Wahrscheinlichkeit für Treffer "),
+                                  QRect(5, 60, 400, 50), QStringLiteral("lblP"), 18);
+    grpP = p.box;
+    lblP = p.label;
+    const InfoBox wh = MakeInfoBox(c, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "),
+                                   QRect(760, 60, 250, 50), QStringLiteral("lblWH"), 18);
+    grpWH = wh.box;
+    lblWH = wh.label;
     SetTextColour(lblWH, Qt::black);
-    grpP->hide();
-    grpWH->hide();
 
     auto* pnlRahmen1 = WhitePanel(c, QStringLiteral("pnlRahmen1"), QRect(5, 120, 400, 590));
     pntTab = new BufferedPaintBox(pnlRahmen1, QStringLiteral("pntTab"), QRect(QPoint(2, 2), WheelTableSize));
-    pntTab->onDraw = [](QPainter& p) {
+    pntTab->onDraw = [this](QPainter& p) {
         Canvas canvas(p, Qt::white);
-        PaintWheelTable(canvas, Wheel(), GlobalState());
+        if (repetitions_ && run_)
+            PaintWheelTable(canvas, wheel_, *repetitions_, run_->CurrentRepetition(), resultsPresent_);
     };
     auto* pnlRahmen2 = WhitePanel(c, QStringLiteral("pnlRahmen2"), QRect(420, 120, 590, 590));
     pntGraf = new BufferedPaintBox(pnlRahmen2, QStringLiteral("pntGraf"), QRect(QPoint(2, 2), WheelChartSize));
-    pntGraf->onDraw = [](QPainter& p) {
+    pntGraf->onDraw = [this](QPainter& p) {
         Canvas canvas(p, Qt::white);
-        PaintWheelChart(canvas, Wheel(), GlobalState());
+        if (repetitions_ && run_) PaintWheelChart(canvas, wheel_, *repetitions_, run_->ChartMaximum(), resultsPresent_);
     };
 
     AddFormularMenu(QStringLiteral("Glücksrad"));
     AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QStringLiteral("&Startwerte"), [this] { StartwerteClick(); });
-    AddMenuAction(menuBar(), QStringLiteral("Simulation"), QStringLiteral("S&imulation"), [this] { SimulationClick(); });
-    AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QStringLiteral("&Kennzahlen"), [this] { KennzahlenClick(); });
+    simulation_ =
+        AddMenuAction(menuBar(), QStringLiteral("Simulation"), QStringLiteral("S&imulation"), [this] { SimulationClick(); });
+    kennzahlenAction_ =
+        AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QStringLiteral("&Kennzahlen"), [this] { KennzahlenClick(); });
     AddErklaerungMenu();
     QAction* stoppen = AddMenuAction(menuBar(), QStringLiteral("Stoppen"), QStringLiteral("Berechnung anhalten"),
                                      [this] { StoppenClick(); });
     stoppen->setVisible(false);
-    Action(QStringLiteral("Kennzahlen"))->setEnabled(false);
+    kennzahlenAction_->setEnabled(false);
 
-    run_ = new RunController(this, stoppen, {Action(QStringLiteral("menSchliessen"))});
+    run_ = new RunController(this, stoppen, {SchliessenAction()});
     SetRunController(run_);
 }
 
 void TfrmGluecksrad::ShowTitle() {
-    SetTextColour(lblOben, Maroon);
-    lblOben->setFont(WindowFont(32, true));
-    lblOben->setAlignment(Qt::AlignCenter);
-    lblOben->setText(QStringLiteral("Glücksrad–Simulationen"));
+    SetHeading(lblOben, QStringLiteral("Glücksrad–Simulationen"), Rgb::Maroon, 32, Qt::AlignHCenter);
 }
 
 void TfrmGluecksrad::FormActivate() {
     SeedForActivation();
     ModuleWindow::FormActivate();
-    SharedRunState& g = GlobalState();
-    WheelState& s = Wheel();
-    s.ShowDistribution = false;
-    g.EscapePressed = false;
-    g.NotPaused = true;
-    g.StartValuesSet = false;
-    g.ResultsPresent = false;
-    for (const char* name : {"Simulation", "Drucken", "Speichern"}) Action(QString::fromLatin1(name))->setEnabled(false);
-    g.StepDelay = 100;
+    settings_.ShowDistribution = false;
+    wheel_.ShowDistribution = false;
+    repetitions_.reset();
+    resultsPresent_ = false;
+    simulation_->setEnabled(false);
+    SetExportEnabled(false);
+    settings_.StepDelay = 100;
     grpWH->hide();
     grpP->hide();
     ShowTitle();
-    s.SectorAngle = 180;
-    s.WheelSpins = 20;
+    settings_.SectorAngle = wheel_.SectorAngle = 180;
+    settings_.WheelSpins = wheel_.WheelSpins = 20;
     pntTab->Invalidate();
     pntGraf->Invalidate();
     // The dialog opens over the window: at once when the window is on the
@@ -148,64 +123,70 @@ void TfrmGluecksrad::showEvent(QShowEvent* event) {
 
 void TfrmGluecksrad::StartwerteClick() {
     if (run_->Active()) return;
-    SharedRunState& g = GlobalState();
-    WheelState& s = Wheel();
-    g.StartValuesSet = false;
-    g.ResultsPresent = false;
-    Action(QStringLiteral("Simulation"))->setEnabled(false);
-    Action(QStringLiteral("Kennzahlen"))->setEnabled(false);
-    g.DialogCancelled = false;
+    repetitions_.reset();
+    resultsPresent_ = false;
+    simulation_->setEnabled(false);
+    kennzahlenAction_->setEnabled(false);
     grpWH->hide();
     grpP->hide();
-    if (startValues_) startValues_->ShowModalFor(this);
+    TakeStartValues(startValues_ ? startValues_->Ask(this, settings_)
+                                 : StartAnswer<WheelSettings>{settings_, std::nullopt});
+}
+
+void TfrmGluecksrad::TakeStartValues(const StartAnswer<WheelSettings>& answer) {
+    WheelState& s = wheel_;
+    // The controls' settings stay also when the dialog was cancelled.
+    settings_ = answer.settings;
+    repetitions_ = answer.repetitions;
+    resultsPresent_ = false;
+    kennzahlenAction_->setEnabled(false);
+    s.SectorAngle = settings_.SectorAngle;
+    s.WheelSpins = settings_.WheelSpins;
+    s.ShowDistribution = settings_.ShowDistribution;
     InitPalette();
     // A number of repetitions that did not pass the check never starts a run.
-    if (g.DialogCancelled || !RepetitionsValid(g.Repetitions)) {
+    if (!repetitions_ || !RepetitionsValid(*repetitions_)) {
+        repetitions_.reset();
         ShowTitle();
-        Action(QStringLiteral("Simulation"))->setEnabled(false);
+        simulation_->setEnabled(false);
     } else {
-        SetTextColour(lblOben, Navy);
-        lblOben->setFont(WindowFont(16, true));
-        lblOben->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const std::int32_t N = *repetitions_;
         FillWheelPercent(s);
         ClearCounts(s);
-        g.CurrentRepetition = 0;
-        g.ChartMaximum = WheelChartMaximum(s, g.Repetitions);
+        run_->SetCurrentRepetition(0);
+        run_->SetChartMaximum(WheelChartMaximum(s, N));
         grpWH->show();
         grpP->show();
-        lblWH->setText(QString::number(g.Repetitions));
+        lblWH->setText(QString::number(N));
         lblP->setText(FixedText(WheelProbability(s.SectorAngle), 3));
-        Action(QStringLiteral("Simulation"))->setEnabled(true);
-        lblOben->setText(QStringLiteral("Ein Glücksrad wird %1 mal gedreht. Die Anzahl der erhaltenen Treffer "
-                                        "kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt "
-                                        "den Vorgang des Drehens des Glücksrades %2 mal durch.")
-                             .arg(s.WheelSpins)
-                             .arg(g.Repetitions));
-        g.StartValuesSet = true;
+        simulation_->setEnabled(true);
+        SetHeading(lblOben,
+                   QStringLiteral("Ein Glücksrad wird %1 mal gedreht. Die Anzahl der erhaltenen Treffer "
+                                  "kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt "
+                                  "den Vorgang des Drehens des Glücksrades %2 mal durch.")
+                       .arg(s.WheelSpins)
+                       .arg(N),
+                   Rgb::Navy, 16, Qt::AlignLeft);
     }
     pntTab->Invalidate();
     pntGraf->Invalidate();
-    Action(QStringLiteral("Drucken"))->setEnabled(false);
-    Action(QStringLiteral("Speichern"))->setEnabled(false);
+    SetExportEnabled(false);
 }
 
 void TfrmGluecksrad::SimulationClick() {
-    SharedRunState& g = GlobalState();
-    if (run_->Active() || !g.StartValuesSet || !RepetitionsValid(g.Repetitions)) return;
-    WheelState& s = Wheel();
-    g.ResultsPresent = false;
-    ClearCounts(s);
-    g.CurrentRepetition = 0;
-    g.ChartMaximum = WheelChartMaximum(s, g.Repetitions);
+    if (run_->Active() || !repetitions_ || !RepetitionsValid(*repetitions_)) return;
+    resultsPresent_ = false;
+    ClearCounts(wheel_);
+    run_->SetCurrentRepetition(0);
+    run_->SetChartMaximum(WheelChartMaximum(wheel_, *repetitions_));
     pntTab->Invalidate();
     pntGraf->Invalidate();
     run_->Begin();
     RunWheel();
     run_->End();
-    Action(QStringLiteral("Drucken"))->setEnabled(true);
-    Action(QStringLiteral("Speichern"))->setEnabled(true);
-    Action(QStringLiteral("Kennzahlen"))->setEnabled(true);
-    g.ResultsPresent = true;
+    SetExportEnabled(true);
+    kennzahlenAction_->setEnabled(true);
+    resultsPresent_ = true;
     // The whole picture once more: every bar, the curve, and the table with
     // every row's count.
     pntGraf->Invalidate();
@@ -213,40 +194,38 @@ void TfrmGluecksrad::SimulationClick() {
 }
 
 void TfrmGluecksrad::RunWheel() {
-    SharedRunState& g = GlobalState();
-    WheelState& s = Wheel();
-    const std::int32_t N = g.Repetitions;
+    const std::int32_t N = *repetitions_;
     for (std::int32_t i = 1; i <= N; ++i) {
-        g.CurrentRepetition = i;
-        const std::int32_t k = RunRepetition(s, Random());
+        run_->SetCurrentRepetition(i);
+        const std::int32_t k = RunRepetition(wheel_, Random());
         DrawStep(k, i);
-        if (!run_->Step(g.StepDelay)) break;
+        if (!run_->Step(settings_.StepDelay)) break;
         if (run_->PollEscape()) break;
     }
 }
 
 void TfrmGluecksrad::DrawStep(std::int32_t k, std::int32_t i) {
-    const WheelState& s = Wheel();
-    const SharedRunState& g = GlobalState();
+    const WheelState& s = wheel_;
+    const std::int32_t top = run_->ChartMaximum(), N = *repetitions_;
     pntGraf->Draw(
         [&](QPainter& p) {
             Canvas canvas(p, Qt::white);
-            DrawWheelStepBar(canvas, s, k, g.ChartMaximum);
+            DrawWheelStepBar(canvas, s, k, top);
         },
-        WheelStepBarArea(s, k, g.ChartMaximum));
+        WheelStepBarArea(s, k, top));
     pntTab->Draw(
         [&](QPainter& p) {
             Canvas canvas(p, Qt::white);
-            DrawWheelStepCells(canvas, s, k, i, g.Repetitions);
+            DrawWheelStepCells(canvas, s, k, i, N);
         },
         WheelStepCellsArea(s, k));
 }
 
 std::optional<CsvTable> TfrmGluecksrad::CsvExport() const {
-    const SharedRunState& g = GlobalState();
-    if (!g.ResultsPresent) return std::nullopt;
-    const WheelState& s = Wheel();
-    const std::int32_t n = std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins), N = g.Repetitions;
+    if (!resultsPresent_ || !repetitions_) return std::nullopt;
+    const WheelState& s = wheel_;
+    const std::int32_t n = std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins), N = *repetitions_;
+    const std::int32_t current = run_->CurrentRepetition();
     // Divided last, so that 3 of 20 gives exactly the double nearest 15.
     auto share = [N](std::int32_t count) { return N > 0 ? 100.0 * count / N : 0.0; };
     CsvTable t;
@@ -255,17 +234,15 @@ std::optional<CsvTable> TfrmGluecksrad::CsvExport() const {
         const auto i = static_cast<std::size_t>(k);
         t.rows.push_back({k, s.HitCounts[i], share(s.HitCounts[i]), s.HitPercent[i]});
     }
-    t.rows.push_back({"Summe", g.CurrentRepetition, share(g.CurrentRepetition), 100});
+    t.rows.push_back({"Summe", current, share(current), 100});
     return t;
 }
 
 void TfrmGluecksrad::StoppenClick() { run_->TogglePause(); }
 
 void TfrmGluecksrad::KennzahlenClick() {
-    const SharedRunState& g = GlobalState();
-    if (!g.ResultsPresent || !RepetitionsValid(g.Repetitions)) return;
-    StoreKeyFigures(WheelKeyFigures(Wheel(), g.Repetitions));
-    if (keyFigures_) keyFigures_->ShowModalFor(this);
+    if (!resultsPresent_ || !repetitions_ || !RepetitionsValid(*repetitions_)) return;
+    if (keyFigures_) keyFigures_->Show(this, WheelKeyFigures(wheel_, *repetitions_));
 }
 
 }  // namespace zenoval

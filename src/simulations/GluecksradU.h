@@ -1,6 +1,10 @@
 #pragma once
 // The wheel-of-fortune window: N repetitions of n spins run with a growing
 // frequency table and bar chart beside the binomial probabilities.
+#include <optional>
+
+#include "Repetitions.h"
+#include "WheelState.h"
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
 
@@ -28,11 +32,22 @@ public:
     void FormActivate() override;
     std::optional<CsvTable> CsvExport() const override;
     void StartwerteClick();
+    // Stores what the start-values dialog handed back and shows it: the
+    // explanation, the boxes and the empty table and chart, or the title when
+    // no number of repetitions was accepted.
+    void TakeStartValues(const StartAnswer<WheelSettings>& answer);
     void SimulationClick();
     void StoppenClick();
     void KennzahlenClick();
 
     RunController* Run() const { return run_; }
+    // The settings the next start-values dialog begins with.
+    const WheelSettings& Settings() const { return settings_; }
+    // The wheel of the accepted start values and the last run's counts.
+    const WheelState& State() const { return wheel_; }
+    // The accepted number of repetitions N; nothing while no start values are accepted.
+    std::optional<std::int32_t> Repetitions() const { return repetitions_; }
+    bool ResultsPresent() const { return resultsPresent_; }
 
     QLabel* lblOben = nullptr;
     QGroupBox* grpP = nullptr;
@@ -53,7 +68,13 @@ private:
     TfrmGluecksradDlg* startValues_ = nullptr;
     TfrmKennzahlenDlg* keyFigures_ = nullptr;
     RunController* run_ = nullptr;
+    QAction* simulation_ = nullptr;
+    QAction* kennzahlenAction_ = nullptr;
     bool startValuesPending_ = false;
+    WheelSettings settings_;
+    WheelState wheel_;
+    std::optional<std::int32_t> repetitions_;
+    bool resultsPresent_ = false;
 };
 
 }  // namespace zenoval

@@ -7,7 +7,6 @@
 #include "KennzahlenDraw.h"
 #include "frame/Widgets.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/GlobalU.h"
 
 namespace zenoval {
 namespace {
@@ -16,9 +15,7 @@ QGroupBox* BlackGroup(QWidget* parent, const QString& name, const QString& title
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
-    QPalette p = box->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    box->setPalette(p);
+    SetTextColour(box, Qt::black);
     return box;
 }
 
@@ -30,18 +27,16 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     GrpHaufigkeit = BlackGroup(this, QStringLiteral("GrpHaufigkeit"), QStringLiteral(" Häufigkeitsverteilung "),
                                {5, 10, 410, 130});
     pntH = new PaintBox(GrpHaufigkeit, QStringLiteral("pntH"), QRect(QPoint(2, 21), KeyFiguresBoxSize));
-    pntH->onPaint = [](QPainter& p) {
+    pntH->onPaint = [this](QPainter& p) {
         Canvas canvas(p);
-        const SharedRunState& g = GlobalState();
-        PaintFrequencyFigures(canvas, g.EmpMean, g.EmpVariance);
+        PaintFrequencyFigures(canvas, figures_.EmpMean, figures_.EmpVariance);
     };
     Grpwahrscheinlichkeit = BlackGroup(this, QStringLiteral("Grpwahrscheinlichkeit"),
                                        QStringLiteral(" Wahrscheinlichkeitsverteilung "), {5, 150, 410, 130});
     pntW = new PaintBox(Grpwahrscheinlichkeit, QStringLiteral("pntW"), QRect(QPoint(2, 21), KeyFiguresBoxSize));
-    pntW->onPaint = [](QPainter& p) {
+    pntW->onPaint = [this](QPainter& p) {
         Canvas canvas(p);
-        const SharedRunState& g = GlobalState();
-        PaintProbabilityFigures(canvas, g.ExpMean, g.ExpVariance);
+        PaintProbabilityFigures(canvas, figures_.ExpMean, figures_.ExpVariance);
     };
 
     btnErklaerung = MakeButton(QStyle::SP_DialogHelpButton, QStringLiteral("&Erklärung"));
@@ -55,6 +50,11 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { accept(); });
     setTabOrder(btnOk, btnErklaerung);
+}
+
+void TfrmKennzahlenDlg::Show(QWidget* owner, const KeyFigures& figures) {
+    figures_ = figures;
+    ShowModalFor(owner);
 }
 
 void TfrmKennzahlenDlg::FormActivate() {

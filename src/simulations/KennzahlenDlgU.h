@@ -1,8 +1,9 @@
 #pragma once
 // The key-figures dialog, shared by the wheel of fortune and the Galton
-// board: the caller stores the four figures (StoreKeyFigures) and shows the
-// dialog with ShowModalFor(window); the dialog paints them from the shared state.
+// board: shown over a window with the four figures of its run.
 #include <QHideEvent>
+
+#include "KeyFigures.h"
 
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
@@ -19,6 +20,10 @@ class TfrmKennzahlenDlg : public ModalDialog {
 public:
     TfrmKennzahlenDlg();
 
+    // Shows the figures modally over owner.
+    void Show(QWidget* owner, const KeyFigures& figures);
+    const KeyFigures& Figures() const { return figures_; }
+
     void FormActivate() override;
     void FormDeactivate() { HelpQuit(); }
     void btnErklaerungClick() { HelpContext(HelpTopic::Kennzahlen); }
@@ -29,6 +34,9 @@ public:
     PaintBox* pntW = nullptr;
     QPushButton* btnErklaerung = nullptr;
     QPushButton* btnOk = nullptr;
+
+private:
+    KeyFigures figures_;
 
 protected:
     void hideEvent(QHideEvent* e) override {

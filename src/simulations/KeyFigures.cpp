@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "toolkit/GlobalU.h"
 
 namespace zenoval {
 
@@ -23,14 +22,6 @@ KeyFigures ComputeKeyFigures(const std::vector<std::int32_t>& counts, std::int32
     f.EmpVariance = f.EmpVariance / n - f.EmpMean * f.EmpMean;
     f.ExpVariance = f.ExpVariance - f.ExpMean * f.ExpMean;
     return f;
-}
-
-void StoreKeyFigures(const KeyFigures& f) {
-    SharedRunState& g = GlobalState();
-    g.EmpMean = f.EmpMean;
-    g.EmpVariance = f.EmpVariance;
-    g.ExpMean = f.ExpMean;
-    g.ExpVariance = f.ExpVariance;
 }
 
 long double DeviationOf(float variance) {

@@ -19,9 +19,6 @@ struct KeyFigures {
 KeyFigures ComputeKeyFigures(const std::vector<std::int32_t>& counts, std::int32_t N,
                              const std::function<float(std::int32_t k)>& probability);
 
-// Writes them into the shared run state, where the key-figures dialog reads them.
-void StoreKeyFigures(const KeyFigures& f);
-
 // The standard deviation shown for a stored variance: its square root taken in
 // extended precision; a variance that rounding made slightly negative gives 0.
 long double DeviationOf(float variance);

@@ -1,5 +1,6 @@
 #include "NagelbrettDlgU.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -116,12 +117,23 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
+StartAnswer<GaltonValues> TfrmNagelbrettDlg::Ask(QWidget* owner, const GaltonValues& start) {
+    settings_ = start;
+    answer_ = {start, std::nullopt};
+    const int rows = std::clamp(start.PinRows, 1, MaxPinRows);
+    rbtnEbenen[static_cast<std::size_t>(rows - 1)]->setChecked(true);
+    settings_.PinRows = rows;
+    chkKoeff->setChecked(start.ShowCoefficients);
+    ShowModalFor(owner);
+    return answer_;
+}
+
 void TfrmNagelbrettDlg::FormActivate() {
     ReleaseCapsLock();
     lblWH->setText(QStringLiteral("10–10000"));
-    const int delay = GlobalState().StepDelay;
+    const int delay = settings_.StepDelay;
     scrFaktor->setValue(delay);  // a change runs scrFaktorChange
-    lblWert->setText(QString::number(GlobalState().StepDelay));
+    lblWert->setText(QString::number(settings_.StepDelay));
     // The focus goes to the number of balls once the dialog is on the screen;
     // gaining it runs the check.
     QTimer::singleShot(0, this, [this] { ActivationFocus(); });
@@ -135,16 +147,16 @@ void TfrmNagelbrettDlg::ActivationFocus() {
     edtAnzahlEnter();
 }
 
-void TfrmNagelbrettDlg::grpEbenenClick() { GaltonStartValues().PinRows = ebenen_->checkedId() + 1; }
+void TfrmNagelbrettDlg::grpEbenenClick() { settings_.PinRows = ebenen_->checkedId() + 1; }
 
 void TfrmNagelbrettDlg::scrPChange() { lblP->setText(ProbabilityCaption(scrP->value())); }
 
 void TfrmNagelbrettDlg::scrFaktorChange() {
-    GlobalState().StepDelay = static_cast<std::uint8_t>(scrFaktor->value());
+    settings_.StepDelay = static_cast<std::uint8_t>(scrFaktor->value());
     lblWert->setText(QString::number(scrFaktor->value()));
 }
 
-void TfrmNagelbrettDlg::chkKoeffClick() { GaltonStartValues().ShowCoefficients = chkKoeff->isChecked(); }
+void TfrmNagelbrettDlg::chkKoeffClick() { settings_.ShowCoefficients = chkKoeff->isChecked(); }
 
 void TfrmNagelbrettDlg::edtAnzahlEnter() { Check(true); }
 
@@ -158,7 +170,7 @@ bool TfrmNagelbrettDlg::FehlerPruefung() { return Check(edtAnzahl->hasFocus()); 
 bool TfrmNagelbrettDlg::Check(bool fieldHasFocus) {
     const std::string text = edtAnzahl->text().toStdString();
     const RepetitionsCheckResult r = CheckRepetitions(text);
-    if (r.stored) GlobalState().Repetitions = *r.stored;
+    if (r.stored) repetitions_ = *r.stored;
     if (r.result == RepetitionsCheck::Passed) {
         lastPassed_ = *r.stored;
         return true;
@@ -175,18 +187,21 @@ bool TfrmNagelbrettDlg::Check(bool fieldHasFocus) {
 
 void TfrmNagelbrettDlg::btnOkClick() {
     const bool passed = FehlerPruefung();
-    GaltonStartValues().RightProbability = static_cast<float>(scrP->value() / 100.0L);
-    if (passed) accept();
+    settings_.RightProbability = static_cast<float>(scrP->value() / 100.0L);
+    if (!passed) return;
+    answer_ = {settings_, lastPassed_};
+    accept();
 }
 
 void TfrmNagelbrettDlg::btnAbbruchClick() {
-    GlobalState().DialogCancelled = true;
+    answer_ = {settings_, std::nullopt};
     ModalDialog::reject();
 }
 
 void TfrmNagelbrettDlg::reject() {
     // Not a number that failed the check, nor one never checked.
-    GlobalState().Repetitions = lastPassed_;
+    answer_ = {settings_, std::nullopt};
+    if (RepetitionsValid(lastPassed_)) answer_.repetitions = lastPassed_;
     ModalDialog::reject();
 }
 
@@ -214,20 +229,13 @@ bool TfrmNagelbrettDlg::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Escape) return true;  // no beep, no closing
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (auto* button = qobject_cast<QPushButton*>(watched))
-            button->click();
-        else
-            focusNextChild();
+        if (!PressedByEnter(watched)) focusNextChild();
         return true;
     }
-    if (watched == edtAnzahl && !key->text().isEmpty() && key->key() != Qt::Key_Delete) {
-        const QChar c = key->text().at(0);
-        const bool passes = (c >= u'0' && c <= u'9') || c == u'\b' || c == u'\t' || key->key() == Qt::Key_Backtab;
-        if (!passes) {
-            ReleaseCapsLock();
-            QApplication::beep();
-            return true;
-        }
+    if (watched == edtAnzahl && RefusedInNumberField(*key)) {
+        ReleaseCapsLock();
+        QApplication::beep();
+        return true;
     }
     return ModalDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 // a deflection to the right, number of balls, delay and the coefficients.
 #include <array>
 
+#include "NagelbrettModel.h"
 #include "frame/ModuleWindow.h"
 
 class QButtonGroup;
@@ -23,6 +24,17 @@ class TfrmNagelbrettDlg : public ModalDialog {
     Q_OBJECT
 public:
     TfrmNagelbrettDlg();
+
+    // Shows the dialog over owner with the rows, coefficient switch and delay
+    // of start. The probability bar keeps its own position: p is taken from it
+    // on OK only.
+    StartAnswer<GaltonValues> Ask(QWidget* owner, const GaltonValues& start);
+    // The settings as the controls stand (p as last taken by OK).
+    const GaltonValues& Settings() const { return settings_; }
+    // The number the last check read from the field (also one out of range).
+    std::int32_t Repetitions() const { return repetitions_; }
+    // What the dialog handed back when it was last closed.
+    const StartAnswer<GaltonValues>& Answer() const { return answer_; }
 
     void FormActivate() override;
     void grpEbenenClick();
@@ -72,6 +84,9 @@ private:
     bool Check(bool fieldHasFocus);
     void ActivationFocus();
     QButtonGroup* ebenen_ = nullptr;
+    GaltonValues settings_;
+    std::int32_t repetitions_ = 0;
+    StartAnswer<GaltonValues> answer_;
     std::int32_t lastPassed_ = 0;
     bool enterSuppressed_ = false;
 };

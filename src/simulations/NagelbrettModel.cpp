@@ -9,11 +9,6 @@
 
 namespace zenoval {
 
-GaltonValues& GaltonStartValues() {
-    static GaltonValues values;
-    return values;
-}
-
 void ResetBall(GaltonBoard& b) {
     b.BallX = b.BoardCentreX - 11;
     b.BallY = BallStartY;
@@ -49,7 +44,6 @@ std::int32_t RunGaltonBoard(GaltonBoard& b, RandomSource& random, const GaltonRu
     ResetBall(b);
     std::int32_t done = 0;
     for (std::int32_t i = 1; i <= b.Balls; ++i) {
-        GlobalState().CurrentRepetition = i;
         for (std::int32_t e = 0; e < EntrySteps; ++e) {
             b.BallY += EntryStepY;
             steps.moved();

@@ -14,13 +14,13 @@ namespace zenoval {
 
 class RandomSource;
 
-// What the start-values dialog leaves for the window.
+// The settings the start-values dialog is asked with and hands back.
 struct GaltonValues {
     std::int32_t PinRows = 1;         // R, 1..10
     float RightProbability = 0.5f;    // p, 0.01..0.99, taken on OK
     bool ShowCoefficients = false;
+    std::uint8_t StepDelay = 1;       // ms after each move of the ball
 };
-GaltonValues& GaltonStartValues();
 
 inline constexpr std::int32_t MaxPinRows = 10;
 // The dialog's scroll bar for p, in hundredths.

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "KeyFigures.h"
+#include "KennzahlenDlgU.h"
 #include "NagelbrettDlgU.h"
 #include "frame/Help.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "toolkit/FixedText.h"
+#include "toolkit/FontU.h"
 #include "toolkit/GlobalU.h"
 #include "toolkit/Probability.h"
 #include "toolkit/Random.h"
@@ -24,26 +26,6 @@ static void InitGaltonResources() { Q_INIT_RESOURCE(zenoval); }
 namespace zenoval {
 namespace {
 
-const QColor Maroon(128, 0, 0);
-const QColor Navy(0, 0, 128);
-
-// A group box with one label filling it, centred, Arial 19 pixels bold.
-QLabel* BoxLabel(QGroupBox* box, const QString& name) {
-    auto* label = new QLabel(QStringLiteral("0"), box);
-    label->setObjectName(name);
-    label->setGeometry(2, 16, box->width() - 4, box->height() - 18);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(WindowFont(19, true));
-    return label;
-}
-
-QGroupBox* InfoBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->hide();
-    return box;
-}
 
 QImage Picture(const QString& resource, const std::function<QImage()>& drawn) {
     QImage image(resource);
@@ -61,29 +43,29 @@ TfrmNagelbrett::TfrmNagelbrett()
     : ModuleWindow(QStringLiteral("frmNagelbrett"), QStringLiteral("Nagelbrett"), {1016, 722}, HelpTopic::Nagelbrett,
                    HelpTopic::NagelbrettMenu) {
     QWidget* c = Client();
-    pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
-    lblOben = new QLabel(pnlUeberschrift);
-    lblOben->setObjectName(QStringLiteral("lblOben"));
-    lblOben->setGeometry(10, 2, 990, 46);
-    lblOben->setWordWrap(true);
+    lblOben = MakeHeading(c, &pnlUeberschrift);
     lblOben->setAlignment(Qt::AlignVCenter | Qt::AlignHCenter);
 
-    grpAktuell = InfoBox(c, QStringLiteral("grpAktuell"), QStringLiteral(" Aktueller Versuch "), QRect(5, 60, 330, 50));
-    lblAktuell = BoxLabel(grpAktuell, QStringLiteral("lblAktuell"));
-    grpWahr = InfoBox(c, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit nach rechts "),
-                      QRect(370, 60, 330, 50));
-    lblWahr = BoxLabel(grpWahr, QStringLiteral("lblWahr"));
-    grpWH = InfoBox(c, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), QRect(760, 60, 250, 50));
-    lblWH = BoxLabel(grpWH, QStringLiteral("lblWH"));
-    QPalette black = lblWH->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    lblWH->setPalette(black);
+    const QString zero = QStringLiteral("0");
+    const InfoBox aktuell = MakeInfoBox(c, QStringLiteral("grpAktuell"), QStringLiteral(" Aktueller Versuch "),
+                                        QRect(5, 60, 330, 50), QStringLiteral("lblAktuell"), 16, zero);
+    grpAktuell = aktuell.box;
+    lblAktuell = aktuell.label;
+    const InfoBox wahr = MakeInfoBox(c, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit nach rechts "),
+                                     QRect(370, 60, 330, 50), QStringLiteral("lblWahr"), 16, zero);
+    grpWahr = wahr.box;
+    lblWahr = wahr.label;
+    const InfoBox wh = MakeInfoBox(c, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "),
+                                   QRect(760, 60, 250, 50), QStringLiteral("lblWH"), 16, zero);
+    grpWH = wh.box;
+    lblWH = wh.label;
+    SetTextColour(lblWH, Qt::black);
 
     // The board, the ball and the table share the one picture under the heading.
     pntTab = new BufferedPaintBox(c, QStringLiteral("pntTab"),
                                   QRect(GaltonBoxOrigin.x, GaltonBoxOrigin.y, GaltonBoxWidth, GaltonBoxHeight), QColor());
     pntTab->onDraw = [this](QPainter& p) {
-        if (!GlobalState().StartValuesSet) return;
+        if (!repetitions_) return;
         DrawGaltonPicture(p, board_, Snapshot(), sprite_);
     };
 
@@ -95,14 +77,16 @@ TfrmNagelbrett::TfrmNagelbrett()
     AddFormularMenu(QStringLiteral("Galtonbrett"), QStringLiteral("&Speichern"));
     AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QStringLiteral("&Startwerte"), [this] { StartwerteClick(); });
-    AddMenuAction(menuBar(), QStringLiteral("Simulation"), QStringLiteral("S&imulation"), [this] { SimulationClick(); });
-    AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QStringLiteral("&Kennzahlen"), [this] { KennzahlenClick(); })
-        ->setEnabled(false);
+    simulation_ =
+        AddMenuAction(menuBar(), QStringLiteral("Simulation"), QStringLiteral("S&imulation"), [this] { SimulationClick(); });
+    kennzahlenAction_ =
+        AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QStringLiteral("&Kennzahlen"), [this] { KennzahlenClick(); });
+    kennzahlenAction_->setEnabled(false);
     AddErklaerungMenu();
     QAction* stoppen = AddMenuAction(menuBar(), QStringLiteral("Stoppen"), QStringLiteral("Berechnung anhalten"),
                                      [this] { StoppenClick(); });
     stoppen->setVisible(false);
-    run_ = new RunController(this, stoppen, {Action(QStringLiteral("menSchliessen"))});
+    run_ = new RunController(this, stoppen, {SchliessenAction()});
     SetRunController(run_);
 }
 
@@ -111,13 +95,14 @@ TfrmNagelbrett::~TfrmNagelbrett() {
 }
 
 void TfrmNagelbrett::closeEvent(QCloseEvent* event) {
-    for (ModalDialog* dialog : {startValues_.data(), kennzahlen_.data()})
+    for (ModalDialog* dialog :
+         {static_cast<ModalDialog*>(startValues_.data()), static_cast<ModalDialog*>(kennzahlen_.data())})
         if (dialog && dialog->isVisible() && dialog->parentWidget() == this) dialog->close();
     ModuleWindow::closeEvent(event);
 }
 
 std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
-    if (!GlobalState().ResultsPresent) return std::nullopt;
+    if (!resultsPresent_) return std::nullopt;
     const GaltonBoard& b = board_;
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     CsvRow rechts{"Rechts"}, anzahl{"Anzahl"}, simuliert{"Simuliert in %"}, berechnet{"Berechnet in %"};
@@ -135,33 +120,22 @@ std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
 
 void TfrmNagelbrett::SetStartValuesDialog(TfrmNagelbrettDlg* dialog) { startValues_ = dialog; }
 
-void TfrmNagelbrett::SetHeading(const QString& text, const QColor& color, int pixelSize, Qt::Alignment alignment) {
-    QPalette palette = lblOben->palette();
-    palette.setColor(QPalette::WindowText, color);
-    lblOben->setPalette(palette);
-    lblOben->setFont(WindowFont(pixelSize, true));
-    lblOben->setAlignment(alignment | Qt::AlignVCenter);
-    lblOben->setText(text);
-}
+void TfrmNagelbrett::SetKeyFiguresDialog(TfrmKennzahlenDlg* dialog) { kennzahlen_ = dialog; }
 
 void TfrmNagelbrett::FormActivate() {
     ModuleWindow::FormActivate();
     SeedForActivation();
-    SharedRunState& g = GlobalState();
-    g.StartValuesSet = false;
-    g.EscapePressed = false;
-    g.NotPaused = true;
-    g.ResultsPresent = false;
+    repetitions_.reset();
+    resultsPresent_ = false;
     board_.BoardCentreX = pntTab->width() / 2 + 50;
     ResetBall(board_);
-    g.StepDelay = 1;
-    Action(QStringLiteral("Simulation"))->setEnabled(false);
-    Action(QStringLiteral("Drucken"))->setEnabled(false);
-    Action(QStringLiteral("Speichern"))->setEnabled(false);
+    values_.StepDelay = 1;
+    simulation_->setEnabled(false);
+    SetExportEnabled(false);
     grpAktuell->hide();
     grpWH->hide();
     grpWahr->hide();
-    SetHeading(QStringLiteral("Nagelbrett–Simulation"), Maroon, 32, Qt::AlignHCenter);
+    SetHeading(lblOben, QStringLiteral("Nagelbrett–Simulation"), Rgb::Maroon, 32, Qt::AlignHCenter);
     snapshotValid_ = false;
     BallBitmap = QImage();
     pntTab->Invalidate();
@@ -177,26 +151,33 @@ void TfrmNagelbrett::FormDeactivate() {
 }
 
 void TfrmNagelbrett::StartwerteClick() {
-    SharedRunState& g = GlobalState();
-    g.StartValuesSet = false;
-    g.ResultsPresent = false;
-    Action(QStringLiteral("Simulation"))->setEnabled(false);
-    Action(QStringLiteral("Kennzahlen"))->setEnabled(false);
-    g.DialogCancelled = false;
-    if (startValues_) startValues_->ShowModalFor(this);
+    repetitions_.reset();
+    resultsPresent_ = false;
+    simulation_->setEnabled(false);
+    kennzahlenAction_->setEnabled(false);
+    TakeStartValues(startValues_ ? startValues_->Ask(this, values_)
+                                 : StartAnswer<GaltonValues>{values_, std::nullopt});
+}
+
+void TfrmNagelbrett::TakeStartValues(const StartAnswer<GaltonValues>& answer) {
+    // The controls' settings stay also when the dialog was cancelled.
+    values_ = answer.settings;
+    const std::optional<std::int32_t> accepted = answer.repetitions;
+    repetitions_.reset();
+    resultsPresent_ = false;
+    kennzahlenAction_->setEnabled(false);
     grpWH->hide();
     grpAktuell->hide();
     grpWahr->hide();
 
-    const GaltonValues& v = GaltonStartValues();
-    const std::int32_t N = g.Repetitions;
+    const GaltonValues& v = values_;
     // A number of balls that did not pass the check never reaches a run.
-    if (g.DialogCancelled || !RepetitionsValid(N)) {
-        SetHeading(QStringLiteral("Nagelbrett–Simulationen"), Maroon, 32, Qt::AlignHCenter);
-        Action(QStringLiteral("Simulation"))->setEnabled(false);
-        Action(QStringLiteral("Drucken"))->setEnabled(false);
-        Action(QStringLiteral("Speichern"))->setEnabled(false);
+    if (!accepted || !RepetitionsValid(*accepted)) {
+        SetHeading(lblOben, QStringLiteral("Nagelbrett–Simulationen"), Rgb::Maroon, 32, Qt::AlignHCenter);
+        simulation_->setEnabled(false);
+        SetExportEnabled(false);
     } else {
+        const std::int32_t N = *accepted;
         lblAktuell->setText(QStringLiteral("0"));
         board_.RightCounts.fill(0);
         board_.PinRows = std::clamp(v.PinRows, 1, MaxPinRows);
@@ -205,15 +186,15 @@ void TfrmNagelbrett::StartwerteClick() {
         board_.Balls = N;
         ResetBall(board_);
         lblOben->hide();
-        SetHeading(QString(), Navy, 16, Qt::AlignLeft);
-        g.StartValuesSet = true;  // the board is drawn from here on
+        SetHeading(lblOben, QString(), Rgb::Navy, 16, Qt::AlignLeft);
+        repetitions_ = N;  // the board is drawn from here on
         DrawBoard();
         grpWH->show();
         grpAktuell->show();
         grpWahr->show();
         lblWH->setText(QString::number(N));
         lblWahr->setText(FixedText(board_.RightProbability, 2));
-        Action(QStringLiteral("Simulation"))->setEnabled(true);
+        simulation_->setEnabled(true);
         const QString R = QString::number(board_.PinRows);
         lblOben->setText(QStringLiteral("Eine Kugel trifft auf ") + R + QStringLiteral(" Stiftreihe") +
                          (board_.PinRows == 1 ? QString() : QStringLiteral("n")) +
@@ -223,29 +204,26 @@ void TfrmNagelbrett::StartwerteClick() {
                          QStringLiteral(" annehmen. Eine Simulation führt diesen Vorgang ") + QString::number(N) +
                          QStringLiteral(" mal durch."));
         lblOben->show();
-        Action(QStringLiteral("Drucken"))->setEnabled(false);
-        Action(QStringLiteral("Speichern"))->setEnabled(false);
+        SetExportEnabled(false);
     }
     pntTab->Invalidate();
 }
 
 void TfrmNagelbrett::SimulationClick() {
-    SharedRunState& g = GlobalState();
-    if (run_->Active() || !g.StartValuesSet || !RepetitionsValid(board_.Balls)) return;
+    if (run_->Active() || !repetitions_ || !RepetitionsValid(board_.Balls)) return;
     run_->Begin();
-    g.ResultsPresent = false;
+    resultsPresent_ = false;
     pntTab->Invalidate();
     touched_ = QRegion();
-    g.ResultsPresent = true;
+    resultsPresent_ = true;
     RunBalls();
     run_->End();
-    Action(QStringLiteral("Drucken"))->setEnabled(true);
-    Action(QStringLiteral("Speichern"))->setEnabled(true);
-    Action(QStringLiteral("Kennzahlen"))->setEnabled(true);
+    SetExportEnabled(true);
+    kennzahlenAction_->setEnabled(true);
 }
 
 void TfrmNagelbrett::RunBalls() {
-    const int delay = GlobalState().StepDelay;
+    const int delay = values_.StepDelay;
     GaltonRunSteps steps;
     steps.moved = [this, delay] {
         DrawBall();
@@ -289,10 +267,10 @@ void TfrmNagelbrett::KennzahlenClick() {
     const std::int32_t R = board_.PinRows;
     const float p = board_.RightProbability;
     const std::vector<std::int32_t> counts(board_.RightCounts.begin(), board_.RightCounts.begin() + R + 1);
-    StoreKeyFigures(ComputeKeyFigures(counts, board_.Balls, [R, p](std::int32_t k) {
+    const KeyFigures figures = ComputeKeyFigures(counts, board_.Balls, [R, p](std::int32_t k) {
         return BinomProb(R, k, p, BinomPrecision::IntegerCoefficient);
-    }));
-    if (kennzahlen_) kennzahlen_->ShowModalFor(this);
+    });
+    if (kennzahlen_) kennzahlen_->Show(this, figures);
 }
 
 void TfrmNagelbrett::PrepareSprite() {

@@ -19,6 +19,7 @@ namespace zenoval {
 class BufferedPaintBox;
 class Panel;
 class RunController;
+class TfrmKennzahlenDlg;
 class TfrmNagelbrettDlg;
 
 class TfrmNagelbrett : public ModuleWindow {
@@ -28,9 +29,13 @@ public:
     ~TfrmNagelbrett() override;
 
     void SetStartValuesDialog(TfrmNagelbrettDlg* dialog);
-    void SetKeyFiguresDialog(ModalDialog* dialog) { kennzahlen_ = dialog; }
+    void SetKeyFiguresDialog(TfrmKennzahlenDlg* dialog);
 
     void FormActivate() override;
+    // Stores what the start-values dialog handed back and shows it: the board,
+    // the heading and the boxes, or the title when no number of balls was
+    // accepted.
+    void TakeStartValues(const StartAnswer<GaltonValues>& answer);
     std::optional<CsvTable> CsvExport() const override;
     void FormDeactivate() override;
     void StartwerteClick();
@@ -47,6 +52,11 @@ public:
 
     const GaltonBoard& Board() const { return board_; }
     RunController* Run() const { return run_; }
+    // The settings the next start-values dialog begins with.
+    const GaltonValues& Values() const { return values_; }
+    // The accepted number of balls; nothing while no start values are accepted.
+    std::optional<std::int32_t> Repetitions() const { return repetitions_; }
+    bool ResultsPresent() const { return resultsPresent_; }
 
     Panel* pnlUeberschrift = nullptr;
     QLabel* lblOben = nullptr;
@@ -63,7 +73,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void SetHeading(const QString& text, const QColor& color, int pixelSize, Qt::Alignment alignment);
     void RunBalls();
     void PrepareSprite();
     const QImage& Snapshot();
@@ -73,9 +82,14 @@ private:
 
     // Dialogs live as long as the program; shown over this window they become
     // its children, and are handed back before the window goes.
-    QPointer<ModalDialog> startValues_;
-    QPointer<ModalDialog> kennzahlen_;
+    QPointer<TfrmNagelbrettDlg> startValues_;
+    QPointer<TfrmKennzahlenDlg> kennzahlen_;
     RunController* run_ = nullptr;
+    QAction* simulation_ = nullptr;
+    QAction* kennzahlenAction_ = nullptr;
+    GaltonValues values_;
+    std::optional<std::int32_t> repetitions_;
+    bool resultsPresent_ = false;
     GaltonBoard board_;
     // BoardSnapshot and BallBitmap: the board without ball and the square the
     // ball is composed in; imgK and imgS: the ball and its mask.

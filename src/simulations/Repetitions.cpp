@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "toolkit/Format.h"
 #include "toolkit/ProbabilityEvents.h"
 
 namespace zenoval {
 
 bool RepetitionsValid(std::int32_t N) { return N >= MinRepetitions && N <= MaxRepetitions; }
 
-RepetitionsCheckResult CheckRepetitions(const std::string& text) {
+RepetitionsCheckResult CheckRepetitions(const std::string& field) {
+    const std::string text = TrimmedField(field);
     if (text.empty()) return {RepetitionsCheck::Empty, std::nullopt};
     const std::optional<std::int32_t> n = ParseWholeNumber(text);
     if (!n) {
@@ -24,7 +26,7 @@ std::string RepetitionsCheckMessage(RepetitionsCheck c, const std::string& text)
         case RepetitionsCheck::Passed: return {};
         case RepetitionsCheck::Empty: return "Das Eingabefeld darf nicht leer sein.";
         case RepetitionsCheck::OutOfRange: return "Die Anzahl der Versuche ist nicht im erlaubten Bereich.";
-        case RepetitionsCheck::NotANumber: return "„" + text + "“ ist keine ganze Zahl.";
+        case RepetitionsCheck::NotANumber: return NotAWholeNumberMessage(text);
     }
     return {};
 }

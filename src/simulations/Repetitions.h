@@ -25,4 +25,14 @@ RepetitionsCheckResult CheckRepetitions(const std::string& text);
 // The German message of a failed check (empty when it passed); text is the field's.
 std::string RepetitionsCheckMessage(RepetitionsCheck c, const std::string& text);
 
+// What a start-values dialog hands back: the settings as its controls left
+// them (scroll bars and switches take effect when moved, also when the dialog
+// is then cancelled) and the number of repetitions that passed the check, or
+// nothing when the dialog was cancelled or no number passed.
+template <class Settings>
+struct StartAnswer {
+    Settings settings;
+    std::optional<std::int32_t> repetitions;
+};
+
 }  // namespace zenoval

@@ -91,4 +91,17 @@ std::string FormatFixed(long double value, int decimals, int precision) {
     return s;
 }
 
+std::string TrimmedField(const std::string& text) {
+    constexpr const char* space = " \t\n\r\v\f";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+std::string QuotedField(const std::string& text) { return "„\u2068" + text + "\u2069“"; }
+
+std::string NotAWholeNumberMessage(const std::string& fieldText) {
+    return QuotedField(TrimmedField(fieldText)) + " ist keine gültige ganze Zahl.";
+}
+
 }  // namespace zenoval

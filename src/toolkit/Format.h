@@ -11,4 +11,17 @@ namespace zenoval {
 // written in scientific form ("1,234568E+10").
 std::string FormatFixed(long double value, int decimals, int precision = 15);
 
+// A typed or pasted field text without the white space around it (spaces,
+// tabs, line breaks).
+std::string TrimmedField(const std::string& text);
+
+// Text the user gave, quoted in a message: German quotes around the text held
+// in a directional isolate (U+2068 ... U+2069), so that a right-to-left mark in
+// it cannot reorder the message around it.
+std::string QuotedField(const std::string& text);
+
+// The one message for a field text that is no whole number:
+// „text“ ist keine gültige ganze Zahl. (the text trimmed and isolated).
+std::string NotAWholeNumberMessage(const std::string& fieldText);
+
 }  // namespace zenoval

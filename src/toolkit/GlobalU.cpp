@@ -2,11 +2,6 @@
 
 namespace zenoval {
 
-SharedRunState& GlobalState() {
-    static SharedRunState state;
-    return state;
-}
-
 namespace {
 std::int32_t CeilDiv(std::int32_t a, std::int32_t b) { return (a + b - 1) / b; }
 }  // namespace

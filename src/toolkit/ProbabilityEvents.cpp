@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "Format.h"
+
 namespace zenoval {
 namespace {
 
@@ -64,7 +66,8 @@ BoundError CheckBounds(const ProbabilityEvent& e, std::int32_t n, std::int32_t l
     return BoundError::None;
 }
 
-std::optional<std::int32_t> ParseWholeNumber(const std::string& text) {
+std::optional<std::int32_t> ParseWholeNumber(const std::string& field) {
+    const std::string text = TrimmedField(field);
     std::int32_t value = 0;
     const char* first = text.data();
     const char* last = first + text.size();
@@ -77,13 +80,13 @@ std::optional<std::int32_t> ParseWholeNumber(const std::string& text) {
 BoundError CheckEnteredBounds(const ProbabilityEvent& e, std::int32_t n, const std::string& lowerText,
                               const std::string& upperText, std::int32_t& lower, std::int32_t& upper,
                               bool strictUpper) {
-    if (lowerText.empty()) return BoundError::LowerEmpty;
+    if (TrimmedField(lowerText).empty()) return BoundError::LowerEmpty;
     const auto l = ParseWholeNumber(lowerText);
     if (!l) return BoundError::LowerNotNumber;
     lower = *l;
     if (CheckBounds(e, n, lower, 0) == BoundError::LowerRange) return BoundError::LowerRange;
     if (e.shape != EventShape::Between || !e.entered) return BoundError::None;
-    if (upperText.empty()) return BoundError::UpperEmpty;
+    if (TrimmedField(upperText).empty()) return BoundError::UpperEmpty;
     const auto u = ParseWholeNumber(upperText);
     if (!u) return BoundError::UpperNotNumber;
     upper = *u;
@@ -96,7 +99,7 @@ std::string BoundErrorMessage(BoundError e, const std::string& fieldText) {
         case BoundError::LowerEmpty:
         case BoundError::UpperEmpty: return "Das Eingabefeld darf nicht leer sein.";
         case BoundError::LowerNotNumber:
-        case BoundError::UpperNotNumber: return "„" + fieldText + "“ ist keine gültige ganze Zahl.";
+        case BoundError::UpperNotNumber: return NotAWholeNumberMessage(fieldText);
         case BoundError::LowerRange: return "Die untere Grenze ist nicht im erlaubten Bereich.";
         case BoundError::UpperRange: return "Die obere Grenze ist nicht im erlaubten Bereich.";
     }

@@ -18,7 +18,7 @@ namespace {
 
 struct Dialog : ::testing::Test {
     TfrmBinomialDlg dlg;
-    BinomialState& s = Binomial();
+    BinomialState& s = dlg.State();
 
     void Use(int n, float p) {
         s.BinomialN = n;
@@ -89,7 +89,7 @@ TEST_F(Dialog, ChecksOfOkInTheirOrder) {
         {3, "17", "16", "Die obere Grenze ist nicht im erlaubten Bereich.", true},
         {3, "17", "", "Das Eingabefeld darf nicht leer sein.", true},
         {3, "5", "41", "Die obere Grenze ist nicht im erlaubten Bereich.", true},
-        {2, "99999999999", "", "„99999999999“ ist keine gültige ganze Zahl.", false},
+        {2, "99999999999", "", "„\u206899999999999\u2069“ ist keine gültige ganze Zahl.", false},
     };
     for (const Case& c : cases) {
         dlg.R[static_cast<size_t>(c.choice - 1)]->click();
@@ -183,8 +183,8 @@ TEST_F(Dialog, BoundFieldsTakeDigitsOnlyAndEnterMovesOn) {
 // Opened for the first time, the dialog takes typed digits in the lower bound
 // at once; with a derived choice kept there is no field to type into.
 TEST(DialogOpening, TypingGoesIntoTheLowerBoundAtOnce) {
-    Binomial().BinomialN = 40;
     TfrmBinomialDlg fresh;
+    fresh.State().BinomialN = 40;
     QWidget* focused = nullptr;
     QString typed;
     testing_ui::OnNext<TfrmBinomialDlg>([&](TfrmBinomialDlg* d) {

@@ -26,7 +26,7 @@ const QRgb Crimson = qRgb(255, 0, 102), Red = qRgb(255, 0, 0);
 
 struct TransitionWindow : ::testing::Test {
     TfrmBinomialNormal window;
-    TransitionState& s = Transition();
+    const TransitionState& s = window.State();
 
     void SetUp() override {
         window.pntVClick(0);
@@ -162,15 +162,15 @@ TEST_F(TransitionWindow, CurveIsKeptAcrossAChangeOfView) {
 
 TEST_F(TransitionWindow, MaximisesOnceAndClearsTheScreenFlag) {
     EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
-    MaximizeWindows() = true;
+    window.SetMaximise(true);
     window.FormActivate();
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
-    EXPECT_FALSE(MaximizeWindows());  // windows opened later stay at their size
+    EXPECT_FALSE(window.MaximiseRequested());  // windows opened later stay at their size
     EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));
     window.FormActivate();
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);  // the window keeps its state
     window.FormActivate();
-    EXPECT_FALSE(MaximizeWindows());
+    EXPECT_FALSE(window.MaximiseRequested());
 }
 
 TEST_F(TransitionWindow, TableHoldsProbabilitiesTheirStandardisedHeightsAndZ) {

@@ -22,7 +22,7 @@ namespace {
 struct BinomialWindow : ::testing::Test {
     TfrmBinomialDlg dialog;
     TfrmBinomial window;
-    BinomialState& s = Binomial();
+    const BinomialState& s = window.State();
 
     void SetUp() override {
         window.SetProbabilityDialog(&dialog);
@@ -34,13 +34,22 @@ struct BinomialWindow : ::testing::Test {
         testing_ui::OnNext<TfrmBinomialDlg>([inDialog](TfrmBinomialDlg* d) { inDialog(d); });
         window.WahrscheinlichkeitenClick();
     }
+    // A result accepted in the dialog (the event k >= mu + 2 sigma).
+    void AcceptEvent() {
+        Request([](TfrmBinomialDlg* d) {
+            d->RClick(4);
+            d->btnOkClick();
+        });
+        ASSERT_TRUE(s.BinomialResultValid);
+    }
 };
 
 }  // namespace
 
 TEST_F(BinomialWindow, ActivationStartsFresh) {
-    s.CurveVisible = true;
-    s.BinomialResultValid = true;
+    window.VerteilungskurveClick();
+    AcceptEvent();
+    ASSERT_TRUE(s.CurveVisible);
     window.scrN->setValue(77);
     window.FormActivate();
     EXPECT_EQ(s.BinomialN, 40);
@@ -58,9 +67,9 @@ TEST_F(BinomialWindow, ActivationStartsFresh) {
 
 TEST_F(BinomialWindow, MaximisesItselfOnlyWhenTheScreenAsksForIt) {
     EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
-    MaximizeWindows() = true;
+    window.SetMaximise(true);
     window.FormActivate();
-    MaximizeWindows() = false;
+    window.SetMaximise(false);
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));  // controls keep their places
     window.FormActivate();
@@ -84,14 +93,14 @@ TEST_F(BinomialWindow, LayoutAndMenu) {
 }
 
 TEST_F(BinomialWindow, ScrollBarsSetNAndPAndClearTheResult) {
-    s.BinomialResultValid = true;
+    AcceptEvent();
     window.scrN->setValue(60);
     EXPECT_EQ(s.BinomialN, 60);
     EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 60"));
     EXPECT_FALSE(s.BinomialResultValid);
     EXPECT_EQ(s.BinomialMu, 30.0f);
     EXPECT_GT(s.BinomialTable[60], 0.0f);
-    s.BinomialResultValid = true;
+    AcceptEvent();
     window.scrP->setValue(90);
     EXPECT_EQ(s.BinomialP, 0.9f);
     EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,90"));
@@ -144,8 +153,35 @@ TEST_F(BinomialWindow, AcceptedRequestHighlightsBarsAndShowsTheResult) {
 }
 
 TEST_F(BinomialWindow, CancelledRequestShowsNoResult) {
-    s.BinomialResultValid = true;
+    AcceptEvent();
     Request([](TfrmBinomialDlg* d) { d->btnAbbrechen->click(); });
+    EXPECT_FALSE(s.BinomialResultValid);
+}
+
+// The dialog is asked with the window's values: a derived choice kept from an
+// earlier opening shows and hands back its bounds for the present n, and a
+// cancelled request leaves the window's event as it was.
+TEST_F(BinomialWindow, TheDialogWorksOnTheWindowsPresentValues) {
+    AcceptEvent();  // choice 4 at n = 40
+    const std::int32_t lowerAt40 = s.BinomialLower;
+    window.scrN->setValue(100);
+    std::int32_t shownLower = -1;
+    Request([&](TfrmBinomialDlg* d) {
+        shownLower = d->State().BinomialLower;
+        d->btnOk->click();
+    });
+    const EventBounds expected = DerivedBounds(4, s.BinomialMu, s.BinomialSigma);
+    EXPECT_NE(expected.lower, lowerAt40);
+    EXPECT_EQ(shownLower, expected.lower);
+    EXPECT_EQ(s.BinomialLower, expected.lower);
+    EXPECT_EQ(s.BinomialN, 100);
+    // Cancelled after choosing another event: the window keeps its own choice.
+    Request([](TfrmBinomialDlg* d) {
+        d->R[5]->click();
+        d->btnAbbrechen->click();
+    });
+    EXPECT_EQ(s.BinomialChoice, 4);
+    EXPECT_EQ(s.BinomialLower, expected.lower);
     EXPECT_FALSE(s.BinomialResultValid);
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 struct NormalDialog : ::testing::Test {
     TfrmNormalDlg dlg;
-    NormalState& s = Normal();
+    NormalState& s = dlg.State();
 
     void SetUp() override {
         s = NormalState{};
@@ -143,10 +143,10 @@ TEST_F(NormalDialog, ChecksOfOkInTheirOrder) {
         {3, "240", "240", "Die obere Grenze ist nicht im erlaubten Bereich.", true},
         {3, "240", "239", "Die obere Grenze ist nicht im erlaubten Bereich.", true},
         {3, "240", "501", "Die obere Grenze ist nicht im erlaubten Bereich.", true},
-        {1, "abc", "", "„abc“ ist keine gültige ganze Zahl.", false},
-        {1, "-", "", "„-“ ist keine gültige ganze Zahl.", false},
-        {2, "99999999999", "", "„99999999999“ ist keine gültige ganze Zahl.", false},
-        {3, "240", "x1", "„x1“ ist keine gültige ganze Zahl.", true},
+        {1, "abc", "", "„\u2068abc\u2069“ ist keine gültige ganze Zahl.", false},
+        {1, "-", "", "„\u2068-\u2069“ ist keine gültige ganze Zahl.", false},
+        {2, "99999999999", "", "„\u206899999999999\u2069“ ist keine gültige ganze Zahl.", false},
+        {3, "240", "x1", "„\u2068x1\u2069“ ist keine gültige ganze Zahl.", true},
     };
     for (bool validBefore : {false, true}) {
         for (const Case& c : cases) {

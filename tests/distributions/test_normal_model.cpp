@@ -85,11 +85,13 @@ TEST(NormalModel, StandardisedBounds) {
 
 TEST(NormalModel, FieldTextThatIsNoWholeNumberHasNoZ) {
     const NormalState s = StateFor(500, 0.5f);
-    for (const char* bad : {"", "abc", "-", "+", "12a", "99999999999", "2147483648", " 5", "1,5"})
+    for (const char* bad : {"", "abc", "-", "+", "12a", "99999999999", "2147483648", "1 5", "1,5", "\u200f5"})
         EXPECT_FALSE(FieldZ(bad, s.NormalMu, s.NormalSigma).has_value()) << bad;
     EXPECT_NEAR(*FieldZ("+260", s.NormalMu, s.NormalSigma), 0.8944272f, 1e-6f);
     EXPECT_NEAR(*FieldZ("-10", s.NormalMu, s.NormalSigma), -23.2551f, 1e-3f);
     EXPECT_TRUE(FieldZ("2147483647", s.NormalMu, s.NormalSigma).has_value());
+    // White space around a typed or pasted number is no part of it.
+    EXPECT_EQ(FieldZ(" 260\t", s.NormalMu, s.NormalSigma), FieldZ("260", s.NormalMu, s.NormalSigma));
 }
 
 TEST(NormalModel, ColumnsOfTheZScale) {

@@ -25,7 +25,7 @@ const QRgb Apricot = qRgb(255, 220, 153);
 struct NormalWindow : ::testing::Test {
     TfrmNormalDlg dialog;
     TfrmNormal window;
-    NormalState& s = Normal();
+    const NormalState& s = window.State();
 
     void SetUp() override {
         window.SetProbabilityDialog(&dialog);
@@ -84,7 +84,11 @@ TEST_F(NormalWindow, ActivationKeepsTheScrollPositions) {
     EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,10"));
     window.scrN->setValue(37);
     EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 37"));
-    s.NormalResultValid = true;
+    Request([](TfrmNormalDlg* d) {
+        d->RClick(4);
+        d->BitBtnOkClick();
+    });
+    ASSERT_TRUE(s.NormalResultValid);
     window.FormActivate();
     EXPECT_FALSE(s.NormalResultValid);
     EXPECT_EQ(window.scrN->value(), 37);

@@ -225,12 +225,11 @@ namespace {
 
 // The binomial window after choice 4 has been accepted with n = 40, p = 0,5.
 void ShowChoice4(TfrmBinomial& window) {
-    BinomialState& s = Binomial();
+    BinomialState s = window.State();
     s.BinomialChoice = 4;
     WriteDerivedBounds(4, s);
     s.BinomialResultValid = true;
-    window.pntErg->update();
-    window.pntGrafik->update();
+    window.TakeEvent(s);
 }
 
 }  // namespace
@@ -268,7 +267,7 @@ TEST_F(Export, SaveSubmenuOffersPdfAndTableAfterTheJpegFile) {
 
 TEST_F(Export, PdfIsOnePageOfThePictureWithVectorsAndRealText) {
     ShowChoice4(window);
-    ASSERT_TRUE(BinomialResultText(Binomial()).endsWith(QStringLiteral(" = 0,1341")));
+    ASSERT_TRUE(BinomialResultText(window.State()).endsWith(QStringLiteral(" = 0,1341")));
     dialogs.answer = dir.filePath(QStringLiteral("Bild.png"));
     window.PdfDateiClick();
     EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
@@ -421,7 +420,7 @@ TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
     dialogs.answer = dir.filePath(QStringLiteral("Tabelle"));
     window.CsvDateiClick();
     EXPECT_EQ(dialogs.filter, QStringLiteral("CSV-Tabelle (*.csv)"));
-    const BinomialState& s = Binomial();
+    const BinomialState& s = window.State();
     auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Tabelle.csv")));
     ASSERT_EQ(rows.size(), 2u + 41u);  // no event shown yet
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("n"), QStringLiteral("40"), QStringLiteral("p"), QStringLiteral("0,5")}));

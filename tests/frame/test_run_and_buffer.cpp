@@ -63,7 +63,7 @@ TEST_F(RunWindow, EscapeIsPolledOnceAndStopsTheRun) {
         if (run->PollEscape()) break;
     }
     EXPECT_EQ(done, 3);
-    EXPECT_TRUE(GlobalState().EscapePressed);
+    EXPECT_TRUE(run->EscapePressed());
     EXPECT_FALSE(run->PollEscape());  // polled once: pressed since the last poll
     run->End();
 }
@@ -76,7 +76,7 @@ TEST_F(RunWindow, PauseWaitsForEventsAndEscapeEndsIt) {
         if (steps == 2) {
             run->TogglePause();
             EXPECT_EQ(pause->text(), QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"));
-            EXPECT_FALSE(GlobalState().NotPaused);
+            EXPECT_FALSE(run->NotPaused());
             // Nothing else happens while paused; a key arrives a little later.
             QTimer::singleShot(50, &window, [this] { PressEscape(); });
         }
@@ -88,7 +88,7 @@ TEST_F(RunWindow, PauseWaitsForEventsAndEscapeEndsIt) {
     }
     EXPECT_EQ(done, 2);
     EXPECT_LT(steps, 50);  // the paused loop waited instead of turning over and over
-    EXPECT_TRUE(GlobalState().EscapePressed);
+    EXPECT_TRUE(run->EscapePressed());
     run->End();
 }
 
@@ -106,7 +106,7 @@ TEST_F(RunWindow, PauseThenResumeGoesOn) {
     for (; done < 10; ++done)
         if (!run->Step(0)) break;
     EXPECT_EQ(done, 10);
-    EXPECT_TRUE(GlobalState().NotPaused);
+    EXPECT_TRUE(run->NotPaused());
     run->End();
 }
 

@@ -222,7 +222,7 @@ TEST(CommandLineExport, EveryBadOrMissingValueIsNamedInOneLine) {
         // Values outside the windows' and dialogs' rules.
         {"--modul binomial --n 19 --p 0,5 --export b.pdf", "--n: „\u206819\u2069“ liegt nicht im erlaubten Bereich von 20 bis 100"},
         {"--modul binomial --n 101 --p 0,5 --export b.pdf", "von 20 bis 100"},
-        {"--modul binomial --n 4x --p 0,5 --export b.pdf", "--n: „\u20684x\u2069“ ist keine ganze Zahl"},
+        {"--modul binomial --n 4x --p 0,5 --export b.pdf", "--n: „\u20684x\u2069“ ist keine gültige ganze Zahl"},
         {"--modul normal --n 1001 --p 0,5 --export b.pdf", "von 10 bis 1000"},
         {"--modul uebergang --n 29 --p 0,5 --export b.pdf", "von 30 bis 100"},
         {"--modul binomial --n 40 --p 0,19 --export b.pdf", "--p: „\u20680,19\u2069“ ist keine Wahrscheinlichkeit von 0,20 bis 0,90"},
@@ -241,7 +241,7 @@ TEST(CommandLineExport, EveryBadOrMissingValueIsNamedInOneLine) {
         {"--modul gluecksrad --winkel 9 --drehungen 21 --wiederholungen 10 --export t.pdf", "--drehungen: „\u206821\u2069“ liegt nicht im erlaubten Bereich von 1 bis 20"},
         {"--modul gluecksrad --winkel 9 --drehungen 2 --wiederholungen 9 --export t.pdf", "--wiederholungen: Die Anzahl der Versuche ist nicht im erlaubten Bereich."},
         {"--modul nagelbrett --reihen 2 --p 0,5 --wiederholungen 10001 --export t.pdf", "--wiederholungen: Die Anzahl der Versuche ist nicht im erlaubten Bereich."},
-        {"--modul nagelbrett --reihen 2 --p 0,5 --wiederholungen zehn --export t.pdf", "--wiederholungen: „\u2068zehn\u2069“ ist keine ganze Zahl."},
+        {"--modul nagelbrett --reihen 2 --p 0,5 --wiederholungen zehn --export t.pdf", "--wiederholungen: „\u2068zehn\u2069“ ist keine gültige ganze Zahl."},
         // The wheel's dialog allows the curve only where n times the smaller share is above 5.
         {"--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 10 --kurve --export t.pdf", "--kurve: "},
         {"--modul gluecksrad --winkel 360 --drehungen 20 --wiederholungen 10 --kurve --export t.pdf", "--kurve: "},

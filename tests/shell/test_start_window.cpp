@@ -36,7 +36,6 @@ struct StartWindow : ::testing::Test {
     void SetUp() override { TfrmStart::ScreenSize = Fake; }
     void TearDown() override {
         HelpQuit();
-        MaximizeWindows() = false;
     }
 };
 
@@ -100,9 +99,8 @@ TEST_F(StartWindow, OnlyAScreenOfExactly1024By768MaximisesWindows) {
         {{1024, 768}, true}, {{1280, 1024}, false}, {{800, 600}, false}, {{1024, 769}, false}};
     for (auto [screen, maximise] : screens) {
         FakeScreen = screen;
-        MaximizeWindows() = !maximise;
         app.frmStart->FormActivate();
-        EXPECT_EQ(MaximizeWindows(), maximise) << screen.width() << "x" << screen.height();
+        EXPECT_EQ(app.frmStart->MaximisesWindows(), maximise) << screen.width() << "x" << screen.height();
     }
 }
 

@@ -23,14 +23,8 @@ namespace {
 
 struct GaltonDialog : ::testing::Test {
     TfrmNagelbrettDlg dlg;
-    SharedRunState& g = GlobalState();
-    GaltonValues& v = GaltonStartValues();
 
     void SetUp() override {
-        v = GaltonValues{};
-        g.Repetitions = 0;
-        g.StepDelay = 1;
-        g.DialogCancelled = false;
         Open();
     }
     void TearDown() override { dlg.hide(); }
@@ -57,7 +51,7 @@ TEST_F(GaltonDialog, FirstShowing) {
     EXPECT_EQ(dlg.scrFaktor->value(), 1);
     EXPECT_EQ(dlg.lblWert->text(), QStringLiteral("1"));
     EXPECT_EQ(dlg.lblWH->text(), QStringLiteral("10–10000"));
-    EXPECT_EQ(g.Repetitions, 100);  // taken from the field at activation
+    EXPECT_EQ(dlg.Repetitions(), 100);  // taken from the field at activation
     EXPECT_FALSE(dlg.chkKoeff->isChecked());
     EXPECT_EQ(dlg.grpEbenen->title(), QStringLiteral(" Simulationsauswahl "));
     // Two columns, the items of 6 to 9 with a leading space.
@@ -75,19 +69,19 @@ TEST_F(GaltonDialog, FirstShowing) {
 
 TEST_F(GaltonDialog, ChangesTakeEffectAtOnceExceptTheProbability) {
     dlg.rbtnEbenen[6]->click();
-    EXPECT_EQ(v.PinRows, 7);
+    EXPECT_EQ(dlg.Settings().PinRows, 7);
     dlg.scrFaktor->setValue(12);
-    EXPECT_EQ(g.StepDelay, 12);
+    EXPECT_EQ(dlg.Settings().StepDelay, 12);
     EXPECT_EQ(dlg.lblWert->text(), QStringLiteral("12"));
     dlg.chkKoeff->click();
-    EXPECT_TRUE(v.ShowCoefficients);
+    EXPECT_TRUE(dlg.Settings().ShowCoefficients);
     dlg.scrP->setValue(37);
     EXPECT_EQ(dlg.lblP->text(), QStringLiteral("Ablenkung nach rechts: 0,37"));  // "nach", not "nacht"
-    EXPECT_FLOAT_EQ(v.RightProbability, 0.5f);
+    EXPECT_FLOAT_EQ(dlg.Settings().RightProbability, 0.5f);
     Click(dlg.btnOk);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(v.RightProbability, 0.37f);
-    EXPECT_FALSE(g.DialogCancelled);
+    EXPECT_EQ(dlg.Settings().RightProbability, 0.37f);
+    EXPECT_TRUE(dlg.Answer().repetitions.has_value());
 }
 
 TEST_F(GaltonDialog, CancelKeepsRowsAndBarButNotTheProbability) {
@@ -95,16 +89,15 @@ TEST_F(GaltonDialog, CancelKeepsRowsAndBarButNotTheProbability) {
     dlg.scrP->setValue(30);
     Click(dlg.btnAbbruch);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_TRUE(g.DialogCancelled);
-    EXPECT_EQ(v.PinRows, 10);
-    EXPECT_FLOAT_EQ(v.RightProbability, 0.5f);
-    g.DialogCancelled = false;
+    EXPECT_FALSE(dlg.Answer().repetitions.has_value());
+    EXPECT_EQ(dlg.Settings().PinRows, 10);
+    EXPECT_FLOAT_EQ(dlg.Settings().RightProbability, 0.5f);
     Open();
     EXPECT_EQ(dlg.scrP->value(), 30);
     EXPECT_EQ(dlg.lblP->text(), QStringLiteral("Ablenkung nach rechts: 0,30"));
     EXPECT_TRUE(dlg.rbtnEbenen[9]->isChecked());
     Click(dlg.btnOk);
-    EXPECT_EQ(v.RightProbability, 0.3f);
+    EXPECT_EQ(dlg.Settings().RightProbability, 0.3f);
 }
 
 TEST_F(GaltonDialog, OkChecksTheNumberAndStaysOpenOnAFailure) {
@@ -129,22 +122,22 @@ TEST_F(GaltonDialog, OkChecksTheNumberAndStaysOpenOnAFailure) {
         EXPECT_TRUE(dlg.isVisible()) << c.typed;
         EXPECT_EQ(dlg.edtAnzahl->text(), QStringLiteral("100"));
         // The field gained the focus again and passed its check on 100.
-        EXPECT_EQ(g.Repetitions, 100) << c.typed;
+        EXPECT_EQ(dlg.Repetitions(), 100) << c.typed;
         EXPECT_EQ(dlg.focusWidget(), dlg.edtAnzahl);
         // The probability is taken also when the check failed.
-        EXPECT_FLOAT_EQ(v.RightProbability, 0.4f);
+        EXPECT_FLOAT_EQ(dlg.Settings().RightProbability, 0.4f);
     }
     Type(QStringLiteral("10000"));
     Click(dlg.btnOk);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(g.Repetitions, 10000);
+    EXPECT_EQ(dlg.Answer().repetitions.value_or(0), 10000);
 }
 
 TEST_F(GaltonDialog, EnteringTheFieldAgainChecksAtOnce) {
     Type(QStringLiteral("5"));
     QTest::keyClick(dlg.edtAnzahl, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), dlg.scrFaktor) << QApplication::focusWidget()->objectName().toStdString();
-    EXPECT_EQ(g.Repetitions, 100);  // leaving checks nothing
+    EXPECT_EQ(dlg.Repetitions(), 100);  // leaving checks nothing
     QString text;
     testing_ui::AnswerNextMessage(&text);
     QTest::keyClick(dlg.scrFaktor, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -184,8 +177,8 @@ TEST_F(GaltonDialog, CloseBoxLeavesTheLastNumberThatPassed) {
     QTest::keyClick(dlg.edtAnzahl, Qt::Key_Tab);
     dlg.close();
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_FALSE(g.DialogCancelled);
-    EXPECT_EQ(g.Repetitions, 100);
+    EXPECT_TRUE(dlg.Answer().repetitions.has_value());
+    EXPECT_EQ(dlg.Answer().repetitions.value_or(0), 100);
     // Next showing: the field still holds 5 and fails at activation; it had
     // the focus, so the check stored 5 ...
     QString text;
@@ -193,8 +186,8 @@ TEST_F(GaltonDialog, CloseBoxLeavesTheLastNumberThatPassed) {
     dlg.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return !text.isEmpty(); }));
     EXPECT_EQ(dlg.edtAnzahl->text(), QStringLiteral("100"));
-    EXPECT_EQ(g.Repetitions, 5);
+    EXPECT_EQ(dlg.Repetitions(), 5);
     // ... but closing now hands the window the last number that passed.
     dlg.close();
-    EXPECT_EQ(g.Repetitions, 100);
+    EXPECT_EQ(dlg.Answer().repetitions.value_or(0), 100);
 }

@@ -142,7 +142,6 @@ TEST(GaltonRun, CountsSumToTheBallsAndStartFromZero) {
     b.RightCounts.fill(99);  // a previous run's counts
     const Recorded r = Fall(b, random);
     EXPECT_EQ(r.balls, 500);
-    EXPECT_EQ(GlobalState().CurrentRepetition, 500);
     EXPECT_EQ(std::accumulate(b.RightCounts.begin(), b.RightCounts.end(), 0), 500);
     for (std::size_t k = 8; k < b.RightCounts.size(); ++k) EXPECT_EQ(b.RightCounts[k], 0);
     EXPECT_EQ(r.moves, 500 * (EntrySteps + 20 * 7));
@@ -197,5 +196,10 @@ TEST(GaltonBallsCheck, StoresWholeNumbersAndPassesOnly10To10000) {
     EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::Empty, ""), "Das Eingabefeld darf nicht leer sein.");
     EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::OutOfRange, "5"),
               "Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
-    EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::NotANumber, "12a"), "„12a“ ist keine ganze Zahl.");
+    // White space around a pasted number is no part of it.
+    EXPECT_EQ(CheckRepetitions(" 100 ").result, RepetitionsCheck::Passed);
+    EXPECT_EQ(CheckRepetitions("\t50").stored, 50);
+    EXPECT_EQ(CheckRepetitions(" \t").result, RepetitionsCheck::Empty);
+    EXPECT_EQ(CheckRepetitions("\u200f100").result, RepetitionsCheck::NotANumber);
+    EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::NotANumber, "12a"), "„\u206812a\u2069“ ist keine gültige ganze Zahl.");
 }

@@ -21,6 +21,7 @@
 #include "simulations/NagelbrettDlgU.h"
 #include "simulations/NagelbrettDraw.h"
 #include "simulations/NagelbrettU.h"
+#include "simulations/KennzahlenDlgU.h"
 #include "simulations/KeyFigures.h"
 #include "toolkit/FixedText.h"
 #include "toolkit/GlobalU.h"
@@ -35,11 +36,9 @@ namespace {
 struct GaltonWindow : ::testing::Test {
     TfrmNagelbrettDlg dialog;
     TfrmNagelbrett window;
-    SharedRunState& g = GlobalState();
     std::unique_ptr<RandomSource> random;
 
     void SetUp() override {
-        GaltonStartValues() = GaltonValues{};
         window.SetStartValuesDialog(&dialog);
     }
     void TearDown() override {
@@ -54,7 +53,9 @@ struct GaltonWindow : ::testing::Test {
     // Opens the window; the dialog is answered with rows, scroll position of
     // p, balls and the coefficient switch, with no delay.
     void Open(int rows, int position, int balls, bool coefficients = false, bool cancel = false) {
-        testing_ui::OnNext<TfrmNagelbrettDlg>([=](TfrmNagelbrettDlg* d) {
+        bool answered = false;
+        testing_ui::OnNext<TfrmNagelbrettDlg>([=, &answered](TfrmNagelbrettDlg* d) {
+            answered = true;
             d->rbtnEbenen[static_cast<size_t>(rows - 1)]->click();
             d->scrP->setValue(position);
             d->scrFaktor->setValue(0);
@@ -62,10 +63,9 @@ struct GaltonWindow : ::testing::Test {
             d->chkKoeff->setChecked(coefficients);
             (cancel ? d->btnAbbruch : d->btnOk)->click();
         });
-        g.StartValuesSet = true;  // cleared by the activation, set again by OK
         window.FormActivate();
         window.show();
-        ASSERT_TRUE(testing_ui::WaitFor([&] { return !g.StartValuesSet || !dialog.isVisible(); }));
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return answered; }));
         ASSERT_TRUE(testing_ui::WaitFor([&] { return !dialog.isVisible() && QApplication::activeModalWidget() == nullptr; }));
         QApplication::processEvents();
     }
@@ -92,7 +92,7 @@ struct GaltonWindow : ::testing::Test {
 
 TEST_F(GaltonWindow, StartValuesShowBoardHeadingAndMenuStates) {
     Open(3, 50, 100);
-    EXPECT_TRUE(g.StartValuesSet);
+    EXPECT_TRUE(window.Repetitions().has_value());
     EXPECT_EQ(window.lblOben->text(),
               QStringLiteral("Eine Kugel trifft auf 3 Stiftreihen und wird dabei mit p = 0,50 nach rechts abgelenkt. "
                              "Die Anzahl der Wegstrecken nach rechts kann dabei die Werte 0 – 3 annehmen. Eine "
@@ -106,7 +106,7 @@ TEST_F(GaltonWindow, StartValuesShowBoardHeadingAndMenuStates) {
     EXPECT_FALSE(Enabled("Drucken"));
     EXPECT_FALSE(Enabled("Speichern"));
     EXPECT_FALSE(Visible("Stoppen"));
-    EXPECT_EQ(g.StepDelay, 0);
+    EXPECT_EQ(window.Values().StepDelay, 0);
     // The board, the ball at its start and the table with zero counts.
     EXPECT_EQ(Kept(), Fresh());
     EXPECT_TRUE(BallAt({553, 142}));
@@ -117,7 +117,7 @@ TEST_F(GaltonWindow, StartValuesShowBoardHeadingAndMenuStates) {
 
 TEST_F(GaltonWindow, CancelledDialogLeavesNoStartValues) {
     Open(3, 50, 100, false, true);
-    EXPECT_FALSE(g.StartValuesSet);
+    EXPECT_FALSE(window.Repetitions().has_value());
     EXPECT_EQ(window.lblOben->text(), QStringLiteral("Nagelbrett–Simulationen"));
     EXPECT_FALSE(Enabled("Simulation"));
     EXPECT_FALSE(window.grpWH->isVisible());
@@ -164,7 +164,7 @@ TEST_F(GaltonWindow, RunMenuStatesCountsAndAnimation) {
         EXPECT_TRUE(Visible(shown)) << shown;
     EXPECT_FALSE(Visible("Stoppen"));
     EXPECT_TRUE(Enabled("Kennzahlen") && Enabled("Drucken") && Enabled("Speichern"));
-    EXPECT_TRUE(g.ResultsPresent);
+    EXPECT_TRUE(window.ResultsPresent());
     // The table after the last ball shows the final counts, the ball waits at the start.
     EXPECT_EQ(Kept(), Fresh());
     EXPECT_TRUE(BallAt({553, 142}));
@@ -202,7 +202,7 @@ TEST_F(GaltonWindow, PauseShowsTheBallAtTheStartThenEscapeEndsTheRun) {
             window.StoppenClick();
             EXPECT_EQ(window.Action(QStringLiteral("Stoppen"))->text(),
                       QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"));
-            EXPECT_FALSE(g.NotPaused);
+            EXPECT_FALSE(window.Run()->NotPaused());
             deadline.setRemainingTime(5000);
             poll.start();
         }
@@ -210,13 +210,13 @@ TEST_F(GaltonWindow, PauseShowsTheBallAtTheStartThenEscapeEndsTheRun) {
     window.SimulationClick();
     EXPECT_TRUE(toldToStop);
     EXPECT_TRUE(ballAtStartWhilePaused);
-    EXPECT_TRUE(g.EscapePressed);
+    EXPECT_TRUE(window.Run()->EscapePressed());
     EXPECT_LT(events, 40);  // the paused run waited instead of turning over
     EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("1"));
     const auto& counts = window.Board().RightCounts;
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 1);
     EXPECT_TRUE(Enabled("Kennzahlen"));
-    EXPECT_TRUE(g.NotPaused);
+    EXPECT_TRUE(window.Run()->NotPaused());
     // The table agrees with the ball count shown.
     EXPECT_EQ(Kept(), Fresh());
 }
@@ -230,7 +230,7 @@ TEST_F(GaltonWindow, EscapeEndsAfterTheBallAndTheTableAgrees) {
         if (++events == 2 * 6 + 3) window.Run()->EscapeSeen();
     };
     window.SimulationClick();
-    EXPECT_TRUE(g.EscapePressed);
+    EXPECT_TRUE(window.Run()->EscapePressed());
     EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("3"));
     const auto& counts = window.Board().RightCounts;
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 3);
@@ -241,38 +241,43 @@ TEST_F(GaltonWindow, KeyFiguresOfARun) {
     UseRandom(std::make_unique<EngineRandom>(11));
     Open(10, 30, 200);
     window.SimulationClick();
-    ModalDialog shown(QStringLiteral("frmKennzahlenDlg"), QStringLiteral("Kennzahlen von Zenoval"), {422, 333});
+    TfrmKennzahlenDlg shown;
     window.SetKeyFiguresDialog(&shown);
     bool opened = false;
-    testing_ui::OnNext<ModalDialog>([&](ModalDialog* d) {
+    testing_ui::OnNext<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
         opened = d == &shown;
         d->accept();
     });
     window.KennzahlenClick();
     EXPECT_TRUE(opened);
-    EXPECT_EQ(FixedText(g.ExpMean, 2), QStringLiteral("3,00"));
-    EXPECT_EQ(FixedText(g.ExpVariance, 2), QStringLiteral("2,10"));
-    EXPECT_EQ(FixedText(DeviationOf(g.ExpVariance), 2), QStringLiteral("1,45"));
+    EXPECT_EQ(FixedText(shown.Figures().ExpMean, 2), QStringLiteral("3,00"));
+    EXPECT_EQ(FixedText(shown.Figures().ExpVariance, 2), QStringLiteral("2,10"));
+    EXPECT_EQ(FixedText(DeviationOf(shown.Figures().ExpVariance), 2), QStringLiteral("1,45"));
     const auto& counts = window.Board().RightCounts;
     float sum = 0, squares = 0;
     for (int k = 0; k <= 10; ++k) {
         sum += static_cast<float>(k) * static_cast<float>(counts[static_cast<size_t>(k)]);
         squares += static_cast<float>(k * k) * static_cast<float>(counts[static_cast<size_t>(k)]);
     }
-    EXPECT_FLOAT_EQ(g.EmpMean, sum / 200);
-    EXPECT_FLOAT_EQ(g.EmpVariance, squares / 200 - (sum / 200) * (sum / 200));
+    EXPECT_FLOAT_EQ(shown.Figures().EmpMean, sum / 200);
+    EXPECT_FLOAT_EQ(shown.Figures().EmpVariance, squares / 200 - (sum / 200) * (sum / 200));
     window.SetKeyFiguresDialog(nullptr);
 }
 
 TEST_F(GaltonWindow, ANumberThatFailedTheCheckNeverRuns) {
-    window.SetStartValuesDialog(nullptr);
     auto* scripted = new ScriptedRandom({0});
     UseRandom(std::unique_ptr<RandomSource>(scripted));
     for (const std::int32_t bad : {0, 5, 10001}) {
-        g.Repetitions = bad;
+        // OK refuses the number; the dialog is then cancelled.
+        testing_ui::OnNext<TfrmNagelbrettDlg>([bad](TfrmNagelbrettDlg* d) {
+            d->edtAnzahl->setText(QString::number(bad));
+            testing_ui::AnswerNextMessage(nullptr);
+            d->btnOk->click();
+            d->btnAbbruch->click();
+        });
         window.FormActivate();
         ASSERT_TRUE(testing_ui::WaitFor([&] { return window.lblOben->text() == QStringLiteral("Nagelbrett–Simulationen"); }));
-        EXPECT_FALSE(g.StartValuesSet) << bad;
+        EXPECT_FALSE(window.Repetitions().has_value()) << bad;
         EXPECT_FALSE(Enabled("Simulation")) << bad;
         window.SimulationClick();
         EXPECT_EQ(scripted->Drawn(), 0u) << bad;

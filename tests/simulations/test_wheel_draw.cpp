@@ -16,8 +16,13 @@ using namespace zenoval;
 namespace {
 
 struct WheelPictures : ::testing::Test {
+    // What the window hands its pictures besides the wheel.
+    struct Run {
+        std::int32_t Repetitions = 0, CurrentRepetition = 0, ChartMaximum = 0;
+        bool ResultsPresent = false;
+    };
     WheelState s;
-    SharedRunState g;
+    Run g;
     std::vector<Canvas::TextOutRecord> texts;
 
     void SetUp() override { InitPalette(); }
@@ -26,9 +31,8 @@ struct WheelPictures : ::testing::Test {
         s.WheelSpins = static_cast<std::uint8_t>(n);
         s.SectorAngle = alpha;
         FillWheelPercent(s);
-        g = SharedRunState{};
+        g = Run{};
         g.Repetitions = N;
-        g.StartValuesSet = true;
         g.ChartMaximum = WheelChartMaximum(s, N);
     }
     QImage Chart() {
@@ -37,7 +41,7 @@ struct WheelPictures : ::testing::Test {
         QPainter p(&image);
         Canvas canvas(p, Qt::white);
         canvas.onTextOut = [this](const Canvas::TextOutRecord& r) { texts.push_back(r); };
-        PaintWheelChart(canvas, s, g);
+        PaintWheelChart(canvas, s, g.Repetitions, g.ChartMaximum, g.ResultsPresent);
         return image;
     }
     QImage Table() {
@@ -46,7 +50,7 @@ struct WheelPictures : ::testing::Test {
         QPainter p(&image);
         Canvas canvas(p, Qt::white);
         canvas.onTextOut = [this](const Canvas::TextOutRecord& r) { texts.push_back(r); };
-        PaintWheelTable(canvas, s, g);
+        PaintWheelTable(canvas, s, g.Repetitions, g.CurrentRepetition, g.ResultsPresent);
         return image;
     }
     // The text drawn nearest to the centre of a table cell.
@@ -214,7 +218,7 @@ TEST_F(WheelPictures, AStepOverwritesItsCellsAndGrowsItsBar) {
         Canvas canvas(p, Qt::white);
         g.ResultsPresent = true;
         g.CurrentRepetition = 9;
-        PaintWheelTable(canvas, s, g);
+        PaintWheelTable(canvas, s, g.Repetitions, g.CurrentRepetition, g.ResultsPresent);
     }
     const QRect cells = WheelStepCellsArea(s, 1);
     EXPECT_EQ(table.copy(cells), fresh.copy(cells));

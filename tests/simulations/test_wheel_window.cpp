@@ -39,13 +39,10 @@ struct WheelWindow : ::testing::Test {
     TfrmGluecksradDlg dialog;
     TfrmKennzahlenDlg keyFigures;
     TfrmGluecksrad window;
-    SharedRunState& g = GlobalState();
-    WheelState& s = Wheel();
+    const WheelState& s = window.State();
     std::unique_ptr<RandomSource> source;
 
     void SetUp() override {
-        g = SharedRunState{};
-        s = WheelState{};
         window.SetDialogs(&dialog, &keyFigures);
         window.show();
     }
@@ -112,7 +109,7 @@ TEST_F(WheelWindow, FirstShowingOfTheDialog) {
     EXPECT_EQ(p, QStringLiteral("p = 0,5000"));
     EXPECT_EQ(drehung, QStringLiteral("20"));
     EXPECT_EQ(wert, QStringLiteral("20"));  // the bar moved from 10 to its end and stored 20
-    EXPECT_EQ(g.StepDelay, 20);
+    EXPECT_EQ(window.Settings().StepDelay, 20);
     EXPECT_EQ(wh, QStringLiteral("10–10000"));
     EXPECT_TRUE(curveBox);
     EXPECT_FALSE(noCurveBox);
@@ -121,8 +118,8 @@ TEST_F(WheelWindow, FirstShowingOfTheDialog) {
     EXPECT_EQ(dialog.pntKreis->geometry(), QRect(2, 2, 150, 150));
     EXPECT_EQ(dialog.BitBtnOk->geometry(), QRect(330, 401, 154, 35));
     // Accepted: the explanation, the boxes, the menu.
-    EXPECT_TRUE(g.StartValuesSet);
-    EXPECT_EQ(g.Repetitions, 100);
+    EXPECT_TRUE(window.Repetitions().has_value());
+    EXPECT_EQ(window.Repetitions().value_or(0), 100);
     EXPECT_EQ(window.lblOben->text(),
               QStringLiteral("Ein Glücksrad wird 20 mal gedreht. Die Anzahl der erhaltenen Treffer kann dabei die Werte "
                              "0 – 20 annehmen. Eine Simulation führt den Vorgang des Drehens des Glücksrades 100 mal "
@@ -134,7 +131,7 @@ TEST_F(WheelWindow, FirstShowingOfTheDialog) {
     EXPECT_FALSE(A("Kennzahlen")->isEnabled());
     EXPECT_FALSE(A("Drucken")->isEnabled());
     EXPECT_FALSE(A("Speichern")->isEnabled());
-    EXPECT_EQ(g.ChartMaximum, 50);
+    EXPECT_EQ(window.Run()->ChartMaximum(), 50);
 }
 
 TEST_F(WheelWindow, DelayBarAndTheWindowsHundred) {
@@ -148,14 +145,14 @@ TEST_F(WheelWindow, DelayBarAndTheWindowsHundred) {
         d->BitBtnOk->click();
     });
     EXPECT_EQ(wert, QStringLiteral("100"));
-    EXPECT_EQ(g.StepDelay, 5);
+    EXPECT_EQ(window.Settings().StepDelay, 5);
     // With the bar elsewhere it jumps to 20 and the delay becomes 20.
     Activate([&](TfrmGluecksradDlg* d) {
         wert = d->lblWert->text();
         d->BitBtnOk->click();
     });
     EXPECT_EQ(wert, QStringLiteral("20"));
-    EXPECT_EQ(g.StepDelay, 20);
+    EXPECT_EQ(window.Settings().StepDelay, 20);
 }
 
 TEST_F(WheelWindow, RepetitionsCheckInItsOrder) {
@@ -179,7 +176,7 @@ TEST_F(WheelWindow, RepetitionsCheckInItsOrder) {
             messages.push_back(text);
             titles.push_back(title);
             fields.push_back(d->edtAnzahl->text());
-            stored.push_back(g.Repetitions);
+            stored.push_back(d->Repetitions());
             stillOpen = stillOpen && d->isVisible() && d->focusWidget() == d->edtAnzahl;
         }
         d->edtAnzahl->setText(QStringLiteral("10000"));
@@ -192,39 +189,38 @@ TEST_F(WheelWindow, RepetitionsCheckInItsOrder) {
         EXPECT_EQ(stored[i], cases[i].stored) << i;
     }
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(g.Repetitions, 10000);
-    EXPECT_TRUE(g.StartValuesSet);
+    EXPECT_EQ(window.Repetitions().value_or(0), 10000);
+    EXPECT_TRUE(window.Repetitions().has_value());
     Startwerte([](TfrmGluecksradDlg* d) {
         d->edtAnzahl->setText(QStringLiteral("10"));
         d->BitBtnOk->click();
     });
-    EXPECT_EQ(g.Repetitions, 10);
+    EXPECT_EQ(window.Repetitions().value_or(0), 10);
 }
 
 TEST_F(WheelWindow, CloseBoxNeverLeadsToARunWithABadNumber) {
     // Nothing has passed the check yet: the close box counts as a cancel.
-    g.Repetitions = 0;
     Activate([](TfrmGluecksradDlg* d) { d->close(); });
-    EXPECT_FALSE(g.StartValuesSet);
+    EXPECT_FALSE(window.Repetitions().has_value());
     EXPECT_FALSE(A("Simulation")->isEnabled());
     EXPECT_EQ(window.lblOben->text(), QStringLiteral("Glücksrad–Simulationen"));
     window.SimulationClick();  // nothing happens
-    EXPECT_EQ(g.CurrentRepetition, 0);
+    EXPECT_EQ(window.Run()->CurrentRepetition(), 0);
     // 250 passes; later 9 is rejected and the dialog closed: 250 is kept.
     Startwerte(Values(180, 20, QStringLiteral("250")));
-    ASSERT_EQ(g.Repetitions, 250);
+    ASSERT_EQ(window.Repetitions().value_or(0), 250);
     Startwerte([](TfrmGluecksradDlg* d) {
         d->edtAnzahl->setText(QStringLiteral("9"));
         testing_ui::AnswerNextMessage(nullptr);
         d->BitBtnOk->click();
         d->close();
     });
-    EXPECT_EQ(g.Repetitions, 250);
-    EXPECT_TRUE(g.StartValuesSet);
+    EXPECT_EQ(window.Repetitions().value_or(0), 250);
+    EXPECT_TRUE(window.Repetitions().has_value());
     EXPECT_EQ(window.lblWH->text(), QStringLiteral("250"));
     UseSource(std::make_unique<EngineRandom>(3));
     window.SimulationClick();
-    EXPECT_EQ(g.CurrentRepetition, 250);
+    EXPECT_EQ(window.Run()->CurrentRepetition(), 250);
 }
 
 TEST_F(WheelWindow, CancelLeavesNoStartValuesButKeepsTheSettings) {
@@ -232,8 +228,8 @@ TEST_F(WheelWindow, CancelLeavesNoStartValuesButKeepsTheSettings) {
         d->scrA->setValue(90);
         d->BitBtnAbbruch->click();
     });
-    EXPECT_TRUE(g.DialogCancelled);
-    EXPECT_FALSE(g.StartValuesSet);
+    EXPECT_FALSE(dialog.Answer().repetitions.has_value());
+    EXPECT_FALSE(window.Repetitions().has_value());
     EXPECT_FALSE(A("Simulation")->isEnabled());
     EXPECT_FALSE(window.grpP->isVisible());
     EXPECT_EQ(s.SectorAngle, 90);
@@ -283,8 +279,8 @@ TEST_F(WheelWindow, KeysOfTheDialog) {
     EXPECT_EQ(beeps, 3);
     EXPECT_EQ(afterEnter, dialog.scrFaktor);
     EXPECT_TRUE(openAfterEscape);
-    EXPECT_TRUE(g.StartValuesSet);  // Enter on the focused OK pressed it
-    EXPECT_EQ(g.Repetitions, 100);
+    EXPECT_TRUE(window.Repetitions().has_value());  // Enter on the focused OK pressed it
+    EXPECT_EQ(window.Repetitions().value_or(0), 100);
 }
 
 TEST_F(WheelWindow, CurveSwitchFollowsTheRule) {
@@ -335,13 +331,13 @@ TEST_F(WheelWindow, TwoRunsInARowBothStartFromZero) {
     ASSERT_EQ(s.HitCounts[0], 50);
     std::array<int, 2> seenAtStart{-1, -1};
     window.Run()->onStep = [&] {
-        if (g.CurrentRepetition == 1) seenAtStart = {s.HitCounts[0], g.ResultsPresent};
+        if (window.Run()->CurrentRepetition() == 1) seenAtStart = {s.HitCounts[0], window.ResultsPresent()};
     };
     window.SimulationClick();
     EXPECT_EQ(seenAtStart[0], 1);  // row 0 started again from 0
     EXPECT_EQ(seenAtStart[1], 0);
     EXPECT_EQ(s.HitCounts[0], 50);
-    EXPECT_EQ(g.CurrentRepetition, 50);
+    EXPECT_EQ(window.Run()->CurrentRepetition(), 50);
 }
 
 TEST_F(WheelWindow, MenuDuringAndAfterARun) {
@@ -350,7 +346,7 @@ TEST_F(WheelWindow, MenuDuringAndAfterARun) {
     QStringList during;
     QString pauseCaption;
     window.Run()->onStep = [&] {
-        if (g.CurrentRepetition == 10) {
+        if (window.Run()->CurrentRepetition() == 10) {
             during = VisibleItems();
             pauseCaption = A("Stoppen")->text();
         }
@@ -363,7 +359,7 @@ TEST_F(WheelWindow, MenuDuringAndAfterARun) {
     EXPECT_TRUE(A("Kennzahlen")->isEnabled());
     EXPECT_TRUE(A("Drucken")->isEnabled());
     EXPECT_TRUE(A("Speichern")->isEnabled());
-    EXPECT_TRUE(g.ResultsPresent);
+    EXPECT_TRUE(window.ResultsPresent());
     // Start values again: the key figures are gone.
     Startwerte([](TfrmGluecksradDlg* d) { d->BitBtnOk->click(); });
     EXPECT_FALSE(A("Kennzahlen")->isEnabled());
@@ -374,11 +370,11 @@ TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
     UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0}));  // every spin a hit
     Activate(Values(180, 4, QStringLiteral("100")));
     window.Run()->onStep = [&] {
-        if (g.CurrentRepetition == 30) PressEscape();
+        if (window.Run()->CurrentRepetition() == 30) PressEscape();
     };
     window.SimulationClick();
-    EXPECT_TRUE(g.EscapePressed);
-    EXPECT_EQ(g.CurrentRepetition, 30);
+    EXPECT_TRUE(window.Run()->EscapePressed());
+    EXPECT_EQ(window.Run()->CurrentRepetition(), 30);
     EXPECT_EQ(s.HitCounts[4], 30);
     EXPECT_TRUE(A("Kennzahlen")->isEnabled());
     // The bottom row (row n + 2 = 6) shows the repetitions done.
@@ -392,24 +388,24 @@ TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
         canvas.onTextOut = [&](const Canvas::TextOutRecord& r) {
             if (r.y > TableRowCentre(6) - 12 && r.y < TableRowCentre(6) + 12) bottom.push_back(r.text);
         };
-        PaintWheelTable(canvas, s, g);
+        PaintWheelTable(canvas, s, *window.Repetitions(), window.Run()->CurrentRepetition(), window.ResultsPresent());
         EXPECT_EQ(bottom, (std::vector<QString>{"Summe", "100,00%", "30", "30,00%"}));
     }
     EXPECT_EQ(table, expected);
     // Key figures: x-bar = 4 * 30 / 100.
     QString shownMean;
     testing_ui::OnNext<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
-        shownMean = QString::number(GlobalState().EmpMean);
+        shownMean = QString::number(d->Figures().EmpMean);
         d->btnOk->click();
     });
     window.KennzahlenClick();
-    EXPECT_FLOAT_EQ(g.EmpMean, 1.2f);
+    EXPECT_FLOAT_EQ(keyFigures.Figures().EmpMean, 1.2f);
     EXPECT_EQ(shownMean, QStringLiteral("1.2"));
     // The next run starts unpaused and runs to the end.
     window.Run()->onStep = nullptr;
     window.SimulationClick();
-    EXPECT_EQ(g.CurrentRepetition, 100);
-    EXPECT_FALSE(g.EscapePressed);
+    EXPECT_EQ(window.Run()->CurrentRepetition(), 100);
+    EXPECT_FALSE(window.Run()->EscapePressed());
 }
 
 TEST_F(WheelWindow, PauseThenEscape) {
@@ -420,7 +416,7 @@ TEST_F(WheelWindow, PauseThenEscape) {
     bool paused = false;
     window.Run()->onStep = [&] {
         if (paused) ++stepsWhilePaused;
-        if (g.CurrentRepetition == 40 && !paused) {
+        if (window.Run()->CurrentRepetition() == 40 && !paused) {
             paused = true;
             window.StoppenClick();
             resumeCaption = A("Stoppen")->text();
@@ -429,22 +425,22 @@ TEST_F(WheelWindow, PauseThenEscape) {
     };
     window.SimulationClick();
     EXPECT_EQ(resumeCaption, QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"));
-    EXPECT_EQ(g.CurrentRepetition, 40);  // the pause held the run after repetition 40
+    EXPECT_EQ(window.Run()->CurrentRepetition(), 40);  // the pause held the run after repetition 40
     EXPECT_LT(stepsWhilePaused, 30);     // waited for events instead of turning over
-    EXPECT_TRUE(g.EscapePressed);
-    EXPECT_TRUE(g.NotPaused);
+    EXPECT_TRUE(window.Run()->EscapePressed());
+    EXPECT_TRUE(window.Run()->NotPaused());
     QString caption;
     bool notPaused = false;
     window.Run()->onStep = [&] {
-        if (g.CurrentRepetition == 1) {
+        if (window.Run()->CurrentRepetition() == 1) {
             caption = A("Stoppen")->text();
-            notPaused = g.NotPaused;
+            notPaused = window.Run()->NotPaused();
         }
     };
     window.SimulationClick();
     EXPECT_EQ(caption, QStringLiteral("Berechnung anhalten (Abbruch mit ESC)"));
     EXPECT_TRUE(notPaused);
-    EXPECT_EQ(g.CurrentRepetition, 1000);
+    EXPECT_EQ(window.Run()->CurrentRepetition(), 1000);
 }
 
 TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
@@ -452,7 +448,7 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
     Activate(Values(180, 4, QStringLiteral("100")));
     QImage chartMid, tableMid, chartFresh;
     window.Run()->onStep = [&] {
-        if (g.CurrentRepetition == 20) {
+        if (window.Run()->CurrentRepetition() == 20) {
             window.pntGraf->repaint();  // an exposure
             window.pntTab->repaint();
             chartMid = Shown(window.pntGraf);
@@ -462,7 +458,7 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
     window.SimulationClick();
     const int x = BarCentre(4, 3);
     // 20 repetitions of 3 hits: 520 * 20 / top above the base.
-    const int top = 550 - BarHeight(20, g.ChartMaximum);
+    const int top = 550 - BarHeight(20, window.Run()->ChartMaximum());
     EXPECT_EQ(chartMid.pixel(x, top), Colors().ColorIndigo.rgb());
     EXPECT_EQ(chartMid.pixel(x, top - 1), qRgb(255, 255, 255));
     // Row of k = 3 (row 4) still shows its count after the exposure.
@@ -477,7 +473,7 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
     {
         QPainter p(&expected);
         Canvas canvas(p, Qt::white);
-        PaintWheelChart(canvas, s, g);
+        PaintWheelChart(canvas, s, *window.Repetitions(), window.Run()->ChartMaximum(), window.ResultsPresent());
     }
     EXPECT_EQ(Shown(window.pntGraf), expected);
 }
@@ -487,14 +483,14 @@ TEST_F(WheelWindow, CloseDuringARunTakesEffectAtItsEnd) {
     Activate(Values(180, 20, QStringLiteral("500")));
     bool visibleAfterClose = false;
     window.Run()->onStep = [&] {
-        if (g.CurrentRepetition == 10) {
+        if (window.Run()->CurrentRepetition() == 10) {
             window.close();
             visibleAfterClose = window.isVisible();
         }
     };
     window.SimulationClick();
     EXPECT_TRUE(visibleAfterClose);
-    EXPECT_EQ(g.CurrentRepetition, 500);
+    EXPECT_EQ(window.Run()->CurrentRepetition(), 500);
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -515,10 +511,10 @@ TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
     window.KennzahlenClick();
     EXPECT_EQ(size, QSize(422, 333));
     EXPECT_EQ(focus, keyFigures.btnOk);
-    EXPECT_NEAR(g.ExpMean, 10.0f, 1e-4);
-    EXPECT_NEAR(g.ExpVariance, 5.0f, 1e-3);
-    EXPECT_NEAR(g.EmpMean, 10.0f, 0.1f);
-    EXPECT_NEAR(g.EmpVariance, 5.0f, 0.3f);
+    EXPECT_NEAR(keyFigures.Figures().ExpMean, 10.0f, 1e-4);
+    EXPECT_NEAR(keyFigures.Figures().ExpVariance, 5.0f, 1e-3);
+    EXPECT_NEAR(keyFigures.Figures().EmpMean, 10.0f, 0.1f);
+    EXPECT_NEAR(keyFigures.Figures().EmpVariance, 5.0f, 0.3f);
     // The lower box as the drawing routine paints 10,00 / 5,00 / 2,24.
     QImage expected(KeyFiguresBoxSize, QImage::Format_RGB32);
     expected.fill(keyFigures.pntW->palette().color(QPalette::Window));
@@ -529,7 +525,7 @@ TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
         canvas.onTextOut = [&](const Canvas::TextOutRecord& r) {
             if (r.x >= 360) numbers.push_back(r.text);
         };
-        PaintProbabilityFigures(canvas, g.ExpMean, g.ExpVariance);
+        PaintProbabilityFigures(canvas, keyFigures.Figures().ExpMean, keyFigures.Figures().ExpVariance);
         QString joined;
         for (const QString& t : numbers) joined += t;
         EXPECT_EQ(joined, QStringLiteral("10,005,002,24"));
@@ -540,10 +536,10 @@ TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
     window.SimulationClick();
     testing_ui::OnNext<TfrmKennzahlenDlg>([](TfrmKennzahlenDlg* d) { d->btnOk->click(); });
     window.KennzahlenClick();
-    EXPECT_EQ(g.EmpMean, 0.0f);
-    EXPECT_EQ(g.EmpVariance, 0.0f);
-    EXPECT_EQ(g.ExpMean, 0.0f);
-    EXPECT_EQ(g.ExpVariance, 0.0f);
+    EXPECT_EQ(keyFigures.Figures().EmpMean, 0.0f);
+    EXPECT_EQ(keyFigures.Figures().EmpVariance, 0.0f);
+    EXPECT_EQ(keyFigures.Figures().ExpMean, 0.0f);
+    EXPECT_EQ(keyFigures.Figures().ExpVariance, 0.0f);
 }
 
 TEST_F(WheelWindow, OpenedFromTheStartWindowTheDialogComesOverTheShownWindow) {
@@ -557,7 +553,7 @@ TEST_F(WheelWindow, OpenedFromTheStartWindowTheDialogComesOverTheShownWindow) {
     window.ShowModal();
     EXPECT_TRUE(windowShown);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(g.DialogCancelled);
+    EXPECT_FALSE(dialog.Answer().repetitions.has_value());
     EXPECT_EQ(window.lblOben->text(), QStringLiteral("Glücksrad–Simulationen"));
 }
 

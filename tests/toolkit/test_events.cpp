@@ -69,7 +69,7 @@ TEST(Events, EnteredBoundsAreCheckedInOrder) {
     CheckEnteredBounds(EventOf(1), 40, "1a", "", lower, upper);
     EXPECT_EQ(lower, 5);  // never written
     EXPECT_EQ(BoundErrorMessage(BoundError::UpperRange, ""), "Die obere Grenze ist nicht im erlaubten Bereich.");
-    EXPECT_EQ(BoundErrorMessage(BoundError::LowerNotNumber, "1a"), "„1a“ ist keine gültige ganze Zahl.");
+    EXPECT_EQ(BoundErrorMessage(BoundError::LowerNotNumber, "1a"), "„\u20681a\u2069“ ist keine gültige ganze Zahl.");
 }
 
 TEST(Events, PlainTextHasTheRelationSignsInUnicode) {

@@ -3,6 +3,8 @@
 #include "toolkit/Format.h"
 
 using zenoval::FormatFixed;
+using zenoval::QuotedField;
+using zenoval::TrimmedField;
 
 TEST(FormatFixed, DecimalCommaRoundingAndSign) {
     struct Case {
@@ -21,4 +23,12 @@ TEST(FormatFixed, DecimalCommaRoundingAndSign) {
         EXPECT_EQ(FormatFixed(c.value, c.decimals, c.precision), c.text) << static_cast<double>(c.value);
     // Too many digits for the precision: scientific form instead of wrong digits.
     EXPECT_EQ(FormatFixed(12345678901.0L, 2, 7), "1,234568E+10");
+}
+
+TEST(FieldText, TrimmedAndQuotedInIsolation) {
+    const std::pair<const char*, const char*> trims[] = {
+        {" 100 ", "100"}, {"\t50", "50"}, {"\r\n7\n", "7"}, {"   ", ""}, {"1 0", "1 0"}, {"", ""}};
+    for (const auto& [in, out] : trims) EXPECT_EQ(TrimmedField(in), out) << in;
+    // A right-to-left mark pasted before the number stays inside the isolate.
+    EXPECT_EQ(QuotedField("\u200f100"), "„\u2068\u200f100\u2069“");
 }

@@ -97,9 +97,9 @@ TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
 }
 
 TEST_F(OnScreen, MaximisedWindowGivesAPictureOfItsMaximisedSize) {
-    MaximizeWindows() = true;
+    window.SetMaximise(true);
     window.FormActivate();
-    MaximizeWindows() = false;
+    window.SetMaximise(false);
     window.showMaximized();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry().width() > 1100; }));
     QTest::qWait(300);
@@ -139,7 +139,7 @@ TEST_F(OnScreen, ReleaseCapsLockSwitchesItOff) {
 }
 
 TEST_F(OnScreen, RejectedKeyAndDialogActivationReleaseCapsLock) {
-    Binomial().BinomialN = 40;
+    dialog.State().BinomialN = 40;
     ASSERT_TRUE(SetCapsLockForTest(true));
     dialog.show();
     EXPECT_FALSE(CapsLockOn());

@@ -1,0 +1,62 @@
+#pragma once
+// What the binomial and the normal probability dialogs share: the eight event
+// choices on the left, the count panel and the bound fields on the right, the
+// OK and cancel buttons, the error message that hands the focus back to the
+// field at fault, and Enter pressing a focused button.
+#include <QString>
+#include <array>
+
+#include "EventChoices.h"
+#include "ModuleWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace zenoval {
+
+class PaintBox;
+class Panel;
+
+class ProbabilityDialog : public ModalDialog {
+    Q_OBJECT
+public:
+    // The checked choice 1..8, 0 when none is.
+    int SelectedChoice() const { return choices_.Selected(); }
+
+    std::array<QRadioButton*, 8> R{};
+    std::array<PaintBox*, 8> pntR{};
+    Panel* pnlN = nullptr;
+    Panel* pnlGrenzen = nullptr;
+    QLabel* lblU = nullptr;
+    QLabel* lblO = nullptr;
+    QLineEdit* edtU = nullptr;
+    QLineEdit* edtO = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAbbrechen = nullptr;
+
+protected:
+    struct BoundCaptions {
+        QString lower;
+        QRect lowerLabel;
+        QString upper;
+        QRect upperLabel;
+    };
+    ProbabilityDialog(const QString& objectName, const BoundCaptions& captions);
+
+    // A choice selected by its radio button or its formula box.
+    virtual void ChoiceClicked(int choice) = 0;
+    // OK pressed: the dialog checks and closes itself when the event is accepted.
+    virtual void OkClicked() = 0;
+
+    // Called by the dialog at the end of its constructor: the given panels
+    // take no focus, and the dialog sees every key before its controls.
+    void FinishControls(std::initializer_list<QWidget*> noFocus);
+    // The error message box; the field at fault gets the focus back.
+    void ShowError(const QString& message, QLineEdit* field);
+
+    EventChoices choices_;
+};
+
+}  // namespace zenoval
