@@ -1,12 +1,16 @@
 #include "Widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPen>
 #include <QVariant>
 
 #include "toolkit/GlobalDraw.h"
@@ -149,18 +153,79 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+
+// A scroll bar that shows when it has the focus: the style draws no focus
+// mark on a scroll bar, so a frame in the highlight colour goes round it.
+class FocusMarkedScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QScrollBar::focusOutEvent(event);
+        update();
+    }
+};
+
+constexpr const char* JoinsTabEnd = "zenovalJoinsTabEnd";
+
+}  // namespace
+
 QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page,
                           int position, bool tabStop) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    auto* bar = new FocusMarkedScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);
     bar->setGeometry(geometry);
     bar->setRange(min, max);
     bar->setSingleStep(1);
     bar->setPageStep(page);
     bar->setInvertedControls(false);
-    if (tabStop) bar->setFocusPolicy(Qt::StrongFocus);
+    // Every scroll bar is reached by Tab; one without its own place in the
+    // window's order joins after the window's other controls.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    if (!tabStop) bar->setProperty(JoinsTabEnd, true);
+    // A listener hears what the bar sets: its group's caption.
+    if (auto* box = qobject_cast<QGroupBox*>(parent)) bar->setAccessibleName(box->title().trimmed());
     bar->setValue(position);
     return bar;
+}
+
+QList<QWidget*> TabOrderWithLateScrollBars(const QWidget* window) {
+    QList<QWidget*> chain, late;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+            continue;
+        // Of a group of radio buttons, Tab reaches the chosen one.
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->autoExclusive() && b->isCheckable() && !b->isChecked())
+            continue;
+        (w->property(JoinsTabEnd).toBool() ? late : chain).append(w);
+    }
+    return chain + late;
+}
+
+bool MoveFocusInTabOrder(QWidget* window, bool next) {
+    const QList<QWidget*> order = TabOrderWithLateScrollBars(window);
+    if (order.isEmpty()) return false;
+    const qsizetype n = order.size();
+    const qsizetype at = order.indexOf(QApplication::focusWidget());
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    order[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align) {
@@ -180,6 +245,15 @@ QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& cap
 
 QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
     return MakeLabel(box, name, text, QRect(2, box->height() - 24, box->width() - 4, 22), Qt::AlignCenter);
+}
+
+bool ReachableInMenus(const QAction* action) {
+    if (!action->isEnabled() || !action->isVisible()) return false;
+    for (QObject* holder : action->associatedObjects()) {
+        const auto* menu = qobject_cast<const QMenu*>(holder);
+        if (menu && !ReachableInMenus(menu->menuAction())) return false;
+    }
+    return true;
 }
 
 QAction* FindAction(const QWidget* window, const QString& name) {

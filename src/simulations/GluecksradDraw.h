@@ -26,6 +26,10 @@ void PaintWheelTable(Canvas& canvas, const WheelState& s, const SharedRunState& 
 // The whole chart: axes and scale, and the bars (with the curve) when results are present.
 void PaintWheelChart(Canvas& canvas, const WheelState& s, const SharedRunState& g);
 
+// What the table and the chart show, as plain text for assistive tools:
+// each row of the table, and the chart's range and highest bar.
+QString WheelTableSummary(const WheelState& s, const SharedRunState& g);
+QString WheelChartSummary(const WheelState& s, const SharedRunState& g);
 // Header, k column, probabilities and the bottom row's labels.
 void DrawWheelTable(Canvas& canvas, const WheelState& s);
 // Columns 1 and 2 for every k and the bottom row.
