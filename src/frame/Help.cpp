@@ -34,25 +34,21 @@ public:
         forward_.clear();
         Go(context);
     }
-    void backward() override {
-        if (back_.empty()) return;
-        forward_.push_back(current_);
-        const int to = back_.back();
-        back_.pop_back();
-        Go(to);
-    }
-    void forward() override {
-        if (forward_.empty()) return;
-        back_.push_back(current_);
-        const int to = forward_.back();
-        forward_.pop_back();
-        Go(to);
-    }
+    void backward() override { Step(back_, forward_); }
+    void forward() override { Step(forward_, back_); }
     bool CanGoBack() const { return !back_.empty(); }
     bool CanGoForward() const { return !forward_.empty(); }
     std::function<void()> onMoved;
 
 private:
+    // To the last topic of `from`; the topic shown so far goes onto `to`.
+    void Step(std::vector<int>& from, std::vector<int>& to) {
+        if (from.empty()) return;
+        to.push_back(current_);
+        const int next = from.back();
+        from.pop_back();
+        Go(next);
+    }
     void Go(int context) {
         current_ = context;
         load_(context);

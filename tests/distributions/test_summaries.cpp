@@ -8,6 +8,7 @@
 #include "distributions/BinomialNormalModel.h"
 #include "distributions/NormalDraw.h"
 #include "distributions/NormalModel.h"
+#include "binomial_state.h"
 #include "toolkit/FontU.h"
 
 using namespace zenoval;
@@ -26,18 +27,10 @@ TEST(FormulaPlainText, TurnsTheMarkupIntoWhatIsShown) {
         EXPECT_EQ(FormulaPlainText(QString::fromUtf8(markup)), QString::fromUtf8(plain)) << markup;
 }
 
-namespace {
-BinomialState BinomialOf(int n, float p) {
-    BinomialState s;
-    s.BinomialN = n;
-    s.BinomialP = p;
-    BinomialRefresh(s);
-    return s;
-}
-}  // namespace
+using testing_binomial::With;
 
 TEST(BinomialSummary, NamesParametersMuSigmaAndTheMarkedEvent) {
-    BinomialState s = BinomialOf(40, 0.5f);
+    BinomialState s = With(40, 0.5f);
     EXPECT_EQ(BinomialSummary(s), QStringLiteral("Binomialverteilung n = 40, p = 0,50; μ = 20,00, σ = 3,162"));
     s.BinomialResultValid = true;
     s.BinomialChoice = 1;
@@ -48,7 +41,7 @@ TEST(BinomialSummary, NamesParametersMuSigmaAndTheMarkedEvent) {
 }
 
 TEST(BinomialSummary, CarriesWhatTheBoxesPaintForEveryEvent) {
-    BinomialState s = BinomialOf(73, 0.37f);
+    BinomialState s = With(73, 0.37f);
     s.BinomialResultValid = true;
     for (int choice = 1; choice <= 8; ++choice) {
         s.BinomialChoice = static_cast<std::uint8_t>(choice);
