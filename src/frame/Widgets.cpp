@@ -1,6 +1,8 @@
 #include "Widgets.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -35,8 +37,59 @@ void DrawnPicture::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
 }
 
+namespace {
+
+const Describe* DescribeOf(QObject* object) {
+    if (auto* box = qobject_cast<PaintBox*>(object)) return &box->describe;
+    if (auto* box = qobject_cast<BufferedPaintBox*>(object)) return &box->describe;
+    return nullptr;
+}
+
+// A paint box as assistive tools see it: a text, read from its describe.
+class DescribedBox : public QAccessibleWidget {
+public:
+    explicit DescribedBox(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        const Describe* describe = DescribeOf(widget());
+        if (!describe || !*describe || (t != QAccessible::Name && t != QAccessible::Description))
+            return QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+        return (*describe)();
+    }
+};
+
+QAccessibleInterface* DescribedBoxFactory(const QString& key, QObject* object) {
+    if ((key == QLatin1String("zenoval::PaintBox") || key == QLatin1String("zenoval::BufferedPaintBox")) &&
+        object->isWidgetType())
+        return new DescribedBox(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void InstallDescribedBoxes() {
+    static const bool installed = [] {
+        QAccessible::installFactory(DescribedBoxFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// After a painting: a text that has changed is announced to assistive tools.
+void AnnounceDescription(QWidget* box, const Describe& describe, QString& last) {
+    if (!describe || !QAccessible::isActive()) return;
+    QString now = describe();
+    if (now == last) return;
+    last = std::move(now);
+    for (const QAccessible::Event e : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(box, e);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+}  // namespace
+
 PaintBox::PaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
     : QWidget(parent), background_(background) {
+    InstallDescribedBoxes();
     setObjectName(name);
     setGeometry(geometry);
 }
@@ -45,6 +98,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (background_.isValid()) p.fillRect(rect(), background_);
     if (onPaint) onPaint(p);
+    AnnounceDescription(this, describe, described_);
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -53,6 +107,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
 
 BufferedPaintBox::BufferedPaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
     : QWidget(parent), background_(background) {
+    InstallDescribedBoxes();
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -115,6 +170,7 @@ void BufferedPaintBox::paintEvent(QPaintEvent* event) {
     const QRect r = event->rect();
     p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * image_.devicePixelRatio(),
                                   QSizeF(r.size()) * image_.devicePixelRatio()));
+    AnnounceDescription(this, describe, described_);
 }
 
 void BufferedPaintBox::mouseReleaseEvent(QMouseEvent* e) {

@@ -15,6 +15,12 @@ class QScrollBar;
 
 namespace zenoval {
 
+// What a painted box shows, in words, for assistive tools: set `describe` on
+// a paint box and a screen reader reads its text as the box's name (unless
+// an accessible name is set) and description. It is asked afresh whenever a
+// tool reads the box, and a change is announced when the box is painted.
+using Describe = std::function<QString()>;
+
 // A control that draws nothing of its own: its owner's paint handler does.
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -23,6 +29,7 @@ public:
                       const QColor& background = QColor());
     std::function<void(QPainter&)> onPaint;
     std::function<void()> onClick;
+    Describe describe;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -30,6 +37,7 @@ protected:
 
 private:
     QColor background_;
+    QString described_;
 };
 
 // A paint box that keeps its picture in an image. onDraw draws the whole
@@ -46,6 +54,7 @@ public:
 
     std::function<void(QPainter&)> onDraw;
     std::function<void()> onClick;
+    Describe describe;  // see PaintBox
 
     // The picture is drawn afresh from the state before it is next shown.
     void Invalidate();
@@ -66,6 +75,7 @@ private:
     QColor background_;
     QImage image_;
     bool valid_ = false;
+    QString described_;
 };
 
 // A label showing a fixed picture that draw paints in logical coordinates.

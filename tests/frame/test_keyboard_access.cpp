@@ -323,3 +323,26 @@ TEST_F(Program, StartPictureAndTitlesHaveNames) {
     EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("n = 50")));
     EXPECT_TRUE(AccessibleName(titles).contains(QStringLiteral("Wahrscheinlichkeitsrechnung")));
 }
+
+TEST(DescribedBoxes, AToolReadsWhatABoxShowsNow) {
+    QWidget parent;
+    auto* plain = new PaintBox(&parent, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
+    auto* buffered = new BufferedPaintBox(&parent, QStringLiteral("pntGrafik"), QRect(0, 80, 200, 100));
+    auto description = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    int n = 40;
+    for (QWidget* box : {static_cast<QWidget*>(plain), static_cast<QWidget*>(buffered)})
+        EXPECT_TRUE(AccessibleName(box).isEmpty()) << box->objectName().toStdString();
+    plain->describe = [&n] { return QStringLiteral("μ = %1").arg(n / 2); };
+    buffered->describe = [&n] { return QStringLiteral("Binomialverteilung n = %1").arg(n); };
+    EXPECT_EQ(AccessibleName(plain), QStringLiteral("μ = 20"));
+    EXPECT_EQ(description(buffered), QStringLiteral("Binomialverteilung n = 40"));
+    n = 50;  // read afresh, not kept from before
+    EXPECT_EQ(AccessibleName(plain), QStringLiteral("μ = 25"));
+    EXPECT_EQ(AccessibleName(buffered), QStringLiteral("Binomialverteilung n = 50"));
+    // A name given to the box stays its name; the text is its description.
+    buffered->setAccessibleName(QStringLiteral("Grafik"));
+    EXPECT_EQ(AccessibleName(buffered), QStringLiteral("Grafik"));
+    EXPECT_EQ(description(buffered), QStringLiteral("Binomialverteilung n = 50"));
+}
