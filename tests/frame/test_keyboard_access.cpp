@@ -159,6 +159,18 @@ TEST_F(Program, CtrlCCopiesThePictureAndCtrlWClosesTheWindow) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(Program, CtrlQEndsTheProgramFromTheStartWindowOnly) {
+    TfrmNormal& module = *app.frmNormal;
+    Activate(&module);
+    QTest::keyClick(&module, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(module.isVisible());
+    module.hide();
+    TfrmStart& start = *app.frmStart;
+    Activate(&start);
+    QTest::keyClick(&start, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(start.isVisible());
+}
+
 TEST_F(Program, ShortcutsDoNothingWhereTheirMenuIsOffOrDuringARun) {
     TfrmGluecksrad& w = *app.frmGluecksrad;
     GlobalState() = SharedRunState{};
