@@ -246,13 +246,19 @@ void PaintNormalGraph(QPainter& painter, const NormalState& s) {
     DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
 }
 
+namespace {
+const QString HeadingLines[2] = {
+    QStringLiteral("Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
+                   "ist H für große n annähernd normalverteilt mit den"),
+    QStringLiteral("Parametern ~m und ~s.")};
+}  // namespace
+
 void PaintNormalHeading(Canvas& canvas) {
-    FontSymbolTextOut(canvas,
-                      QStringLiteral("Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
-                                     "ist H für große n annähernd normalverteilt mit den"),
-                      10, 4, Navy, 12, true);
-    FontSymbolTextOut(canvas, QStringLiteral("Parametern ~m und ~s."), 10, 25, Navy, 12, true);
+    FontSymbolTextOut(canvas, HeadingLines[0], 10, 4, Navy, 12, true);
+    FontSymbolTextOut(canvas, HeadingLines[1], 10, 25, Navy, 12, true);
 }
+
+QString NormalHeadingText() { return FormulaPlainText(HeadingLines[0] + QLatin1Char(' ') + HeadingLines[1]); }
 
 QString NormalMuText(const NormalState& s) { return QStringLiteral("~m = ") + Fixed(s.NormalMu, 0); }
 

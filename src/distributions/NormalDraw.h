@@ -47,6 +47,8 @@ std::vector<FillSpan> NormalShadingSpans(const NormalState& s);
 void PaintNormalGraph(QPainter& painter, const NormalState& s);
 
 void PaintNormalHeading(Canvas& canvas);
+// The heading as one line of plain text, for assistive tools.
+QString NormalHeadingText();
 void PaintNormalMu(Canvas& canvas, const NormalState& s);
 void PaintNormalSigma(Canvas& canvas, const NormalState& s);
 

@@ -94,6 +94,11 @@ TEST(NormalSummary, NamesTheShadedEventWithItsZRange) {
     }
 }
 
+TEST(NormalSummary, HeadingReadsAsOneSentence) {
+    EXPECT_TRUE(NormalHeadingText().endsWith(QStringLiteral("annähernd normalverteilt mit den Parametern μ und σ.")))
+        << NormalHeadingText().toStdString();
+}
+
 TEST(TransitionSummary, NamesTheViewAndTheCurve) {
     TransitionState s;
     s.TransitionN = 50;
