@@ -108,12 +108,16 @@ void PaintBinomialGraph(Canvas& canvas, const BinomialState& s) {
     DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width);
 }
 
+QString BinomialMuText(const BinomialState& s) { return QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2); }
+
+QString BinomialSigmaText(const BinomialState& s) { return QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 3); }
+
 void PaintBinomialMu(Canvas& canvas, const BinomialState& s) {
-    FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15, 26, Navy, 12, true);
+    FontSymbolTextOut(canvas, BinomialMuText(s), 15, 26, Navy, 12, true);
 }
 
 void PaintBinomialSigma(Canvas& canvas, const BinomialState& s) {
-    FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 3), 12, 26, Green, 12, true);
+    FontSymbolTextOut(canvas, BinomialSigmaText(s), 12, 26, Green, 12, true);
 }
 
 QString BinomialResultText(const BinomialState& s) {
@@ -152,6 +156,17 @@ void PaintBinomialResult(Canvas& canvas, const BinomialState& s) {
     if (text.isEmpty()) return;
     canvas.SetBrushClear();
     FontSymbolTextOut(canvas, text, ResultLineX(EventOf(s.BinomialChoice), 50, 35), 15, Maroon, 12, true);
+}
+
+QString BinomialSummary(const BinomialState& s) {
+    QString text = QStringLiteral("Binomialverteilung n = %1, p = %2; %3, %4")
+                       .arg(s.BinomialN)
+                       .arg(FixedText(s.BinomialP, 2), FormulaPlainText(BinomialMuText(s)),
+                            FormulaPlainText(BinomialSigmaText(s)));
+    if (s.CurveVisible) text += QStringLiteral("; mit Normalverteilungskurve");
+    const QString result = BinomialResultText(s);
+    if (!result.isEmpty()) text += QStringLiteral("; markiert: ") + FormulaPlainText(result);
+    return text;
 }
 
 }  // namespace zenoval

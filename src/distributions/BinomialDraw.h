@@ -34,6 +34,13 @@ void PaintBinomialResult(Canvas& canvas, const BinomialState& s);
 
 // The result box's text with its markup, empty while no result is valid.
 QString BinomialResultText(const BinomialState& s);
+// The mu and sigma boxes' texts with their markup ("~m = 20,00").
+QString BinomialMuText(const BinomialState& s);
+QString BinomialSigmaText(const BinomialState& s);
+// What the window's pictures show, as plain text for assistive tools
+// ("Binomialverteilung n = 40, p = 0,50; μ = 20,00, σ = 3,162; markiert:
+// P(H ≤ 16) = 0,1341"). FormulaPlainText turns each box's text into plain text.
+QString BinomialSummary(const BinomialState& s);
 
 // The probability dialog's boxes for choices 4..8: mu and sigma, and the
 // event with its bounds mu +- m sigma ("P(16,84 ~£ H ~£ 23,16)").

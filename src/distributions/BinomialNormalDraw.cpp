@@ -390,14 +390,35 @@ void PaintTransitionViewCaption(Canvas& canvas, TransitionView view) {
     Symbolic(canvas, TransitionViewCaption(view), 25, 0, Qt::black);
 }
 
+QString TransitionMuText(const TransitionState& s) { return QStringLiteral("~m = ") + Fixed(s.TransitionMu, 2); }
+
+QString TransitionSigmaText(const TransitionState& s) {
+    return QStringLiteral("~s = ") + Fixed(s.TransitionSigma, 3);
+}
+
 void PaintTransitionMu(Canvas& canvas, const TransitionState& s) {
     canvas.SetBrushClear();
-    Symbolic(canvas, QStringLiteral("~m = ") + Fixed(s.TransitionMu, 2), 15, 26, Navy);
+    Symbolic(canvas, TransitionMuText(s), 15, 26, Navy);
 }
 
 void PaintTransitionSigma(Canvas& canvas, const TransitionState& s) {
     canvas.SetBrushClear();
-    Symbolic(canvas, QStringLiteral("~s = ") + Fixed(s.TransitionSigma, 3), 12, 26, Green);
+    Symbolic(canvas, TransitionSigmaText(s), 12, 26, Green);
+}
+
+QString TransitionSummary(const TransitionState& s, TransitionView view) {
+    QString scale;
+    switch (view) {
+        case TransitionView::KScale: scale = QStringLiteral("über der k-Skala"); break;
+        case TransitionView::MuFixed: scale = QStringLiteral("über der z-Skala, μ fixiert"); break;
+        case TransitionView::ZScale: scale = QStringLiteral("über der z-Skala, μ und σ fixiert"); break;
+    }
+    QString text = QStringLiteral("Histogramm der Binomialverteilung n = %1, p = %2 %3; %4, %5")
+                       .arg(s.TransitionN)
+                       .arg(FixedText(s.TransitionP, 2), scale, FormulaPlainText(TransitionMuText(s)),
+                            FormulaPlainText(TransitionSigmaText(s)));
+    if (s.TransitionCurveVisible) text += QStringLiteral("; mit Normalverteilungskurve");
+    return text;
 }
 
 }  // namespace zenoval

@@ -54,7 +54,12 @@ void PaintTransitionHeading(Canvas& canvas, TransitionView view);
 QString TransitionViewCaption(TransitionView view);
 void PaintTransitionViewCaption(Canvas& canvas, TransitionView view);
 
+// The mu and sigma boxes' texts with their markup ("~m = 25,00").
+QString TransitionMuText(const TransitionState& s);
+QString TransitionSigmaText(const TransitionState& s);
 void PaintTransitionMu(Canvas& canvas, const TransitionState& s);
 void PaintTransitionSigma(Canvas& canvas, const TransitionState& s);
+// What the window's graph shows in a view, as plain text for assistive tools.
+QString TransitionSummary(const TransitionState& s, TransitionView view);
 
 }  // namespace zenoval

@@ -246,20 +246,30 @@ void PaintNormalGraph(QPainter& painter, const NormalState& s) {
     DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
 }
 
+namespace {
+const QString HeadingLines[2] = {
+    QStringLiteral("Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
+                   "ist H für große n annähernd normalverteilt mit den"),
+    QStringLiteral("Parametern ~m und ~s.")};
+}  // namespace
+
 void PaintNormalHeading(Canvas& canvas) {
-    FontSymbolTextOut(canvas,
-                      QStringLiteral("Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
-                                     "ist H für große n annähernd normalverteilt mit den"),
-                      10, 4, Navy, 12, true);
-    FontSymbolTextOut(canvas, QStringLiteral("Parametern ~m und ~s."), 10, 25, Navy, 12, true);
+    FontSymbolTextOut(canvas, HeadingLines[0], 10, 4, Navy, 12, true);
+    FontSymbolTextOut(canvas, HeadingLines[1], 10, 25, Navy, 12, true);
 }
 
+QString NormalHeadingText() { return FormulaPlainText(HeadingLines[0] + QLatin1Char(' ') + HeadingLines[1]); }
+
+QString NormalMuText(const NormalState& s) { return QStringLiteral("~m = ") + Fixed(s.NormalMu, 0); }
+
+QString NormalSigmaText(const NormalState& s) { return QStringLiteral("~s = ") + Fixed(s.NormalSigma, 3); }
+
 void PaintNormalMu(Canvas& canvas, const NormalState& s) {
-    FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.NormalMu, 0), 15, 26, Navy, 12, true);
+    FontSymbolTextOut(canvas, NormalMuText(s), 15, 26, Navy, 12, true);
 }
 
 void PaintNormalSigma(Canvas& canvas, const NormalState& s) {
-    FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.NormalSigma, 3), 12, 26, Green, 12, true);
+    FontSymbolTextOut(canvas, NormalSigmaText(s), 12, 26, Green, 12, true);
 }
 
 QString NormalResultText(const NormalState& s) {
@@ -342,6 +352,26 @@ void PaintNormalDialogBounds(Canvas& canvas, int choice, const NormalState& s) {
     canvas.SetBrushClear();
     FontSymbolTextOut(canvas, text, EventOf(choice).shape == EventShape::Between ? 50 : 80, 10, Qt::black, 12,
                       true);
+}
+
+QString NormalSummary(const NormalState& s) {
+    QString text = QStringLiteral("Standardnormalverteilung als Näherung der Binomialverteilung n = %1, p = %2; %3, %4")
+                       .arg(s.NormalN)
+                       .arg(Fixed(s.NormalP, 2), FormulaPlainText(NormalMuText(s)),
+                            FormulaPlainText(NormalSigmaText(s)));
+    const QString result = NormalResultText(s);
+    if (!result.isEmpty()) {
+        text += QStringLiteral("; schraffiert: ") + FormulaPlainText(result);
+        const ProbabilityEvent& e = EventOf(s.NormalChoice);
+        const QString z1 = FormulaPlainText(NormalZText(s.NormalZ1)), z2 = FormulaPlainText(NormalZText(s.NormalZ2));
+        if (e.shape == EventShape::Between)
+            text += QStringLiteral(", z von %1 bis %2").arg(z1, z2);
+        else
+            text += QStringLiteral(", z %1 %2").arg(e.shape == EventShape::AtMost ? QStringLiteral("bis")
+                                                                                   : QStringLiteral("ab"),
+                                                    z1);
+    }
+    return text;
 }
 
 }  // namespace zenoval

@@ -47,12 +47,20 @@ std::vector<FillSpan> NormalShadingSpans(const NormalState& s);
 void PaintNormalGraph(QPainter& painter, const NormalState& s);
 
 void PaintNormalHeading(Canvas& canvas);
+// The heading as one line of plain text, for assistive tools.
+QString NormalHeadingText();
 void PaintNormalMu(Canvas& canvas, const NormalState& s);
 void PaintNormalSigma(Canvas& canvas, const NormalState& s);
 
 // The result line's text with its markup, empty while no result is valid,
 // and its x position in the result box.
 QString NormalResultText(const NormalState& s);
+// The mu and sigma boxes' texts with their markup ("~m = 500").
+QString NormalMuText(const NormalState& s);
+QString NormalSigmaText(const NormalState& s);
+// What the window's pictures show, as plain text for assistive tools: n, p,
+// mu, sigma and, with a result, the shaded event with its value and z range.
+QString NormalSummary(const NormalState& s);
 int NormalResultX(int choice);
 void PaintNormalResult(Canvas& canvas, const NormalState& s);
 

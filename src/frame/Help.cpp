@@ -4,13 +4,60 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "frame/Widgets.h"
 
 namespace zenoval {
 namespace {
+
+// The topic's text with the history of followed links: Alt+Left and
+// Alt+Right (which QTextBrowser maps to backward() and forward()) and the
+// viewer's buttons move through it.
+class HelpText : public QTextBrowser {
+public:
+    explicit HelpText(QWidget* parent, std::function<void(int)> load) : QTextBrowser(parent), load_(std::move(load)) {}
+
+    // A topic opened from outside starts a new trail.
+    void Open(int context) {
+        back_.clear();
+        forward_.clear();
+        Go(context);
+    }
+    // A followed link: the topic shown so far can be gone back to.
+    void Follow(int context) {
+        if (current_) back_.push_back(current_);
+        forward_.clear();
+        Go(context);
+    }
+    void backward() override { Step(back_, forward_); }
+    void forward() override { Step(forward_, back_); }
+    bool CanGoBack() const { return !back_.empty(); }
+    bool CanGoForward() const { return !forward_.empty(); }
+    std::function<void()> onMoved;
+
+private:
+    // To the last topic of `from`; the topic shown so far goes onto `to`.
+    void Step(std::vector<int>& from, std::vector<int>& to) {
+        if (from.empty()) return;
+        to.push_back(current_);
+        const int next = from.back();
+        from.pop_back();
+        Go(next);
+    }
+    void Go(int context) {
+        current_ = context;
+        load_(context);
+        if (onMoved) onMoved();
+    }
+    std::function<void(int)> load_;
+    std::vector<int> back_, forward_;
+    int current_ = 0;
+};
 
 class HelpViewer : public QWidget {
 public:
@@ -18,20 +65,59 @@ public:
         setObjectName(QStringLiteral("HelpViewer"));
         setWindowTitle(QStringLiteral("Zenoval – Hilfe"));
         setAttribute(Qt::WA_QuitOnClose, false);
-        browser_ = new QTextBrowser(this);
+        browser_ = new HelpText(this, [this](int context) { Load(context); });
+        browser_->setObjectName(QStringLiteral("HelpText"));
+        browser_->setAccessibleName(QStringLiteral("Hilfetext"));
         browser_->setOpenLinks(false);
         connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
             bool ok = false;
             const int ctx = url.toString().remove(QStringLiteral(".html")).toInt(&ok);
-            if (ok) Show(ctx);
+            if (ok) browser_->Follow(ctx);
         });
+        back_ = MakeNavigationButton(QStringLiteral("HelpBack"), QStringLiteral("◀ &Zurück"),
+                                     QStringLiteral("Zurück (Alt+Links)"), [this] { browser_->backward(); });
+        forward_ = MakeNavigationButton(QStringLiteral("HelpForward"), QStringLiteral("&Vor ▶"),
+                                        QStringLiteral("Vor (Alt+Rechts)"), [this] { browser_->forward(); });
+        browser_->onMoved = [this] {
+            back_->setEnabled(browser_->CanGoBack());
+            forward_->setEnabled(browser_->CanGoForward());
+        };
+        auto* buttons = new QHBoxLayout;
+        buttons->setContentsMargins(4, 4, 4, 0);
+        buttons->addWidget(back_);
+        buttons->addWidget(forward_);
+        buttons->addStretch();
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
+        layout->addLayout(buttons);
         layout->addWidget(browser_);
+        setTabOrder(browser_, back_);
+        setTabOrder(back_, forward_);
         resize(620, 640);
     }
 
     void Show(int context) {
+        browser_->Open(context);
+        show();
+        raise();
+        activateWindow();
+        browser_->setFocus();
+    }
+
+    int context() const { return isVisible() ? context_ : 0; }
+    QTextBrowser* browser() const { return browser_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            hide();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    void Load(int context) {
         QFile file(QStringLiteral(":/help/%1.html").arg(context));
         if (file.open(QIODevice::ReadOnly)) {
             browser_->setHtml(QString::fromUtf8(file.readAll()));
@@ -40,15 +126,25 @@ public:
                                   .arg(context));
         }
         context_ = context;
-        show();
-        raise();
     }
 
-    int context() const { return isVisible() ? context_ : 0; }
-    QTextBrowser* browser() const { return browser_; }
+    QToolButton* MakeNavigationButton(const QString& name, const QString& caption, const QString& tip,
+                                      std::function<void()> go) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setEnabled(false);
+        connect(button, &QToolButton::clicked, this, std::move(go));
+        return button;
+    }
 
-private:
-    QTextBrowser* browser_;
+    HelpText* browser_;
+    QToolButton* back_;
+    QToolButton* forward_;
     int context_ = 0;
 };
 

@@ -110,6 +110,7 @@ ModuleWindow::ModuleWindow(const QString& objectName, const QString& caption, QS
     menuBar()->setFont(QApplication::font());  // menus keep the desktop's menu font
     schliessen_ = AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QStringLiteral("Schließen"),
                                 [this] { menSchliessenClick(); });
+    schliessen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
 ModuleWindow::~ModuleWindow() = default;
@@ -118,7 +119,11 @@ QAction* ModuleWindow::AddMenuAction(QWidget* menu, const QString& name, const Q
                                      std::function<void()> handler) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    // A shortcut reaches an item even where its menu is hidden or disabled (a
+    // run, no start values yet): the item then does nothing, as in the menu.
+    connect(action, &QAction::triggered, this, [action, handler = std::move(handler)] {
+        if (ReachableInMenus(action)) handler();
+    });
     menu->addAction(action);
     return action;
 }
@@ -140,12 +145,16 @@ void ModuleWindow::AddFormularMenu(const QString& defaultFileName, const QString
     QMenu* speichern = AddSubMenu(formular, QStringLiteral("Speichern"), speichernCaption);
     speichern_ = speichern->menuAction();
     AddMenuAction(speichern, QStringLiteral("Zwischenablage"), QStringLiteral("&Zwischenablage"),
-                  [this] { ZwischenablageClick(); });
-    AddMenuAction(speichern, QStringLiteral("Datei"), QStringLiteral("&JPG-Datei"), [this] { DateiClick(); });
-    AddMenuAction(speichern, QStringLiteral("PdfDatei"), QStringLiteral("P&DF-Datei"), [this] { PdfDateiClick(); });
+                  [this] { ZwischenablageClick(); })
+        ->setShortcut(QKeySequence::Copy);
+    AddMenuAction(speichern, QStringLiteral("Datei"), QStringLiteral("&JPG-Datei"), [this] { DateiClick(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddMenuAction(speichern, QStringLiteral("PdfDatei"), QStringLiteral("P&DF-Datei"), [this] { PdfDateiClick(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddMenuAction(speichern, QStringLiteral("SvgDatei"), QStringLiteral("&SVG-Datei"), [this] { SvgDateiClick(); });
     AddMenuAction(speichern, QStringLiteral("PngDatei"), QStringLiteral("&PNG-Datei"), [this] { PngDateiClick(); });
     drucken_ = AddMenuAction(formular, QStringLiteral("Drucken"), QStringLiteral("&Drucken"), [this] { DruckenClick(); });
+    drucken_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 void ModuleWindow::SetExportEnabled(bool on) {
@@ -229,6 +238,10 @@ void ModuleWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
+bool ModuleWindow::focusNextPrevChild(bool next) {
+    return MoveFocusInTabOrder(this, next) || QMainWindow::focusNextPrevChild(next);
+}
+
 void ModuleWindow::closeEvent(QCloseEvent* event) {
     if (run_ && run_->DeferClose()) {
         event->ignore();
@@ -253,7 +266,11 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     const bool lent = owner && previous != owner;
     if (lent) setParent(owner, windowFlags());
     setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // F1 in a dialog without a topic of its own opens its window's topic.
+    const bool borrowsHelp = owner && HelpContextOf(this) == 0;
+    if (borrowsHelp) SetHelpContext(this, HelpContextFrom(owner));
     const int result = exec();
+    if (borrowsHelp) SetHelpContext(this, 0);
     // The window is the dialog's owner only while it is shown: whoever
     // created the dialog keeps it, so the window's end never deletes it.
     if (lent) setParent(previous, windowFlags());

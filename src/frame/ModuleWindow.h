@@ -87,6 +87,8 @@ protected:
     // Centres the window on every showing (see CentreOnScreen).
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab: the window's controls, then its scroll bars.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Maximise();
@@ -117,7 +119,8 @@ public:
     QPushButton* MakeButton(QStyle::StandardPixmap picture, const QString& caption);
 
     // Shows the dialog modally over its window: it blocks that window, not the
-    // help viewer. Returns the dialog's result.
+    // help viewer. F1 opens the dialog's own help topic, or where it has none,
+    // its window's. Returns the dialog's result.
     int ShowModalFor(QWidget* owner);
 
 protected:

@@ -1,13 +1,19 @@
 #include "Widgets.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
+#include <QPen>
 #include <QVariant>
 
 #include "toolkit/GlobalDraw.h"
@@ -32,8 +38,59 @@ void DrawnPicture::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
 }
 
+namespace {
+
+const Describe* DescribeOf(QObject* object) {
+    if (auto* box = qobject_cast<PaintBox*>(object)) return &box->describe;
+    if (auto* box = qobject_cast<BufferedPaintBox*>(object)) return &box->describe;
+    return nullptr;
+}
+
+// A paint box as assistive tools see it: a text, read from its describe.
+class DescribedBox : public QAccessibleWidget {
+public:
+    explicit DescribedBox(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        const Describe* describe = DescribeOf(widget());
+        if (!describe || !*describe || (t != QAccessible::Name && t != QAccessible::Description))
+            return QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+        return (*describe)();
+    }
+};
+
+QAccessibleInterface* DescribedBoxFactory(const QString& key, QObject* object) {
+    if ((key == QLatin1String("zenoval::PaintBox") || key == QLatin1String("zenoval::BufferedPaintBox")) &&
+        object->isWidgetType())
+        return new DescribedBox(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void InstallDescribedBoxes() {
+    static const bool installed = [] {
+        QAccessible::installFactory(DescribedBoxFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// After a painting: a text that has changed is announced to assistive tools.
+void AnnounceDescription(QWidget* box, const Describe& describe, QString& last) {
+    if (!describe || !QAccessible::isActive()) return;
+    QString now = describe();
+    if (now == last) return;
+    last = std::move(now);
+    for (const QAccessible::Event e : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(box, e);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+}  // namespace
+
 PaintBox::PaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
     : QWidget(parent), background_(background) {
+    InstallDescribedBoxes();
     setObjectName(name);
     setGeometry(geometry);
 }
@@ -42,6 +99,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (background_.isValid()) p.fillRect(rect(), background_);
     if (onPaint) onPaint(p);
+    AnnounceDescription(this, describe, described_);
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -50,6 +108,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
 
 BufferedPaintBox::BufferedPaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
     : QWidget(parent), background_(background) {
+    InstallDescribedBoxes();
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -112,6 +171,7 @@ void BufferedPaintBox::paintEvent(QPaintEvent* event) {
     const QRect r = event->rect();
     p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * image_.devicePixelRatio(),
                                   QSizeF(r.size()) * image_.devicePixelRatio()));
+    AnnounceDescription(this, describe, described_);
 }
 
 void BufferedPaintBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -150,18 +210,79 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+
+// A scroll bar that shows when it has the focus: the style draws no focus
+// mark on a scroll bar, so a frame in the highlight colour goes round it.
+class FocusMarkedScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QScrollBar::focusOutEvent(event);
+        update();
+    }
+};
+
+constexpr const char* JoinsTabEnd = "zenovalJoinsTabEnd";
+
+}  // namespace
+
 QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page,
                           int position, bool tabStop) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    auto* bar = new FocusMarkedScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);
     bar->setGeometry(geometry);
     bar->setRange(min, max);
     bar->setSingleStep(1);
     bar->setPageStep(page);
     bar->setInvertedControls(false);
-    if (tabStop) bar->setFocusPolicy(Qt::StrongFocus);
+    // Every scroll bar is reached by Tab; one without its own place in the
+    // window's order joins after the window's other controls.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    if (!tabStop) bar->setProperty(JoinsTabEnd, true);
+    // A listener hears what the bar sets: its group's caption.
+    if (auto* box = qobject_cast<QGroupBox*>(parent)) bar->setAccessibleName(box->title().trimmed());
     bar->setValue(position);
     return bar;
+}
+
+QList<QWidget*> TabOrderWithLateScrollBars(const QWidget* window) {
+    QList<QWidget*> chain, late;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+            continue;
+        // Of a group of radio buttons, Tab reaches the chosen one.
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->autoExclusive() && b->isCheckable() && !b->isChecked())
+            continue;
+        (w->property(JoinsTabEnd).toBool() ? late : chain).append(w);
+    }
+    return chain + late;
+}
+
+bool MoveFocusInTabOrder(QWidget* window, bool next) {
+    const QList<QWidget*> order = TabOrderWithLateScrollBars(window);
+    if (order.isEmpty()) return false;
+    const qsizetype n = order.size();
+    const qsizetype at = order.indexOf(QApplication::focusWidget());
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    order[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align) {
@@ -181,6 +302,15 @@ QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& cap
 
 QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text) {
     return MakeLabel(box, name, text, QRect(2, box->height() - 24, box->width() - 4, 22), Qt::AlignCenter);
+}
+
+bool ReachableInMenus(const QAction* action) {
+    if (!action->isEnabled() || !action->isVisible()) return false;
+    for (QObject* holder : action->associatedObjects()) {
+        const auto* menu = qobject_cast<const QMenu*>(holder);
+        if (menu && !ReachableInMenus(menu->menuAction())) return false;
+    }
+    return true;
 }
 
 QAction* FindAction(const QWidget* window, const QString& name) {

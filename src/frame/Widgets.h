@@ -19,6 +19,12 @@ class QScrollBar;
 
 namespace zenoval {
 
+// What a painted box shows, in words, for assistive tools: set `describe` on
+// a paint box and a screen reader reads its text as the box's name (unless
+// an accessible name is set) and description. It is asked afresh whenever a
+// tool reads the box, and a change is announced when the box is painted.
+using Describe = std::function<QString()>;
+
 // A control that draws nothing of its own: its owner's paint handler does.
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -27,6 +33,7 @@ public:
                       const QColor& background = QColor());
     std::function<void(QPainter&)> onPaint;
     std::function<void()> onClick;
+    Describe describe;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,6 +41,7 @@ protected:
 
 private:
     QColor background_;
+    QString described_;
 };
 
 // A paint box that keeps its picture in an image. onDraw draws the whole
@@ -50,6 +58,7 @@ public:
 
     std::function<void(QPainter&)> onDraw;
     std::function<void()> onClick;
+    Describe describe;  // see PaintBox
 
     // The picture is drawn afresh from the state before it is next shown.
     void Invalidate();
@@ -70,6 +79,7 @@ private:
     QColor background_;
     QImage image_;
     bool valid_ = false;
+    QString described_;
 };
 
 // A label showing a fixed picture that draw paints in logical coordinates.
@@ -104,15 +114,29 @@ private:
 };
 
 // Controls made the way every window lays them out: named, at their place.
-// A horizontal scroll bar whose arrow keys move it the way they point; with
-// tabStop it takes the focus by Tab as well.
+// A horizontal scroll bar whose arrow keys move it the way they point. It
+// takes the focus by Tab and then shows a focus frame; with tabStop it keeps
+// its place in the order it was made in, else it joins after the window's
+// other controls (see TabOrderWithLateScrollBars). Its accessible name is
+// its group box's caption.
 QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page,
                           int position, bool tabStop = false);
+// The controls Tab visits in a window, in order: the window's own order,
+// then the scroll bars made without tabStop (of a radio group only the
+// chosen button). MoveFocusInTabOrder moves the focus one step along it and
+// around; false when the window has no such control.
+QList<QWidget*> TabOrderWithLateScrollBars(const QWidget* window);
+bool MoveFocusInTabOrder(QWidget* window, bool next);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 QGroupBox* MakeGroupBox(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
 // The centred label along the bottom of a group box ("n = 40").
 QLabel* BottomLabel(QGroupBox* box, const QString& name, const QString& text);
+
+// Whether a menu item can be chosen in its menus now: it and every menu it
+// lies in are enabled and shown. (A shortcut fires even where the menu that
+// holds its item is hidden or disabled.)
+bool ReachableInMenus(const QAction* action);
 
 // The menu action of a window by its object name (nullptr: none).
 QAction* FindAction(const QWidget* window, const QString& name);

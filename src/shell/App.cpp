@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -38,6 +39,12 @@ std::unique_ptr<T> Create(Args&&... args) {
 }
 }  // namespace
 
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/zenoval-%1.png").arg(size));
+    return icon;
+}
+
 Zenoval::Zenoval() {
     InitZenovalResources();
     // Qt's own dialogs (file, print, message boxes) speak German too.
@@ -47,6 +54,7 @@ Zenoval::Zenoval() {
         QCoreApplication::installTranslator(translator_.get());
     Created().clear();
     QApplication::setApplicationName(QStringLiteral("Zenoval"));
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     helpKeys_ = std::make_unique<HelpKeyFilter>();
     qApp->installEventFilter(helpKeys_.get());

@@ -1,6 +1,7 @@
 #pragma once
 // Every window of the program, created once at start in a fixed order and
 // kept until the program ends.
+#include <QIcon>
 #include <QObject>
 #include <QTranslator>
 #include <functional>
@@ -21,6 +22,9 @@ class TfrmBinomialDlg;
 class TfrmNagelbrettDlg;
 class TfrmNagelbrett;
 class TfrmKennzahlenDlg;
+
+// The program's icon in all its sizes; every window carries it.
+QIcon ProgramIcon();
 
 class Zenoval {
 public:

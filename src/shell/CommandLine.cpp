@@ -483,6 +483,8 @@ std::string HelpText() {
            "geschrieben), 2 bei einem fehlerhaften Aufruf.\n";
 }
 
+const char* ProgramVersion() { return ZENOVAL_VERSION; }
+
 std::string VersionText() { return "Zenoval " ZENOVAL_VERSION "\nLizenz: GNU GPL Version 3 oder später\n"; }
 
 std::string EscapedForTerminal(std::string_view text) {

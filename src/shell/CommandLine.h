@@ -113,6 +113,8 @@ const char* ModuleName(StartModule module);
 
 std::string HelpText();
 std::string VersionText();
+// The program's version number ("4.0").
+const char* ProgramVersion();
 
 // User text made safe for one terminal line: control characters (also a
 // newline), escape sequences, C1 controls, bidirectional embeddings and

@@ -13,6 +13,10 @@
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
+namespace {
+const QString TitleLines[2] = {QStringLiteral("Wahrscheinlichkeitsrechnung"),
+                               QStringLiteral("Binomial– und Normalverteilung")};
+}  // namespace
 
 void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
     Canvas canvas(painter);
@@ -33,9 +37,9 @@ void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
     Canvas text(painter);
     const KoordMapping mapping = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
     KoordDrawFrame(text, mapping);
-    FontTextAt(text, mapping, QStringLiteral("Wahrscheinlichkeitsrechnung"), QColor(255, 255, 153), 0, 9.5f, 36,
+    FontTextAt(text, mapping, TitleLines[0], QColor(255, 255, 153), 0, 9.5f, 36,
                true);
-    FontTextAt(text, mapping, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true);
+    FontTextAt(text, mapping, TitleLines[1], Qt::white, 0, 7, 24, true);
     painter.restore();
 }
 
@@ -143,4 +147,16 @@ void DrawStartPicture(QPainter& painter) {
 }  // namespace zenoval
 
 namespace zenoval {
+
+QString StartPictureName() { return QStringLiteral("Bild: Binomialverteilung und Normalverteilung"); }
+
+QString StartPictureDescription() {
+    return QStringLiteral(
+        "Säulendiagramm von σ·P(H = k) der Binomialverteilung mit n = 50 und p = 0,5 für k von 10 bis 40, "
+        "darüber die Glockenkurve der Standardnormalverteilung; darunter die k-Skala mit μ ± 1σ, 2σ, 3σ "
+        "und die z-Skala von –3 bis 3.");
+}
+
+QString StartTitleText() { return TitleLines[0] + QStringLiteral(": ") + TitleLines[1]; }
+
 }  // namespace zenoval

@@ -2,6 +2,7 @@
 // The start window's background with its two title lines, and the picture it shows.
 #include <QImage>
 #include <QPainter>
+#include <QString>
 #include <QSize>
 
 namespace zenoval {
@@ -18,5 +19,10 @@ void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight);
 // The bar chart of sigma * P(H = k) for n = 50, p = 0.5 over k = 10..40 with
 // the standard normal curve, the k scale with mu +- m sigma and the z scale.
 void DrawStartPicture(QPainter& painter);
+// What the picture shows, for assistive tools: a short name and a sentence.
+QString StartPictureName();
+QString StartPictureDescription();
+// The two title lines the window paints, as one text.
+QString StartTitleText();
 
 }  // namespace zenoval

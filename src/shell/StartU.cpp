@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 
 #include "frame/Help.h"
+#include "CommandLine.h"
+#include "Licence.h"
 #include "StartPaint.h"
 #include "frame/ModuleWindow.h"
 #include "frame/Widgets.h"
@@ -85,7 +88,12 @@ TfrmStart::TfrmStart(QWidget* parent)
     pntText->setGeometry(StartTextBox);
     pntText->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    new DrawnPicture(client, QStringLiteral("imgWahr"), QRect(QPoint(125, 192), StartPictureSize), DrawStartPicture);
+    auto* picture =
+        new DrawnPicture(client, QStringLiteral("imgWahr"), QRect(QPoint(125, 192), StartPictureSize), DrawStartPicture);
+    picture->setAccessibleName(StartPictureName());
+    picture->setAccessibleDescription(StartPictureDescription());
+    // The painted titles, for assistive tools.
+    pntText->setAccessibleName(StartTitleText());
 
     BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), QStringLiteral("Version 4.0"));
     BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),
@@ -101,13 +109,14 @@ TfrmStart::TfrmStart(QWidget* parent)
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    add("Beenden", QStringLiteral("&Beenden"), &TfrmStart::BeendenClick);
+    add("Beenden", QStringLiteral("&Beenden"), &TfrmStart::BeendenClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     add("Glcksrad1", QStringLiteral("&Glücksrad"), &TfrmStart::GluecksradClick);
     add("Nagelbrett", QStringLiteral("&Nagelbrett"), &TfrmStart::NagelbrettClick);
     add("Binomial", QStringLiteral("B&inomialverteilung"), &TfrmStart::BinomialClick);
     add("Uebergang", QStringLiteral("&Übergang"), &TfrmStart::UebergangClick);
     add("Normal", QStringLiteral("N&ormalverteilung"), &TfrmStart::NormalClick);
     add("Erklaerung", QStringLiteral("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", HelpTopic::Start);
+    add("UeberZenoval", QStringLiteral("Über &Zenoval"), &TfrmStart::UeberClick);
 }
 
 QAction* TfrmStart::Action(const QString& name) const { return FindAction(this, name); }
@@ -132,6 +141,24 @@ void TfrmStart::FormActivate() {
 void TfrmStart::BeendenClick() { close(); }
 
 void TfrmStart::ErklaerungClick() { HelpContext(HelpTopic::Start); }
+
+QString AboutText() {
+    return QStringLiteral("<h3>Zenoval %1</h3>"
+                          "<p>Ein Lehrprogramm zur Wahrscheinlichkeitsrechnung: Glücksrad, Nagelbrett, "
+                          "Binomial- und Normalverteilung.</p>"
+                          "<p>%2<br>Lizenz: GNU GPL Version 3 oder später. %3</p>"
+                          "<p>Erstellt mit Qt %4, ausgeführt mit Qt %5.</p>")
+        .arg(QString::fromUtf8(ProgramVersion()), QString::fromUtf8(CopyrightLine),
+             QString::fromUtf8(LicenceSentence), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()));
+}
+
+void TfrmStart::UeberClick() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Zenoval"), AboutText(), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("UeberZenovalBox"));
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    box.exec();
+}
 
 void TfrmStart::OpenModule(ModuleWindow* window) {
     if (!window) return;

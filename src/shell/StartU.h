@@ -15,6 +15,9 @@ struct ModuleWindows {
     ModuleWindow* frmNormal = nullptr;
 };
 
+// The About box's text (rich text).
+QString AboutText();
+
 class TfrmStart : public QMainWindow {
     Q_OBJECT
 public:
@@ -31,6 +34,8 @@ public:
     void UebergangClick() { OpenModule(modules_.frmBinomialNormal); }
     void NormalClick() { OpenModule(modules_.frmNormal); }
     void ErklaerungClick();
+    // "Über Zenoval": name, version, purpose, licence and Qt version.
+    void UeberClick();
 
     QAction* Action(const QString& name) const;
     int ActivationCount() const { return activations_; }

@@ -1,5 +1,6 @@
 #include "GluecksradDraw.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "toolkit/Canvas.h"
@@ -196,6 +197,39 @@ void DrawWheelPicture(QPainter& painter, std::int32_t sectorAngle, std::int32_t 
     painter.drawLine(tip, point(pointerAngle - 5, 35, 1));
     painter.drawLine(tip, point(pointerAngle + 5, 35, 1));
     painter.restore();
+}
+
+QString WheelTableSummary(const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent) {
+    const std::int32_t n = Spins(s);
+    QStringList rows;
+    rows << QStringLiteral("Tabelle für n = %1 Drehungen, Winkel %2°").arg(n).arg(s.SectorAngle);
+    if (resultsPresent)
+        rows << QStringLiteral("nach %1 von %2 Wiederholungen").arg(current).arg(N);
+    for (std::int32_t k = 0; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        QString row = QStringLiteral("k = %1: ").arg(k);
+        if (resultsPresent)
+            row += QStringLiteral("H = %1, h = %2, ").arg(s.HitCounts[i]).arg(Share(s.HitCounts[i], N));
+        rows << row + QStringLiteral("P(H = k) = ") + PercentText(s.HitPercent[i]);
+    }
+    if (resultsPresent)
+        rows << QStringLiteral("Summe: H = %1, h = %2").arg(current).arg(Share(current, N));
+    return rows.join(QStringLiteral("; "));
+}
+
+QString WheelChartSummary(const WheelState& s, std::int32_t chartMaximum, bool resultsPresent) {
+    QString text = QStringLiteral("Säulendiagramm der Häufigkeiten H für k = 0 bis %1, Achse bis %2")
+                       .arg(Spins(s))
+                       .arg(chartMaximum);
+    if (!resultsPresent) return text + QStringLiteral("; noch keine Ergebnisse");
+    std::int32_t mostK = 0;
+    for (std::int32_t k = 1; k <= Spins(s); ++k)
+        if (s.HitCounts[static_cast<std::size_t>(k)] > s.HitCounts[static_cast<std::size_t>(mostK)]) mostK = k;
+    text += QStringLiteral("; höchste Säule bei k = %1 mit H = %2")
+                .arg(mostK)
+                .arg(s.HitCounts[static_cast<std::size_t>(mostK)]);
+    if (s.ShowDistribution) text += QStringLiteral("; mit Kurve der Binomialverteilung");
+    return text;
 }
 
 }  // namespace zenoval

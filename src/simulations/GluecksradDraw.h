@@ -28,6 +28,11 @@ void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
 void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
                      bool resultsPresent);
 
+// What the table and the chart show, as plain text for assistive tools:
+// each row of the table, and the chart's range and highest bar (for a wheel
+// whose start values were accepted; N repetitions of which current are done).
+QString WheelTableSummary(const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent);
+QString WheelChartSummary(const WheelState& s, std::int32_t chartMaximum, bool resultsPresent);
 // Header, k column, probabilities and the bottom row's labels.
 void DrawWheelTable(Canvas& canvas, const WheelState& s);
 // Columns 1 and 2 for every k and the bottom row.

@@ -65,4 +65,14 @@ void PaintProbabilityFigures(Canvas& canvas, float expMean, float expVariance) {
     Numbers(canvas, maroon, expMean, expVariance);
 }
 
+QString FrequencyFiguresText(float empMean, float empVariance) {
+    return QStringLiteral("Mittelwert x̄ = %1; empirische Varianz s² = %2; empirische Standardabweichung s = %3")
+        .arg(KeyFigureText(empMean), KeyFigureText(empVariance), KeyFigureText(DeviationOf(empVariance)));
+}
+
+QString ProbabilityFiguresText(float expMean, float expVariance) {
+    return QStringLiteral("Erwartungswert μ = %1; Varianz σ² = %2; Standardabweichung σ = %3")
+        .arg(KeyFigureText(expMean), KeyFigureText(expVariance), KeyFigureText(DeviationOf(expVariance)));
+}
+
 }  // namespace zenoval

@@ -19,5 +19,8 @@ QString KeyFigureText(long double value);
 
 void PaintFrequencyFigures(Canvas& canvas, float empMean, float empVariance);
 void PaintProbabilityFigures(Canvas& canvas, float expMean, float expVariance);
+// The two boxes' figures as plain text for assistive tools.
+QString FrequencyFiguresText(float empMean, float empVariance);
+QString ProbabilityFiguresText(float expMean, float expVariance);
 
 }  // namespace zenoval

@@ -1,5 +1,7 @@
 #include "NagelbrettDraw.h"
 
+#include <QStringList>
+
 #include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
@@ -230,6 +232,24 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
                 DrawCenteredText(canvas, false, at.x, at.y, Qt::black, Qt::white, 10, true, font,
                                  QString::number(BinomCoeffInt(row - 1, m - 1)));
             }
+}
+
+QString GaltonSummary(const GaltonBoard& b) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    QStringList parts;
+    parts << QStringLiteral("Nagelbrett mit %1 Nagelreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln")
+                 .arg(R)
+                 .arg(FixedText(b.RightProbability, 2))
+                 .arg(b.Balls);
+    for (std::int32_t k = 0; k <= R; ++k) {
+        const long double computed =
+            static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100;
+        parts << QStringLiteral("%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%")
+                     .arg(k)
+                     .arg(b.RightCounts[static_cast<std::size_t>(k)])
+                     .arg(FixedText(SimulatedPercent(b, k), 2), FixedText(computed, 2));
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot, const BallSprite& sprite) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QString>
 
 #include "NagelbrettModel.h"
 
@@ -53,6 +54,9 @@ void ComposeBackground(QImage& square, const QImage& snapshot);
 // The table under the board and, when chosen, the coefficients under the pins
 // (paint-box coordinates).
 void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b);
+// What the board and its table show, as plain text for assistive tools: the
+// board's rows, p and balls, and per k the table's column.
+QString GaltonSummary(const GaltonBoard& b);
 
 // The whole picture of the paint box: the board from its snapshot, the ball
 // at its place, the coefficients and the table.

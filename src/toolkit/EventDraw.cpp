@@ -15,4 +15,19 @@ QString EventResultLine(const ProbabilityEvent& e, std::int32_t lower, std::int3
            QStringLiteral(" = ") + value;
 }
 
+QString EventPlainFormula(int choice) {
+    return IsEventChoice(choice) ? FormulaPlainText(QString::fromUtf8(EventOf(choice).formula)) : QString();
+}
+
+QString EventSpokenFormula(int choice) {
+    QString text = EventPlainFormula(choice);
+    const std::pair<const char16_t*, const char16_t*> words[] = {
+        {u"P(", u"P von "}, {u")", u""},          {u" ≤ ", u" kleiner gleich "}, {u" ≥ ", u" größer gleich "},
+        {u" – ", u" minus "}, {u" + ", u" plus "}, {u"·", u" "},                  {u"μ", u"mü"},
+        {u"σ", u"sigma"},
+    };
+    for (const auto& [sign, word] : words) text.replace(QString::fromUtf16(sign), QString::fromUtf16(word));
+    return text;
+}
+
 }  // namespace zenoval

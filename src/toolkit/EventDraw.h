@@ -15,4 +15,10 @@ void DrawEventFormula(Canvas& canvas, int choice);
 // The result line "P(H ~£ 16) = 0,1341" of an event with its bounds and value text.
 QString EventResultLine(const ProbabilityEvent& e, std::int32_t lower, std::int32_t upper, const QString& value);
 
+// An event's formula for assistive tools: as plain text, "P(H ≤ k)", and as
+// a German reader says it, "P von H kleiner gleich k" (for an accessible
+// name and description of the event's choice).
+QString EventPlainFormula(int choice);
+QString EventSpokenFormula(int choice);
+
 }  // namespace zenoval

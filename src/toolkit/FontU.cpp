@@ -70,6 +70,27 @@ int FontTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_
     return pen;
 }
 
+QString FormulaPlainText(const QString& markup) {
+    QString plain;
+    QChar mode;  // the markup character before this one, if any
+    for (const QChar c : markup) {
+        if (c == u'!' || c == u'^' || c == u'~') {
+            mode = c;
+            continue;
+        }
+        if (mode == u'~')
+            plain += SymbolToUnicode(c);
+        else if (mode == u'^' && c == u'2')
+            plain += QChar(0x00B2);
+        else if (mode == u'^' && c == u'3')
+            plain += QChar(0x00B3);
+        else
+            plain += c;
+        mode = QChar();
+    }
+    return plain;
+}
+
 int FontSymbolTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                       const QColor& color, std::int32_t Size, bool Bold) {
     SetFont(canvas, color, Size, Bold);

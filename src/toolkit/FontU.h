@@ -37,6 +37,11 @@ std::int32_t SmallSize(std::int32_t Size);
 // Each renderer returns the pen position after the last character.
 int FontTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                 const QColor& color, std::int32_t Size, bool Bold);
+// The text a formula's markup shows, in plain Unicode for assistive tools:
+// "~m = 20" -> "μ = 20", "P(H ~£ 16)" -> "P(H ≤ 16)", "s^2" -> "s²"; other
+// raised and lowered characters stay in line.
+QString FormulaPlainText(const QString& markup);
+
 int FontSymbolTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                       const QColor& color, std::int32_t Size, bool Bold);
 int FontTextWidth(Canvas& canvas, const QString& text, std::int32_t Size, bool Bold);

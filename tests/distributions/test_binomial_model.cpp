@@ -2,18 +2,11 @@
 
 #include "distributions/BinomialModel.h"
 #include "toolkit/Format.h"
+#include "binomial_state.h"
 
 using namespace zenoval;
 
-namespace {
-BinomialState With(int n, float p) {
-    BinomialState s;
-    s.BinomialN = n;
-    s.BinomialP = p;
-    BinomialRefresh(s);
-    return s;
-}
-}  // namespace
+using testing_binomial::With;
 
 TEST(BinomialModel, MuAndSigmaInSinglePrecision) {
     const BinomialState s = With(40, 0.5f);

@@ -75,7 +75,7 @@ TEST_F(StartWindow, LayoutMenuAndLabels) {
     EXPECT_EQ(Captions(w.menuBar()),
               (QStringList{"Beenden=&Beenden", "Glcksrad1=&Glücksrad", "Nagelbrett=&Nagelbrett",
                            "Binomial=B&inomialverteilung", "Uebergang=&Übergang", "Normal=N&ormalverteilung",
-                           "Erklaerung=&Erklärung (F1)"}));
+                           "Erklaerung=&Erklärung (F1)", "UeberZenoval=Über &Zenoval"}));
     auto* version = w.findChild<QLabel*>(QStringLiteral("lblVersion"));
     ASSERT_TRUE(version);
     EXPECT_EQ(version->text(), QStringLiteral("Version 4.0"));
@@ -157,6 +157,7 @@ TEST_F(StartWindow, HelpContextsOfCommandsAndF1) {
     EXPECT_EQ(HelpCurrentContext(), 102);
     app.frmNagelbrett->hide();
 
+    // A dialog shown on its own, without its window, has no topic.
     HelpQuit();
     app.frmBinomialDlg->show();
     QTest::keyClick(app.frmBinomialDlg->edtU, Qt::Key_F1);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSet>
 #include <vector>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/EventDraw.h"
 #include "toolkit/FontU.h"
 #include "toolkit/KoordU.h"
 #include "toolkit/SchriftU.h"
@@ -140,4 +142,26 @@ TEST_F(Recorder, TextAtCentresOnTheWorldPoint) {
     EXPECT_EQ(out[0].x, 500 - w / 2);
     EXPECT_EQ(out[0].y, 12);
     EXPECT_TRUE(canvas.BrushClear());
+}
+
+TEST(EventNames, EightEventsEightPlainAndSpokenNames) {
+    const char* const spoken[8] = {
+        "P von H kleiner gleich k",
+        "P von H größer gleich k",
+        "P von k1 kleiner gleich H kleiner gleich k2",
+        "P von H kleiner gleich mü minus sigma",
+        "P von H kleiner gleich mü plus sigma",
+        "P von mü minus sigma kleiner gleich H kleiner gleich mü plus sigma",
+        "P von mü minus 2 sigma kleiner gleich H kleiner gleich mü plus 2 sigma",
+        "P von mü minus 3 sigma kleiner gleich H kleiner gleich mü plus 3 sigma",
+    };
+    QSet<QString> plain;
+    for (int choice = 1; choice <= 8; ++choice) {
+        EXPECT_EQ(EventSpokenFormula(choice), QString::fromUtf8(spoken[choice - 1])) << choice;
+        plain.insert(EventPlainFormula(choice));
+    }
+    EXPECT_EQ(plain.size(), 8);
+    EXPECT_EQ(EventPlainFormula(1), QStringLiteral("P(H ≤ k)"));
+    EXPECT_EQ(EventPlainFormula(7), QStringLiteral("P(μ – 2·σ ≤ H ≤ μ + 2·σ)"));
+    EXPECT_TRUE(EventPlainFormula(0).isEmpty());
 }

@@ -1,0 +1,359 @@
+// Using the program without a mouse: scroll bars by Tab and keys with a
+// focus mark, the shortcuts beside the menus, F1 in the dialogs, the help
+// viewer's keys, the About box and the window icon.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialNormalU.h"
+#include "distributions/BinomialU.h"
+#include "distributions/NormalDlgU.h"
+#include "distributions/NormalU.h"
+#include "frame/Help.h"
+#include "frame/ModuleWindow.h"
+#include "frame/RunController.h"
+#include "frame/Widgets.h"
+#include "shell/App.h"
+#include "shell/StartU.h"
+#include "simulations/GluecksradDlgU.h"
+#include "simulations/GluecksradU.h"
+#include "simulations/KennzahlenDlgU.h"
+#include "simulations/NagelbrettDlgU.h"
+#include "simulations/NagelbrettU.h"
+#include "toolkit/GlobalU.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+QString AccessibleName(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+QImage Shown(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Shows a window and makes it the active one, as a click into it would.
+void Activate(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(testing_ui::WaitFor([window] { return QApplication::activeWindow() == window; }));
+}
+
+struct Program : ::testing::Test {
+    Zenoval app;
+    void TearDown() override {
+        HelpQuit();
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+    QList<ModuleWindow*> Windows() {
+        return {app.frmGluecksrad.get(), app.frmNagelbrett.get(), app.frmBinomial.get(),
+                app.frmBinomialNormal.get(), app.frmNormal.get()};
+    }
+};
+
+}  // namespace
+
+TEST_F(Program, EveryScrollBarOfTheWindowsIsReachedByTabAndNamed) {
+    for (ModuleWindow* window : Windows()) {
+        for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+            SCOPED_TRACE((window->objectName() + QLatin1Char('.') + bar->objectName()).toStdString());
+            EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
+            EXPECT_FALSE(AccessibleName(bar).isEmpty());
+        }
+    }
+    EXPECT_EQ(AccessibleName(app.frmBinomial->scrN), QStringLiteral("Anzahl"));
+    EXPECT_EQ(AccessibleName(app.frmBinomial->scrP), QStringLiteral("Wahrscheinlichkeit für Treffer"));
+}
+
+TEST_F(Program, ScrollBarsJoinTheTabOrderAfterTheWindowsOwnControls) {
+    // The transition window's chosen view button comes first, then n and p,
+    // and around again; Shift+Tab goes the other way.
+    TfrmBinomialNormal& w = *app.frmBinomialNormal;
+    Activate(&w);
+    auto* scrN = w.findChild<QScrollBar*>(QStringLiteral("scrN"));
+    auto* scrP = w.findChild<QScrollBar*>(QStringLiteral("scrP"));
+    w.rbtn[1]->setChecked(true);
+    w.rbtn[1]->setFocus();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 3; ++i) {
+        testing_ui::KeyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited, (QList<QWidget*>{scrN, scrP, w.rbtn[1]}));
+    testing_ui::KeyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), scrP);
+    EXPECT_EQ(TabOrderWithLateScrollBars(&w), (QList<QWidget*>{w.rbtn[1], scrN, scrP}));
+}
+
+TEST_F(Program, NAndPAreSetWithKeysAndThePictureFollows) {
+    TfrmBinomial& w = *app.frmBinomial;
+    w.FormActivate();
+    Activate(&w);
+    w.scrN->setFocus();
+    const QImage before = Shown(w.pntGrafik);
+    struct Step {
+        QScrollBar* bar;
+        Qt::Key key;
+        int expected;
+    };
+    const Step steps[] = {
+        {w.scrN, Qt::Key_Right, 41}, {w.scrN, Qt::Key_Left, 40}, {w.scrN, Qt::Key_PageUp, 50},
+        {w.scrN, Qt::Key_End, 100},  {w.scrN, Qt::Key_Home, 20}, {w.scrP, Qt::Key_Left, 49},
+        {w.scrP, Qt::Key_PageDown, 39}, {w.scrP, Qt::Key_Up, 40},
+    };
+    for (const Step& step : steps) {
+        testing_ui::KeyClick(step.bar, step.key);
+        EXPECT_EQ(step.bar->value(), step.expected) << step.bar->objectName().toStdString() << " " << step.key;
+    }
+    EXPECT_EQ(w.lblN->text(), QStringLiteral("n = 20"));
+    EXPECT_EQ(w.lblP->text(), QStringLiteral("p = 0,40"));
+    EXPECT_NE(Shown(w.pntGrafik), before);
+    // Tab moves from n to p.
+    w.scrN->setFocus();
+    testing_ui::KeyClick(w.scrN, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.scrP);
+}
+
+TEST_F(Program, AFocusedScrollBarShowsAFocusFrame) {
+    TfrmBinomial& w = *app.frmBinomial;
+    w.FormActivate();
+    Activate(&w);
+    w.scrP->setFocus();
+    const QImage unfocused = Shown(w.scrN);
+    w.scrN->setFocus();
+    ASSERT_TRUE(w.scrN->hasFocus());
+    const QImage focused = Shown(w.scrN);
+    EXPECT_NE(focused, unfocused);
+    const QRgb highlight = w.scrN->palette().color(QPalette::Highlight).rgb();
+    const int midX = focused.width() / 2;
+    EXPECT_EQ(focused.pixel(midX, 0), highlight);
+    EXPECT_EQ(focused.pixel(midX, focused.height() - 1), highlight);
+    EXPECT_EQ(focused.pixel(0, focused.height() / 2), highlight);
+}
+
+TEST_F(Program, CtrlCCopiesThePictureAndCtrlWClosesTheWindow) {
+    TfrmBinomial& w = *app.frmBinomial;
+    w.FormActivate();
+    Activate(&w);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(testing_ui::WaitFor([] { return !QGuiApplication::clipboard()->image().isNull(); }));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_GE(copied.width(), w.Client()->width());
+    EXPECT_GE(copied.height(), w.Client()->height());
+    QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(Program, CtrlQEndsTheProgramFromTheStartWindowOnly) {
+    TfrmNormal& module = *app.frmNormal;
+    Activate(&module);
+    QTest::keyClick(&module, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(module.isVisible());
+    module.hide();
+    TfrmStart& start = *app.frmStart;
+    Activate(&start);
+    QTest::keyClick(&start, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(start.isVisible());
+}
+
+TEST_F(Program, ShortcutsDoNothingWhereTheirMenuIsOffOrDuringARun) {
+    TfrmGluecksrad& w = *app.frmGluecksrad;
+    Activate(&w);
+    // During a run only Schließen and the pause item are shown.
+    testing_ui::OnNext<TfrmGluecksradDlg>([](TfrmGluecksradDlg* d) {
+        d->scrA->setValue(180);
+        d->ScrDrehung->setValue(10);
+        d->scrFaktor->setValue(0);
+        d->edtAnzahl->setText(QStringLiteral("200"));
+        d->BitBtnOk->click();
+    });
+    w.StartwerteClick();
+    ASSERT_TRUE(w.Repetitions().has_value());
+    bool copiedDuringRun = false, pressed = false;
+    w.Run()->onStep = [&] {
+        if (pressed || w.Run()->CurrentRepetition() < 5) return;
+        pressed = true;
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        QApplication::processEvents();
+        copiedDuringRun = !QGuiApplication::clipboard()->image().isNull();
+    };
+    w.SimulationClick();
+    w.Run()->onStep = nullptr;
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(copiedDuringRun);
+    // After the run the key works as its menu item does.
+    Activate(&w);
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(testing_ui::WaitFor([] { return !QGuiApplication::clipboard()->image().isNull(); }));
+}
+
+TEST_F(Program, ReachableInMenusFollowsEveryMenuAbove) {
+    TfrmBinomial& w = *app.frmBinomial;
+    QAction* copy = w.Action(QStringLiteral("Zwischenablage"));
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(ReachableInMenus(copy));
+    w.Action(QStringLiteral("Formular"))->setVisible(false);
+    EXPECT_FALSE(ReachableInMenus(copy));
+    w.Action(QStringLiteral("Formular"))->setVisible(true);
+    w.Action(QStringLiteral("Speichern"))->setEnabled(false);
+    EXPECT_FALSE(ReachableInMenus(copy));
+    w.Action(QStringLiteral("Speichern"))->setEnabled(true);
+    copy->setEnabled(false);
+    EXPECT_FALSE(ReachableInMenus(copy));
+    copy->setEnabled(true);
+    EXPECT_TRUE(ReachableInMenus(copy));
+}
+
+TEST_F(Program, F1InEachDialogOpensItsWindowsTopic) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;  // opens the dialog modally over its window
+        int topic;
+    };
+    Zenoval& z = app;
+    const Case cases[] = {
+        {"wheel start values", [&z] { z.frmGluecksrad->StartwerteClick(); }, HelpTopic::Gluecksrad},
+        {"board start values", [&z] { z.frmNagelbrett->StartwerteClick(); }, HelpTopic::Nagelbrett},
+        {"binomial event", [&z] { z.frmBinomial->WahrscheinlichkeitenClick(); }, HelpTopic::Binomial},
+        {"normal event", [&z] { z.frmNormal->WahrscheinlichkeitenClick(); }, HelpTopic::Normal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HelpQuit();
+        int opened = -1;
+        testing_ui::OnNext<ModalDialog>([&opened](ModalDialog* d) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == d ? focus : d, Qt::Key_F1);
+            opened = HelpCurrentContext();
+            d->reject();
+        });
+        c.open();
+        EXPECT_EQ(opened, c.topic);
+    }
+    // The key-figures dialog keeps its own topic.
+    EXPECT_EQ(HelpContextFrom(app.frmKennzahlenDlg.get()), HelpTopic::Kennzahlen);
+}
+
+TEST_F(Program, HelpViewerGoesBackAndForthThroughFollowedLinksAndEscapeClosesIt) {
+    HelpContext(HelpTopic::Start);
+    QTextBrowser* text = HelpBrowser();
+    ASSERT_TRUE(text);
+    QWidget* viewer = text->window();
+    auto* back = viewer->findChild<QToolButton*>(QStringLiteral("HelpBack"));
+    auto* forward = viewer->findChild<QToolButton*>(QStringLiteral("HelpForward"));
+    ASSERT_TRUE(back && forward);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(AccessibleName(back).isEmpty());
+    EXPECT_FALSE(AccessibleName(forward).isEmpty());
+
+    emit text->anchorClicked(QUrl(QStringLiteral("103")));
+    EXPECT_EQ(HelpCurrentContext(), 103);
+    emit text->anchorClicked(QUrl(QStringLiteral("104.html")));
+    EXPECT_EQ(HelpCurrentContext(), 104);
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(HelpCurrentContext(), 103);
+    back->click();
+    EXPECT_EQ(HelpCurrentContext(), 100);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Tastenkürzel")));
+    QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(HelpCurrentContext(), 103);
+    // A new link drops the way forward.
+    emit text->anchorClicked(QUrl(QStringLiteral("105")));
+    EXPECT_FALSE(forward->isEnabled());
+    forward->click();
+    EXPECT_EQ(HelpCurrentContext(), 105);
+
+    // A topic opened anew starts a new trail.
+    HelpContext(HelpTopic::Normal);
+    EXPECT_FALSE(back->isEnabled());
+
+    // Escape as X11 delivers it closes the viewer, from the text or a button.
+    testing_ui::KeyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(HelpIsOpen());
+    HelpContext(HelpTopic::Start);
+    testing_ui::KeyClick(back, Qt::Key_Escape);
+    EXPECT_FALSE(HelpIsOpen());
+}
+
+TEST_F(Program, AboutBoxNamesVersionLicenceAndQt) {
+    const QString text = AboutText();
+    for (const QString& part : {QStringLiteral("Zenoval 4.0"), QStringLiteral("Lehrprogramm"),
+                                QStringLiteral("GNU GPL Version 3 oder später"), QString::fromLatin1(qVersion())})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+    QAction* item = app.frmStart->Action(QStringLiteral("UeberZenoval"));
+    ASSERT_TRUE(item);
+    QString title, shown;
+    testing_ui::OnNext<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    item->trigger();
+    EXPECT_EQ(title, QStringLiteral("Über Zenoval"));
+    EXPECT_EQ(shown, text);
+}
+
+TEST_F(Program, EveryWindowCarriesTheProgramIcon) {
+    const QIcon program = QApplication::windowIcon();
+    EXPECT_EQ(program.availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    HelpContext(HelpTopic::Start);
+    QList<QWidget*> windows{app.frmStart.get(), HelpBrowser()->window(), app.frmBinomialDlg.get(),
+                            app.frmKennzahlenDlg.get()};
+    for (ModuleWindow* w : Windows()) windows << w;
+    for (QWidget* w : windows) EXPECT_EQ(w->windowIcon().cacheKey(), program.cacheKey()) << w->objectName().toStdString();
+}
+
+TEST_F(Program, StartPictureAndTitlesHaveNames) {
+    auto* picture = app.frmStart->findChild<QWidget*>(QStringLiteral("imgWahr"));
+    auto* titles = app.frmStart->findChild<QWidget*>(QStringLiteral("pntText"));
+    ASSERT_TRUE(picture && titles);
+    EXPECT_FALSE(AccessibleName(picture).isEmpty());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("n = 50")));
+    EXPECT_TRUE(AccessibleName(titles).contains(QStringLiteral("Wahrscheinlichkeitsrechnung")));
+}
+
+TEST(DescribedBoxes, AToolReadsWhatABoxShowsNow) {
+    QWidget parent;
+    auto* plain = new PaintBox(&parent, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
+    auto* buffered = new BufferedPaintBox(&parent, QStringLiteral("pntGrafik"), QRect(0, 80, 200, 100));
+    auto description = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    int n = 40;
+    for (QWidget* box : {static_cast<QWidget*>(plain), static_cast<QWidget*>(buffered)})
+        EXPECT_TRUE(AccessibleName(box).isEmpty()) << box->objectName().toStdString();
+    plain->describe = [&n] { return QStringLiteral("μ = %1").arg(n / 2); };
+    buffered->describe = [&n] { return QStringLiteral("Binomialverteilung n = %1").arg(n); };
+    EXPECT_EQ(AccessibleName(plain), QStringLiteral("μ = 20"));
+    EXPECT_EQ(description(buffered), QStringLiteral("Binomialverteilung n = 40"));
+    n = 50;  // read afresh, not kept from before
+    EXPECT_EQ(AccessibleName(plain), QStringLiteral("μ = 25"));
+    EXPECT_EQ(AccessibleName(buffered), QStringLiteral("Binomialverteilung n = 50"));
+    // A name given to the box stays its name; the text is its description.
+    buffered->setAccessibleName(QStringLiteral("Grafik"));
+    EXPECT_EQ(AccessibleName(buffered), QStringLiteral("Grafik"));
+    EXPECT_EQ(description(buffered), QStringLiteral("Binomialverteilung n = 50"));
+}
