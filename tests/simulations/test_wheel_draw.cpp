@@ -9,9 +9,12 @@
 #include "simulations/GluecksradDraw.h"
 #include "simulations/KennzahlenDraw.h"
 #include "toolkit/Canvas.h"
+#include "image_compare.h"
 #include "toolkit/FontU.h"
+#include "toolkit/Random.h"
 
 using namespace zenoval;
+using testing_images::MatchesReference;
 
 namespace {
 
@@ -318,4 +321,51 @@ TEST_F(KeyFigureBoxes, LabelsWithGreekLettersAndTheBarOverX) {
     EXPECT_TRUE(raised);
     // Dotted leaders: every other pixel.
     EXPECT_NE(image.pixel(200, 25), image.pixel(201, 25));
+}
+
+namespace {
+template <class Paint>
+QImage Drawn(QSize size, Paint paint) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    paint(painter);
+    return image;
+}
+}  // namespace
+
+// The table, the chart with its curve and the small wheel, whole.
+TEST_F(WheelPictures, WholePicturesAfterASeededRun) {
+    s = WheelState{};
+    s.WheelSpins = 10;
+    s.SectorAngle = 144;
+    s.ShowDistribution = true;
+    FillWheelPercent(s);
+    ClearCounts(s);
+    EngineRandom random(7);
+    constexpr int N = 200;
+    for (int i = 0; i < N; ++i) RunRepetition(s, random);
+    g = SharedRunState{};
+    g.Repetitions = N;
+    g.CurrentRepetition = N;
+    g.StartValuesSet = true;
+    g.ResultsPresent = true;
+    g.ChartMaximum = WheelChartMaximum(s, N);
+    auto canvasOf = [](auto paint) {
+        return [paint](QPainter& p) {
+            p.fillRect(QRect(0, 0, 1000, 1000), Qt::white);
+            Canvas canvas(p, Qt::white);
+            paint(canvas);
+        };
+    };
+    EXPECT_TRUE(MatchesReference(
+        Drawn(WheelTableSize, canvasOf([&](Canvas& c) { PaintWheelTable(c, s, g); })), "wheel_table"));
+    EXPECT_TRUE(MatchesReference(
+        Drawn(WheelChartSize, canvasOf([&](Canvas& c) { PaintWheelChart(c, s, g); })), "wheel_chart"));
+    EXPECT_TRUE(MatchesReference(Drawn(WheelPictureSize,
+                                      [](QPainter& p) {
+                                          p.fillRect(QRect(0, 0, 150, 150), Qt::white);
+                                          DrawWheelPicture(p, 144, 30);
+                                      }),
+                                 "wheel_picture"));
 }
