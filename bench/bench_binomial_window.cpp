@@ -14,7 +14,6 @@ using namespace zenoval;
 
 // One full repaint of the graph with the curve and a highlighted event.
 static void BinomialGraphRepaint(benchmark::State& state) {
-    InitPalette();
     BinomialState s;
     s.BinomialN = 100;
     s.BinomialP = 0.5f;

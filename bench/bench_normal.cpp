@@ -28,7 +28,6 @@ NormalState ShadedChoiceSix() {
 
 // One full repaint of the normal graph with the shaded result of choice 6.
 static void NormalGraphRepaint(benchmark::State& state) {
-    InitPalette();
     const NormalState s = ShadedChoiceSix();
     QImage image(NormalGraphSize, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -40,7 +39,6 @@ BENCHMARK(NormalGraphRepaint)->Unit(benchmark::kMicrosecond);
 
 // The flood fill alone: the area of choice 6 in the drawn picture.
 static void NormalFloodFill(benchmark::State& state) {
-    InitPalette();
     NormalState s = ShadedChoiceSix();
     s.NormalResultValid = false;
     QImage picture(NormalGraphSize, QImage::Format_RGB32);
@@ -51,7 +49,7 @@ static void NormalFloodFill(benchmark::State& state) {
         Canvas canvas(painter, Qt::white);
         DrawNormalBoundLines(canvas, s, 50, 5, 510, 930);
     }
-    const QRgb apricot = Colors().ColorApricot.rgb();
+    const QRgb apricot = Rgb::Apricot.rgb();
     std::size_t spans = 0;
     for (auto _ : state) {
         state.PauseTiming();

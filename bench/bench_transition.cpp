@@ -17,7 +17,6 @@
 using namespace zenoval;
 
 static void TransitionRepaint(benchmark::State& state) {
-    InitPalette();
     TransitionState s;
     s.TransitionN = 100;
     s.TransitionP = 0.5f;

@@ -47,7 +47,6 @@ BENCHMARK(WheelModelSpins);
 
 // One step of a run: the bar of k into the chart and the four cells into the table.
 static void WheelDrawStep(benchmark::State& state) {
-    InitPalette();
     SetStartValues(20, 180, 10000);
     WheelState& s = Wheel();
     QImage chart(WheelChartSize, QImage::Format_RGB32), table(WheelTableSize, QImage::Format_RGB32);
@@ -78,7 +77,6 @@ static void WheelWholeRun(benchmark::State& state) {
     QApplication::processEvents();
     EngineRandom engine(99);
     SetRandomSource(&engine);
-    InitPalette();
     for (auto _ : state) {
         SetStartValues(20, 180, 10000);
         window.SimulationClick();

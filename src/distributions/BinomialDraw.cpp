@@ -15,9 +15,9 @@ const QColor& Blue = Rgb::BarEven;
 const QColor& LightBlue = Rgb::BarOdd;
 const QColor& Red = Rgb::EventEven;
 const QColor& LightRed = Rgb::EventOdd;
-const QColor& Navy = Rgb::Navy;
-const QColor& Green = Rgb::Green;
-const QColor& Maroon = Rgb::Maroon;
+using Rgb::Green;
+using Rgb::Maroon;
+using Rgb::Navy;
 
 QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 
@@ -92,7 +92,7 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
     Canvas::PenState& pen = canvas.Pen();
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
-    pen.color = Colors().ColorCrimson;
+    pen.color = Rgb::Crimson;
     for (int i = 0; i <= 9 * s.BinomialN; ++i) {
         const float t = static_cast<float>(i * 5 / 45.0L);
         const int y = axisY - BinomialBarHeight(NormalDensity(s.BinomialN, s.BinomialP, t));

@@ -14,11 +14,9 @@
 namespace zenoval {
 namespace {
 
-const QColor BarA(51, 102, 204);
-const QColor BarB(85, 136, 238);
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
+using Rgb::Green;
+using Rgb::Navy;
+using Rgb::Red;
 
 // 0,02 of probability is 36 pixels in views 1 and 2; 0,04 is 48 in view 3.
 constexpr long double KPixelsPerUnit = 36 / 0.02L;
@@ -126,18 +124,18 @@ void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     const int axisY = f.AxisY();
     Background(canvas, f);
     for (int j = 0; j <= 16; ++j)
-        Centred(canvas, true, f.x0 + 20 + 55 * j, axisY + 10, BarA, QString::number(5 * j));
+        Centred(canvas, true, f.x0 + 20 + 55 * j, axisY + 10, Rgb::BarEven, QString::number(5 * j));
     Grid(canvas, f, 14, 36, 0.02f);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, BarA, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QStringLiteral("k–Skala"));
 }
 
 void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     const int axisY = f.AxisY();
     for (int k = 0; k < BinomTableSize; ++k) {
         const int left = f.x0 + 15 + 11 * k;
-        Bar(canvas, k % 2 == 0 ? BarA : BarB, left, left + 11, axisY, KHeight(TableAt(s, k)));
+        Bar(canvas, k % 2 == 0 ? Rgb::BarEven : Rgb::BarOdd, left, left + 11, axisY, KHeight(TableAt(s, k)));
     }
     canvas.SetBrushClear();
     const auto x = [&](long double t) { return RoundHalfEven(f.x0 + 20 + 11 * t); };
@@ -154,7 +152,7 @@ void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
 
 void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
-    SolidPen(canvas, Colors().ColorCrimson, 2);
+    SolidPen(canvas, Rgb::Crimson, 2);
     const int axisY = f.AxisY();
     Polyline(canvas, 11 * s.TransitionN + 1, [&](int i) {
         const float k = static_cast<float>(5.0L * i / 55);
@@ -179,7 +177,7 @@ void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionF
     const int axisY = f.AxisY();
     Background(canvas, f);
     const auto [m, xm] = MuFixedColumn(s);
-    const auto label = [&](int k, int x) { Centred(canvas, false, x, axisY + 9, BarA, QString::number(k)); };
+    const auto label = [&](int k, int x) { Centred(canvas, false, x, axisY + 9, Rgb::BarEven, QString::number(k)); };
     if (m % 5 == 0) label(m, xm);
     for (int j = 1; j <= 16; ++j) {
         if (m - j >= 0 && (m - j) % 5 == 0) label(m - j, xm - 20 * j);
@@ -188,7 +186,7 @@ void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionF
     Grid(canvas, f, 13, 36, 0.02f);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, BarA, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, QStringLiteral("k–Skala"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
 }
 
@@ -200,10 +198,10 @@ void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const Transi
         Bar(canvas, colour, x - 10, x + 10, axisY, KHeight(TableAt(s, k)));
     };
     bool a = true;
-    bar(m, xm, BarA);
+    bar(m, xm, Rgb::BarEven);
     for (int j = 1; j <= 16; ++j) {
         a = !a;
-        const QColor& colour = a ? BarA : BarB;
+        const QColor& colour = a ? Rgb::BarEven : Rgb::BarOdd;
         if (m - j >= 0) bar(m - j, xm - 20 * j, colour);
         bar(m + j, xm + 20 * j, colour);
     }
@@ -230,7 +228,7 @@ void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const Transi
 
 void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
-    SolidPen(canvas, Colors().ColorCrimson, 2);
+    SolidPen(canvas, Rgb::Crimson, 2);
     const int axisY = f.AxisY();
     const int xc = s.TransitionCentreX;
     const float mu = s.TransitionMu, sigma = s.TransitionSigma;
@@ -258,7 +256,7 @@ void DrawZScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     Grid(canvas, f, 10, 48, 0.04f);
     Symbolic(canvas, QStringLiteral("~s·P(H=k)"), f.x0 + 10, f.y0, Qt::black);
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, BarA, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, Rgb::BarEven, QStringLiteral("k–Skala"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
 }
 
@@ -271,17 +269,17 @@ void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
         const int m = NearestHalfDown(s.TransitionMu);
         const int xm = xc - RoundHalfEven((static_cast<long double>(s.TransitionMu) - m) * u);
         const auto height = [&](int k) { return RoundHalfEven(ZPixelsPerUnit * sigma * TableAt(s, k)); };
-        const auto label = [&](int k, int x) { Centred(canvas, true, x, axisY + 10, BarA, QString::number(k)); };
+        const auto label = [&](int k, int x) { Centred(canvas, true, x, axisY + 10, Rgb::BarEven, QString::number(k)); };
 
         const long double halfU = static_cast<long double>(u) / 2;
         bool a = true;
-        Bar(canvas, BarA, xm - RoundHalfEven(halfU), xm + RoundHalfEven(halfU), axisY, height(m));
+        Bar(canvas, Rgb::BarEven, xm - RoundHalfEven(halfU), xm + RoundHalfEven(halfU), axisY, height(m));
         if (m % 5 == 0) label(m, xm);
         float off = 0;
         for (int j = 1; j <= 15; ++j) {
             off = static_cast<float>(static_cast<long double>(off) + u);
             a = !a;
-            const QColor& colour = a ? BarA : BarB;
+            const QColor& colour = a ? Rgb::BarEven : Rgb::BarOdd;
             if (m - j >= 0)
                 Bar(canvas, colour, xm - RoundHalfEven(off + halfU), xm - RoundHalfEven(off - halfU), axisY,
                     height(m - j));

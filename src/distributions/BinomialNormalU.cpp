@@ -107,7 +107,6 @@ void TfrmBinomialNormal::FormActivate() {
     // Only the first window opened after the start window's check maximises
     // itself: the flag is cleared for the rest of the run.
     MaximizeWindows() = false;
-    InitPalette();
     TransitionState& s = Transition();
     s.TransitionCurveVisible = false;
     GlobalState().EscapePressed = false;

@@ -99,7 +99,6 @@ TfrmBinomial::TfrmBinomial()
 
 void TfrmBinomial::FormActivate() {
     ModuleWindow::FormActivate();
-    InitPalette();
     BinomialState& s = Binomial();
     s.CurveVisible = false;
     GlobalState().EscapePressed = false;

@@ -17,9 +17,9 @@
 namespace zenoval {
 namespace {
 
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QColor Maroon(128, 0, 0);
+using Rgb::Green;
+using Rgb::Maroon;
+using Rgb::Navy;
 
 QString Fixed(long double v, int decimals, int precision = 7) { return FixedText(v, decimals, precision); }
 
@@ -109,7 +109,7 @@ void DrawNormalCurve(Canvas& canvas, int L, int T, int H, int W) {
     Canvas::PenState& pen = canvas.Pen();
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
-    pen.color = Colors().ColorCrimson;
+    pen.color = Rgb::Crimson;
     // One polyline with joins: the curve stays closed where it is steep, so
     // a fill under it cannot leak through.
     QPainter& painter = canvas.Painter();
@@ -217,7 +217,7 @@ std::vector<FillSpan> NormalShadingSpans(const NormalState& s) {
     QImage outline = ShadingOutline(s);
     const std::optional<QPoint> seed = NormalShadingSeed(s, outline);
     if (!seed) return {};
-    return FloodFill(outline, *seed, qRgb(255, 255, 255), Colors().ColorApricot.rgb());
+    return FloodFill(outline, *seed, qRgb(255, 255, 255), Rgb::Apricot.rgb());
 }
 
 void PaintNormalGraph(QPainter& painter, const NormalState& s) {
@@ -238,7 +238,7 @@ void PaintNormalGraph(QPainter& painter, const NormalState& s) {
         region.setRects(rects.data(), static_cast<int>(rects.size()));
         painter.save();
         painter.setClipRegion(region, Qt::IntersectClip);
-        painter.fillRect(region.boundingRect(), Colors().ColorApricot);
+        painter.fillRect(region.boundingRect(), Rgb::Apricot);
         painter.restore();
     }
     DrawNormalAxes(canvas, f.left, f.top, f.height, f.width, false);

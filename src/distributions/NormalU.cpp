@@ -81,7 +81,6 @@ TfrmNormal::TfrmNormal()
 
 void TfrmNormal::FormActivate() {
     ModuleWindow::FormActivate();
-    InitPalette();
     GlobalState().EscapePressed = false;
     GlobalState().NotPaused = true;
     NormalState& s = Normal();

@@ -26,7 +26,7 @@ QString Share(std::int32_t count, std::int32_t N) {
 std::int32_t Spins(const WheelState& s) { return std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins); }
 
 void FillBar(Canvas& canvas, const BarRect& r) {
-    canvas.SetBrushColor(Colors().ColorIndigo);
+    canvas.SetBrushColor(Rgb::Indigo);
     canvas.FillRect(r.left, r.top, r.right, r.bottom);
 }
 
@@ -51,7 +51,7 @@ void DrawWheelCounts(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
     const std::int32_t n = Spins(s);
     for (std::int32_t k = 0; k <= n; ++k) {
         const std::int32_t h = s.HitCounts[static_cast<std::size_t>(k)];
-        Cell(canvas, true, 1, k + 1, Colors().ColorIndigo, QString::number(h));
+        Cell(canvas, true, 1, k + 1, Rgb::Indigo, QString::number(h));
         Cell(canvas, true, 2, k + 1, Qt::black, Share(h, N));
     }
     Cell(canvas, true, 1, n + 2, Qt::black, QString::number(current));
@@ -85,7 +85,7 @@ void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximu
                          true, QString::fromLatin1(TableFontName), QString::number(j * (chartMaximum / 10)));
     const std::int32_t n = Spins(s);
     for (std::int32_t k = 0; k <= n; ++k)
-        DrawCenteredText(canvas, true, BarCentre(n, k), 563, Colors().ColorIndigo, Qt::white, TextSize, true,
+        DrawCenteredText(canvas, true, BarCentre(n, k), 563, Rgb::Indigo, Qt::white, TextSize, true,
                          QString::fromLatin1(TableFontName), QString::number(k));
 }
 
@@ -100,7 +100,7 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     const Canvas::PenState saved = pen;
     pen.width = 3;
     pen.style = Canvas::PenStyle::Solid;
-    pen.color = Colors().ColorCrimson;
+    pen.color = Rgb::Crimson;
     const std::vector<CurvePoint> points = WheelCurve(s, N, chartMaximum);
     for (std::size_t j = 0; j < points.size(); ++j) {
         if (j == 0)
@@ -134,7 +134,7 @@ void DrawWheelStepBar(Canvas& canvas, const WheelState& s, std::int32_t k, std::
 
 void DrawWheelStepCells(Canvas& canvas, const WheelState& s, std::int32_t k, std::int32_t i, std::int32_t N) {
     const std::int32_t h = s.HitCounts[static_cast<std::size_t>(k)];
-    Cell(canvas, true, 1, k + 1, Colors().ColorIndigo, QString::number(h));
+    Cell(canvas, true, 1, k + 1, Rgb::Indigo, QString::number(h));
     Cell(canvas, true, 2, k + 1, Qt::black, Share(h, N));
     const std::int32_t bottom = Spins(s) + 2;
     Cell(canvas, true, 1, bottom, Qt::black, QString::number(i));

@@ -158,7 +158,6 @@ void TfrmGluecksrad::StartwerteClick() {
     grpWH->hide();
     grpP->hide();
     if (startValues_) startValues_->ShowModalFor(this);
-    InitPalette();
     // A number of repetitions that did not pass the check never starts a run.
     if (g.DialogCancelled || !RepetitionsValid(g.Repetitions)) {
         ShowTitle();

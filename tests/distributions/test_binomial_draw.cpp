@@ -25,7 +25,6 @@ struct Graph : ::testing::Test {
         Paint();
     }
     void Paint() {
-        InitPalette();
         image.fill(Qt::magenta);
         QPainter painter(&image);
         Canvas canvas(painter, Qt::white);
@@ -194,7 +193,6 @@ struct Texts : ::testing::Test {
     QStringList written;
     BinomialState s;
     void SetUp() override {
-        InitPalette();
         canvas.onTextOut = [this](const Canvas::TextOutRecord& r) { written << r.text; };
         s.BinomialN = 40;
         s.BinomialP = 0.3f;

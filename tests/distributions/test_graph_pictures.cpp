@@ -68,32 +68,28 @@ QImage TransitionGraph(TransitionView view, int n, float p) {
     });
 }
 
-struct GraphPictures : ::testing::Test {
-    void SetUp() override { InitPalette(); }
-};
-
 }  // namespace
 
-TEST_F(GraphPictures, Binomial) {
+TEST(GraphPictures, Binomial) {
     EXPECT_TRUE(MatchesReference(BinomialGraph(false, 0, 0, 0), "binomial_plain"));
     EXPECT_TRUE(MatchesReference(BinomialGraph(true, 0, 0, 0), "binomial_curve"));
     // Choice 3: an interval of entered bounds, 15 <= H <= 24.
     EXPECT_TRUE(MatchesReference(BinomialGraph(true, 3, 15, 24), "binomial_event"));
 }
 
-TEST_F(GraphPictures, Normal) {
+TEST(GraphPictures, Normal) {
     EXPECT_TRUE(MatchesReference(NormalGraph(0, 0, 0), "normal_plain"));
     EXPECT_TRUE(MatchesReference(NormalGraph(3, -0.8f, 1.3f), "normal_between"));
     EXPECT_TRUE(MatchesReference(NormalGraph(1, 0.5f, 0), "normal_at_most"));
 }
 
-TEST_F(GraphPictures, TransitionViews) {
+TEST(GraphPictures, TransitionViews) {
     EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::KScale, 40, 0.3f), "transition_k_scale"));
     EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::MuFixed, 40, 0.3f), "transition_mu_fixed"));
     EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::ZScale, 40, 0.3f), "transition_z_scale"));
 }
 
-TEST_F(GraphPictures, Start) {
+TEST(GraphPictures, Start) {
     EXPECT_TRUE(MatchesReference(Draw(StartPictureSize, [](QPainter& p) { DrawStartPicture(p); }), "start_picture"));
     EXPECT_TRUE(
         MatchesReference(Draw(QSize(1024, 760), [](QPainter& p) { PaintStartWindow(p, 1024, 760); }), "start_window"));

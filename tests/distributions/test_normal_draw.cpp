@@ -27,7 +27,6 @@ struct NormalGraph : ::testing::Test {
     QImage image{NormalGraphSize, QImage::Format_RGB32};
 
     void SetUp() override {
-        InitPalette();
         s.NormalN = 500;
         s.NormalP = 0.5f;
         NormalRecomputeMuSigma(s);

@@ -23,7 +23,6 @@ struct WheelPictures : ::testing::Test {
     SharedRunState g;
     std::vector<Canvas::TextOutRecord> texts;
 
-    void SetUp() override { InitPalette(); }
     void Start(int n, int alpha, int N) {
         s = WheelState{};
         s.WheelSpins = static_cast<std::uint8_t>(n);
@@ -69,7 +68,7 @@ struct WheelPictures : ::testing::Test {
     }
 };
 
-QRgb Indigo() { return Colors().ColorIndigo.rgb(); }
+QRgb Indigo() { return Rgb::Indigo.rgb(); }
 
 }  // namespace
 
@@ -131,7 +130,7 @@ TEST_F(WheelPictures, AxesScaleAndHitLabels) {
     const Canvas::TextOutRecord* k20 = TextAt(533, 563);
     ASSERT_NE(k20, nullptr);
     EXPECT_EQ(k20->text, QStringLiteral("20"));
-    EXPECT_EQ(k20->font.color, Colors().ColorIndigo);
+    EXPECT_EQ(k20->font.color, Rgb::Indigo);
 }
 
 TEST_F(WheelPictures, CurveRunsFrom62To542AfterARun) {
@@ -139,7 +138,7 @@ TEST_F(WheelPictures, CurveRunsFrom62To542AfterARun) {
     s.ShowDistribution = true;
     g.ResultsPresent = true;
     const QImage chart = Chart();
-    const QRgb crimson = Colors().ColorCrimson.rgb();
+    const QRgb crimson = Rgb::Crimson.rgb();
     EXPECT_TRUE(ColumnHas(chart, 62, crimson));
     EXPECT_TRUE(ColumnHas(chart, 302, crimson));
     EXPECT_TRUE(ColumnHas(chart, 541, crimson));  // the line's end point itself is left out
@@ -169,7 +168,7 @@ TEST_F(WheelPictures, TableTextsAndColours) {
     EXPECT_EQ(at(0, 0)->text, QStringLiteral("Ausfall (k)"));
     EXPECT_EQ(at(3, 0)->text, QStringLiteral("P(H = k)"));
     EXPECT_EQ(at(1, 11)->text, QStringLiteral("17"));
-    EXPECT_EQ(at(1, 11)->font.color, Colors().ColorIndigo);
+    EXPECT_EQ(at(1, 11)->font.color, Rgb::Indigo);
     EXPECT_EQ(at(2, 11)->text, QStringLiteral("17,00%"));
     EXPECT_EQ(at(2, 11)->font.color, QColor(Qt::black));
     EXPECT_EQ(at(1, 1)->text, QStringLiteral("0"));
