@@ -156,7 +156,10 @@ QRect WheelStepCellsArea(const WheelState& s, std::int32_t k) {
 
 void DrawWheelPicture(QPainter& painter, std::int32_t sectorAngle, std::int32_t pointerAngle) {
     constexpr int cx = 75, cy = 75;
-    const QRect circle(10, 10, 129, 129);  // the circle's box (10, 10)-(140, 140), right and bottom left out
+    // The circle's box (10, 10)-(140, 140), right and bottom left out: pixels
+    // 10..139, symmetric about the centre (75, 75), with the edges just
+    // inside the box so that the outline keeps to those pixels.
+    const QRectF circle(10.01, 10.01, 129.98, 129.98);
     auto point = [](long double degrees, int r, int sign) {
         const long double rad = degrees * 3.14159265358979323846L / 180;
         const float c = std::cos(static_cast<float>(rad)), s = std::sin(static_cast<float>(rad));

@@ -368,3 +368,34 @@ TEST_F(WheelPictures, WholePicturesAfterASeededRun) {
                                       }),
                                  "wheel_picture"));
 }
+
+// The circle fills its box (10, 10)-(140, 140) without the right and bottom
+// edge, 10..139 both ways about the centre (75, 75): the dividers at 0 and
+// 180 degrees lie on row 75, the ones at 90 and 270 degrees on column 75.
+TEST(WheelPicture, CircleCoversItsBoxAboutTheCentre) {
+    for (const int alpha : {90, 180, 270, 360}) {
+        const QImage image = Drawn(WheelPictureSize, [alpha](QPainter& p) {
+            p.fillRect(QRect(0, 0, 150, 150), Qt::white);
+            DrawWheelPicture(p, alpha, 45);
+        });
+        const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+        int left = 150, right = -1, top = 150, bottom = -1;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 150; ++x)
+                if (image.pixel(x, y) != white) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_EQ(left, 10) << alpha;
+        EXPECT_EQ(right, 139) << alpha;
+        EXPECT_EQ(top, 10) << alpha;
+        EXPECT_EQ(bottom, 139) << alpha;
+        // The divider at 0 degrees runs from the pointer's hub to the rim on row 75.
+        if (alpha < 360)
+            for (int x = 100; x <= 138; ++x) EXPECT_EQ(image.pixel(x, 75), black) << alpha << " at " << x;
+        if (alpha == 180)
+            for (int x = 11; x <= 50; ++x) EXPECT_EQ(image.pixel(x, 75), black) << "180 at " << x;
+        if (alpha == 90)
+            for (int y = 11; y <= 50; ++y) EXPECT_EQ(image.pixel(75, y), black) << "90 at " << y;
+    }
+}
