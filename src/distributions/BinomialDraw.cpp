@@ -1,5 +1,7 @@
 #include "BinomialDraw.h"
 
+#include <vector>
+
 #include "toolkit/Canvas.h"
 #include "toolkit/EventDraw.h"
 #include "toolkit/FixedText.h"
@@ -86,13 +88,13 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
     pen.color = Rgb::Crimson;
+    // One point per pixel column from k = 0 to k = n, drawn as one path.
+    std::vector<QPoint> points(static_cast<std::size_t>(9 * s.BinomialN + 1));
     for (int i = 0; i <= 9 * s.BinomialN; ++i) {
         const float t = static_cast<float>(i * 5 / 45.0L);
-        const int y = f.Y(NormalDensity(s.BinomialN, s.BinomialP, t));
-        const int x = f.X(0) + i;
-        if (i == 0) canvas.MoveTo(x, y);
-        canvas.LineTo(x, y);
+        points[static_cast<std::size_t>(i)] = QPoint(f.X(0) + i, f.Y(NormalDensity(s.BinomialN, s.BinomialP, t)));
     }
+    canvas.Polyline(points.data(), static_cast<int>(points.size()));
 }
 
 void PaintBinomialGraph(Canvas& canvas, const BinomialState& s) {

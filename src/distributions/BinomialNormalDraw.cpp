@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/FixedText.h"
@@ -93,14 +94,16 @@ void Grid(Canvas& canvas, const GraphFrame& f, int lines, long double step) {
     DrawGraphYLabels(canvas, f, step, lines);
 }
 
-// A line through count points: a move to the first, lines to the others.
+// A line through count points, drawn as one path including its last point.
 template <class Point>
 void Polyline(Canvas& canvas, int count, Point point) {
+    std::vector<QPoint> points;
+    points.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const auto [x, y] = point(i);
-        if (i == 0) canvas.MoveTo(x, y);
-        canvas.LineTo(x, y);
+        points.emplace_back(x, y);
     }
+    canvas.Polyline(points.data(), count);
 }
 
 }  // namespace

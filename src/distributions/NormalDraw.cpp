@@ -100,13 +100,9 @@ void DrawNormalCurve(Canvas& canvas, int L, int T, int H, int W) {
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
     pen.color = Rgb::Crimson;
-    // One polyline with joins: the curve stays closed where it is steep, so
-    // a fill under it cannot leak through.
-    QPainter& painter = canvas.Painter();
-    painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-    canvas.MoveTo(points.back().x(), points.back().y());
+    // One polyline with joins, its last column included: the curve stays
+    // closed where it is steep, so a fill under it cannot leak through.
+    canvas.Polyline(points.data(), static_cast<int>(points.size()));
 }
 
 void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, int H, int W) {

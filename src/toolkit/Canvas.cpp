@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include <QPolygon>
+#include <algorithm>
 #include <cstdlib>
 
 #include "Rounding.h"
@@ -96,6 +98,37 @@ void Canvas::LineTo(int x, int y) {
         const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
         painter_.drawLine(x - sx, y - sy, x0 - sx, y0 - sy);
     }
+}
+
+namespace {
+// One pixel along the longer direction of a segment.
+QPoint UnitStep(QPoint d) {
+    if (std::abs(d.x()) >= std::abs(d.y())) return {d.x() < 0 ? -1 : 1, 0};
+    return {0, d.y() < 0 ? -1 : 1};
+}
+bool Backwards(QPoint step) { return step.x() < 0 || step.y() < 0; }
+}  // namespace
+
+void Canvas::Polyline(const QPoint* points, int count) {
+    if (count <= 0) return;
+    const QPoint first = points[0], last = points[count - 1];
+    MoveTo(last.x(), last.y());
+    // A pixel (x, y) is the square from (x, y) to (x + 1, y + 1): a flat end
+    // at a point covers that point's pixel only when the line arrives from
+    // the right or from below. At an end where it does not, the line goes
+    // on by one pixel, so that both end points are drawn.
+    const QPoint firstStep = count >= 2 ? UnitStep(points[1] - first) : QPoint(1, 0);
+    const QPoint lastStep = count >= 2 ? UnitStep(last - points[count - 2]) : QPoint(1, 0);
+    QPolygon path;
+    path.reserve(count + 2);
+    if (Backwards(firstStep)) path << first - firstStep;
+    for (int i = 0; i < count; ++i) path << points[i];
+    if (!Backwards(lastStep)) path << last + lastStep;
+    QPen pen(pen_.color, pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolyline(path);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {

@@ -74,6 +74,10 @@ public:
     }
     // A line from the pen position to (x, y), leaving out the end point.
     void LineTo(int x, int y);
+    // A line through the points with the current pen, drawn as one path with
+    // joined corners; unlike LineTo it includes the last point. The pen
+    // position ends on the last point.
+    void Polyline(const QPoint* points, int count);
     // Fills [x1, x2) x [y1, y2) with the brush colour, whatever the corners' order.
     void FillRect(int x1, int y1, int x2, int y2);
     void SetPixel(int x, int y, const QColor& c);

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 #include "distributions/BinomialDraw.h"
 #include "distributions/BinomialNormalDraw.h"
@@ -55,6 +57,15 @@ QImage NormalGraph(int choice, float z1, float z2) {
     return Draw(NormalGraphSize, [&](QPainter& p) { PaintNormalGraph(p, s); });
 }
 
+// First and last column holding the colour above the row `below`.
+std::pair<int, int> Columns(const QImage& image, QRgb colour, int below) {
+    int first = image.width(), last = -1;
+    for (int y = 0; y < below; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) first = std::min(first, x), last = std::max(last, x);
+    return {first, last};
+}
+
 QImage TransitionGraph(TransitionView view, int n, float p) {
     TransitionState s;
     s.TransitionN = n;
@@ -93,4 +104,42 @@ TEST(GraphPictures, Start) {
     EXPECT_TRUE(MatchesReference(Draw(StartPictureSize, [](QPainter& p) { DrawStartPicture(p); }), "start_picture"));
     EXPECT_TRUE(
         MatchesReference(Draw(QSize(1024, 760), [](QPainter& p) { PaintStartWindow(p, 1024, 760); }), "start_window"));
+}
+
+// Each curve runs from its first to its last point, both drawn: the binomial
+// and view 1 curves over k = 0..n, the normal curve over columns 50..960,
+// view 2 over mu -+ 4 sigma (n = 50, p = 0,5: 219..785) and view 3 over
+// z = -4..4 (102..902).
+TEST(GraphPictures, CurvesIncludeBothEndPoints) {
+    const QRgb crimson = qRgb(255, 0, 102), red = qRgb(255, 0, 0);
+    struct Case {
+        const char* name;
+        QImage image;
+        QRgb colour;
+        int axisY, first, last;
+    };
+    const Case cases[] = {
+        {"binomial", BinomialGraph(true, 0, 0, 0), crimson, 514, 70, 70 + 9 * 40},
+        {"normal", NormalGraph(0, 0, 0), crimson, 514, 50, 960},
+        {"view 1", TransitionGraph(TransitionView::KScale, 40, 0.5f), crimson, 514, 70, 70 + 11 * 40},
+        {"view 2", TransitionGraph(TransitionView::MuFixed, 50, 0.5f), crimson, 494, 219, 785},
+        {"view 3", TransitionGraph(TransitionView::ZScale, 73, 0.41f), red, 494, 102, 902},
+    };
+    for (const Case& c : cases) {
+        const auto [first, last] = Columns(c.image, c.colour, c.axisY + 1);
+        EXPECT_EQ(first, c.first) << c.name;
+        EXPECT_EQ(last, c.last) << c.name;
+    }
+}
+
+// The binomial curve passes through every one of its points: column 70 + i
+// at the height of the density at k = i / 9.
+TEST(GraphPictures, BinomialCurveHitsEveryPoint) {
+    const QImage image = BinomialGraph(true, 0, 0, 0);
+    for (int i = 0; i <= 9 * 40; ++i) {
+        const float t = static_cast<float>(i * 5 / 45.0L);
+        const int y = 515 - BinomialBarHeight(NormalDensity(40, 0.5f, t));
+        if (y > 514) continue;  // on the axis
+        EXPECT_EQ(image.pixel(70 + i, y), qRgb(255, 0, 102)) << i;
+    }
 }

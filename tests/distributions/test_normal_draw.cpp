@@ -72,7 +72,7 @@ TEST_F(NormalGraph, CurvePeakAndEnds) {
     EXPECT_EQ(image.pixel(505, 116), Crimson);
     for (int y = 0; y < 115; ++y) EXPECT_NE(image.pixel(505, y), Crimson) << y;
     EXPECT_EQ(image.pixel(55, 514), Crimson);
-    EXPECT_EQ(image.pixel(959, 514), Crimson);
+    EXPECT_EQ(image.pixel(960, 514), Crimson);
     EXPECT_EQ(Count(Apricot), 0);
 }
 
