@@ -9,6 +9,7 @@
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
 #include "toolkit/GraphFrame.h"
+#include "toolkit/LayerCache.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
@@ -70,7 +71,7 @@ void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y
     canvas.SetBrushClear();
     auto marker = [&](long double at, const QColor& colour, const QString& letter) {
         const int x = f.X(at);
-        canvas.Pen().color = colour;
+        canvas.Pen() = Canvas::PenState{colour, 1, Canvas::PenStyle::Dot};
         canvas.MoveTo(x, axisY);
         canvas.LineTo(x, axisY + 25);
         DrawCenteredText(canvas, false, x, axisY + 30, colour, Qt::white, 12, true, QStringLiteral("Symbol"), letter);
@@ -97,9 +98,10 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
     canvas.Polyline(points.data(), static_cast<int>(points.size()));
 }
 
-void PaintBinomialGraph(Canvas& canvas, const BinomialState& s) {
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still) {
     const BinomialFrame f = BinomialGraphFrame;
-    DrawBinomialAxes(canvas, f.x0, f.y0, f.height, f.width);
+    PaintStillLayer(canvas, still, BinomialGraphSize, 0,
+                    [&f](Canvas& c) { DrawBinomialAxes(c, f.x0, f.y0, f.height, f.width); });
     DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width);
 }
 

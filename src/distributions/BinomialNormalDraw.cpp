@@ -11,6 +11,7 @@
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
 #include "toolkit/GraphFrame.h"
+#include "toolkit/LayerCache.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
@@ -173,10 +174,10 @@ MuColumn MuFixedColumn(const TransitionState& s) {
 }
 }  // namespace
 
-void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+namespace {
+// View 2's k labels every fifth k, placed about mu.
+void DrawMuFixedLabels(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     const int axisY = f.AxisY();
-    const GraphFrame g = Graph(f);
-    Background(canvas, g);
     const auto [m, xm] = MuFixedColumn(s);
     const auto label = [&](int k, int x) { Centred(canvas, false, x, axisY + 9, Rgb::BarEven, QString::number(k)); };
     if (m % 5 == 0) label(m, xm);
@@ -184,11 +185,23 @@ void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionF
         if (m - j >= 0 && (m - j) % 5 == 0) label(m - j, xm - 20 * j);
         if ((m + j) % 5 == 0) label(m + j, xm + 20 * j);
     }
+}
+
+void DrawMuFixedStill(Canvas& canvas, const TransitionFrame& f) {
+    const int axisY = f.AxisY();
+    const GraphFrame g = Graph(f);
+    Background(canvas, g);
     Grid(canvas, g, 13, 0.02L);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, QStringLiteral("k–Skala"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
+}
+}  // namespace
+
+void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    DrawMuFixedStill(canvas, f);
+    DrawMuFixedLabels(canvas, s, f);
 }
 
 void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
@@ -332,23 +345,29 @@ void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionF
 
 // ---- The window's boxes ----
 
-void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view) {
+void DrawTransitionStill(Canvas& canvas, TransitionView view) {
     canvas.SetBrushColor(Qt::white);
     canvas.FillRect(0, 0, TransitionAreaWidth, TransitionAreaHeight);
     const TransitionFrame f = FrameOf(view);
+    const TransitionState none;  // the still parts do not read the state
     switch (view) {
-        case TransitionView::KScale:
-            DrawKScaleAxes(canvas, s, f);
-            DrawKScaleHistogram(canvas, s, f);
-            break;
+        case TransitionView::KScale: DrawKScaleAxes(canvas, none, f); break;
+        case TransitionView::MuFixed: DrawMuFixedStill(canvas, f); break;
+        case TransitionView::ZScale: DrawZScaleAxes(canvas, none, f); break;
+    }
+}
+
+void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view, LayerCache* still) {
+    PaintStillLayer(canvas, still, TransitionGraphSize, static_cast<int>(view),
+                    [view](Canvas& c) { DrawTransitionStill(c, view); });
+    const TransitionFrame f = FrameOf(view);
+    switch (view) {
+        case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f); break;
         case TransitionView::MuFixed:
-            DrawMuFixedAxes(canvas, s, f);
+            DrawMuFixedLabels(canvas, s, f);
             DrawMuFixedHistogram(canvas, s, f);
             break;
-        case TransitionView::ZScale:
-            DrawZScaleAxes(canvas, s, f);
-            DrawZScaleHistogram(canvas, s, f);
-            break;
+        case TransitionView::ZScale: DrawZScaleHistogram(canvas, s, f); break;
     }
 }
 

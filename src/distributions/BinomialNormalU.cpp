@@ -83,7 +83,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), TransitionGraphSize), Qt::white);
     pntGrafik->onPaint = [this, &s](QPainter& p) {
         Canvas canvas(p, Qt::white);
-        PaintTransitionGraph(canvas, s, View());
+        PaintTransitionGraph(canvas, s, View(), &pntGrafik->StillLayer());
     };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });

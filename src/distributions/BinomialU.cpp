@@ -80,9 +80,9 @@ TfrmBinomial::TfrmBinomial()
     };
 
     pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), BinomialGraphSize), Qt::white);
-    pntGrafik->onPaint = [&s](QPainter& p) {
+    pntGrafik->onPaint = [this, &s](QPainter& p) {
         Canvas canvas(p, Qt::white);
-        PaintBinomialGraph(canvas, s);
+        PaintBinomialGraph(canvas, s, &pntGrafik->StillLayer());
     };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });

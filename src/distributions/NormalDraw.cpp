@@ -206,27 +206,84 @@ std::vector<FillSpan> NormalShadingSpans(const NormalState& s) {
     return FloodFill(outline, *seed, qRgb(255, 255, 255), Rgb::Apricot.rgb());
 }
 
-void PaintNormalGraph(QPainter& painter, const NormalState& s) {
+void DrawNormalStill(Canvas& canvas) {
+    const NormalFrame f = NormalGraphFrame;
+    canvas.SetBrushColor(Qt::white);
+    canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
+    DrawNormalAxes(canvas, f.left, f.top, f.height, f.width, false);
+    DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
+}
+
+namespace {
+
+// One region of the runs (sorted into bands), each run cut to the pixels
+// `keep` accepts.
+template <class Keep>
+QRegion RegionOf(std::vector<FillSpan> spans, Keep keep) {
+    std::sort(spans.begin(), spans.end(),
+              [](const FillSpan& a, const FillSpan& b) { return a.y != b.y ? a.y < b.y : a.x1 < b.x1; });
+    std::vector<QRect> rects;
+    rects.reserve(spans.size());
+    for (const FillSpan& span : spans) {
+        int start = -1;
+        for (int x = span.x1; x <= span.x2 + 1; ++x) {
+            const bool in = x <= span.x2 && keep(x, span.y);
+            if (in && start < 0) start = x;
+            if (!in && start >= 0) {
+                rects.emplace_back(start, span.y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+}
+
+void FillShading(QPainter& painter, const QRegion& region) {
+    if (region.isEmpty()) return;
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
+    painter.fillRect(region.boundingRect(), Rgb::Apricot);
+    painter.restore();
+}
+
+// The shading's pixels that the still layer leaves white: there the fill
+// shows, elsewhere (grid dots, the curve) the still layer's own colour.
+QRegion ShadingOverStill(const NormalState& s) {
+    static const QImage still = [] {
+        QImage image(NormalGraphSize, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Canvas canvas(painter, Qt::white);
+        DrawNormalStill(canvas);
+        return image;
+    }();
+    const QRgb white = qRgb(255, 255, 255);
+    return RegionOf(NormalShadingSpans(s), [&](int x, int y) {
+        return still.valid(x, y) && still.pixel(x, y) == white;
+    });
+}
+
+}  // namespace
+
+void PaintNormalGraph(QPainter& painter, const NormalState& s, NormalGraphCache* cache) {
     const NormalFrame f = NormalGraphFrame;
     Canvas canvas(painter, Qt::white);
+    if (cache && PaintsPixels(painter)) {
+        cache->still.Paint(canvas, NormalGraphSize, 0, DrawNormalStill);
+        const NormalGraphCache::Result result{s.NormalResultValid, s.NormalChoice, s.NormalZ1, s.NormalZ2};
+        if (cache->shadingFor != result) {
+            cache->shading = ShadingOverStill(s);
+            cache->shadingFor = result;
+        }
+        FillShading(painter, cache->shading);
+        DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
+        return;
+    }
     canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
     // The shading goes under the picture: it covers only pixels that the
     // picture leaves white, so the grid's dots are drawn on top of it.
-    std::vector<FillSpan> spans = NormalShadingSpans(s);
-    if (!spans.empty()) {
-        // One fill through a region of the runs (sorted into bands).
-        std::sort(spans.begin(), spans.end(),
-                  [](const FillSpan& a, const FillSpan& b) { return a.y != b.y ? a.y < b.y : a.x1 < b.x1; });
-        std::vector<QRect> rects;
-        rects.reserve(spans.size());
-        for (const FillSpan& span : spans) rects.emplace_back(span.x1, span.y, span.x2 - span.x1 + 1, 1);
-        QRegion region;
-        region.setRects(rects.data(), static_cast<int>(rects.size()));
-        painter.save();
-        painter.setClipRegion(region, Qt::IntersectClip);
-        painter.fillRect(region.boundingRect(), Rgb::Apricot);
-        painter.restore();
-    }
+    FillShading(painter, RegionOf(NormalShadingSpans(s), [](int, int) { return true; }));
     DrawNormalAxes(canvas, f.left, f.top, f.height, f.width, false);
     DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
     DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);

@@ -68,7 +68,7 @@ TfrmNormal::TfrmNormal()
     };
 
     pntGrafik = new BufferedPaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), NormalGraphSize));
-    pntGrafik->onDraw = [&s](QPainter& p) { PaintNormalGraph(p, s); };
+    pntGrafik->onDraw = [this, &s](QPainter& p) { PaintNormalGraph(p, s, &graphCache_); };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });

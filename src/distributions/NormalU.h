@@ -3,6 +3,7 @@
 // the standardised binomial histogram, n and p set with two scroll bars, mu
 // and sigma, and the probability of an event chosen in the probability
 // dialog, looked up in the table of Phi and shaded under the curve.
+#include "NormalDraw.h"
 #include "frame/ModuleWindow.h"
 
 class QGroupBox;
@@ -42,6 +43,7 @@ public:
 private:
     void ParametersChanged();
     TfrmNormalDlg* dialog_ = nullptr;
+    NormalGraphCache graphCache_;  // the graph's still layer and shading on the screen
 };
 
 }  // namespace zenoval

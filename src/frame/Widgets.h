@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "toolkit/LayerCache.h"
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -23,6 +25,8 @@ public:
                       const QColor& background = QColor());
     std::function<void(QPainter&)> onPaint;
     std::function<void()> onClick;
+    // The still layer of the box's picture, kept for repaints on the screen.
+    LayerCache& StillLayer() { return still_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -30,6 +34,7 @@ protected:
 
 private:
     QColor background_;
+    LayerCache still_;
 };
 
 // A paint box that keeps its picture in an image. onDraw draws the whole

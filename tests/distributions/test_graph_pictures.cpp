@@ -14,6 +14,7 @@
 #include "shell/StartPaint.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FontU.h"
+#include "toolkit/LayerCache.h"
 
 using namespace zenoval;
 using testing_images::MatchesReference;
@@ -29,9 +30,9 @@ QImage Draw(QSize size, Paint paint) {
     return image;
 }
 
-QImage BinomialGraph(bool curve, int choice, int lower, int upper) {
+QImage BinomialGraph(bool curve, int choice, int lower, int upper, LayerCache* still = nullptr, int n = 40) {
     BinomialState s;
-    s.BinomialN = 40;
+    s.BinomialN = n;
     s.BinomialP = 0.5f;
     BinomialRefresh(s);
     s.CurveVisible = curve;
@@ -41,11 +42,11 @@ QImage BinomialGraph(bool curve, int choice, int lower, int upper) {
     s.BinomialResultValid = choice != 0;
     return Draw(BinomialGraphSize, [&](QPainter& p) {
         Canvas canvas(p, Qt::white);
-        PaintBinomialGraph(canvas, s);
+        PaintBinomialGraph(canvas, s, still);
     });
 }
 
-QImage NormalGraph(int choice, float z1, float z2) {
+QImage NormalGraph(int choice, float z1, float z2, NormalGraphCache* cache = nullptr) {
     NormalState s;
     s.NormalN = 500;
     s.NormalP = 0.5f;
@@ -54,7 +55,7 @@ QImage NormalGraph(int choice, float z1, float z2) {
     s.NormalZ1 = z1;
     s.NormalZ2 = z2;
     s.NormalResultValid = choice != 0;
-    return Draw(NormalGraphSize, [&](QPainter& p) { PaintNormalGraph(p, s); });
+    return Draw(NormalGraphSize, [&](QPainter& p) { PaintNormalGraph(p, s, cache); });
 }
 
 // First and last column holding the colour above the row `below`.
@@ -66,7 +67,7 @@ std::pair<int, int> Columns(const QImage& image, QRgb colour, int below) {
     return {first, last};
 }
 
-QImage TransitionGraph(TransitionView view, int n, float p) {
+QImage TransitionGraph(TransitionView view, int n, float p, LayerCache* still = nullptr) {
     TransitionState s;
     s.TransitionN = n;
     s.TransitionP = p;
@@ -75,7 +76,7 @@ QImage TransitionGraph(TransitionView view, int n, float p) {
     TransitionRefresh(s);
     return Draw(TransitionGraphSize, [&](QPainter& painter) {
         Canvas canvas(painter, Qt::white);
-        PaintTransitionGraph(canvas, s, view);
+        PaintTransitionGraph(canvas, s, view, still);
     });
 }
 
@@ -142,4 +143,59 @@ TEST(GraphPictures, BinomialCurveHitsEveryPoint) {
         if (y > 514) continue;  // on the axis
         EXPECT_EQ(image.pixel(70 + i, y), qRgb(255, 0, 102)) << i;
     }
+}
+
+// Repaints through a kept still layer give the same pictures as drawing
+// everything afresh, also when n, p, the view or the result change between
+// them; the layer is drawn again only when its size, pixel ratio or key
+// changes.
+TEST(GraphPictures, RepaintsThroughTheStillLayerMatch) {
+    LayerCache binomial;
+    BinomialGraph(false, 0, 0, 0, &binomial, 75);
+    EXPECT_FALSE(binomial.LastPaintCopied());
+    EXPECT_TRUE(MatchesReference(BinomialGraph(true, 3, 15, 24, &binomial), "binomial_event"));
+    EXPECT_TRUE(binomial.LastPaintCopied());
+    EXPECT_TRUE(MatchesReference(BinomialGraph(false, 0, 0, 0, &binomial), "binomial_plain"));
+
+    LayerCache transition;
+    for (const auto& [view, name] : {std::pair{TransitionView::KScale, "transition_k_scale"},
+                                     std::pair{TransitionView::MuFixed, "transition_mu_fixed"},
+                                     std::pair{TransitionView::ZScale, "transition_z_scale"}}) {
+        TransitionGraph(view, 90, 0.7f, &transition);
+        EXPECT_FALSE(transition.LastPaintCopied()) << name;  // another view before
+        EXPECT_TRUE(MatchesReference(TransitionGraph(view, 40, 0.3f, &transition), name));
+        EXPECT_TRUE(transition.LastPaintCopied()) << name;
+    }
+
+    NormalGraphCache normal;
+    EXPECT_TRUE(MatchesReference(NormalGraph(3, -0.8f, 1.3f, &normal), "normal_between"));
+    EXPECT_TRUE(MatchesReference(NormalGraph(1, 0.5f, 0, &normal), "normal_at_most"));
+    EXPECT_TRUE(normal.still.LastPaintCopied());
+    EXPECT_TRUE(MatchesReference(NormalGraph(0, 0, 0, &normal), "normal_plain"));
+    EXPECT_TRUE(MatchesReference(NormalGraph(3, -0.8f, 1.3f, &normal), "normal_between"));
+}
+
+// On a screen of pixel ratio 2 the layer is kept at that density, and drawn
+// again for a device of another ratio.
+TEST(GraphPictures, StillLayerFollowsThePixelRatio) {
+    LayerCache still;
+    auto paint = [&](qreal dpr) {
+        QImage image((QSizeF(BinomialGraphSize) * dpr).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(dpr);
+        QPainter painter(&image);
+        Canvas canvas(painter, Qt::white);
+        BinomialState s;
+        BinomialRefresh(s);
+        PaintBinomialGraph(canvas, s, &still);
+        return image;
+    };
+    const QImage sharp = paint(2);
+    EXPECT_FALSE(still.LastPaintCopied());
+    // The axis' corner at (50, 515) in logical pixels lies at (100, 1030).
+    EXPECT_EQ(sharp.pixel(100, 1029), qRgb(0, 0, 0));
+    paint(2);
+    EXPECT_TRUE(still.LastPaintCopied());
+    const QImage plain = paint(1);
+    EXPECT_FALSE(still.LastPaintCopied());
+    EXPECT_EQ(plain.pixel(50, 514), qRgb(0, 0, 0));
 }
