@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench_fill.h"
 #include "frame/RunController.h"
 #include "simulations/GluecksradDraw.h"
 #include "simulations/GluecksradModel.h"
@@ -68,6 +69,53 @@ static void WheelDrawStep(benchmark::State& state) {
     }
 }
 BENCHMARK(WheelDrawStep)->Unit(benchmark::kMicrosecond);
+
+namespace {
+// A wheel after 10000 repetitions of 20 spins at 180 degrees, with the curve.
+struct WheelAfterRun {
+    WheelState s;
+    SharedRunState g;
+    WheelAfterRun() {
+        s.WheelSpins = 20;
+        s.SectorAngle = 180;
+        s.ShowDistribution = true;
+        FillWheelPercent(s);
+        ClearCounts(s);
+        EngineRandom engine(5);
+        for (int i = 0; i < 10000; ++i) RunRepetition(s, engine);
+        g.Repetitions = g.CurrentRepetition = 10000;
+        g.StartValuesSet = g.ResultsPresent = true;
+        g.ChartMaximum = WheelChartMaximum(s, 10000);
+    }
+};
+}  // namespace
+
+// Full repaints of the table and of the chart, each beside a fill of its area.
+static void WheelTableRepaint(benchmark::State& state) {
+    const WheelAfterRun run;
+    QImage image(WheelTableSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        Canvas canvas(p, Qt::white);
+        PaintWheelTable(canvas, run.s, run.g);
+    }
+}
+BENCHMARK(WheelTableRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fill, wheel_table/396x586, WheelTableSize)->Unit(benchmark::kMicrosecond);
+
+static void WheelChartRepaint(benchmark::State& state) {
+    const WheelAfterRun run;
+    QImage image(WheelChartSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        Canvas canvas(p, Qt::white);
+        PaintWheelChart(canvas, run.s, run.g);
+    }
+}
+BENCHMARK(WheelChartRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fill, wheel_chart/586x586, WheelChartSize)->Unit(benchmark::kMicrosecond);
 
 // A whole run in the window: N = 10000, n = 20, alpha = 180, no delay, with
 // all its drawing and event processing. Target: at most 1 s.
