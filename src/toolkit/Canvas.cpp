@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <QPolygon>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 
@@ -64,19 +65,41 @@ QString Canvas::Translate(const QString& text) const {
     return out;
 }
 
+const Canvas::Shaped& Canvas::Shape(const QString& shown) {
+    Metrics();  // the font of the current state
+    auto key = std::make_tuple(font_.name, font_.size, font_.bold, shown);
+    const auto found = shaped_.find(key);
+    if (found != shaped_.end()) return found->second;
+    Shaped shaped;
+    QTextLayout layout(shown, cachedFont_, painter_.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        shaped.advance = qRound(line.horizontalAdvance());  // trailing spaces included
+        shaped.runs = line.glyphRuns();
+        // The glyphs' positions relative to the baseline.
+        for (QGlyphRun& run : shaped.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= line.ascent();
+            run.setPositions(positions);
+        }
+    }
+    return shaped_.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
 QSize Canvas::TextExtent(const QString& text) {
     const QFontMetrics& m = Metrics();
-    return {m.horizontalAdvance(Translate(text)), m.height()};
+    return {Shape(Translate(text)).advance, m.height()};
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
     if (onTextOut) onTextOut({x, y, text, font_});
     const QFontMetrics& m = Metrics();
-    const QString shown = Translate(text);
-    if (!brushClear_) painter_.fillRect(QRect(x, y, m.horizontalAdvance(shown), m.height()), brushColor_);
-    painter_.setFont(cachedFont_);
+    const Shaped& shaped = Shape(Translate(text));
+    if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
     painter_.setPen(font_.color);
-    painter_.drawText(QPoint(x, y + m.ascent()), shown);
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
 }
 
 void Canvas::LineTo(int x, int y) {

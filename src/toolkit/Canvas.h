@@ -5,9 +5,13 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QString>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <optional>
 
 namespace zenoval {
@@ -85,8 +89,15 @@ public:
     std::function<void(const TextOutRecord&)> onTextOut;
 
 private:
+    // A text shaped once in a font: its glyphs (baseline at y = 0) and its
+    // advance, used both to measure and to draw it.
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        int advance = 0;
+    };
     QString Translate(const QString& text) const;
     const QFontMetrics& Metrics();
+    const Shaped& Shape(const QString& shown);
 
     QPainter& painter_;
     PenState pen_;
@@ -98,6 +109,7 @@ private:
     std::optional<FontState> cachedFor_;
     QFont cachedFont_;
     std::optional<QFontMetrics> cachedMetrics_;
+    std::map<std::tuple<QString, int, bool, QString>, Shaped> shaped_;
 };
 
 // QFont for a face name, a size in points at 96 dpi and boldness.
