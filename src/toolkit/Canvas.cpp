@@ -50,7 +50,9 @@ Canvas::Canvas(QPainter& painter, const QColor& surface) : painter_(painter) {
 }
 
 const QFontMetrics& Canvas::Metrics() {
-    if (!cachedFor_ || !(*cachedFor_ == font_)) {
+    // The colour does not change the font: only face, size and boldness do.
+    if (!cachedFor_ || cachedFor_->name != font_.name || cachedFor_->size != font_.size ||
+        cachedFor_->bold != font_.bold) {
         cachedFont_ = MakeFont(font_.name, font_.size, font_.bold);
         cachedMetrics_.emplace(cachedFont_, painter_.device());
         cachedFor_ = font_;
