@@ -1,9 +1,12 @@
 #include "Canvas.h"
 
+#include <QCoreApplication>
 #include <QPolygon>
 #include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "Rounding.h"
 
@@ -67,11 +70,32 @@ QString Canvas::Translate(const QString& text) const {
     return out;
 }
 
+namespace {
+// Texts already shaped, by face, size, boldness, the device's resolution and
+// the text. Shaping depends on nothing else, so a text keeps its shape from
+// one paint to the next; the memo is emptied when it grows large.
+using ShapeKey = std::tuple<QString, int, bool, int, QString>;
+std::map<ShapeKey, Canvas::Shaped>& ShapeMemo() {
+    static thread_local std::map<ShapeKey, Canvas::Shaped> memo;
+    // The shapes hold the application's fonts: they go before it does.
+    static const bool cleared = [] {
+        if (QCoreApplication::instance()) qAddPostRoutine([] { ShapeMemo().clear(); });
+        return true;
+    }();
+    (void)cleared;
+    return memo;
+}
+constexpr std::size_t ShapeMemoLimit = 4096;
+}  // namespace
+
 const Canvas::Shaped& Canvas::Shape(const QString& shown) {
     Metrics();  // the font of the current state
-    auto key = std::make_tuple(font_.name, font_.size, font_.bold, shown);
-    const auto found = shaped_.find(key);
-    if (found != shaped_.end()) return found->second;
+    const QPaintDevice* device = painter_.device();
+    ShapeKey key{font_.name, font_.size, font_.bold, device ? device->logicalDpiY() : 0, shown};
+    auto& memo = ShapeMemo();
+    const auto found = memo.find(key);
+    if (found != memo.end()) return found->second;
+    if (memo.size() >= ShapeMemoLimit) memo.clear();
     Shaped shaped;
     QTextLayout layout(shown, cachedFont_, painter_.device());
     layout.beginLayout();
@@ -87,7 +111,7 @@ const Canvas::Shaped& Canvas::Shape(const QString& shown) {
             run.setPositions(positions);
         }
     }
-    return shaped_.emplace(std::move(key), std::move(shaped)).first->second;
+    return memo.emplace(std::move(key), std::move(shaped)).first->second;
 }
 
 QSize Canvas::TextExtent(const QString& text) {

@@ -10,8 +10,6 @@
 #include <QPainter>
 #include <QString>
 #include <functional>
-#include <map>
-#include <tuple>
 #include <optional>
 
 namespace zenoval {
@@ -89,12 +87,15 @@ public:
     std::function<void(const TextOutRecord&)> onTextOut;
 
 private:
+public:
     // A text shaped once in a font: its glyphs (baseline at y = 0) and its
     // advance, used both to measure and to draw it.
     struct Shaped {
         QList<QGlyphRun> runs;
         int advance = 0;
     };
+
+private:
     QString Translate(const QString& text) const;
     const QFontMetrics& Metrics();
     const Shaped& Shape(const QString& shown);
@@ -109,7 +110,6 @@ private:
     std::optional<FontState> cachedFor_;
     QFont cachedFont_;
     std::optional<QFontMetrics> cachedMetrics_;
-    std::map<std::tuple<QString, int, bool, QString>, Shaped> shaped_;
 };
 
 // QFont for a face name, a size in points at 96 dpi and boldness.
