@@ -61,6 +61,8 @@ public:
     const QImage& Picture();
     // The picture drawn afresh from the state onto any device (a PDF, a printer).
     void Render(QPainter& painter) const;
+    // The still layer of the box's picture, kept for drawing it on the screen.
+    LayerCache& StillLayer() { return still_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +73,7 @@ private:
     QColor background_;
     QImage image_;
     bool valid_ = false;
+    LayerCache still_;
 };
 
 // A panel with a lowered outer and a raised inner bevel and an optional

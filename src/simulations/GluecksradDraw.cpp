@@ -6,6 +6,7 @@
 #include "toolkit/FixedText.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
+#include "toolkit/LayerCache.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
@@ -111,17 +112,22 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     pen = saved;
 }
 
-void PaintWheelTable(Canvas& canvas, const WheelState& s, const SharedRunState& g) {
+void PaintWheelTable(Canvas& canvas, const WheelState& s, const SharedRunState& g, LayerCache* still) {
     if (!g.StartValuesSet) return;
-    canvas.Pen() = Canvas::PenState{};
-    DrawTableGrid(canvas, TableLeft, TableTop, Spins(s) + 3, 4, TableRow, TableColumn, true);
-    DrawWheelTable(canvas, s);
+    // The fixed part depends on n and alpha only.
+    PaintStillLayer(canvas, still, WheelTableSize, Spins(s) * 361 + s.SectorAngle, [&s](Canvas& c) {
+        c.Pen() = Canvas::PenState{};
+        DrawTableGrid(c, TableLeft, TableTop, Spins(s) + 3, 4, TableRow, TableColumn, true);
+        DrawWheelTable(c, s);
+    });
     if (g.ResultsPresent) DrawWheelCounts(canvas, s, g.Repetitions, g.CurrentRepetition);
 }
 
-void PaintWheelChart(Canvas& canvas, const WheelState& s, const SharedRunState& g) {
+void PaintWheelChart(Canvas& canvas, const WheelState& s, const SharedRunState& g, LayerCache* still) {
     if (!g.StartValuesSet) return;
-    DrawWheelAxes(canvas, s, g.ChartMaximum);
+    // The axes depend on n and the top value only.
+    PaintStillLayer(canvas, still, WheelChartSize, g.ChartMaximum * (WheelMaxSpins + 1) + Spins(s),
+                    [&s, &g](Canvas& c) { DrawWheelAxes(c, s, g.ChartMaximum); });
     if (g.ResultsPresent)
         DrawWheelBars(canvas, s, g.Repetitions, g.ChartMaximum, s.ShowDistribution && g.ResultsPresent);
 }

@@ -13,6 +13,7 @@
 namespace zenoval {
 
 class Canvas;
+class LayerCache;
 
 inline constexpr QSize WheelTableSize{396, 586};
 inline constexpr QSize WheelChartSize{586, 586};
@@ -22,9 +23,11 @@ inline constexpr QSize WheelPictureSize{150, 150};
 QString PercentText(long double percent);
 
 // The whole table: grid, fixed part, and the counts when results are present.
-void PaintWheelTable(Canvas& canvas, const WheelState& s, const SharedRunState& g);
-// The whole chart: axes and scale, and the bars (with the curve) when results are present.
-void PaintWheelChart(Canvas& canvas, const WheelState& s, const SharedRunState& g);
+// The grid and fixed part come from the cache when one is given.
+void PaintWheelTable(Canvas& canvas, const WheelState& s, const SharedRunState& g, LayerCache* still = nullptr);
+// The whole chart: axes and scale, and the bars (with the curve) when results
+// are present. The axes and scale come from the cache when one is given.
+void PaintWheelChart(Canvas& canvas, const WheelState& s, const SharedRunState& g, LayerCache* still = nullptr);
 
 // Header, k column, probabilities and the bottom row's labels.
 void DrawWheelTable(Canvas& canvas, const WheelState& s);

@@ -75,15 +75,15 @@ TfrmGluecksrad::TfrmGluecksrad()
 
     auto* pnlRahmen1 = WhitePanel(c, QStringLiteral("pnlRahmen1"), QRect(5, 120, 400, 590));
     pntTab = new BufferedPaintBox(pnlRahmen1, QStringLiteral("pntTab"), QRect(QPoint(2, 2), WheelTableSize));
-    pntTab->onDraw = [](QPainter& p) {
+    pntTab->onDraw = [this](QPainter& p) {
         Canvas canvas(p, Qt::white);
-        PaintWheelTable(canvas, Wheel(), GlobalState());
+        PaintWheelTable(canvas, Wheel(), GlobalState(), &pntTab->StillLayer());
     };
     auto* pnlRahmen2 = WhitePanel(c, QStringLiteral("pnlRahmen2"), QRect(420, 120, 590, 590));
     pntGraf = new BufferedPaintBox(pnlRahmen2, QStringLiteral("pntGraf"), QRect(QPoint(2, 2), WheelChartSize));
-    pntGraf->onDraw = [](QPainter& p) {
+    pntGraf->onDraw = [this](QPainter& p) {
         Canvas canvas(p, Qt::white);
-        PaintWheelChart(canvas, Wheel(), GlobalState());
+        PaintWheelChart(canvas, Wheel(), GlobalState(), &pntGraf->StillLayer());
     };
 
     AddFormularMenu(QStringLiteral("Glücksrad"));

@@ -11,6 +11,7 @@
 #include "toolkit/Canvas.h"
 #include "image_compare.h"
 #include "toolkit/FontU.h"
+#include "toolkit/LayerCache.h"
 #include "toolkit/Random.h"
 
 using namespace zenoval;
@@ -361,6 +362,25 @@ TEST_F(WheelPictures, WholePicturesAfterASeededRun) {
         Drawn(WheelTableSize, canvasOf([&](Canvas& c) { PaintWheelTable(c, s, g); })), "wheel_table"));
     EXPECT_TRUE(MatchesReference(
         Drawn(WheelChartSize, canvasOf([&](Canvas& c) { PaintWheelChart(c, s, g); })), "wheel_chart"));
+    // Repaints through kept still layers give the same pictures, also after
+    // other start values were shown in between.
+    LayerCache table, chart;
+    const WheelState shown = s;
+    s.WheelSpins = 12;
+    s.SectorAngle = 90;
+    g.ChartMaximum = 100;
+    Drawn(WheelTableSize, canvasOf([&](Canvas& c) { PaintWheelTable(c, s, g, &table); }));
+    Drawn(WheelChartSize, canvasOf([&](Canvas& c) { PaintWheelChart(c, s, g, &chart); }));
+    s = shown;
+    g.ChartMaximum = WheelChartMaximum(s, N);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(MatchesReference(
+            Drawn(WheelTableSize, canvasOf([&](Canvas& c) { PaintWheelTable(c, s, g, &table); })), "wheel_table"));
+        EXPECT_TRUE(MatchesReference(
+            Drawn(WheelChartSize, canvasOf([&](Canvas& c) { PaintWheelChart(c, s, g, &chart); })), "wheel_chart"));
+        EXPECT_EQ(table.LastPaintCopied(), pass == 1);
+        EXPECT_EQ(chart.LastPaintCopied(), pass == 1);
+    }
     EXPECT_TRUE(MatchesReference(Drawn(WheelPictureSize,
                                       [](QPainter& p) {
                                           p.fillRect(QRect(0, 0, 150, 150), Qt::white);
