@@ -102,13 +102,10 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     pen.width = 3;
     pen.style = Canvas::PenStyle::Solid;
     pen.color = Rgb::Crimson;
-    const std::vector<CurvePoint> points = WheelCurve(s, N, chartMaximum);
-    for (std::size_t j = 0; j < points.size(); ++j) {
-        if (j == 0)
-            canvas.MoveTo(points[j].x, points[j].y);
-        else
-            canvas.LineTo(points[j].x, points[j].y);
-    }
+    // One path through the curve's points.
+    std::vector<QPoint> points;
+    for (const CurvePoint& p : WheelCurve(s, N, chartMaximum)) points.emplace_back(p.x, p.y);
+    canvas.Polyline(points.data(), static_cast<int>(points.size()));
     pen = saved;
 }
 
