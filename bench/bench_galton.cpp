@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPainter>
 #include <QWindow>
 
+#include "bench_fill.h"
 #include "frame/Widgets.h"
+#include "simulations/NagelbrettDraw.h"
 #include "simulations/NagelbrettModel.h"
 #include "simulations/NagelbrettU.h"
 #include "toolkit/GlobalU.h"
@@ -76,3 +79,27 @@ static void GaltonRun1000Balls(benchmark::State& state) {
     SetRandomSource(nullptr);
 }
 BENCHMARK(GaltonRun1000Balls)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A full repaint of the board's paint box after a run of 200 balls (R = 10,
+// coefficients shown), beside a fill of the same area.
+static void GaltonBoardRepaint(benchmark::State& state) {
+    GaltonBoard b;
+    b.PinRows = 10;
+    b.RightProbability = 0.5f;
+    b.ShowCoefficients = true;
+    b.Balls = 200;
+    ResetBall(b);
+    EngineRandom random(3);
+    RunGaltonBoard(b, random, GaltonRunSteps{[] {}, [] {}, [] {}, [](std::int32_t) { return true; }});
+    const QColor grey(239, 239, 239);
+    const QImage snapshot = MakeBoardSnapshot(b, grey, 1);
+    const BallSprite sprite = SpriteFor(MakeBallPicture(1), MakeBallMask(1), MakeBallPicture(2), MakeBallMask(2), 1);
+    QImage image(GaltonBoxWidth, GaltonBoxHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.fillRect(image.rect(), grey);
+        DrawGaltonPicture(p, b, snapshot, sprite);
+    }
+}
+BENCHMARK(GaltonBoardRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fill, galton/1005x609, QSize(GaltonBoxWidth, GaltonBoxHeight))->Unit(benchmark::kMicrosecond);

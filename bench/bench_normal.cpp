@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "distributions/NormalDraw.h"
+#include "bench_fill.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FloodFill.h"
 #include "toolkit/FontU.h"
@@ -26,9 +27,22 @@ NormalState ShadedChoiceSix() {
 
 }  // namespace
 
-// One full repaint of the normal graph with the shaded result of choice 6.
+// One full repaint of the normal graph with the shaded result of choice 6,
+// with the window's cache of still layer and shading.
 static void NormalGraphRepaint(benchmark::State& state) {
-    InitPalette();
+    const NormalState s = ShadedChoiceSix();
+    QImage image(NormalGraphSize, QImage::Format_RGB32);
+    NormalGraphCache cache;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintNormalGraph(painter, s, &cache);
+    }
+}
+BENCHMARK(NormalGraphRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fill, normal/1005x560, NormalGraphSize)->Unit(benchmark::kMicrosecond);
+
+// The same picture drawn afresh every time, as a document gets it.
+static void NormalGraphDrawnAfresh(benchmark::State& state) {
     const NormalState s = ShadedChoiceSix();
     QImage image(NormalGraphSize, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -36,11 +50,10 @@ static void NormalGraphRepaint(benchmark::State& state) {
         PaintNormalGraph(painter, s);
     }
 }
-BENCHMARK(NormalGraphRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NormalGraphDrawnAfresh)->Unit(benchmark::kMicrosecond);
 
 // The flood fill alone: the area of choice 6 in the drawn picture.
 static void NormalFloodFill(benchmark::State& state) {
-    InitPalette();
     NormalState s = ShadedChoiceSix();
     s.NormalResultValid = false;
     QImage picture(NormalGraphSize, QImage::Format_RGB32);
@@ -51,7 +64,7 @@ static void NormalFloodFill(benchmark::State& state) {
         Canvas canvas(painter, Qt::white);
         DrawNormalBoundLines(canvas, s, 50, 5, 510, 930);
     }
-    const QRgb apricot = Colors().ColorApricot.rgb();
+    const QRgb apricot = Rgb::Apricot.rgb();
     std::size_t spans = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench_fill.h"
 #include "frame/RunController.h"
 #include "simulations/GluecksradDraw.h"
 #include "simulations/GluecksradModel.h"
@@ -11,6 +12,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalU.h"
+#include "toolkit/LayerCache.h"
 #include "toolkit/Random.h"
 
 using namespace zenoval;
@@ -43,7 +45,6 @@ BENCHMARK(WheelModelSpins);
 
 // One step of a run: the bar of k into the chart and the four cells into the table.
 static void WheelDrawStep(benchmark::State& state) {
-    InitPalette();
     WheelState s = StartValues(20, 180);
     const std::int32_t top = WheelChartMaximum(s, 10000);
     QImage chart(WheelChartSize, QImage::Format_RGB32), table(WheelTableSize, QImage::Format_RGB32);
@@ -66,6 +67,53 @@ static void WheelDrawStep(benchmark::State& state) {
 }
 BENCHMARK(WheelDrawStep)->Unit(benchmark::kMicrosecond);
 
+namespace {
+// A wheel after 10000 repetitions of 20 spins at 180 degrees, with the curve.
+struct WheelAfterRun {
+    WheelState s;
+    std::int32_t N = 10000, top = 0;
+    WheelAfterRun() {
+        s.WheelSpins = 20;
+        s.SectorAngle = 180;
+        s.ShowDistribution = true;
+        FillWheelPercent(s);
+        ClearCounts(s);
+        EngineRandom engine(5);
+        for (int i = 0; i < 10000; ++i) RunRepetition(s, engine);
+        top = WheelChartMaximum(s, N);
+    }
+};
+}  // namespace
+
+// Full repaints of the table and of the chart, each beside a fill of its area.
+static void WheelTableRepaint(benchmark::State& state) {
+    const WheelAfterRun run;
+    QImage image(WheelTableSize, QImage::Format_RGB32);
+    LayerCache still;  // kept by the paint box, as on the screen
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        Canvas canvas(p, Qt::white);
+        PaintWheelTable(canvas, run.s, run.N, run.N, true, &still);
+    }
+}
+BENCHMARK(WheelTableRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fill, wheel_table/396x586, WheelTableSize)->Unit(benchmark::kMicrosecond);
+
+static void WheelChartRepaint(benchmark::State& state) {
+    const WheelAfterRun run;
+    QImage image(WheelChartSize, QImage::Format_RGB32);
+    LayerCache still;  // kept by the paint box, as on the screen
+    for (auto _ : state) {
+        QPainter p(&image);
+        p.fillRect(image.rect(), Qt::white);
+        Canvas canvas(p, Qt::white);
+        PaintWheelChart(canvas, run.s, run.N, run.top, true, &still);
+    }
+}
+BENCHMARK(WheelChartRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Fill, wheel_chart/586x586, WheelChartSize)->Unit(benchmark::kMicrosecond);
+
 // A whole run in the window: N = 10000, n = 20, alpha = 180, no delay, with
 // all its drawing and event processing. Target: at most 1 s.
 static void WheelWholeRun(benchmark::State& state) {
@@ -74,7 +122,6 @@ static void WheelWholeRun(benchmark::State& state) {
     QApplication::processEvents();
     EngineRandom engine(99);
     SetRandomSource(&engine);
-    InitPalette();
     for (auto _ : state) {
         window.TakeStartValues({WheelSettings{180, 20, false, 0}, 10000});
         window.SimulationClick();

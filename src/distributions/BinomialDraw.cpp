@@ -1,11 +1,15 @@
 #include "BinomialDraw.h"
 
+#include <vector>
+
 #include "toolkit/Canvas.h"
 #include "toolkit/EventDraw.h"
 #include "toolkit/FixedText.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
+#include "toolkit/GraphFrame.h"
+#include "toolkit/LayerCache.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
@@ -15,43 +19,34 @@ const QColor& Blue = Rgb::BarEven;
 const QColor& LightBlue = Rgb::BarOdd;
 const QColor& Red = Rgb::EventEven;
 const QColor& LightRed = Rgb::EventOdd;
-const QColor& Navy = Rgb::Navy;
-const QColor& Green = Rgb::Green;
-const QColor& Maroon = Rgb::Maroon;
+using Rgb::Green;
+using Rgb::Maroon;
+using Rgb::Navy;
 
 QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 
+// k = 0 stands 20 pixels right of the vertical axis, 9 pixels per step of
+// k; 0,02 of probability is 36 pixels.
+GraphFrame Frame(int x0, int y0, int height, int width) {
+    return MakeGraphFrame(x0, y0, width, height, -20.0f / 9.0f, 9, 1800);
+}
+
 }  // namespace
 
-int BinomialX(long double k, int x0) { return RoundHalfEven(x0 + 20 + 9 * k); }
+int BinomialX(long double k, int x0) { return Frame(x0, 0, 510, 930).X(k); }
 
-int BinomialBarHeight(long double v) { return RoundHalfEven(v * 36 / 0.02L); }
+int BinomialBarHeight(long double v) { return Frame(50, 5, 510, 930).Height(v); }
 
 void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width) {
-    const int axisY = y0 + height;
+    const GraphFrame f = Frame(x0, y0, height, width);
+    const int axisY = f.AxisY();
     canvas.SetBrushColor(Qt::white);
     canvas.FillRect(0, 0, BinomialGraphSize.width(), BinomialGraphSize.height());
-    Canvas::PenState& pen = canvas.Pen();
-    pen.width = 2;
-    pen.color = Qt::black;
-    pen.style = Canvas::PenStyle::Solid;
-    canvas.MoveTo(x0, y0);
-    canvas.LineTo(x0, axisY);
-    canvas.LineTo(x0 + width, axisY);
-    for (int i = 0; i <= 20; ++i)
-        DrawCenteredText(canvas, true, x0 + 20 + 45 * i, axisY + 10, Blue, Qt::white, 12, true, TableFontName,
-                         QString::number(5 * i));
+    DrawGraphAxes(canvas, f);
+    DrawGraphXLabels(canvas, f, 0, 5, 21, 10, Blue, true, [](int k) { return QString::number(k); });
     canvas.SetBrushClear();
-    pen.width = 1;
-    pen.style = Canvas::PenStyle::Dot;
-    float v = 0.02f;
-    for (int j = 1; j <= 14; ++j) {
-        const int y = axisY - 36 * j;
-        canvas.MoveTo(x0 - 5, y);
-        canvas.LineTo(x0 + width, y);
-        DrawCenteredText(canvas, false, x0 - 25, y, Qt::black, Qt::white, 12, true, TableFontName, Fixed(v, 2));
-        v = static_cast<float>(static_cast<long double>(v) + 0.02L);
-    }
+    DrawGraphGrid(canvas, f, 0.02L, 14);
+    DrawGraphYLabels(canvas, f, 0.02L, 14);
     DrawCenteredText(canvas, true, x0 + 35, y0 + 5, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("P(H=k)"));
     DrawCenteredText(canvas, false, x0 - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
@@ -61,7 +56,8 @@ void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width) {
 }
 
 void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width) {
-    const int axisY = y0 + height;
+    const GraphFrame f = Frame(x0, y0, height, width);
+    const int axisY = f.AxisY();
     const bool highlight = s.BinomialResultValid && IsEventChoice(s.BinomialChoice);
     for (int k = 0; k < BinomTableSize; ++k) {
         const bool even = k % 2 == 0;
@@ -69,13 +65,13 @@ void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y
         if (highlight && EventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k))
             colour = even ? Red : LightRed;
         canvas.SetBrushColor(colour);
-        const int x = BinomialX(k, x0);
-        canvas.FillRect(x - 4, axisY, x + 5, axisY - BinomialBarHeight(s.BinomialTable[static_cast<size_t>(k)]));
+        const int x = f.X(k);
+        canvas.FillRect(x - 4, axisY, x + 5, f.Y(s.BinomialTable[static_cast<size_t>(k)]));
     }
     canvas.SetBrushClear();
     auto marker = [&](long double at, const QColor& colour, const QString& letter) {
-        const int x = BinomialX(at, x0);
-        canvas.Pen().color = colour;
+        const int x = f.X(at);
+        canvas.Pen() = Canvas::PenState{colour, 1, Canvas::PenStyle::Dot};
         canvas.MoveTo(x, axisY);
         canvas.LineTo(x, axisY + 25);
         DrawCenteredText(canvas, false, x, axisY + 30, colour, Qt::white, 12, true, QStringLiteral("Symbol"), letter);
@@ -86,25 +82,26 @@ void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y
     if (s.CurveVisible) DrawBinomialCurve(canvas, s, x0, y0, height, width);
 }
 
-void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int /*width*/) {
+void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width) {
     if (!s.CurveVisible) return;
-    const int axisY = y0 + height;
+    const GraphFrame f = Frame(x0, y0, height, width);
     Canvas::PenState& pen = canvas.Pen();
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
-    pen.color = Colors().ColorCrimson;
+    pen.color = Rgb::Crimson;
+    // One point per pixel column from k = 0 to k = n, drawn as one path.
+    std::vector<QPoint> points(static_cast<std::size_t>(9 * s.BinomialN + 1));
     for (int i = 0; i <= 9 * s.BinomialN; ++i) {
         const float t = static_cast<float>(i * 5 / 45.0L);
-        const int y = axisY - BinomialBarHeight(NormalDensity(s.BinomialN, s.BinomialP, t));
-        const int x = x0 + 20 + i;
-        if (i == 0) canvas.MoveTo(x, y);
-        canvas.LineTo(x, y);
+        points[static_cast<std::size_t>(i)] = QPoint(f.X(0) + i, f.Y(NormalDensity(s.BinomialN, s.BinomialP, t)));
     }
+    canvas.Polyline(points.data(), static_cast<int>(points.size()));
 }
 
-void PaintBinomialGraph(Canvas& canvas, const BinomialState& s) {
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still) {
     const BinomialFrame f = BinomialGraphFrame;
-    DrawBinomialAxes(canvas, f.x0, f.y0, f.height, f.width);
+    PaintStillLayer(canvas, still, BinomialGraphSize, 0,
+                    [&f](Canvas& c) { DrawBinomialAxes(c, f.x0, f.y0, f.height, f.width); });
     DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width);
 }
 

@@ -9,6 +9,7 @@
 namespace zenoval {
 
 class Canvas;
+class LayerCache;
 
 inline constexpr QSize BinomialGraphSize{1005, 560};
 
@@ -26,8 +27,9 @@ struct BinomialFrame {
 };
 inline constexpr BinomialFrame BinomialGraphFrame{};
 
-// Paint handlers' bodies.
-void PaintBinomialGraph(Canvas& canvas, const BinomialState& s);
+// Paint handlers' bodies. The graph's still layer (axes, grid, labels)
+// comes from the cache when one is given.
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still = nullptr);
 void PaintBinomialMu(Canvas& canvas, const BinomialState& s);
 void PaintBinomialSigma(Canvas& canvas, const BinomialState& s);
 void PaintBinomialResult(Canvas& canvas, const BinomialState& s);

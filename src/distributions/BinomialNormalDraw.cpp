@@ -3,26 +3,34 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/FixedText.h"
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
+#include "toolkit/GraphFrame.h"
+#include "toolkit/LayerCache.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
 namespace {
 
-const QColor BarA(51, 102, 204);
-const QColor BarB(85, 136, 238);
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
+using Rgb::Green;
+using Rgb::Navy;
+using Rgb::Red;
 
 // 0,02 of probability is 36 pixels in views 1 and 2; 0,04 is 48 in view 3.
-constexpr long double KPixelsPerUnit = 36 / 0.02L;
-constexpr long double ZPixelsPerUnit = 48 / 0.04L;
+constexpr int KPixelsPerUnit = 1800;
+constexpr int ZPixelsPerUnit = 1200;
+
+// A view's graph frame: on the k scale k = 0 stands 20 pixels right of the
+// vertical axis, 11 pixels per step of k (views 2 and 3 place their columns
+// from the centre column instead).
+GraphFrame Graph(const TransitionFrame& f, int unitY = KPixelsPerUnit) {
+    return MakeGraphFrame(f.x0, f.y0, f.width, f.height, -20.0f / 11.0f, 11, unitY);
+}
 
 QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 
@@ -74,39 +82,29 @@ void Symbolic(Canvas& canvas, const QString& text, int x, int y, const QColor& c
 }
 
 // White background and the two axes, 2 pixels wide.
-void Background(Canvas& canvas, const TransitionFrame& f) {
+void Background(Canvas& canvas, const GraphFrame& f) {
     canvas.SetBrushColor(Qt::white);
     canvas.FillRect(0, 0, TransitionAreaWidth, TransitionAreaHeight);
-    SolidPen(canvas, Qt::black, 2);
-    canvas.MoveTo(f.x0, f.y0);
-    canvas.LineTo(f.x0, f.AxisY());
-    canvas.LineTo(f.x0 + f.width, f.AxisY());
+    DrawGraphAxes(canvas, f);
 }
 
-// Dotted grid lines every `spacing` pixels with their labels step, 2 step, ...
-void Grid(Canvas& canvas, const TransitionFrame& f, int lines, int spacing, float step) {
+// Dotted grid lines at step, 2 step, ... with their labels.
+void Grid(Canvas& canvas, const GraphFrame& f, int lines, long double step) {
     canvas.SetBrushClear();
-    float v = step;
-    for (int j = 1; j <= lines; ++j) {
-        const int y = f.AxisY() - spacing * j;
-        DottedPen(canvas, Qt::black);
-        canvas.MoveTo(f.x0 - 5, y);
-        canvas.LineTo(f.x0 + f.width, y);
-        Centred(canvas, false, f.x0 - 25, y, Qt::black, Fixed(v, 2));
-        v = static_cast<float>(static_cast<long double>(v) + step);
-    }
+    DrawGraphGrid(canvas, f, step, lines);
+    DrawGraphYLabels(canvas, f, step, lines);
 }
 
-int KHeight(float b) { return RoundHalfEven(b * KPixelsPerUnit); }
-
-// A line through count points: a move to the first, lines to the others.
+// A line through count points, drawn as one path including its last point.
 template <class Point>
 void Polyline(Canvas& canvas, int count, Point point) {
+    std::vector<QPoint> points;
+    points.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const auto [x, y] = point(i);
-        if (i == 0) canvas.MoveTo(x, y);
-        canvas.LineTo(x, y);
+        points.emplace_back(x, y);
     }
+    canvas.Polyline(points.data(), count);
 }
 
 }  // namespace
@@ -124,23 +122,24 @@ TransitionFrame FrameOf(TransitionView view) {
 
 void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFrame& f) {
     const int axisY = f.AxisY();
-    Background(canvas, f);
-    for (int j = 0; j <= 16; ++j)
-        Centred(canvas, true, f.x0 + 20 + 55 * j, axisY + 10, BarA, QString::number(5 * j));
-    Grid(canvas, f, 14, 36, 0.02f);
+    const GraphFrame g = Graph(f);
+    Background(canvas, g);
+    DrawGraphXLabels(canvas, g, 0, 5, 17, 10, Rgb::BarEven, true, [](int k) { return QString::number(k); });
+    Grid(canvas, g, 14, 0.02L);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, BarA, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QStringLiteral("k–Skala"));
 }
 
 void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     const int axisY = f.AxisY();
+    const GraphFrame g = Graph(f);
     for (int k = 0; k < BinomTableSize; ++k) {
-        const int left = f.x0 + 15 + 11 * k;
-        Bar(canvas, k % 2 == 0 ? BarA : BarB, left, left + 11, axisY, KHeight(TableAt(s, k)));
+        const int left = g.X(k) - 5;
+        Bar(canvas, k % 2 == 0 ? Rgb::BarEven : Rgb::BarOdd, left, left + 11, axisY, g.Height(TableAt(s, k)));
     }
     canvas.SetBrushClear();
-    const auto x = [&](long double t) { return RoundHalfEven(f.x0 + 20 + 11 * t); };
+    const auto x = [&](long double t) { return g.X(t); };
     const auto mark = [&](long double t, const QColor& colour, const QString& letter) {
         MarkLine(canvas, colour, x(t), axisY, 25);
         Centred(canvas, false, x(t), axisY + 30, colour, letter, QStringLiteral("Symbol"));
@@ -154,11 +153,11 @@ void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
 
 void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
-    SolidPen(canvas, Colors().ColorCrimson, 2);
-    const int axisY = f.AxisY();
+    SolidPen(canvas, Rgb::Crimson, 2);
+    const GraphFrame g = Graph(f);
     Polyline(canvas, 11 * s.TransitionN + 1, [&](int i) {
         const float k = static_cast<float>(5.0L * i / 55);
-        return std::pair{f.x0 + 20 + i, axisY - KHeight(NormalDensity(s.TransitionN, s.TransitionP, k))};
+        return std::pair{g.X(0) + i, g.Y(NormalDensity(s.TransitionN, s.TransitionP, k))};
     });
 }
 
@@ -175,35 +174,49 @@ MuColumn MuFixedColumn(const TransitionState& s) {
 }
 }  // namespace
 
-void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+namespace {
+// View 2's k labels every fifth k, placed about mu.
+void DrawMuFixedLabels(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     const int axisY = f.AxisY();
-    Background(canvas, f);
     const auto [m, xm] = MuFixedColumn(s);
-    const auto label = [&](int k, int x) { Centred(canvas, false, x, axisY + 9, BarA, QString::number(k)); };
+    const auto label = [&](int k, int x) { Centred(canvas, false, x, axisY + 9, Rgb::BarEven, QString::number(k)); };
     if (m % 5 == 0) label(m, xm);
     for (int j = 1; j <= 16; ++j) {
         if (m - j >= 0 && (m - j) % 5 == 0) label(m - j, xm - 20 * j);
         if ((m + j) % 5 == 0) label(m + j, xm + 20 * j);
     }
-    Grid(canvas, f, 13, 36, 0.02f);
+}
+
+void DrawMuFixedStill(Canvas& canvas, const TransitionFrame& f) {
+    const int axisY = f.AxisY();
+    const GraphFrame g = Graph(f);
+    Background(canvas, g);
+    Grid(canvas, g, 13, 0.02L);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, BarA, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, QStringLiteral("k–Skala"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
+}
+}  // namespace
+
+void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+    DrawMuFixedStill(canvas, f);
+    DrawMuFixedLabels(canvas, s, f);
 }
 
 void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     const int axisY = f.AxisY();
     const int xc = s.TransitionCentreX;
     const auto [m, xm] = MuFixedColumn(s);
+    const GraphFrame g = Graph(f);
     const auto bar = [&](int k, int x, const QColor& colour) {
-        Bar(canvas, colour, x - 10, x + 10, axisY, KHeight(TableAt(s, k)));
+        Bar(canvas, colour, x - 10, x + 10, axisY, g.Height(TableAt(s, k)));
     };
     bool a = true;
-    bar(m, xm, BarA);
+    bar(m, xm, Rgb::BarEven);
     for (int j = 1; j <= 16; ++j) {
         a = !a;
-        const QColor& colour = a ? BarA : BarB;
+        const QColor& colour = a ? Rgb::BarEven : Rgb::BarOdd;
         if (m - j >= 0) bar(m - j, xm - 20 * j, colour);
         bar(m + j, xm + 20 * j, colour);
     }
@@ -230,8 +243,8 @@ void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const Transi
 
 void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
-    SolidPen(canvas, Colors().ColorCrimson, 2);
-    const int axisY = f.AxisY();
+    SolidPen(canvas, Rgb::Crimson, 2);
+    const GraphFrame g = Graph(f);
     const int xc = s.TransitionCentreX;
     const float mu = s.TransitionMu, sigma = s.TransitionSigma;
     // Half widths of 4 sigma on the k scale, in single precision.
@@ -241,7 +254,7 @@ void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const Transition
         float k = mu;
         const int count = std::abs(end - xc) + 1;
         Polyline(canvas, count, [&](int i) {
-            const int y = axisY - KHeight(NormalDensity(s.TransitionN, s.TransitionP, k));
+            const int y = g.Y(NormalDensity(s.TransitionN, s.TransitionP, k));
             k = direction > 0 ? k + 0.05f : k - 0.05f;
             return std::pair{xc + direction * i, y};
         });
@@ -254,11 +267,12 @@ void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const Transition
 
 void DrawZScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFrame& f) {
     const int axisY = f.AxisY();
-    Background(canvas, f);
-    Grid(canvas, f, 10, 48, 0.04f);
+    const GraphFrame g = Graph(f, ZPixelsPerUnit);
+    Background(canvas, g);
+    Grid(canvas, g, 10, 0.04L);
     Symbolic(canvas, QStringLiteral("~s·P(H=k)"), f.x0 + 10, f.y0, Qt::black);
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, BarA, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, Rgb::BarEven, QStringLiteral("k–Skala"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
 }
 
@@ -270,18 +284,19 @@ void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
         const float u = static_cast<float>(100.0L / sigma);
         const int m = NearestHalfDown(s.TransitionMu);
         const int xm = xc - RoundHalfEven((static_cast<long double>(s.TransitionMu) - m) * u);
-        const auto height = [&](int k) { return RoundHalfEven(ZPixelsPerUnit * sigma * TableAt(s, k)); };
-        const auto label = [&](int k, int x) { Centred(canvas, true, x, axisY + 10, BarA, QString::number(k)); };
+        const GraphFrame g = Graph(f, ZPixelsPerUnit);
+        const auto height = [&](int k) { return g.Height(sigma * TableAt(s, k)); };
+        const auto label = [&](int k, int x) { Centred(canvas, true, x, axisY + 10, Rgb::BarEven, QString::number(k)); };
 
         const long double halfU = static_cast<long double>(u) / 2;
         bool a = true;
-        Bar(canvas, BarA, xm - RoundHalfEven(halfU), xm + RoundHalfEven(halfU), axisY, height(m));
+        Bar(canvas, Rgb::BarEven, xm - RoundHalfEven(halfU), xm + RoundHalfEven(halfU), axisY, height(m));
         if (m % 5 == 0) label(m, xm);
         float off = 0;
         for (int j = 1; j <= 15; ++j) {
             off = static_cast<float>(static_cast<long double>(off) + u);
             a = !a;
-            const QColor& colour = a ? BarA : BarB;
+            const QColor& colour = a ? Rgb::BarEven : Rgb::BarOdd;
             if (m - j >= 0)
                 Bar(canvas, colour, xm - RoundHalfEven(off + halfU), xm - RoundHalfEven(off - halfU), axisY,
                     height(m - j));
@@ -317,36 +332,42 @@ void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
 void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     if (s.TransitionSigma <= 0) return;
     SolidPen(canvas, Red, 2);
-    const int axisY = f.AxisY();
+    const GraphFrame g = Graph(f, ZPixelsPerUnit);
     const int xc = s.TransitionCentreX;
     const long double sigma = s.TransitionSigma;
     const long double uSigma = static_cast<long double>(static_cast<float>(100.0L / sigma)) * sigma;
     Polyline(canvas, 81, [&](int i) {
         const float z = static_cast<float>((i - 40) / 10.0L);
-        const float y = static_cast<float>(StdNormalDensity(z) * ZPixelsPerUnit);
-        return std::pair{xc + RoundHalfEven(z * uSigma), axisY - RoundHalfEven(y)};
+        const float y = static_cast<float>(StdNormalDensity(z) * g.unitY);
+        return std::pair{xc + RoundHalfEven(z * uSigma), g.AxisY() - RoundHalfEven(y)};
     });
 }
 
 // ---- The window's boxes ----
 
-void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view) {
+void DrawTransitionStill(Canvas& canvas, TransitionView view) {
     canvas.SetBrushColor(Qt::white);
     canvas.FillRect(0, 0, TransitionAreaWidth, TransitionAreaHeight);
     const TransitionFrame f = FrameOf(view);
+    const TransitionState none;  // the still parts do not read the state
     switch (view) {
-        case TransitionView::KScale:
-            DrawKScaleAxes(canvas, s, f);
-            DrawKScaleHistogram(canvas, s, f);
-            break;
+        case TransitionView::KScale: DrawKScaleAxes(canvas, none, f); break;
+        case TransitionView::MuFixed: DrawMuFixedStill(canvas, f); break;
+        case TransitionView::ZScale: DrawZScaleAxes(canvas, none, f); break;
+    }
+}
+
+void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view, LayerCache* still) {
+    PaintStillLayer(canvas, still, TransitionGraphSize, static_cast<int>(view),
+                    [view](Canvas& c) { DrawTransitionStill(c, view); });
+    const TransitionFrame f = FrameOf(view);
+    switch (view) {
+        case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f); break;
         case TransitionView::MuFixed:
-            DrawMuFixedAxes(canvas, s, f);
+            DrawMuFixedLabels(canvas, s, f);
             DrawMuFixedHistogram(canvas, s, f);
             break;
-        case TransitionView::ZScale:
-            DrawZScaleAxes(canvas, s, f);
-            DrawZScaleHistogram(canvas, s, f);
-            break;
+        case TransitionView::ZScale: DrawZScaleHistogram(canvas, s, f); break;
     }
 }
 

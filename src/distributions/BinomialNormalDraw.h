@@ -11,6 +11,7 @@
 namespace zenoval {
 
 class Canvas;
+class LayerCache;
 
 inline constexpr QSize TransitionGraphSize{TransitionAreaWidth, TransitionAreaHeight};
 
@@ -40,8 +41,13 @@ void DrawZScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFr
 void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
 void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
 
-// The whole drawing area of a view.
-void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view);
+// A view's still layer: background, axes, grid, and the labels and texts
+// that do not move with n and p.
+void DrawTransitionStill(Canvas& canvas, TransitionView view);
+// The whole drawing area of a view; the still layer comes from the cache
+// when one is given.
+void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view,
+                          LayerCache* still = nullptr);
 
 // The two heading lines of a view, with their markup.
 struct TransitionHeadingLines {

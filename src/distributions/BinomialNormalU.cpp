@@ -85,7 +85,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     pntGrafik->onPaint = [this](QPainter& p) {
         const auto& s = state_;
         Canvas canvas(p, Qt::white);
-        PaintTransitionGraph(canvas, s, View());
+        PaintTransitionGraph(canvas, s, View(), &pntGrafik->StillLayer());
     };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
@@ -109,7 +109,6 @@ void TfrmBinomialNormal::FormActivate() {
     // Windows opened after this one keep their size: the start window takes
     // the cleared request back.
     SetMaximise(false);
-    InitPalette();
     TransitionState& s = state_;
     s.TransitionCurveVisible = false;
     // p is set before the scroll bars move, so that no picture is drawn with p = 0.

@@ -70,7 +70,7 @@ TfrmBinomial::TfrmBinomial()
     pntGrafik->onPaint = [this](QPainter& p) {
         const auto& s = state_;
         Canvas canvas(p, Qt::white);
-        PaintBinomialGraph(canvas, s);
+        PaintBinomialGraph(canvas, s, &pntGrafik->StillLayer());
     };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });
@@ -87,7 +87,6 @@ TfrmBinomial::TfrmBinomial()
 
 void TfrmBinomial::FormActivate() {
     ModuleWindow::FormActivate();
-    InitPalette();
     BinomialState& s = state_;
     s.CurveVisible = false;
     s.BinomialResultValid = false;

@@ -11,15 +11,16 @@
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
+#include "toolkit/GraphFrame.h"
 #include "toolkit/Probability.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
 namespace {
 
-const QColor Navy(0, 0, 128);
-const QColor Green(0, 128, 0);
-const QColor Maroon(128, 0, 0);
+using Rgb::Green;
+using Rgb::Maroon;
+using Rgb::Navy;
 
 QString Fixed(long double v, int decimals, int precision = 7) { return FixedText(v, decimals, precision); }
 
@@ -28,41 +29,30 @@ QString Dashed(QString text) {
     return text;
 }
 
+// The z scale: z = -3,5 at the vertical axis, 130 pixels per unit of z;
+// 0,05 of sigma P is 50 pixels.
+GraphFrame Frame(int L, int T, int H, int W) { return MakeGraphFrame(L, T, W, H, -3.5f, 130, 1000); }
+GraphFrame Frame(const NormalFrame& f) { return Frame(f.left, f.top, f.height, f.width); }
+
 }  // namespace
 
-int NormalCurveY(int x, const NormalFrame& f) {
-    const int i = x - f.left;
-    const float z = static_cast<float>(i / 130.0L - 3.5L);
-    const float phi = StdNormalDensity(z, DensityPrecision::SingleSteps);
-    return f.top + f.height - RoundHalfEven(static_cast<long double>(phi) * 50 / 0.05L);
+int NormalCurveY(int x, const NormalFrame& nf) {
+    const GraphFrame f = Frame(nf);
+    const float z = static_cast<float>(static_cast<long double>(x - f.left) / f.unitX - 3.5L);
+    return f.Y(StdNormalDensity(z, DensityPrecision::SingleSteps));
 }
 
 void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackground) {
-    const int axisY = T + H;
+    const GraphFrame f = Frame(L, T, H, W);
+    const int axisY = f.AxisY();
     canvas.SetBrushColor(Qt::white);
     if (fillBackground) canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
-    Canvas::PenState& pen = canvas.Pen();
-    pen.width = 2;
-    pen.color = Qt::black;
-    pen.style = Canvas::PenStyle::Solid;
-    canvas.MoveTo(L, T);
-    canvas.LineTo(L, axisY);
-    canvas.LineTo(L + W, axisY);
-    for (int i = 0; i <= 6; ++i)
-        DrawCenteredText(canvas, true, L + 65 + 130 * i, axisY + 10, Maroon, Qt::white, 12, true, TableFontName,
-                         Dashed(QString::number(i - 3)));
+    DrawGraphAxes(canvas, f);
+    DrawGraphXLabels(canvas, f, -3, 1, 7, 10, Maroon, true, [](int z) { return Dashed(QString::number(z)); });
     canvas.SetBrushClear();
-    pen.width = 1;
-    pen.style = Canvas::PenStyle::Dot;
-    float v = 0.05f;
-    for (int j = 1; j <= 10; ++j) {
-        const int y = axisY - 50 * j;
-        canvas.MoveTo(L - 5, y);
-        canvas.LineTo(L + W, y);
-        DrawCenteredText(canvas, false, L - 25, y, Qt::black, Qt::white, 12, true, TableFontName, Fixed(v, 2));
-        v = static_cast<float>(static_cast<long double>(v) + 0.05L);
-    }
-    pen.style = Canvas::PenStyle::Solid;
+    DrawGraphGrid(canvas, f, 0.05L, 10);
+    DrawGraphYLabels(canvas, f, 0.05L, 10);
+    canvas.Pen().style = Canvas::PenStyle::Solid;
     FontSymbolTextOut(canvas, QStringLiteral("~s·P(H=k)"), L + 10, T, Qt::black, 12, true);
     DrawCenteredText(canvas, false, L - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("0"));
@@ -74,8 +64,8 @@ void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackgro
                                          "~m + 3·~s"};
     static const int less[7] = {25, 25, 20, 3, 20, 25, 25};
     for (int i = 0; i <= 6; ++i)
-        FontSymbolTextOut(canvas, QString::fromUtf8(marks[i]), L + 65 + 130 * i - less[i], axisY + 20, Qt::black,
-                          12, true);
+        FontSymbolTextOut(canvas, QString::fromUtf8(marks[i]), f.X(i - 3) - less[i], axisY + 20, Qt::black, 12,
+                          true);
 }
 
 namespace {
@@ -109,29 +99,24 @@ void DrawNormalCurve(Canvas& canvas, int L, int T, int H, int W) {
     Canvas::PenState& pen = canvas.Pen();
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
-    pen.color = Colors().ColorCrimson;
-    // One polyline with joins: the curve stays closed where it is steep, so
-    // a fill under it cannot leak through.
-    QPainter& painter = canvas.Painter();
-    painter.setPen(QPen(pen.color, pen.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-    canvas.MoveTo(points.back().x(), points.back().y());
+    pen.color = Rgb::Crimson;
+    // One polyline with joins, its last column included: the curve stays
+    // closed where it is steep, so a fill under it cannot leak through.
+    canvas.Polyline(points.data(), static_cast<int>(points.size()));
 }
 
-void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, int H, int /*W*/) {
+void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, int H, int W) {
     if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return;
     // Solid black, keeping the width of the curve's pen.
     Canvas::PenState& pen = canvas.Pen();
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
     pen.color = Qt::black;
-    const int axisY = T + H;
-    const int shift = L + 455 - 505;  // the z scale's columns move with the frame
+    const GraphFrame f = Frame(L, T, H, W);
     auto line = [&](float z) {
-        const int x = NormalZX(z) + shift;
-        canvas.MoveTo(x, axisY);
-        canvas.LineTo(x, axisY - 450);
+        const int x = f.X(z);
+        canvas.MoveTo(x, f.AxisY());
+        canvas.LineTo(x, f.Y(0.45L));
     };
     line(s.NormalZ1);
     if (EventOf(s.NormalChoice).shape == EventShape::Between) line(s.NormalZ2);
@@ -139,9 +124,10 @@ void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, in
 
 std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& picture) {
     if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return std::nullopt;
-    const NormalFrame f = NormalGraphFrame;
-    const int seedY = f.top + f.height - 2;
-    const int x1 = NormalZX(s.NormalZ1);
+    const GraphFrame f = Frame(NormalGraphFrame);
+    const int seedY = f.AxisY() - 2;
+    const int right = f.X(3.5L);  // the curve's last column
+    const int x1 = f.X(s.NormalZ1);
     // The columns of the event's area and the seed of its fill.
     int lo = 0, hi = 0, seedX = 0;
     switch (EventOf(s.NormalChoice).shape) {
@@ -153,11 +139,11 @@ std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& pict
         case EventShape::AtLeast:
             if (!(s.NormalZ1 < 3.1f)) return std::nullopt;
             lo = seedX = x1 + 1;
-            hi = f.left + 910;
+            hi = right;
             break;
         case EventShape::Between:
             lo = x1 + 1;
-            hi = seedX = NormalZX(s.NormalZ2) - 2;
+            hi = seedX = f.X(s.NormalZ2) - 2;
             break;
     }
     // A seed pixel is usable when it is white and the curve runs above it:
@@ -165,16 +151,16 @@ std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& pict
     if (lo > hi) return std::nullopt;  // bounds in the wrong order enclose nothing
     const QRgb white = qRgb(255, 255, 255);
     auto usable = [&](int x) {
-        return x >= f.left && x <= f.left + 910 && x < picture.width() && seedY < picture.height() &&
+        return x >= f.left && x <= right && x < picture.width() && seedY < picture.height() &&
                NormalCurveY(x) < seedY && picture.pixel(x, seedY) == white;
     };
     if (usable(seedX)) return QPoint(seedX, seedY);
     // In the tails the seed can lie on the curve or beside its end: start
     // instead from the column of the area nearest the curve's peak, if any.
     lo = std::max(lo, f.left);
-    hi = std::min(hi, f.left + 910);
+    hi = std::min(hi, right);
     if (lo > hi) return std::nullopt;
-    const int peak = std::clamp(f.left + 455, lo, hi);
+    const int peak = std::clamp(f.X(0), lo, hi);
     for (int d = 0; peak - d >= lo || peak + d <= hi; ++d) {
         if (peak - d >= lo && usable(peak - d)) return QPoint(peak - d, seedY);
         if (peak + d <= hi && usable(peak + d)) return QPoint(peak + d, seedY);
@@ -217,30 +203,87 @@ std::vector<FillSpan> NormalShadingSpans(const NormalState& s) {
     QImage outline = ShadingOutline(s);
     const std::optional<QPoint> seed = NormalShadingSeed(s, outline);
     if (!seed) return {};
-    return FloodFill(outline, *seed, qRgb(255, 255, 255), Colors().ColorApricot.rgb());
+    return FloodFill(outline, *seed, qRgb(255, 255, 255), Rgb::Apricot.rgb());
 }
 
-void PaintNormalGraph(QPainter& painter, const NormalState& s) {
+void DrawNormalStill(Canvas& canvas) {
+    const NormalFrame f = NormalGraphFrame;
+    canvas.SetBrushColor(Qt::white);
+    canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
+    DrawNormalAxes(canvas, f.left, f.top, f.height, f.width, false);
+    DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
+}
+
+namespace {
+
+// One region of the runs (sorted into bands), each run cut to the pixels
+// `keep` accepts.
+template <class Keep>
+QRegion RegionOf(std::vector<FillSpan> spans, Keep keep) {
+    std::sort(spans.begin(), spans.end(),
+              [](const FillSpan& a, const FillSpan& b) { return a.y != b.y ? a.y < b.y : a.x1 < b.x1; });
+    std::vector<QRect> rects;
+    rects.reserve(spans.size());
+    for (const FillSpan& span : spans) {
+        int start = -1;
+        for (int x = span.x1; x <= span.x2 + 1; ++x) {
+            const bool in = x <= span.x2 && keep(x, span.y);
+            if (in && start < 0) start = x;
+            if (!in && start >= 0) {
+                rects.emplace_back(start, span.y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+}
+
+void FillShading(QPainter& painter, const QRegion& region) {
+    if (region.isEmpty()) return;
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
+    painter.fillRect(region.boundingRect(), Rgb::Apricot);
+    painter.restore();
+}
+
+// The shading's pixels that the still layer leaves white: there the fill
+// shows, elsewhere (grid dots, the curve) the still layer's own colour.
+QRegion ShadingOverStill(const NormalState& s) {
+    static const QImage still = [] {
+        QImage image(NormalGraphSize, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Canvas canvas(painter, Qt::white);
+        DrawNormalStill(canvas);
+        return image;
+    }();
+    const QRgb white = qRgb(255, 255, 255);
+    return RegionOf(NormalShadingSpans(s), [&](int x, int y) {
+        return still.valid(x, y) && still.pixel(x, y) == white;
+    });
+}
+
+}  // namespace
+
+void PaintNormalGraph(QPainter& painter, const NormalState& s, NormalGraphCache* cache) {
     const NormalFrame f = NormalGraphFrame;
     Canvas canvas(painter, Qt::white);
+    if (cache && PaintsPixels(painter)) {
+        cache->still.Paint(canvas, NormalGraphSize, 0, DrawNormalStill);
+        const NormalGraphCache::Result result{s.NormalResultValid, s.NormalChoice, s.NormalZ1, s.NormalZ2};
+        if (cache->shadingFor != result) {
+            cache->shading = ShadingOverStill(s);
+            cache->shadingFor = result;
+        }
+        FillShading(painter, cache->shading);
+        DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
+        return;
+    }
     canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
     // The shading goes under the picture: it covers only pixels that the
     // picture leaves white, so the grid's dots are drawn on top of it.
-    std::vector<FillSpan> spans = NormalShadingSpans(s);
-    if (!spans.empty()) {
-        // One fill through a region of the runs (sorted into bands).
-        std::sort(spans.begin(), spans.end(),
-                  [](const FillSpan& a, const FillSpan& b) { return a.y != b.y ? a.y < b.y : a.x1 < b.x1; });
-        std::vector<QRect> rects;
-        rects.reserve(spans.size());
-        for (const FillSpan& span : spans) rects.emplace_back(span.x1, span.y, span.x2 - span.x1 + 1, 1);
-        QRegion region;
-        region.setRects(rects.data(), static_cast<int>(rects.size()));
-        painter.save();
-        painter.setClipRegion(region, Qt::IntersectClip);
-        painter.fillRect(region.boundingRect(), Colors().ColorApricot);
-        painter.restore();
-    }
+    FillShading(painter, RegionOf(NormalShadingSpans(s), [](int, int) { return true; }));
     DrawNormalAxes(canvas, f.left, f.top, f.height, f.width, false);
     DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
     DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);

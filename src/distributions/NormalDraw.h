@@ -4,12 +4,14 @@
 // mu and sigma boxes and the result line; and the boxes of its probability
 // dialog.
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 #include <optional>
 #include <vector>
 
 #include "NormalModel.h"
 #include "toolkit/FloodFill.h"
+#include "toolkit/LayerCache.h"
 
 namespace zenoval {
 
@@ -42,9 +44,29 @@ std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& pict
 // the grid's dots aside.
 std::vector<FillSpan> NormalShadingSpans(const NormalState& s);
 
+// What the screen keeps of the graph between repaints: the still layer
+// (axes, grid, texts and the curve, which do not depend on n and p) and the
+// shading of the last result, computed once per result.
+struct NormalGraphCache {
+    struct Result {
+        bool valid;
+        int choice;
+        float z1, z2;
+        bool operator==(const Result&) const = default;
+    };
+    LayerCache still;
+    std::optional<Result> shadingFor;
+    QRegion shading;  // the shaded pixels the still layer leaves white
+};
+
+// The axes, grid, texts and the curve on a white background.
+void DrawNormalStill(Canvas& canvas);
+
 // The whole graph onto any painter (screen, image, printer, PDF): axes,
 // curve and, with an accepted result, the bound lines and the shading.
-void PaintNormalGraph(QPainter& painter, const NormalState& s);
+// With a cache, a painter on pixels copies the still layer and the kept
+// shading; a document is always drawn afresh as vectors.
+void PaintNormalGraph(QPainter& painter, const NormalState& s, NormalGraphCache* cache = nullptr);
 
 void PaintNormalHeading(Canvas& canvas);
 // The heading as one line of plain text, for assistive tools.

@@ -67,7 +67,7 @@ TfrmNormal::TfrmNormal()
     };
 
     pntGrafik = new BufferedPaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), NormalGraphSize));
-    pntGrafik->onDraw = [this](QPainter& p) { PaintNormalGraph(p, state_); };
+    pntGrafik->onDraw = [this](QPainter& p) { PaintNormalGraph(p, state_, &graphCache_); };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
@@ -81,7 +81,6 @@ TfrmNormal::TfrmNormal()
 
 void TfrmNormal::FormActivate() {
     ModuleWindow::FormActivate();
-    InitPalette();
     NormalState& s = state_;
     s.NormalResultValid = false;
     s.NormalN = scrN->value();

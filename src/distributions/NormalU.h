@@ -4,6 +4,7 @@
 // and sigma, and the probability of an event chosen in the probability
 // dialog, looked up in the table of Phi and shaded under the curve.
 #include "NormalModel.h"
+#include "NormalDraw.h"
 #include "frame/ModuleWindow.h"
 
 class QGroupBox;
@@ -50,6 +51,7 @@ private:
     void ParametersChanged();
     TfrmNormalDlg* dialog_ = nullptr;
     NormalState state_;
+    NormalGraphCache graphCache_;  // the graph's still layer and shading on the screen
 };
 
 }  // namespace zenoval

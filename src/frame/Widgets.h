@@ -12,6 +12,7 @@
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
+#include "toolkit/LayerCache.h"
 
 class QAction;
 class QGroupBox;
@@ -34,6 +35,8 @@ public:
     std::function<void(QPainter&)> onPaint;
     std::function<void()> onClick;
     Describe describe;
+    // The still layer of the box's picture, kept for repaints on the screen.
+    LayerCache& StillLayer() { return still_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -42,6 +45,7 @@ protected:
 private:
     QColor background_;
     QString described_;
+    LayerCache still_;
 };
 
 // A paint box that keeps its picture in an image. onDraw draws the whole
@@ -69,6 +73,8 @@ public:
     const QImage& Picture();
     // The picture drawn afresh from the state onto any device (a PDF, a printer).
     void Render(QPainter& painter) const;
+    // The still layer of the box's picture, kept for drawing it on the screen.
+    LayerCache& StillLayer() { return still_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +86,7 @@ private:
     QImage image_;
     bool valid_ = false;
     QString described_;
+    LayerCache still_;
 };
 
 // A label showing a fixed picture that draw paints in logical coordinates.

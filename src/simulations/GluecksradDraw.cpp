@@ -8,6 +8,7 @@
 #include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
+#include "toolkit/LayerCache.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
@@ -28,7 +29,7 @@ QString Share(std::int32_t count, std::int32_t N) {
 std::int32_t Spins(const WheelState& s) { return std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins); }
 
 void FillBar(Canvas& canvas, const BarRect& r) {
-    canvas.SetBrushColor(Colors().ColorIndigo);
+    canvas.SetBrushColor(Rgb::Indigo);
     canvas.FillRect(r.left, r.top, r.right, r.bottom);
 }
 
@@ -53,7 +54,7 @@ void DrawWheelCounts(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
     const std::int32_t n = Spins(s);
     for (std::int32_t k = 0; k <= n; ++k) {
         const std::int32_t h = s.HitCounts[static_cast<std::size_t>(k)];
-        Cell(canvas, true, 1, k + 1, Colors().ColorIndigo, QString::number(h));
+        Cell(canvas, true, 1, k + 1, Rgb::Indigo, QString::number(h));
         Cell(canvas, true, 2, k + 1, Qt::black, Share(h, N));
     }
     Cell(canvas, true, 1, n + 2, Qt::black, QString::number(current));
@@ -87,7 +88,7 @@ void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximu
                          true, QString::fromLatin1(TableFontName), QString::number(j * (chartMaximum / 10)));
     const std::int32_t n = Spins(s);
     for (std::int32_t k = 0; k <= n; ++k)
-        DrawCenteredText(canvas, true, BarCentre(n, k), 563, Colors().ColorIndigo, Qt::white, TextSize, true,
+        DrawCenteredText(canvas, true, BarCentre(n, k), 563, Rgb::Indigo, Qt::white, TextSize, true,
                          QString::fromLatin1(TableFontName), QString::number(k));
 }
 
@@ -102,27 +103,30 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     const Canvas::PenState saved = pen;
     pen.width = 3;
     pen.style = Canvas::PenStyle::Solid;
-    pen.color = Colors().ColorCrimson;
-    const std::vector<CurvePoint> points = WheelCurve(s, N, chartMaximum);
-    for (std::size_t j = 0; j < points.size(); ++j) {
-        if (j == 0)
-            canvas.MoveTo(points[j].x, points[j].y);
-        else
-            canvas.LineTo(points[j].x, points[j].y);
-    }
+    pen.color = Rgb::Crimson;
+    // One path through the curve's points.
+    std::vector<QPoint> points;
+    for (const CurvePoint& p : WheelCurve(s, N, chartMaximum)) points.emplace_back(p.x, p.y);
+    canvas.Polyline(points.data(), static_cast<int>(points.size()));
     pen = saved;
 }
 
-void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent) {
-    canvas.Pen() = Canvas::PenState{};
-    DrawTableGrid(canvas, TableLeft, TableTop, Spins(s) + 3, 4, TableRow, TableColumn, true);
-    DrawWheelTable(canvas, s);
+void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent,
+                     LayerCache* still) {
+    // The fixed part depends on n and alpha only.
+    PaintStillLayer(canvas, still, WheelTableSize, Spins(s) * 361 + s.SectorAngle, [&s](Canvas& c) {
+        c.Pen() = Canvas::PenState{};
+        DrawTableGrid(c, TableLeft, TableTop, Spins(s) + 3, 4, TableRow, TableColumn, true);
+        DrawWheelTable(c, s);
+    });
     if (resultsPresent) DrawWheelCounts(canvas, s, N, current);
 }
 
 void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
-                     bool resultsPresent) {
-    DrawWheelAxes(canvas, s, chartMaximum);
+                     bool resultsPresent, LayerCache* still) {
+    // The axes depend on n and the top value only.
+    PaintStillLayer(canvas, still, WheelChartSize, chartMaximum * (WheelMaxSpins + 1) + Spins(s),
+                    [&s, chartMaximum](Canvas& c) { DrawWheelAxes(c, s, chartMaximum); });
     if (resultsPresent) DrawWheelBars(canvas, s, N, chartMaximum, s.ShowDistribution);
 }
 
@@ -134,7 +138,7 @@ void DrawWheelStepBar(Canvas& canvas, const WheelState& s, std::int32_t k, std::
 
 void DrawWheelStepCells(Canvas& canvas, const WheelState& s, std::int32_t k, std::int32_t i, std::int32_t N) {
     const std::int32_t h = s.HitCounts[static_cast<std::size_t>(k)];
-    Cell(canvas, true, 1, k + 1, Colors().ColorIndigo, QString::number(h));
+    Cell(canvas, true, 1, k + 1, Rgb::Indigo, QString::number(h));
     Cell(canvas, true, 2, k + 1, Qt::black, Share(h, N));
     const std::int32_t bottom = Spins(s) + 2;
     Cell(canvas, true, 1, bottom, Qt::black, QString::number(i));
@@ -156,7 +160,10 @@ QRect WheelStepCellsArea(const WheelState& s, std::int32_t k) {
 
 void DrawWheelPicture(QPainter& painter, std::int32_t sectorAngle, std::int32_t pointerAngle) {
     constexpr int cx = 75, cy = 75;
-    const QRect circle(10, 10, 129, 129);  // the circle's box (10, 10)-(140, 140), right and bottom left out
+    // The circle's box (10, 10)-(140, 140), right and bottom left out: pixels
+    // 10..139, symmetric about the centre (75, 75), with the edges just
+    // inside the box so that the outline keeps to those pixels.
+    const QRectF circle(10.01, 10.01, 129.98, 129.98);
     auto point = [](long double degrees, int r, int sign) {
         const long double rad = degrees * 3.14159265358979323846L / 180;
         const float c = std::cos(static_cast<float>(rad)), s = std::sin(static_cast<float>(rad));

@@ -12,6 +12,7 @@
 namespace zenoval {
 
 class Canvas;
+class LayerCache;
 
 inline constexpr QSize WheelTableSize{396, 586};
 inline constexpr QSize WheelChartSize{586, 586};
@@ -21,12 +22,15 @@ inline constexpr QSize WheelPictureSize{150, 150};
 QString PercentText(long double percent);
 
 // The whole table of accepted start values: grid, fixed part, and the counts
-// of N repetitions (current of them done) when results are present.
-void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent);
+// of N repetitions (current of them done) when results are present. The grid
+// and fixed part come from the cache when one is given.
+void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent,
+                     LayerCache* still = nullptr);
 // The whole chart of accepted start values: axes and scale, and the bars
-// (with the curve) when results are present.
+// (with the curve) when results are present. The axes and scale come from the
+// cache when one is given.
 void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
-                     bool resultsPresent);
+                     bool resultsPresent, LayerCache* still = nullptr);
 
 // What the table and the chart show, as plain text for assistive tools:
 // each row of the table, and the chart's range and highest bar (for a wheel

@@ -55,13 +55,15 @@ TfrmGluecksrad::TfrmGluecksrad()
     pntTab->onDraw = [this](QPainter& p) {
         Canvas canvas(p, Qt::white);
         if (repetitions_ && run_)
-            PaintWheelTable(canvas, wheel_, *repetitions_, run_->CurrentRepetition(), resultsPresent_);
+            PaintWheelTable(canvas, wheel_, *repetitions_, run_->CurrentRepetition(), resultsPresent_,
+                            &pntTab->StillLayer());
     };
     auto* pnlRahmen2 = WhitePanel(c, QStringLiteral("pnlRahmen2"), QRect(420, 120, 590, 590));
     pntGraf = new BufferedPaintBox(pnlRahmen2, QStringLiteral("pntGraf"), QRect(QPoint(2, 2), WheelChartSize));
     pntGraf->onDraw = [this](QPainter& p) {
         Canvas canvas(p, Qt::white);
-        if (repetitions_ && run_) PaintWheelChart(canvas, wheel_, *repetitions_, run_->ChartMaximum(), resultsPresent_);
+        if (repetitions_ && run_) PaintWheelChart(canvas, wheel_, *repetitions_, run_->ChartMaximum(), resultsPresent_,
+                                                       &pntGraf->StillLayer());
     };
 
     AddFormularMenu(QStringLiteral("Glücksrad"));
@@ -143,7 +145,6 @@ void TfrmGluecksrad::TakeStartValues(const StartAnswer<WheelSettings>& answer) {
     s.SectorAngle = settings_.SectorAngle;
     s.WheelSpins = settings_.WheelSpins;
     s.ShowDistribution = settings_.ShowDistribution;
-    InitPalette();
     // A number of repetitions that did not pass the check never starts a run.
     if (!repetitions_ || !RepetitionsValid(*repetitions_)) {
         repetitions_.reset();

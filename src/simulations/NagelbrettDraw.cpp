@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/FontU.h"
 #include "toolkit/FixedText.h"
 #include "toolkit/GlobalDraw.h"
 #include "toolkit/GlobalU.h"
@@ -16,8 +17,8 @@
 namespace zenoval {
 namespace {
 
-const QColor Maroon(128, 0, 0);
-const QColor Navy(0, 0, 128);
+using Rgb::Maroon;
+using Rgb::Navy;
 
 // Inside the ball's disc: pixel (x, y) of a picture 16 * scale wide.
 bool InDisc(int x, int y, int scale) {

@@ -1,6 +1,13 @@
 #include "Canvas.h"
 
+#include <QCoreApplication>
+#include <QPolygon>
+#include <QPaintEngine>
+#include <QTextLayout>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "Rounding.h"
 
@@ -47,7 +54,9 @@ Canvas::Canvas(QPainter& painter, const QColor& surface) : painter_(painter) {
 }
 
 const QFontMetrics& Canvas::Metrics() {
-    if (!cachedFor_ || !(*cachedFor_ == font_)) {
+    // The colour does not change the font: only face, size and boldness do.
+    if (!cachedFor_ || cachedFor_->name != font_.name || cachedFor_->size != font_.size ||
+        cachedFor_->bold != font_.bold) {
         cachedFont_ = MakeFont(font_.name, font_.size, font_.bold);
         cachedMetrics_.emplace(cachedFont_, painter_.device());
         cachedFor_ = font_;
@@ -62,19 +71,70 @@ QString Canvas::Translate(const QString& text) const {
     return out;
 }
 
+namespace {
+// Texts already shaped, by face, size, boldness, the device's resolution and
+// the text. Shaping depends on nothing else, so a text keeps its shape from
+// one paint to the next; the memo is emptied when it grows large.
+using ShapeKey = std::tuple<QString, int, bool, int, QString>;
+std::map<ShapeKey, Canvas::Shaped>& ShapeMemo() {
+    static thread_local std::map<ShapeKey, Canvas::Shaped> memo;
+    // The shapes hold the application's fonts: they go before it does.
+    static const bool cleared = [] {
+        if (QCoreApplication::instance()) qAddPostRoutine([] { ShapeMemo().clear(); });
+        return true;
+    }();
+    (void)cleared;
+    return memo;
+}
+constexpr std::size_t ShapeMemoLimit = 4096;
+}  // namespace
+
+const Canvas::Shaped& Canvas::Shape(const QString& shown) {
+    Metrics();  // the font of the current state
+    const QPaintDevice* device = painter_.device();
+    ShapeKey key{font_.name, font_.size, font_.bold, device ? device->logicalDpiY() : 0, shown};
+    auto& memo = ShapeMemo();
+    const auto found = memo.find(key);
+    if (found != memo.end()) return found->second;
+    if (memo.size() >= ShapeMemoLimit) memo.clear();
+    Shaped shaped;
+    QTextLayout layout(shown, cachedFont_, painter_.device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        shaped.advance = qRound(line.horizontalAdvance());  // trailing spaces included
+        shaped.runs = line.glyphRuns();
+        // The glyphs' positions relative to the baseline.
+        for (QGlyphRun& run : shaped.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= line.ascent();
+            run.setPositions(positions);
+        }
+    }
+    return memo.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
 QSize Canvas::TextExtent(const QString& text) {
     const QFontMetrics& m = Metrics();
-    return {m.horizontalAdvance(Translate(text)), m.height()};
+    return {Shape(Translate(text)).advance, m.height()};
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
     if (onTextOut) onTextOut({x, y, text, font_});
     const QFontMetrics& m = Metrics();
-    const QString shown = Translate(text);
-    if (!brushClear_) painter_.fillRect(QRect(x, y, m.horizontalAdvance(shown), m.height()), brushColor_);
-    painter_.setFont(cachedFont_);
+    const Shaped& shaped = Shape(Translate(text));
+    if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
     painter_.setPen(font_.color);
-    painter_.drawText(QPoint(x, y + m.ascent()), shown);
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (engine && engine->type() != QPaintEngine::Raster) {
+        // Documents (PDF, SVG, printer) get the text as text, so that it can
+        // be found, copied and read there; the shaped glyphs alone carry none.
+        painter_.setFont(cachedFont_);
+        painter_.drawText(QPointF(x, y + m.ascent()), Translate(text));
+        return;
+    }
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -96,6 +156,37 @@ void Canvas::LineTo(int x, int y) {
         const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
         painter_.drawLine(x - sx, y - sy, x0 - sx, y0 - sy);
     }
+}
+
+namespace {
+// One pixel along the longer direction of a segment.
+QPoint UnitStep(QPoint d) {
+    if (std::abs(d.x()) >= std::abs(d.y())) return {d.x() < 0 ? -1 : 1, 0};
+    return {0, d.y() < 0 ? -1 : 1};
+}
+bool Backwards(QPoint step) { return step.x() < 0 || step.y() < 0; }
+}  // namespace
+
+void Canvas::Polyline(const QPoint* points, int count) {
+    if (count <= 0) return;
+    const QPoint first = points[0], last = points[count - 1];
+    MoveTo(last.x(), last.y());
+    // A pixel (x, y) is the square from (x, y) to (x + 1, y + 1): a flat end
+    // at a point covers that point's pixel only when the line arrives from
+    // the right or from below. At an end where it does not, the line goes
+    // on by one pixel, so that both end points are drawn.
+    const QPoint firstStep = count >= 2 ? UnitStep(points[1] - first) : QPoint(1, 0);
+    const QPoint lastStep = count >= 2 ? UnitStep(last - points[count - 2]) : QPoint(1, 0);
+    QPolygon path;
+    path.reserve(count + 2);
+    if (Backwards(firstStep)) path << first - firstStep;
+    for (int i = 0; i < count; ++i) path << points[i];
+    if (!Backwards(lastStep)) path << last + lastStep;
+    QPen pen(pen_.color, pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolyline(path);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QString>
 #include <functional>
@@ -74,6 +76,10 @@ public:
     }
     // A line from the pen position to (x, y), leaving out the end point.
     void LineTo(int x, int y);
+    // A line through the points with the current pen, drawn as one path with
+    // joined corners; unlike LineTo it includes the last point. The pen
+    // position ends on the last point.
+    void Polyline(const QPoint* points, int count);
     // Fills [x1, x2) x [y1, y2) with the brush colour, whatever the corners' order.
     void FillRect(int x1, int y1, int x2, int y2);
     void SetPixel(int x, int y, const QColor& c);
@@ -81,8 +87,18 @@ public:
     std::function<void(const TextOutRecord&)> onTextOut;
 
 private:
+public:
+    // A text shaped once in a font: its glyphs (baseline at y = 0) and its
+    // advance, used both to measure and to draw it.
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        int advance = 0;
+    };
+
+private:
     QString Translate(const QString& text) const;
     const QFontMetrics& Metrics();
+    const Shaped& Shape(const QString& shown);
 
     QPainter& painter_;
     PenState pen_;

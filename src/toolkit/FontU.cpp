@@ -6,18 +6,6 @@
 
 namespace zenoval {
 
-Palette& Colors() {
-    static Palette palette;
-    return palette;
-}
-
-void InitPalette() {
-    Palette& p = Colors();
-    p.ColorIndigo = QColor(40, 30, 116);
-    p.ColorApricot = QColor(255, 220, 153);
-    p.ColorCrimson = QColor(255, 0, 102);
-}
-
 std::int32_t SmallSize(std::int32_t Size) { return RoundHalfEven(Size * 0.75L); }
 
 namespace {

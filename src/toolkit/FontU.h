@@ -1,5 +1,5 @@
 #pragma once
-// The palette and the formula-text renderers with their one-character markup:
+// The fixed colours and the formula-text renderers with their one-character markup:
 // "^" raises and "!" lowers the next character; in FontSymbolTextOut "~"
 // draws the next character in the Symbol font ("m" mu, "s" sigma, "£" <=, "³" >=).
 #include <QColor>
@@ -20,15 +20,11 @@ inline const QColor EventOdd{255, 102, 102};  // ... odd k
 inline const QColor Navy{0, 0, 128};
 inline const QColor Green{0, 128, 0};
 inline const QColor Maroon{128, 0, 0};
+inline const QColor Indigo{40, 30, 116};     // the wheel's bars and counts
+inline const QColor Apricot{255, 220, 153};  // the shaded event under the normal curve
+inline const QColor Crimson{255, 0, 102};    // the normal curves
+inline const QColor Red{255, 0, 0};          // the z scale of the transition views
 }  // namespace Rgb
-
-struct Palette {
-    QColor ColorIndigo = Qt::black;
-    QColor ColorApricot = Qt::black;
-    QColor ColorCrimson = Qt::black;
-};
-Palette& Colors();
-void InitPalette();
 
 // The small size of raised and lowered characters: three quarters of Size,
 // rounded half to even.

@@ -25,7 +25,6 @@ struct Graph : ::testing::Test {
         Paint();
     }
     void Paint() {
-        InitPalette();
         image.fill(Qt::magenta);
         QPainter painter(&image);
         Canvas canvas(painter, Qt::white);
@@ -97,7 +96,7 @@ TEST_F(Graph, CurveOnlyWhenSwitchedOn) {
     s.CurveVisible = true;
     Paint();
     EXPECT_TRUE(ColumnHas(250, 285, 291, crimson));  // peak 0,1262 is 227 pixels up
-    EXPECT_TRUE(ColumnHas(70 + 9 * 40 - 1, 505, 515, crimson));  // spans k = 0..n, end point left out
+    EXPECT_TRUE(ColumnHas(70 + 9 * 40, 505, 515, crimson));  // spans k = 0..n, both ends drawn
     EXPECT_FALSE(ColumnHas(70 + 9 * 40 + 3, 0, 514, crimson));
 }
 
@@ -194,7 +193,6 @@ struct Texts : ::testing::Test {
     QStringList written;
     BinomialState s;
     void SetUp() override {
-        InitPalette();
         canvas.onTextOut = [this](const Canvas::TextOutRecord& r) { written << r.text; };
         s.BinomialN = 40;
         s.BinomialP = 0.3f;

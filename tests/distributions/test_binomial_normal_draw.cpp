@@ -34,7 +34,6 @@ struct Views : ::testing::Test {
         Paint(view);
     }
     void Paint(TransitionView view) {
-        InitPalette();
         texts.clear();
         image.fill(Qt::magenta);
         QPainter painter(&image);

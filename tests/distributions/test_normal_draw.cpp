@@ -27,7 +27,6 @@ struct NormalGraph : ::testing::Test {
     QImage image{NormalGraphSize, QImage::Format_RGB32};
 
     void SetUp() override {
-        InitPalette();
         s.NormalN = 500;
         s.NormalP = 0.5f;
         NormalRecomputeMuSigma(s);
@@ -73,7 +72,7 @@ TEST_F(NormalGraph, CurvePeakAndEnds) {
     EXPECT_EQ(image.pixel(505, 116), Crimson);
     for (int y = 0; y < 115; ++y) EXPECT_NE(image.pixel(505, y), Crimson) << y;
     EXPECT_EQ(image.pixel(55, 514), Crimson);
-    EXPECT_EQ(image.pixel(959, 514), Crimson);
+    EXPECT_EQ(image.pixel(960, 514), Crimson);
     EXPECT_EQ(Count(Apricot), 0);
 }
 

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QImage>
 
+#include "image_compare.h"
 #include "simulations/NagelbrettDraw.h"
+#include "toolkit/Random.h"
 #include "toolkit/Canvas.h"
 
 using namespace zenoval;
@@ -234,4 +236,37 @@ TEST(GaltonSummary, ReadsTheTableColumnByColumn) {
                                                "4 Kugeln; 0 nach rechts: Anzahl 1, simuliert 25,00%, berechnet 25,00%; "
                                                "1 nach rechts: Anzahl 3, simuliert 75,00%, berechnet 50,00%; "
                                                "2 nach rechts: Anzahl 0, simuliert 0,00%, berechnet 25,00%"));
+}
+
+namespace {
+template <class Paint>
+QImage Drawn(QSize size, Paint paint) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    paint(painter);
+    return image;
+}
+}  // namespace
+
+// The board after a seeded run, coefficients and table included, whole.
+TEST(GaltonPictures, BoardAfterASeededRun) {
+    GaltonBoard b;
+    b.PinRows = 8;
+    b.RightProbability = 0.4f;
+    b.ShowCoefficients = true;
+    b.Balls = 50;
+    ResetBall(b);
+    EngineRandom random(3);
+    RunGaltonBoard(b, random, GaltonRunSteps{[] {}, [] {}, [] {}, [](std::int32_t) { return true; }});
+    const QColor grey(239, 239, 239);
+    const QImage snapshot = MakeBoardSnapshot(b, grey, 1);
+    const BallSprite sprite =
+        Sprite();
+    EXPECT_TRUE(testing_images::MatchesReference(Drawn(QSize(GaltonBoxWidth, GaltonBoxHeight),
+                                      [&](QPainter& p) {
+                                          p.fillRect(QRect(0, 0, GaltonBoxWidth, GaltonBoxHeight), grey);
+                                          DrawGaltonPicture(p, b, snapshot, sprite);
+                                      }),
+                                 "galton_board"));
 }

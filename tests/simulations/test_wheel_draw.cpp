@@ -9,9 +9,13 @@
 #include "simulations/GluecksradDraw.h"
 #include "simulations/KennzahlenDraw.h"
 #include "toolkit/Canvas.h"
+#include "image_compare.h"
 #include "toolkit/FontU.h"
+#include "toolkit/LayerCache.h"
+#include "toolkit/Random.h"
 
 using namespace zenoval;
+using testing_images::MatchesReference;
 
 namespace {
 
@@ -25,7 +29,6 @@ struct WheelPictures : ::testing::Test {
     Run g;
     std::vector<Canvas::TextOutRecord> texts;
 
-    void SetUp() override { InitPalette(); }
     void Start(int n, int alpha, int N) {
         s = WheelState{};
         s.WheelSpins = static_cast<std::uint8_t>(n);
@@ -70,7 +73,7 @@ struct WheelPictures : ::testing::Test {
     }
 };
 
-QRgb Indigo() { return Colors().ColorIndigo.rgb(); }
+QRgb Indigo() { return Rgb::Indigo.rgb(); }
 
 }  // namespace
 
@@ -132,7 +135,7 @@ TEST_F(WheelPictures, AxesScaleAndHitLabels) {
     const Canvas::TextOutRecord* k20 = TextAt(533, 563);
     ASSERT_NE(k20, nullptr);
     EXPECT_EQ(k20->text, QStringLiteral("20"));
-    EXPECT_EQ(k20->font.color, Colors().ColorIndigo);
+    EXPECT_EQ(k20->font.color, Rgb::Indigo);
 }
 
 TEST_F(WheelPictures, CurveRunsFrom62To542AfterARun) {
@@ -140,7 +143,7 @@ TEST_F(WheelPictures, CurveRunsFrom62To542AfterARun) {
     s.ShowDistribution = true;
     g.ResultsPresent = true;
     const QImage chart = Chart();
-    const QRgb crimson = Colors().ColorCrimson.rgb();
+    const QRgb crimson = Rgb::Crimson.rgb();
     EXPECT_TRUE(ColumnHas(chart, 62, crimson));
     EXPECT_TRUE(ColumnHas(chart, 302, crimson));
     EXPECT_TRUE(ColumnHas(chart, 541, crimson));  // the line's end point itself is left out
@@ -170,7 +173,7 @@ TEST_F(WheelPictures, TableTextsAndColours) {
     EXPECT_EQ(at(0, 0)->text, QStringLiteral("Ausfall (k)"));
     EXPECT_EQ(at(3, 0)->text, QStringLiteral("P(H = k)"));
     EXPECT_EQ(at(1, 11)->text, QStringLiteral("17"));
-    EXPECT_EQ(at(1, 11)->font.color, Colors().ColorIndigo);
+    EXPECT_EQ(at(1, 11)->font.color, Rgb::Indigo);
     EXPECT_EQ(at(2, 11)->text, QStringLiteral("17,00%"));
     EXPECT_EQ(at(2, 11)->font.color, QColor(Qt::black));
     EXPECT_EQ(at(1, 1)->text, QStringLiteral("0"));
@@ -322,4 +325,100 @@ TEST_F(KeyFigureBoxes, LabelsWithGreekLettersAndTheBarOverX) {
     EXPECT_TRUE(raised);
     // Dotted leaders: every other pixel.
     EXPECT_NE(image.pixel(200, 25), image.pixel(201, 25));
+}
+
+namespace {
+template <class Paint>
+QImage Drawn(QSize size, Paint paint) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    paint(painter);
+    return image;
+}
+}  // namespace
+
+// The table, the chart with its curve and the small wheel, whole.
+TEST_F(WheelPictures, WholePicturesAfterASeededRun) {
+    s = WheelState{};
+    s.WheelSpins = 10;
+    s.SectorAngle = 144;
+    s.ShowDistribution = true;
+    FillWheelPercent(s);
+    ClearCounts(s);
+    EngineRandom random(7);
+    constexpr int N = 200;
+    for (int i = 0; i < N; ++i) RunRepetition(s, random);
+    g = Run{};
+    g.Repetitions = N;
+    g.CurrentRepetition = N;
+    g.ResultsPresent = true;
+    g.ChartMaximum = WheelChartMaximum(s, N);
+    auto canvasOf = [](auto paint) {
+        return [paint](QPainter& p) {
+            p.fillRect(QRect(0, 0, 1000, 1000), Qt::white);
+            Canvas canvas(p, Qt::white);
+            paint(canvas);
+        };
+    };
+    EXPECT_TRUE(MatchesReference(
+        Drawn(WheelTableSize, canvasOf([&](Canvas& c) { PaintWheelTable(c, s, g.Repetitions, g.CurrentRepetition, g.ResultsPresent); })), "wheel_table"));
+    EXPECT_TRUE(MatchesReference(
+        Drawn(WheelChartSize, canvasOf([&](Canvas& c) { PaintWheelChart(c, s, g.Repetitions, g.ChartMaximum, g.ResultsPresent); })), "wheel_chart"));
+    // Repaints through kept still layers give the same pictures, also after
+    // other start values were shown in between.
+    LayerCache table, chart;
+    const WheelState shown = s;
+    s.WheelSpins = 12;
+    s.SectorAngle = 90;
+    g.ChartMaximum = 100;
+    Drawn(WheelTableSize, canvasOf([&](Canvas& c) { PaintWheelTable(c, s, g.Repetitions, g.CurrentRepetition, g.ResultsPresent, &table); }));
+    Drawn(WheelChartSize, canvasOf([&](Canvas& c) { PaintWheelChart(c, s, g.Repetitions, g.ChartMaximum, g.ResultsPresent, &chart); }));
+    s = shown;
+    g.ChartMaximum = WheelChartMaximum(s, N);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(MatchesReference(
+            Drawn(WheelTableSize, canvasOf([&](Canvas& c) { PaintWheelTable(c, s, g.Repetitions, g.CurrentRepetition, g.ResultsPresent, &table); })), "wheel_table"));
+        EXPECT_TRUE(MatchesReference(
+            Drawn(WheelChartSize, canvasOf([&](Canvas& c) { PaintWheelChart(c, s, g.Repetitions, g.ChartMaximum, g.ResultsPresent, &chart); })), "wheel_chart"));
+        EXPECT_EQ(table.LastPaintCopied(), pass == 1);
+        EXPECT_EQ(chart.LastPaintCopied(), pass == 1);
+    }
+    EXPECT_TRUE(MatchesReference(Drawn(WheelPictureSize,
+                                      [](QPainter& p) {
+                                          p.fillRect(QRect(0, 0, 150, 150), Qt::white);
+                                          DrawWheelPicture(p, 144, 30);
+                                      }),
+                                 "wheel_picture"));
+}
+
+// The circle fills its box (10, 10)-(140, 140) without the right and bottom
+// edge, 10..139 both ways about the centre (75, 75): the dividers at 0 and
+// 180 degrees lie on row 75, the ones at 90 and 270 degrees on column 75.
+TEST(WheelPicture, CircleCoversItsBoxAboutTheCentre) {
+    for (const int alpha : {90, 180, 270, 360}) {
+        const QImage image = Drawn(WheelPictureSize, [alpha](QPainter& p) {
+            p.fillRect(QRect(0, 0, 150, 150), Qt::white);
+            DrawWheelPicture(p, alpha, 45);
+        });
+        const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
+        int left = 150, right = -1, top = 150, bottom = -1;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 150; ++x)
+                if (image.pixel(x, y) != white) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_EQ(left, 10) << alpha;
+        EXPECT_EQ(right, 139) << alpha;
+        EXPECT_EQ(top, 10) << alpha;
+        EXPECT_EQ(bottom, 139) << alpha;
+        // The divider at 0 degrees runs from the pointer's hub to the rim on row 75.
+        if (alpha < 360)
+            for (int x = 100; x <= 138; ++x) EXPECT_EQ(image.pixel(x, 75), black) << alpha << " at " << x;
+        if (alpha == 180)
+            for (int x = 11; x <= 50; ++x) EXPECT_EQ(image.pixel(x, 75), black) << "180 at " << x;
+        if (alpha == 90)
+            for (int y = 11; y <= 50; ++y) EXPECT_EQ(image.pixel(75, y), black) << "90 at " << y;
+    }
 }

@@ -313,14 +313,14 @@ TEST_F(WheelWindow, AllMissesAndAllHits) {
     EXPECT_EQ(s.HitCounts[0], 200);
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(s.HitCounts[k], 0);
     QImage chart = Shown(window.pntGraf);
-    EXPECT_EQ(chart.pixel(BarCentre(20, 0), 548), Colors().ColorIndigo.rgb());
+    EXPECT_EQ(chart.pixel(BarCentre(20, 0), 548), Rgb::Indigo.rgb());
     EXPECT_EQ(chart.pixel(BarCentre(20, 1), 548), qRgb(255, 255, 255));
     Startwerte(Values(360, 20, QStringLiteral("200")));
     window.SimulationClick();
     EXPECT_EQ(s.HitCounts[20], 200);
     EXPECT_EQ(s.HitCounts[0], 0);
     chart = Shown(window.pntGraf);
-    EXPECT_EQ(chart.pixel(BarCentre(20, 20), 548), Colors().ColorIndigo.rgb());
+    EXPECT_EQ(chart.pixel(BarCentre(20, 20), 548), Rgb::Indigo.rgb());
     EXPECT_EQ(chart.pixel(BarCentre(20, 0), 548), qRgb(255, 255, 255));
 }
 
@@ -459,13 +459,13 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
     const int x = BarCentre(4, 3);
     // 20 repetitions of 3 hits: 520 * 20 / top above the base.
     const int top = 550 - BarHeight(20, window.Run()->ChartMaximum());
-    EXPECT_EQ(chartMid.pixel(x, top), Colors().ColorIndigo.rgb());
+    EXPECT_EQ(chartMid.pixel(x, top), Rgb::Indigo.rgb());
     EXPECT_EQ(chartMid.pixel(x, top - 1), qRgb(255, 255, 255));
     // Row of k = 3 (row 4) still shows its count after the exposure.
     bool indigo = false;
     for (int px = TableColumnCentre(1) - 10; px < TableColumnCentre(1) + 10; ++px)
         for (int py = TableRowCentre(4) - 6; py < TableRowCentre(4) + 6; ++py)
-            indigo |= tableMid.pixel(px, py) == Colors().ColorIndigo.rgb();
+            indigo |= tableMid.pixel(px, py) == Rgb::Indigo.rgb();
     EXPECT_TRUE(indigo);
     // After the run the whole picture is drawn from the state.
     QImage expected(WheelChartSize, QImage::Format_RGB32);

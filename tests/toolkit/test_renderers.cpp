@@ -165,3 +165,49 @@ TEST(EventNames, EightEventsEightPlainAndSpokenNames) {
     EXPECT_EQ(EventPlainFormula(7), QStringLiteral("P(μ – 2·σ ≤ H ≤ μ + 2·σ)"));
     EXPECT_TRUE(EventPlainFormula(0).isEmpty());
 }
+
+// A text is shaped once and that shape both measures and draws it: the
+// width is the font's advance, trailing spaces included, also after the
+// font changed in between, and the text drawn covers the same pixels as the
+// painter's own text drawing at that baseline.
+TEST(CanvasText, MeasuredAndDrawnWithOneShape) {
+    struct Case {
+        QString font;
+        int size;
+        bool bold;
+        QString text;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Arial"), 12, true, QStringLiteral("Summe")},
+        {QStringLiteral("Arial"), 12, true, QStringLiteral(" ")},
+        {QStringLiteral("Arial"), 9, false, QStringLiteral("m = ")},
+        {QStringLiteral("Arial"), 36, true, QStringLiteral("Wahrscheinlichkeitsrechnung")},
+        {QStringLiteral("Symbol"), 12, true, QStringLiteral("m")},
+    };
+    QImage mine(600, 80, QImage::Format_RGB32), theirs(600, 80, QImage::Format_RGB32);
+    for (const Case& c : cases) {
+        mine.fill(Qt::white);
+        theirs.fill(Qt::white);
+        QPainter p(&mine);
+        Canvas canvas(p);
+        canvas.Font() = Canvas::FontState{c.font, c.size, c.bold, Qt::black};
+        const int first = canvas.TextWidth(c.text);
+        canvas.Font().size = c.size + 3;  // another font in between
+        canvas.TextWidth(c.text);
+        canvas.Font().size = c.size;
+        EXPECT_EQ(canvas.TextWidth(c.text), first) << c.text.toStdString();
+        canvas.TextOut(5, 5, c.text);
+        p.end();
+
+        const QFont font = MakeFont(c.font, c.size, c.bold);
+        const QFontMetrics m(font, &theirs);
+        const QString shown = c.font == QLatin1String("Symbol") ? QString(SymbolToUnicode(c.text[0])) : c.text;
+        EXPECT_EQ(first, m.horizontalAdvance(shown)) << c.text.toStdString();
+        QPainter q(&theirs);
+        q.setFont(font);
+        q.setPen(Qt::black);
+        q.drawText(QPoint(5, 5 + m.ascent()), shown);
+        q.end();
+        EXPECT_EQ(mine, theirs) << c.text.toStdString();
+    }
+}
