@@ -70,7 +70,7 @@ void CentreOnScreen(QWidget* window) {
     auto* timer = new QTimer(window);
     timer->setObjectName(QLatin1String(FramePollName));
     timer->setInterval(10);
-    auto deadline = std::make_shared<QDeadlineTimer>(1000);
+    auto deadline = std::make_shared<QDeadlineTimer>(10000);  // a busy window manager can take seconds
     QObject::connect(timer, &QTimer::timeout, window, [window, timer, assumed, placed, deadline] {
         if (!window->isVisible() || (window->windowState() & Qt::WindowMaximized) || deadline->hasExpired()) {
             timer->deleteLater();

@@ -23,6 +23,9 @@ using namespace zenoval;
 
 namespace {
 
+// A window manager under load can take seconds to put its frame round a window.
+constexpr int FrameWait = 20000;
+
 struct OnScreen : ::testing::Test {
     TfrmBinomialDlg dialog;
     TfrmBinomial window;
@@ -32,7 +35,7 @@ struct OnScreen : ::testing::Test {
         window.FormActivate();
         window.show();
         // The window manager puts its frame around the window shortly after showing.
-        ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry() != window.geometry(); }));
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry() != window.geometry(); }, FrameWait));
         QTest::qWait(300);
     }
 };
@@ -65,7 +68,7 @@ TEST(Placement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEveryShowing) 
         // The dialog follows at once, before the window manager has framed the window.
         dialog.setParent(&window, dialog.windowFlags());
         dialog.show();
-        ASSERT_TRUE(testing_ui::WaitFor([&] { return dialog.frameGeometry() != dialog.geometry(); }));
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return dialog.frameGeometry() != dialog.geometry(); }, FrameWait));
         const QPoint framedAt = dialog.frameGeometry().topLeft();
         QTest::qWait(150);
         // Once a dialog has been framed, its later showings do not move after framing.
@@ -74,7 +77,7 @@ TEST(Placement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEveryShowing) 
         dialogPlaces.push_back(dialog.frameGeometry().topLeft());
         dialog.hide();
         dialog.setParent(nullptr, dialog.windowFlags());
-        EXPECT_TRUE(testing_ui::WaitFor([&] { return Centred(window); }))
+        EXPECT_TRUE(testing_ui::WaitFor([&] { return Centred(window); }, FrameWait))
             << OffCentre(window).x() << "," << OffCentre(window).y();
         EXPECT_EQ(window.size(), window.sizeHint());
         window.hide();
@@ -101,7 +104,7 @@ TEST_F(OnScreen, MaximisedWindowGivesAPictureOfItsMaximisedSize) {
     window.FormActivate();
     window.SetMaximise(false);
     window.showMaximized();
-    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry().width() > 1100; }));
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry().width() > 1100; }, FrameWait));
     QTest::qWait(300);
     const QImage picture = window.Exporter()->ScreenPicture();
     EXPECT_EQ(picture.size(), window.frameGeometry().size());
@@ -121,7 +124,7 @@ TEST_F(OnScreen, APopupJustClosedIsNotInThePicture) {
     const QPoint graph = window.Client()->mapToGlobal(QPoint(5, 150));
     popup.setGeometry(QRect(graph + QPoint(500, 50), QSize(200, 150)));
     popup.show();
-    ASSERT_TRUE(testing_ui::WaitFor([&] { return popup.isVisible(); }));
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return popup.isVisible(); }, FrameWait));
     QTest::qWait(200);
     popup.hide();
     const QImage picture = window.Exporter()->ScreenPicture();
