@@ -144,7 +144,8 @@ void PaintBinomialDialogBounds(Canvas& canvas, int choice, const BinomialState& 
 
 std::vector<PlacedText> BinomialDialogMuSigmaTexts(int choice, const BinomialState& s) {
     if (!IsEventChoice(choice) || EventOf(choice).entered) return {};
-    return {{QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15}, {QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 4), 155}};
+    return {{QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15},
+            {QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 4), 155}};
 }
 
 void PaintBinomialDialogMuSigma(Canvas& canvas, int choice, const BinomialState& s) {
