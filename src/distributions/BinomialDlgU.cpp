@@ -36,6 +36,11 @@ TfrmBinomialDlg::TfrmBinomialDlg()
         PaintBinomialDialogBounds(canvas, SelectedChoice(), state_);
     };
 
+    pntMS->describe = [this] { return PlacedPlainText(BinomialDialogMuSigmaTexts(SelectedChoice(), state_)); };
+    pntP->describe = [this] {
+        return FormulaPlainText(BinomialBoundsText(SelectedChoice(), state_.BinomialMu, state_.BinomialSigma));
+    };
+
     // Tab order: the bound fields, OK, cancel, then the choices.
     setTabOrder(edtU, edtO);
     setTabOrder(edtO, btnOk);

@@ -142,10 +142,15 @@ void PaintBinomialDialogBounds(Canvas& canvas, int choice, const BinomialState& 
     FontSymbolTextOut(canvas, text, ResultLineX(EventOf(choice), 80, 55), 10, Qt::black, 12, true);
 }
 
+std::vector<PlacedText> BinomialDialogMuSigmaTexts(int choice, const BinomialState& s) {
+    if (!IsEventChoice(choice) || EventOf(choice).entered) return {};
+    return {{QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15},
+            {QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 4), 155}};
+}
+
 void PaintBinomialDialogMuSigma(Canvas& canvas, int choice, const BinomialState& s) {
-    if (!IsEventChoice(choice) || EventOf(choice).entered) return;
-    FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2), 15, 10, Qt::black, 12, true);
-    FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 4), 155, 10, Qt::black, 12, true);
+    for (const PlacedText& t : BinomialDialogMuSigmaTexts(choice, s))
+        FontSymbolTextOut(canvas, t.text, t.x, 10, Qt::black, 12, true);
 }
 
 void PaintBinomialResult(Canvas& canvas, const BinomialState& s) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "BinomialModel.h"
+#include "toolkit/FontU.h"
 
 namespace zenoval {
 
@@ -48,6 +49,8 @@ QString BinomialSummary(const BinomialState& s);
 // event with its bounds mu +- m sigma ("P(16,84 ~£ H ~£ 23,16)").
 QString BinomialBoundsText(int choice, float mu, float sigma);
 void PaintBinomialDialogBounds(Canvas& canvas, int choice, const BinomialState& s);
+// mu and sigma of choices 4..8 (none for the others).
+std::vector<PlacedText> BinomialDialogMuSigmaTexts(int choice, const BinomialState& s);
 void PaintBinomialDialogMuSigma(Canvas& canvas, int choice, const BinomialState& s);
 
 }  // namespace zenoval

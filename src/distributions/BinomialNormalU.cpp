@@ -74,6 +74,8 @@ TfrmBinomialNormal::TfrmBinomialNormal()
         rbtn[i] = new QRadioButton(grpVerteilung);
         rbtn[i]->setObjectName(QStringLiteral("rbtn%1").arg(i + 1));
         rbtn[i]->setGeometry(10, 20 + 19 * i, 16, 17);
+        rbtn[i]->setAccessibleName(FormulaPlainText(TransitionViewCaption(static_cast<TransitionView>(i + 1))));
+        pntV[i]->describe = [caption = rbtn[i]->accessibleName()] { return caption; };
     }
     rbtn[0]->setChecked(true);
     for (QRadioButton* r : rbtn)
@@ -87,6 +89,14 @@ TfrmBinomialNormal::TfrmBinomialNormal()
         Canvas canvas(p, Qt::white);
         PaintTransitionGraph(canvas, s, View(), &pntGrafik->StillLayer());
     };
+
+    pntUeberschrift->describe = [this] {
+        const TransitionHeadingLines lines = TransitionHeading(View());
+        return FormulaPlainText(lines.first + QLatin1Char(' ') + lines.second);
+    };
+    pntMy->describe = [this] { return FormulaPlainText(TransitionMuText(state_)); };
+    pntSigma->describe = [this] { return FormulaPlainText(TransitionSigmaText(state_)); };
+    pntGrafik->describe = [this] { return TransitionSummary(state_, View()); };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });

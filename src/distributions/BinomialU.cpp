@@ -73,6 +73,11 @@ TfrmBinomial::TfrmBinomial()
         PaintBinomialGraph(canvas, s, &pntGrafik->StillLayer());
     };
 
+    pntMy->describe = [this] { return FormulaPlainText(BinomialMuText(state_)); };
+    pntSigma->describe = [this] { return FormulaPlainText(BinomialSigmaText(state_)); };
+    pntErg->describe = [this] { return ResultDescription(BinomialResultText(state_)); };
+    pntGrafik->describe = [this] { return BinomialSummary(state_); };
+
     connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
 

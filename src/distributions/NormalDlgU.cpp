@@ -49,6 +49,14 @@ TfrmNormalDlg::TfrmNormalDlg()
         PaintNormalDialogBounds(canvas, SelectedChoice(), state_);
     };
 
+    pntAnzeige->describe = [this] { return PlacedPlainText(NormalDialogCountTexts(state_)); };
+    pntZ->describe = [this] {
+        return PlacedPlainText(NormalDialogZTexts(SelectedChoice(), edtU->text(), edtO->text(), state_));
+    };
+    pntP->describe = [this] {
+        return FormulaPlainText(NormalBoundsText(SelectedChoice(), state_.NormalMu, state_.NormalSigma));
+    };
+
     // Tab order: the choices, OK, cancel, then the bound fields.
     QWidget* previous = R[0];
     for (size_t i = 1; i < R.size(); ++i) {

@@ -344,22 +344,28 @@ void PaintNormalResult(Canvas& canvas, const NormalState& s) {
 
 QString NormalZText(float z) { return Dashed(Fixed(z, 2)); }
 
-void PaintNormalDialogCount(Canvas& canvas, const NormalState& s) {
-    canvas.SetBrushClear();
-    FontSymbolTextOut(canvas, QStringLiteral("n = %1").arg(s.NormalN), 5, 10, Qt::black, 12, true);
-    FontSymbolTextOut(canvas, QStringLiteral("~m = ") + Fixed(s.NormalMu, 0, 5), 85, 10, Navy, 12, true);
-    FontSymbolTextOut(canvas, QStringLiteral("~s = ") + Fixed(s.NormalSigma, 4), 160, 10, Green, 12, true);
+std::vector<PlacedText> NormalDialogCountTexts(const NormalState& s) {
+    return {{QStringLiteral("n = %1").arg(s.NormalN), 5},
+            {QStringLiteral("~m = ") + Fixed(s.NormalMu, 0, 5), 85},
+            {QStringLiteral("~s = ") + Fixed(s.NormalSigma, 4), 160}};
 }
 
-void PaintNormalDialogZ(Canvas& canvas, int choice, const QString& lowerText, const QString& upperText,
-                        const NormalState& s) {
-    if (!IsEventChoice(choice)) return;
+void PaintNormalDialogCount(Canvas& canvas, const NormalState& s) {
     canvas.SetBrushClear();
-    auto out = [&](const QString& text, int x) { FontTextOut(canvas, text, x, 10, Maroon, 12, true); };
+    const std::vector<PlacedText> texts = NormalDialogCountTexts(s);
+    const QColor colours[] = {Qt::black, Navy, Green};
+    for (size_t i = 0; i < texts.size(); ++i)
+        FontSymbolTextOut(canvas, texts[i].text, texts[i].x, 10, colours[i], 12, true);
+}
+
+std::vector<PlacedText> NormalDialogZTexts(int choice, const QString& lowerText, const QString& upperText,
+                                           const NormalState& s) {
+    if (!IsEventChoice(choice)) return {};
+    std::vector<PlacedText> texts;
     // A field's z, or nothing while its text is empty or no whole number.
     auto field = [&](const QString& label, const QString& text, int x) {
         const std::optional<float> z = FieldZ(text.toStdString(), s.NormalMu, s.NormalSigma);
-        if (z) out(label + NormalZText(*z), x);
+        if (z) texts.push_back({label + NormalZText(*z), x});
     };
     const ProbabilityEvent& e = EventOf(choice);
     if (e.entered) {
@@ -369,17 +375,25 @@ void PaintNormalDialogZ(Canvas& canvas, int choice, const QString& lowerText, co
         } else {
             field(QStringLiteral("z!1 = "), lowerText, 95);
         }
-        return;
+        return texts;
     }
     auto fixed = [](int m) {
         return (m < 0 ? QStringLiteral("–") : QStringLiteral("+")) + Fixed(std::abs(m), 2);
     };
     if (e.shape == EventShape::Between) {
-        out(QStringLiteral("z!1 = ") + fixed(e.sigmaLower), 40);
-        out(QStringLiteral("z!2 = ") + fixed(e.sigmaUpper), 145);
+        texts.push_back({QStringLiteral("z!1 = ") + fixed(e.sigmaLower), 40});
+        texts.push_back({QStringLiteral("z!2 = ") + fixed(e.sigmaUpper), 145});
     } else {
-        out(QStringLiteral("z!1 = ") + fixed(e.sigmaLower), 95);
+        texts.push_back({QStringLiteral("z!1 = ") + fixed(e.sigmaLower), 95});
     }
+    return texts;
+}
+
+void PaintNormalDialogZ(Canvas& canvas, int choice, const QString& lowerText, const QString& upperText,
+                        const NormalState& s) {
+    canvas.SetBrushClear();
+    for (const PlacedText& t : NormalDialogZTexts(choice, lowerText, upperText, s))
+        FontTextOut(canvas, t.text, t.x, 10, Maroon, 12, true);
 }
 
 QString NormalBoundsText(int choice, float mu, float sigma) {

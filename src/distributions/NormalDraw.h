@@ -11,6 +11,7 @@
 
 #include "NormalModel.h"
 #include "toolkit/FloodFill.h"
+#include "toolkit/FontU.h"
 #include "toolkit/LayerCache.h"
 
 namespace zenoval {
@@ -91,8 +92,12 @@ QString NormalZText(float z);
 
 // The probability dialog's boxes: n, mu and sigma; the z values of the
 // chosen event (from the bound fields' texts for choices 1..3); and the event
-// with its bounds mu +- j sigma for choices 4..8.
+// with its bounds mu +- j sigma for choices 4..8. The ...Texts functions
+// give a box's texts with their x positions, which a reader reads too.
+std::vector<PlacedText> NormalDialogCountTexts(const NormalState& s);
 void PaintNormalDialogCount(Canvas& canvas, const NormalState& s);
+std::vector<PlacedText> NormalDialogZTexts(int choice, const QString& lowerText, const QString& upperText,
+                                           const NormalState& s);
 void PaintNormalDialogZ(Canvas& canvas, int choice, const QString& lowerText, const QString& upperText,
                         const NormalState& s);
 QString NormalBoundsText(int choice, float mu, float sigma);

@@ -69,6 +69,12 @@ TfrmNormal::TfrmNormal()
     pntGrafik = new BufferedPaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), NormalGraphSize));
     pntGrafik->onDraw = [this](QPainter& p) { PaintNormalGraph(p, state_, &graphCache_); };
 
+    pntUeberschrift->describe = [] { return NormalHeadingText(); };
+    pntMy->describe = [this] { return FormulaPlainText(NormalMuText(state_)); };
+    pntSigma->describe = [this] { return FormulaPlainText(NormalSigmaText(state_)); };
+    pntErg->describe = [this] { return ResultDescription(NormalResultText(state_)); };
+    pntGrafik->describe = [this] { return NormalSummary(state_); };
+
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
 

@@ -39,9 +39,13 @@ EventChoices BuildEventChoices(QWidget* dialog, std::function<void(int choice)> 
             DrawEventFormula(canvas, i + 1);
         };
         c.pntR[k]->onClick = [onChoice, i] { onChoice(i + 1); };
+        c.pntR[k]->describe = [i] { return EventPlainFormula(i + 1); };
         c.R[k] = new QRadioButton(c.grpWahr);
         c.R[k]->setObjectName(QStringLiteral("R%1").arg(i + 1));
         c.R[k]->setProperty("Tag", i + 1);
+        // The event's text is painted beside the button: a reader gets it as its name.
+        c.R[k]->setAccessibleName(EventPlainFormula(i + 1));
+        c.R[k]->setAccessibleDescription(EventSpokenFormula(i + 1));
         c.R[k]->setGeometry(i < 5 ? QRect(12, 33 + 45 * i, 17, 25) : QRect(14, 258 + 45 * (i - 5), 17, 25));
         QObject::connect(c.R[k], &QRadioButton::clicked, dialog, [onChoice, i] { onChoice(i + 1); });
     }
@@ -62,6 +66,11 @@ BoundFields BuildBoundFields(QWidget* pnlGrenzen, const QString& lowerCaption, Q
     f.edtO->setObjectName(QStringLiteral("edtO"));
     f.edtO->setGeometry(144, 40, 100, 27);
     f.edtO->hide();
+    // A reader names each field by its caption.
+    f.lblU->setBuddy(f.edtU);
+    f.lblO->setBuddy(f.edtO);
+    f.edtU->setAccessibleName(lowerCaption);
+    f.edtO->setAccessibleName(upperCaption);
     return f;
 }
 

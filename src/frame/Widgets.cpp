@@ -16,6 +16,7 @@
 #include <QPen>
 #include <QVariant>
 
+#include "toolkit/FontU.h"
 #include "toolkit/GlobalDraw.h"
 
 namespace zenoval {
@@ -36,6 +37,11 @@ void DrawnPicture::paintEvent(QPaintEvent* event) {
     // Moved to a screen of another ratio: drawn afresh rather than stretched.
     if (pixmap().devicePixelRatio() != devicePixelRatioF()) DrawForCurrentRatio();
     QLabel::paintEvent(event);
+}
+
+QString ResultDescription(const QString& resultMarkup) {
+    return resultMarkup.isEmpty() ? QStringLiteral("noch keine Wahrscheinlichkeit berechnet")
+                                  : FormulaPlainText(resultMarkup);
 }
 
 namespace {
@@ -185,6 +191,8 @@ Panel::Panel(QWidget* parent, const QString& name, QRect geometry) : QFrame(pare
 
 void Panel::setCaption(const QString& caption) {
     caption_ = caption;
+    // The caption is painted: a reader gets it as the panel's name.
+    setAccessibleName(caption.trimmed());
     update();
 }
 

@@ -26,6 +26,10 @@ namespace zenoval {
 // tool reads the box, and a change is announced when the box is painted.
 using Describe = std::function<QString()>;
 
+// A result box's text for assistive tools: the painted result line as plain
+// text, or "noch keine Wahrscheinlichkeit berechnet" while there is none.
+QString ResultDescription(const QString& resultMarkup);
+
 // A control that draws nothing of its own: its owner's paint handler does.
 class PaintBox : public QWidget {
     Q_OBJECT

@@ -50,6 +50,8 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
                   Qt::AlignRight | Qt::AlignVCenter);
     edtAnzahl = new QLineEdit(QStringLiteral("100"), grpWH);
     edtAnzahl->setObjectName(QStringLiteral("edtAnzahl"));
+    lblWH->setBuddy(edtAnzahl);
+    edtAnzahl->setAccessibleName(QStringLiteral("Anzahl der Wiederholungen"));
     edtAnzahl->setGeometry(162, 30, 70, 23);
 
     grpZeit = MakeGroupBox(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), {5, 355, 320, 80});
@@ -110,6 +112,12 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     connect(chkVerteilung, &QCheckBox::toggled, this, [this] { chkVerteilungClick(); });
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { BitBtnOkClick(); });
     connect(BitBtnAbbruch, &QPushButton::clicked, this, [this] { BitBtnAbbruchClick(); });
+
+    chkVerteilung->setAccessibleName(QStringLiteral("Verteilung ein/aus"));
+    pntKreis->describe = [this] {
+        return QStringLiteral("Glücksrad: Sektor 1 %1, Sektor 2 %2")
+            .arg(Degrees(settings_.SectorAngle), Degrees(360 - settings_.SectorAngle));
+    };
 
     // The dialog sees every key before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);

@@ -66,6 +66,15 @@ TfrmGluecksrad::TfrmGluecksrad()
                                                        &pntGraf->StillLayer());
     };
 
+    pntTab->describe = [this] {
+        return repetitions_ && run_ ? WheelTableSummary(wheel_, *repetitions_, run_->CurrentRepetition(), resultsPresent_)
+                                    : QStringLiteral("Tabelle: noch keine Startwerte");
+    };
+    pntGraf->describe = [this] {
+        return repetitions_ && run_ ? WheelChartSummary(wheel_, run_->ChartMaximum(), resultsPresent_)
+                                    : QStringLiteral("Säulendiagramm: noch keine Startwerte");
+    };
+
     AddFormularMenu(QStringLiteral("Glücksrad"));
     AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QStringLiteral("&Startwerte"), [this] { StartwerteClick(); });

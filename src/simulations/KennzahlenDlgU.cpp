@@ -39,6 +39,9 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
         PaintProbabilityFigures(canvas, figures_.ExpMean, figures_.ExpVariance);
     };
 
+    pntH->describe = [this] { return FrequencyFiguresText(figures_.EmpMean, figures_.EmpVariance); };
+    pntW->describe = [this] { return ProbabilityFiguresText(figures_.ExpMean, figures_.ExpVariance); };
+
     btnErklaerung = MakeButton(QStyle::SP_DialogHelpButton, QStringLiteral("&Erklärung"));
     btnErklaerung->setObjectName(QStringLiteral("btnErklaerung"));
     btnErklaerung->setGeometry(155, 290, 120, 35);

@@ -44,6 +44,7 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     // Two columns of five, filled column by column.
     for (int i = 0; i < 10; ++i) {
         auto* item = new QRadioButton(items[i], grpEbenen);
+        item->setAccessibleName(items[i].trimmed());
         item->setObjectName(QStringLiteral("grpEbenen%1").arg(i));
         item->setGeometry(10 + (i / 5) * 170, 26 + (i % 5) * 32, 160, 26);
         ebenen_->addButton(item, i);
@@ -63,6 +64,8 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
                   Qt::AlignRight | Qt::AlignVCenter);
     edtAnzahl = new QLineEdit(QStringLiteral("100"), grpWH);
     edtAnzahl->setObjectName(QStringLiteral("edtAnzahl"));
+    lblWH->setBuddy(edtAnzahl);
+    edtAnzahl->setAccessibleName(QStringLiteral("Anzahl der Wiederholungen"));
     edtAnzahl->setGeometry(162, 38, 70, 23);
 
     grpWahr = MakeGroupBox(this, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(302, 208, 280, 90));
@@ -112,6 +115,8 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
         previous = w;
     }
     for (QWidget* w : {static_cast<QWidget*>(pnlGalton), static_cast<QWidget*>(pnlKoeff)}) w->setFocusPolicy(Qt::NoFocus);
+
+    imgGalton->setAccessibleName(QStringLiteral("Bild eines Nagelbretts"));
 
     // The dialog sees every key before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);

@@ -238,8 +238,9 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
 QString GaltonSummary(const GaltonBoard& b) {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     QStringList parts;
-    parts << QStringLiteral("Nagelbrett mit %1 Nagelreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln")
+    parts << QStringLiteral("Nagelbrett mit %1 %2, Wahrscheinlichkeit nach rechts p = %3, %4 Kugeln")
                  .arg(R)
+                 .arg(R == 1 ? QStringLiteral("Nagelreihe") : QStringLiteral("Nagelreihen"))
                  .arg(FixedText(b.RightProbability, 2))
                  .arg(b.Balls);
     for (std::int32_t k = 0; k <= R; ++k) {

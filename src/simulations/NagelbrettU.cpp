@@ -69,6 +69,10 @@ TfrmNagelbrett::TfrmNagelbrett()
         DrawGaltonPicture(p, board_, Snapshot(), sprite_);
     };
 
+    pntTab->describe = [this] {
+        return repetitions_ ? GaltonSummary(board_) : QStringLiteral("Nagelbrett: noch keine Startwerte");
+    };
+
     imgK = Picture(QStringLiteral(":/galton_ball.png"), [] { return MakeBallPicture(1); });
     imgS = Picture(QStringLiteral(":/galton_mask.png"), [] { return MakeBallMask(1); });
     imgK2 = Picture(QStringLiteral(":/galton_ball_2x.png"), [] { return MakeBallPicture(2); });

@@ -1,5 +1,7 @@
 #include "FontU.h"
 
+#include <QStringList>
+
 #include "Canvas.h"
 #include "KoordU.h"
 #include "Rounding.h"
@@ -77,6 +79,12 @@ QString FormulaPlainText(const QString& markup) {
         mode = QChar();
     }
     return plain;
+}
+
+QString PlacedPlainText(const std::vector<PlacedText>& texts) {
+    QStringList plain;
+    for (const PlacedText& t : texts) plain << FormulaPlainText(t.text).simplified();
+    return plain.join(QStringLiteral(", "));
 }
 
 int FontSymbolTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace zenoval {
 
@@ -37,6 +38,14 @@ int FontTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_
 // "~m = 20" -> "μ = 20", "P(H ~£ 16)" -> "P(H ≤ 16)", "s^2" -> "s²"; other
 // raised and lowered characters stay in line.
 QString FormulaPlainText(const QString& markup);
+
+// A formula text with its markup at its x position in a box; a box's texts
+// read together as plain text, each with its padding closed up, joined by ", ".
+struct PlacedText {
+    QString text;
+    int x = 0;
+};
+QString PlacedPlainText(const std::vector<PlacedText>& texts);
 
 int FontSymbolTextOut(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                       const QColor& color, std::int32_t Size, bool Bold);
