@@ -59,16 +59,36 @@ grep -qF 'x\n\x1B[2Jy' "$tmp/err" || fail "control characters not shown escaped:
 (cd "$tmp" && env -u DISPLAY timeout 20 "$zenoval" --modul binomial --n 40 --p 0,05 --export bild.pdf 2>/dev/null)
 [ -e "$tmp/bild.pdf" ] && fail "a refused export left a file"
 
-# An export chooses the offscreen platform itself, with a dead display or none.
+# An export chooses the offscreen platform itself, with a dead display or none, and writes its file.
 for display in ":199" ""; do
+  rm -f "$tmp/bild.pdf"
   (cd "$tmp" && DISPLAY=$display timeout 60 "$zenoval" --modul binomial --n 40 --p 0,5 --export bild.pdf \
      >"$tmp/out" 2>"$tmp/err")
   rc=$?
-  [ $rc -eq 0 ] || [ $rc -eq 1 ] || fail "export with DISPLAY='$display' ended with $rc: $(cat "$tmp/err")"
+  [ $rc -eq 0 ] || fail "export with DISPLAY='$display' ended with $rc: $(cat "$tmp/err")"
   grep -q "propagateSizeHints\|could not connect\|xcb" "$tmp/err" && fail "export with DISPLAY='$display' asked for a display"
   # (Qt itself may warn about the environment, e.g. an unset XDG_RUNTIME_DIR.)
-  [ $rc -eq 1 ] && { [ "$(grep -c '^zenoval: ' "$tmp/err")" -eq 1 ] || fail "export failure is not one line: $(cat "$tmp/err")"; }
+  grep -q '^zenoval: ' "$tmp/err" && fail "export with DISPLAY='$display' complained: $(cat "$tmp/err")"
+  [ "$(head -c 5 "$tmp/bild.pdf" 2>/dev/null)" = "%PDF-" ] || fail "export with DISPLAY='$display' wrote no PDF"
 done
+
+# One export per module and format; each file is what its format says.
+while IFS='|' read -r args file magic; do
+  rm -f "$tmp/$file"
+  # shellcheck disable=SC2086
+  (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$zenoval" $args --export "$file" \
+     >"$tmp/out" 2>"$tmp/err")
+  rc=$?
+  [ $rc -eq 0 ] || fail "'$args --export $file' ended with $rc: $(cat "$tmp/err")"
+  [ -s "$tmp/out" ] && fail "'$args --export $file' wrote to stdout"
+  head -c 16 "$tmp/$file" 2>/dev/null | grep -qa -- "$magic" || fail "'$args --export $file' did not write a $magic file"
+done <<'CASES'
+--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve|bild.pdf|%PDF-
+--modul normal --n 500 --p 0,5 --ereignis 7|bild.svg|<?xml
+--modul uebergang --n 50 --p 0.5 --ansicht 3 --kurve|bild.png|PNG
+--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 1000 --seed 7|tabelle.csv|k;H(k)
+--modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 --koeffizienten --seed 7|bild.jpg|JFIF
+CASES
 
 # A display that cannot be opened is named in one German line, status 1, before Qt starts.
 for display in ":199" "garbage" ""; do
