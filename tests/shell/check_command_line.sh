@@ -117,5 +117,22 @@ QT_QPA_PLATFORM=offscreen timeout 60 "$zenoval" --seed 7 --quit-after-first-pain
 rc=$?
 [ $rc -eq 0 ] || fail "offscreen start ended with $rc: $(cat "$tmp/err")"
 
+# Every export shown in the README and the manual page writes its file.
+docs=$(cd "$(dirname "$0")/../.." && pwd)
+examples=$( (grep -h '^zenoval --modul .*--export' "$docs/README.md";
+             grep -h '^\.B zenoval \\-\\-modul .*\\-\\-export' "$docs/packaging/zenoval.1" | sed 's/^\.B //; s/\\-/-/g') )
+[ "$(echo "$examples" | grep -c .)" -ge 10 ] || fail "the README and the manual page show fewer than ten exports"
+for module in binomial normal uebergang gluecksrad nagelbrett; do
+  [ "$(echo "$examples" | grep -c -- "--modul $module ")" -ge 2 ] || fail "no export of $module in the README and the manual page"
+done
+while read -r _ args; do
+  file=${args##* }
+  rm -f "$tmp/$file"
+  # shellcheck disable=SC2086
+  (cd "$tmp" && env -u DISPLAY timeout 60 "$zenoval" $args >/dev/null 2>"$tmp/err")
+  rc=$?
+  [ $rc -eq 0 ] && [ -s "$tmp/$file" ] || fail "documented 'zenoval $args' ended with $rc: $(cat "$tmp/err")"
+done <<<"$examples"
+
 [ $failed -eq 0 ] && echo "command line checks passed"
 exit $failed
