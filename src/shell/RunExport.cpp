@@ -25,30 +25,30 @@ float Probability(std::int32_t hundredths) { return static_cast<float>(hundredth
 // Each window is opened as its menu command opens it, then given the values
 // the way a person would: the scroll bars, the menu's switches and what the
 // dialogs hand back on OK.
-std::unique_ptr<ModuleWindow> Window(const BinomialExport& e) {
-    auto w = std::make_unique<TfrmBinomial>();
+template <class Window, class Values>
+std::unique_ptr<Window> WithParameters(const Values& e) {
+    auto w = std::make_unique<Window>();
     w->FormActivate();
     w->scrN->setValue(e.n);
     w->scrP->setValue(e.pPercent);
+    return w;
+}
+
+std::unique_ptr<ModuleWindow> Window(const BinomialExport& e) {
+    auto w = WithParameters<TfrmBinomial>(e);
     if (e.curve) w->VerteilungskurveClick();
     if (e.event) w->TakeEvent(WithAcceptedEvent(w->State(), e.event->choice, e.event->lower, e.event->upper));
     return w;
 }
 
 std::unique_ptr<ModuleWindow> Window(const NormalExport& e) {
-    auto w = std::make_unique<TfrmNormal>();
-    w->FormActivate();
-    w->scrN->setValue(e.n);
-    w->scrP->setValue(e.pPercent);
+    auto w = WithParameters<TfrmNormal>(e);
     if (e.event) w->TakeEvent(WithAcceptedEvent(w->State(), e.event->choice, e.event->lower, e.event->upper));
     return w;
 }
 
 std::unique_ptr<ModuleWindow> Window(const TransitionExport& e) {
-    auto w = std::make_unique<TfrmBinomialNormal>();
-    w->FormActivate();
-    w->scrN->setValue(e.n);
-    w->scrP->setValue(e.pPercent);
+    auto w = WithParameters<TfrmBinomialNormal>(e);
     w->pntVClick(e.view - 1);
     if (e.curve) w->VerteilungskurveClick();
     return w;

@@ -256,6 +256,20 @@ TEST_F(CommandLineExport, WriteFailureIsOneGermanLineAndLeavesNoFile) {
     EXPECT_TRUE(QFileInfo(File("ordner.png")).isDir());
 }
 
+// A distribution window set to n and p (in hundredths), its state, and what
+// its probability dialog hands back when `enter` fills it in.
+template <class Window, class Dialog, class Enter>
+auto Asked(int n, int p, const Enter& enter) {
+    Dialog dialog;
+    Window window;
+    window.FormActivate();
+    window.scrN->setValue(n);
+    window.scrP->setValue(p);
+    testing_ui::OnNext<Dialog>(enter);
+    auto asked = dialog.Ask(&window, window.State());
+    return std::pair(window.State(), asked);
+}
+
 // The event an export gives a distribution window is the one its dialog
 // hands back when a person picks it and presses OK.
 TEST(AcceptedEvent, IsWhatTheDialogsHandBack) {
@@ -274,15 +288,9 @@ TEST(AcceptedEvent, IsWhatTheDialogsHandBack) {
             d->btnOk->click();
         };
         {
-            TfrmBinomialDlg dialog;
-            TfrmBinomial window;
-            window.FormActivate();
-            window.scrN->setValue(50);
-            window.scrP->setValue(35);
-            testing_ui::OnNext<TfrmBinomialDlg>(enter);
-            const std::optional<BinomialState> asked = dialog.Ask(&window, window.State());
+            const auto [shown, asked] = Asked<TfrmBinomial, TfrmBinomialDlg>(50, 35, enter);
             ASSERT_TRUE(asked);
-            const BinomialState given = WithAcceptedEvent(window.State(), c.choice, lower, upper);
+            const BinomialState given = WithAcceptedEvent(shown, c.choice, lower, upper);
             EXPECT_TRUE(given.BinomialResultValid);
             EXPECT_EQ(given.BinomialChoice, asked->BinomialChoice);
             EXPECT_EQ(given.BinomialLower, asked->BinomialLower);
@@ -290,15 +298,9 @@ TEST(AcceptedEvent, IsWhatTheDialogsHandBack) {
             EXPECT_EQ(BinomialEventProbability(given), BinomialEventProbability(*asked));
         }
         {
-            TfrmNormalDlg dialog;
-            TfrmNormal window;
-            window.FormActivate();
-            window.scrN->setValue(60);
-            window.scrP->setValue(40);
-            testing_ui::OnNext<TfrmNormalDlg>(enter);
-            const std::optional<NormalState> asked = dialog.Ask(&window, window.State());
+            const auto [shown, asked] = Asked<TfrmNormal, TfrmNormalDlg>(60, 40, enter);
             ASSERT_TRUE(asked);
-            const NormalState given = WithAcceptedEvent(window.State(), c.choice, lower, upper);
+            const NormalState given = WithAcceptedEvent(shown, c.choice, lower, upper);
             EXPECT_TRUE(given.NormalResultValid);
             EXPECT_EQ(given.NormalChoice, asked->NormalChoice);
             EXPECT_EQ(given.NormalZ1, asked->NormalZ1);
