@@ -117,6 +117,12 @@ QT_QPA_PLATFORM=offscreen timeout 60 "$zenoval" --seed 7 --quit-after-first-pain
 rc=$?
 [ $rc -eq 0 ] || fail "offscreen start ended with $rc: $(cat "$tmp/err")"
 
+# The desktop's scaling does not enlarge an exported picture: it has the window's size.
+(cd "$tmp" && env -u DISPLAY QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_FONT_DPI=192 timeout 60 "$zenoval" \
+   --modul binomial --n 40 --p 0,5 --export gross.png 2>"$tmp/err")
+size=$(od -An -tu1 -j16 -N8 "$tmp/gross.png" 2>/dev/null | tr -s ' ')
+[ "$size" = " 0 0 3 248 0 0 2 202" ] || fail "a scaled desktop changed the exported picture's size: $size $(cat "$tmp/err")"
+
 # Every export shown in the README and the manual page writes its file.
 docs=$(cd "$(dirname "$0")/../.." && pwd)
 examples=$( (grep -h '^zenoval --modul .*--export' "$docs/README.md";
