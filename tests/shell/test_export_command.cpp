@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,6 +135,24 @@ TEST_F(CommandLineExport, SvgParsesAndKeepsTheTextsAsText) {
     QSvgRenderer renderer(File("bild.svg"));
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 1016, 714));
+
+    // The shading fills the area under the curve, as in the lossless picture,
+    // not the box around it.
+    Export(QStringLiteral("--modul normal --n 300 --p 0,3 --ereignis 3 --k1 80 --k2 100"), "bild.png");
+    QImage drawn(1016, 714, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    auto shaded = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(255, 220, 153);
+        return count;
+    };
+    const int inPng = shaded(Png(File("bild.png")));
+    ASSERT_GT(inPng, 50000);
+    EXPECT_NEAR(shaded(drawn), inPng, inPng / 20);
 }
 
 TEST_F(CommandLineExport, JpegIsTheWindowsPictureWithoutItsMenuBar) {
