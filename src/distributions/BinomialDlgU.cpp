@@ -112,10 +112,8 @@ void TfrmBinomialDlg::btnOkClick() {
             ShowError(QString::fromStdString(BoundErrorMessage(e, field->text().toStdString())), field);
             return;
         }
-    } else {
-        WriteDerivedBounds(choice, s);
     }
-    s.BinomialResultValid = true;
+    s = WithAcceptedEvent(s, choice, s.BinomialLower, s.BinomialUpper);
     accept();
 }
 

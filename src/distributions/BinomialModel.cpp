@@ -50,6 +50,20 @@ void WriteDerivedBounds(int choice, BinomialState& s) {
     if (EventOf(choice).shape == EventShape::Between) s.BinomialUpper = b.upper;
 }
 
+BinomialState WithAcceptedEvent(BinomialState s, int choice, std::int32_t lower, std::int32_t upper) {
+    if (!IsEventChoice(choice)) return s;
+    const ProbabilityEvent& e = EventOf(choice);
+    s.BinomialChoice = static_cast<std::uint8_t>(choice);
+    if (e.entered) {
+        s.BinomialLower = lower;
+        if (e.upperField) s.BinomialUpper = upper;
+    } else {
+        WriteDerivedBounds(choice, s);
+    }
+    s.BinomialResultValid = true;
+    return s;
+}
+
 BoundError CheckEnteredBounds(std::uint8_t choice, const std::string& lowerText, const std::string& upperText,
                               BinomialState& s) {
     return zenoval::CheckEnteredBounds(EventOf(choice), s.BinomialN, lowerText, upperText, s.BinomialLower,

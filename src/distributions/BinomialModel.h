@@ -54,6 +54,12 @@ EventBounds DerivedBounds(std::uint8_t choice, float mu, float sigma);
 // (the upper one only for the events with two bounds).
 void WriteDerivedBounds(int choice, BinomialState& s);
 
+// The state the probability dialog hands back when OK accepts `choice`
+// (1..8): an entered event with its checked bounds (the upper one only for
+// the event with two bounds; the other keeps its value), a derived one with
+// the bounds it takes from mu and sigma; the result valid.
+BinomialState WithAcceptedEvent(BinomialState s, int choice, std::int32_t lower, std::int32_t upper);
+
 // Checks the bound texts of the chosen entered event (1..3) and writes the
 // bounds into the state the way the dialog does.
 BoundError CheckEnteredBounds(std::uint8_t choice, const std::string& lowerText, const std::string& upperText,

@@ -156,21 +156,15 @@ void TfrmNormalDlg::BitBtnOkClick() {
                                                     edtO->text().toStdString(), s.NormalLower, s.NormalUpper,
                                                     /*strictUpper=*/true);
         // An accepted lower bound is standardised even when the upper one fails.
-        if (error == BoundError::None || IsUpperError(error))
-            s.NormalZ1 = StandardZ(s.NormalLower, s.NormalMu, s.NormalSigma);
+        if (IsUpperError(error)) s.NormalZ1 = StandardZ(s.NormalLower, s.NormalMu, s.NormalSigma);
         if (error != BoundError::None) {
             QLineEdit* field = IsUpperError(error) ? edtO : edtU;
             ShowError(QString::fromStdString(BoundErrorMessage(error, field->text().toStdString())), field);
             return;
         }
-        if (e.shape == EventShape::Between) s.NormalZ2 = StandardZ(s.NormalUpper, s.NormalMu, s.NormalSigma);
-    } else {
-        // Cleared on activation: a choice kept from an earlier opening hands back its own values.
-        s.NormalZ1 = FixedZ1(choice);
-        s.NormalZ2 = FixedZ2(choice);
     }
-    s.NormalChoice = static_cast<std::uint8_t>(choice);
-    s.NormalResultValid = true;
+    // Cleared on activation: a derived choice kept from an earlier opening hands back its own values.
+    s = WithAcceptedEvent(s, choice, s.NormalLower, s.NormalUpper);
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include <QPainterPath>
 #include <QRegion>
 
 #include "toolkit/Canvas.h"
@@ -240,11 +241,15 @@ QRegion RegionOf(std::vector<FillSpan> spans, Keep keep) {
     return region;
 }
 
+// Filled as one outline rather than through a clip, which an SVG drawing
+// does not keep: there the whole bounding box would be shaded.
 void FillShading(QPainter& painter, const QRegion& region) {
     if (region.isEmpty()) return;
+    QPainterPath outline;
+    outline.addRegion(region);
     painter.save();
-    painter.setClipRegion(region, Qt::IntersectClip);
-    painter.fillRect(region.boundingRect(), Rgb::Apricot);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(outline, Rgb::Apricot);
     painter.restore();
 }
 

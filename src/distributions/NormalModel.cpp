@@ -38,6 +38,25 @@ float FixedZ2(int choice) {
     return static_cast<float>(EventOf(choice).sigmaUpper);
 }
 
+NormalState WithAcceptedEvent(NormalState s, int choice, std::int32_t lower, std::int32_t upper) {
+    if (!IsEventChoice(choice)) return s;
+    const ProbabilityEvent& e = EventOf(choice);
+    if (e.entered) {
+        s.NormalLower = lower;
+        s.NormalZ1 = StandardZ(lower, s.NormalMu, s.NormalSigma);
+        if (e.shape == EventShape::Between) {
+            s.NormalUpper = upper;
+            s.NormalZ2 = StandardZ(upper, s.NormalMu, s.NormalSigma);
+        }
+    } else {
+        s.NormalZ1 = FixedZ1(choice);
+        s.NormalZ2 = FixedZ2(choice);
+    }
+    s.NormalChoice = static_cast<std::uint8_t>(choice);
+    s.NormalResultValid = true;
+    return s;
+}
+
 long double NormalEventValue(const NormalState& s) {
     float phi1 = 0, phi2 = 0;
     if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return 0;

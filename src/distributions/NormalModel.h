@@ -47,6 +47,12 @@ long double NormalMuPlus(float mu, float sigma, int j);
 float FixedZ1(int choice);
 float FixedZ2(int choice);
 
+// The state the probability dialog hands back when OK accepts `choice`
+// (1..8): an entered event with its checked bounds standardised (z2 only for
+// the event with two bounds; the other keeps its value), a derived one with
+// its fixed z values; the result valid.
+NormalState WithAcceptedEvent(NormalState s, int choice, std::int32_t lower, std::int32_t upper);
+
 // The probability the result line shows, from the table of Phi: Phi(z1),
 // 1 - Phi(z1) or Phi(z2) - Phi(z1) as the chosen event asks.
 long double NormalEventValue(const NormalState& s);

@@ -225,7 +225,7 @@ QByteArray PictureExporter::FormPdf() const {
 }
 
 void PictureExporter::SaveFile(QString* name, const QString& filter, const char* extension,
-                               const std::function<QByteArray(QString* error)>& make) {
+                               const std::function<bool(const QString& target, QString* error)>& write) {
     const std::optional<QString> chosen = Dialogs()->SaveFileName(window_, CurrentPictureFolder(), *name, filter);
     if (!chosen) return;
     const QFileInfo info(*chosen);
@@ -238,41 +238,59 @@ void PictureExporter::SaveFile(QString* name, const QString& filter, const char*
     bool written = false;
     {
         WaitCursor wait;
-        const QByteArray bytes = make(&error);
-        if (!bytes.isEmpty()) written = WriteFileBytes(bytes, target, &error);
+        written = write(target, &error);
     }
     if (!written) ReportError(window_, error);
 }
 
+bool PictureExporter::WriteForm(FormFile kind, const QString& path, QString* error) const {
+    QByteArray bytes;
+    QString failure;
+    switch (kind) {
+        case FormFile::Jpeg: return WriteJpeg(FormPicture(), path, error);
+        case FormFile::Pdf:
+            bytes = FormPdf();
+            failure = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
+            break;
+        case FormFile::Svg:
+            bytes = FormSvg();
+            failure = QStringLiteral("Die SVG-Grafik konnte nicht erzeugt werden.");
+            break;
+        case FormFile::Png:
+            bytes = FormPng();
+            failure = QStringLiteral("Die PNG-Grafik konnte nicht erzeugt werden.");
+            break;
+    }
+    if (bytes.isEmpty()) {
+        if (error) *error = failure;
+        return false;
+    }
+    return WriteFileBytes(bytes, path, error);
+}
+
+bool PictureExporter::WriteTable(const CsvTable& table, const QString& path, QString* error) const {
+    const std::string text = CsvText(table);
+    return WriteFileBytes(QByteArray(text.data(), static_cast<qsizetype>(text.size())), path, error);
+}
+
 void PictureExporter::PdfClick() {
-    SaveFile(&pdfName_, PdfFilter, ".pdf", [this](QString* error) {
-        QByteArray bytes = FormPdf();
-        if (bytes.isEmpty()) *error = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
-        return bytes;
-    });
+    SaveFile(&pdfName_, PdfFilter, ".pdf",
+             [this](const QString& target, QString* error) { return WriteForm(FormFile::Pdf, target, error); });
 }
 
 void PictureExporter::SvgClick() {
-    SaveFile(&svgName_, SvgFilter, ".svg", [this](QString* error) {
-        QByteArray bytes = FormSvg();
-        if (bytes.isEmpty()) *error = QStringLiteral("Die SVG-Grafik konnte nicht erzeugt werden.");
-        return bytes;
-    });
+    SaveFile(&svgName_, SvgFilter, ".svg",
+             [this](const QString& target, QString* error) { return WriteForm(FormFile::Svg, target, error); });
 }
 
 void PictureExporter::PngClick() {
-    SaveFile(&pngName_, PngFilter, ".png", [this](QString* error) {
-        QByteArray bytes = FormPng();
-        if (bytes.isEmpty()) *error = QStringLiteral("Die PNG-Grafik konnte nicht erzeugt werden.");
-        return bytes;
-    });
+    SaveFile(&pngName_, PngFilter, ".png",
+             [this](const QString& target, QString* error) { return WriteForm(FormFile::Png, target, error); });
 }
 
 void PictureExporter::CsvClick(const CsvTable& table) {
-    SaveFile(&csvName_, CsvFilter, ".csv", [&table](QString*) {
-        const std::string text = CsvText(table);
-        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-    });
+    SaveFile(&csvName_, CsvFilter, ".csv",
+             [this, &table](const QString& target, QString* error) { return WriteTable(table, target, error); });
 }
 
 bool PictureExporter::PrintOn(QPrinter& printer, QString* error) const {

@@ -35,6 +35,9 @@ inline const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
 inline const QString PngFilter = QStringLiteral("PNG-Grafikdatei (*.png)");
 inline const QString CsvFilter = QStringLiteral("CSV-Tabelle (*.csv)");
 
+// The kinds of file a window's picture is written to.
+enum class FormFile { Jpeg, Pdf, Svg, Png };
+
 class PictureExporter {
 public:
     // window: the whole module window; client: its client area below the menu bar.
@@ -69,12 +72,18 @@ public:
     // Prints the form picture on one page of an already set-up printer.
     bool PrintOn(QPrinter& printer, QString* error) const;
 
+    // Writes the client area to path as a file of that kind (a JPEG file of
+    // the form picture, not of the screen), or the table as CSV, with the
+    // safe writing of every save: false with the German reason in *error.
+    bool WriteForm(FormFile kind, const QString& path, QString* error) const;
+    bool WriteTable(const CsvTable& table, const QString& path, QString* error) const;
+
 private:
-    // Asks for a name (proposing *name, remembered for the next time), makes
-    // the bytes and writes them under the chosen name with the extension;
-    // failures end in the error box.
+    // Asks for a name (proposing *name, remembered for the next time) and
+    // writes the file under the chosen name with the extension; failures end
+    // in the error box.
     void SaveFile(QString* name, const QString& filter, const char* extension,
-                  const std::function<QByteArray(QString* error)>& make);
+                  const std::function<bool(const QString& target, QString* error)>& write);
 
     QWidget* window_;
     QWidget* client_;

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     if (options.exportRequest) {
         // An export draws without a screen, whether or not a display exists.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        unsetenv("QT_SCALE_FACTOR");
+        // The picture is the window's at its own size, whatever the desktop's scaling.
+        for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) unsetenv(scaling);
         QApplication app(qtArgc, argv);
         return zenoval::RunExport(*options.exportRequest);
     }

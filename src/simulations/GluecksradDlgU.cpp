@@ -150,7 +150,7 @@ void TfrmGluecksradDlg::FormActivate() {
     ScrDrehung->setValue(s.WheelSpins);
     chkVerteilung->setChecked(s.ShowDistribution);
     DistributionRule(ScrDrehung->value());
-    pointerAngle_ = static_cast<int>(Random().Below(360));
+    pointerAngle_ = DrawPointerAngle(Random());
     pntKreis->update();
 }
 

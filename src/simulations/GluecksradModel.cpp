@@ -19,6 +19,8 @@ std::int32_t SpinRepetition(RandomSource& random, std::int32_t n, std::int32_t s
     return k;
 }
 
+std::int32_t DrawPointerAngle(RandomSource& random) { return static_cast<std::int32_t>(random.Below(360)); }
+
 void ClearCounts(WheelState& s) { s.HitCounts.fill(0); }
 
 std::int32_t RunRepetition(WheelState& s, RandomSource& random) {

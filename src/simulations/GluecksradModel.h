@@ -24,6 +24,10 @@ float WheelProbability(std::int32_t sectorAngle);
 // below alpha. Returns the number of hits k.
 std::int32_t SpinRepetition(RandomSource& random, std::int32_t n, std::int32_t sectorAngle);
 
+// The start-values dialog's pointer, drawn from the run's generator each
+// time the dialog opens: a whole number of degrees 0..359.
+std::int32_t DrawPointerAngle(RandomSource& random);
+
 // Starts a run from zero counts.
 void ClearCounts(WheelState& s);
 // One repetition of the state's wheel, counted; returns k.

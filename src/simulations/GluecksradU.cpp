@@ -132,16 +132,27 @@ void TfrmGluecksrad::showEvent(QShowEvent* event) {
     }
 }
 
-void TfrmGluecksrad::StartwerteClick() {
-    if (run_->Active()) return;
+void TfrmGluecksrad::ForgetStartValues() {
     repetitions_.reset();
     resultsPresent_ = false;
     simulation_->setEnabled(false);
     kennzahlenAction_->setEnabled(false);
     grpWH->hide();
     grpP->hide();
+}
+
+void TfrmGluecksrad::StartwerteClick() {
+    if (run_->Active()) return;
+    ForgetStartValues();
     TakeStartValues(startValues_ ? startValues_->Ask(this, settings_)
                                  : StartAnswer<WheelSettings>{settings_, std::nullopt});
+}
+
+void TfrmGluecksrad::AnswerStartValues(const StartAnswer<WheelSettings>& answer) {
+    if (run_->Active()) return;
+    ForgetStartValues();
+    DrawPointerAngle(Random());
+    TakeStartValues(answer);
 }
 
 void TfrmGluecksrad::TakeStartValues(const StartAnswer<WheelSettings>& answer) {
@@ -183,17 +194,18 @@ void TfrmGluecksrad::TakeStartValues(const StartAnswer<WheelSettings>& answer) {
     SetExportEnabled(false);
 }
 
-void TfrmGluecksrad::SimulationClick() {
-    if (run_->Active() || !repetitions_ || !RepetitionsValid(*repetitions_)) return;
+bool TfrmGluecksrad::BeginRun() {
+    if (run_->Active() || !repetitions_ || !RepetitionsValid(*repetitions_)) return false;
     resultsPresent_ = false;
     ClearCounts(wheel_);
     run_->SetCurrentRepetition(0);
     run_->SetChartMaximum(WheelChartMaximum(wheel_, *repetitions_));
     pntTab->Invalidate();
     pntGraf->Invalidate();
-    run_->Begin();
-    RunWheel();
-    run_->End();
+    return true;
+}
+
+void TfrmGluecksrad::FinishRun() {
     SetExportEnabled(true);
     kennzahlenAction_->setEnabled(true);
     resultsPresent_ = true;
@@ -201,6 +213,22 @@ void TfrmGluecksrad::SimulationClick() {
     // every row's count.
     pntGraf->Invalidate();
     pntTab->Invalidate();
+}
+
+void TfrmGluecksrad::SimulationClick() {
+    if (!BeginRun()) return;
+    run_->Begin();
+    RunWheel();
+    run_->End();
+    FinishRun();
+}
+
+void TfrmGluecksrad::RunWhole() {
+    if (!BeginRun()) return;
+    const std::int32_t N = *repetitions_;
+    for (std::int32_t i = 1; i <= N; ++i) RunRepetition(wheel_, Random());
+    run_->SetCurrentRepetition(N);
+    FinishRun();
 }
 
 void TfrmGluecksrad::RunWheel() {

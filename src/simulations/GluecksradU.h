@@ -36,7 +36,16 @@ public:
     // explanation, the boxes and the empty table and chart, or the title when
     // no number of repetitions was accepted.
     void TakeStartValues(const StartAnswer<WheelSettings>& answer);
+    // The start-values dialog answered `answer` without being shown: as
+    // StartwerteClick with a person's answer, the dialog's opening included
+    // (its pointer takes its number from the generator), so that a seeded
+    // run goes on as it would on the screen.
+    void AnswerStartValues(const StartAnswer<WheelSettings>& answer);
     void SimulationClick();
+    // The whole run of "Simulation" at once: the same repetitions from the
+    // generator, no step drawn, no delay, no pause; the window then shows
+    // the finished run as after SimulationClick.
+    void RunWhole();
     void StoppenClick();
     void KennzahlenClick();
 
@@ -62,6 +71,11 @@ protected:
 
 private:
     void ShowTitle();
+    // Before the start-values dialog answers: no run accepted, none shown.
+    void ForgetStartValues();
+    // A run from zero counts (false when none may start), and the window after it.
+    bool BeginRun();
+    void FinishRun();
     void RunWheel();
     void DrawStep(std::int32_t k, std::int32_t i);
 

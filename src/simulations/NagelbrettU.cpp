@@ -213,8 +213,17 @@ void TfrmNagelbrett::TakeStartValues(const StartAnswer<GaltonValues>& answer) {
     pntTab->Invalidate();
 }
 
+bool TfrmNagelbrett::RunPossible() const {
+    return !run_->Active() && repetitions_ && RepetitionsValid(board_.Balls);
+}
+
+void TfrmNagelbrett::FinishRun() {
+    SetExportEnabled(true);
+    kennzahlenAction_->setEnabled(true);
+}
+
 void TfrmNagelbrett::SimulationClick() {
-    if (run_->Active() || !repetitions_ || !RepetitionsValid(board_.Balls)) return;
+    if (!RunPossible()) return;
     run_->Begin();
     resultsPresent_ = false;
     pntTab->Invalidate();
@@ -222,8 +231,20 @@ void TfrmNagelbrett::SimulationClick() {
     resultsPresent_ = true;
     RunBalls();
     run_->End();
-    SetExportEnabled(true);
-    kennzahlenAction_->setEnabled(true);
+    FinishRun();
+}
+
+void TfrmNagelbrett::RunWhole() {
+    if (!RunPossible()) return;
+    resultsPresent_ = true;
+    GaltonRunSteps steps;
+    steps.moved = steps.rowDone = steps.landed = [] {};
+    steps.counted = [](std::int32_t) { return true; };
+    const std::int32_t counted = RunGaltonBoard(board_, Random(), steps);
+    lblAktuell->setText(QString::number(counted));
+    touched_ = QRegion();
+    pntTab->Invalidate();
+    FinishRun();
 }
 
 void TfrmNagelbrett::RunBalls() {

@@ -40,6 +40,10 @@ public:
     void FormDeactivate() override;
     void StartwerteClick();
     void SimulationClick();
+    // The whole run of "Simulation" at once: the same balls from the
+    // generator, none drawn on its way, no delay, no pause; the window then
+    // shows the finished run as after SimulationClick.
+    void RunWhole();
     void StoppenClick();
     void KennzahlenClick();
 
@@ -73,6 +77,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A run may start: the accepted balls, no run going on.
+    bool RunPossible() const;
+    // The menu after a run.
+    void FinishRun();
     void RunBalls();
     void PrepareSprite();
     const QImage& Snapshot();

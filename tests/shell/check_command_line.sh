@@ -59,16 +59,36 @@ grep -qF 'x\n\x1B[2Jy' "$tmp/err" || fail "control characters not shown escaped:
 (cd "$tmp" && env -u DISPLAY timeout 20 "$zenoval" --modul binomial --n 40 --p 0,05 --export bild.pdf 2>/dev/null)
 [ -e "$tmp/bild.pdf" ] && fail "a refused export left a file"
 
-# An export chooses the offscreen platform itself, with a dead display or none.
+# An export chooses the offscreen platform itself, with a dead display or none, and writes its file.
 for display in ":199" ""; do
+  rm -f "$tmp/bild.pdf"
   (cd "$tmp" && DISPLAY=$display timeout 60 "$zenoval" --modul binomial --n 40 --p 0,5 --export bild.pdf \
      >"$tmp/out" 2>"$tmp/err")
   rc=$?
-  [ $rc -eq 0 ] || [ $rc -eq 1 ] || fail "export with DISPLAY='$display' ended with $rc: $(cat "$tmp/err")"
+  [ $rc -eq 0 ] || fail "export with DISPLAY='$display' ended with $rc: $(cat "$tmp/err")"
   grep -q "propagateSizeHints\|could not connect\|xcb" "$tmp/err" && fail "export with DISPLAY='$display' asked for a display"
   # (Qt itself may warn about the environment, e.g. an unset XDG_RUNTIME_DIR.)
-  [ $rc -eq 1 ] && { [ "$(grep -c '^zenoval: ' "$tmp/err")" -eq 1 ] || fail "export failure is not one line: $(cat "$tmp/err")"; }
+  grep -q '^zenoval: ' "$tmp/err" && fail "export with DISPLAY='$display' complained: $(cat "$tmp/err")"
+  [ "$(head -c 5 "$tmp/bild.pdf" 2>/dev/null)" = "%PDF-" ] || fail "export with DISPLAY='$display' wrote no PDF"
 done
+
+# One export per module and format; each file is what its format says.
+while IFS='|' read -r args file magic; do
+  rm -f "$tmp/$file"
+  # shellcheck disable=SC2086
+  (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$zenoval" $args --export "$file" \
+     >"$tmp/out" 2>"$tmp/err")
+  rc=$?
+  [ $rc -eq 0 ] || fail "'$args --export $file' ended with $rc: $(cat "$tmp/err")"
+  [ -s "$tmp/out" ] && fail "'$args --export $file' wrote to stdout"
+  head -c 16 "$tmp/$file" 2>/dev/null | grep -qa -- "$magic" || fail "'$args --export $file' did not write a $magic file"
+done <<'CASES'
+--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve|bild.pdf|%PDF-
+--modul normal --n 500 --p 0,5 --ereignis 7|bild.svg|<?xml
+--modul uebergang --n 50 --p 0.5 --ansicht 3 --kurve|bild.png|PNG
+--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 1000 --seed 7|tabelle.csv|k;H(k)
+--modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 --koeffizienten --seed 7|bild.jpg|JFIF
+CASES
 
 # A display that cannot be opened is named in one German line, status 1, before Qt starts.
 for display in ":199" "garbage" ""; do
@@ -96,6 +116,29 @@ grep -q "DISPLAY" "$tmp/err" || fail "start without a display did not say why: $
 QT_QPA_PLATFORM=offscreen timeout 60 "$zenoval" --seed 7 --quit-after-first-paint >"$tmp/out" 2>"$tmp/err"
 rc=$?
 [ $rc -eq 0 ] || fail "offscreen start ended with $rc: $(cat "$tmp/err")"
+
+# The desktop's scaling does not enlarge an exported picture: it has the window's size.
+(cd "$tmp" && env -u DISPLAY QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_FONT_DPI=192 timeout 60 "$zenoval" \
+   --modul binomial --n 40 --p 0,5 --export gross.png 2>"$tmp/err")
+size=$(od -An -tu1 -j16 -N8 "$tmp/gross.png" 2>/dev/null | tr -s ' ')
+[ "$size" = " 0 0 3 248 0 0 2 202" ] || fail "a scaled desktop changed the exported picture's size: $size $(cat "$tmp/err")"
+
+# Every export shown in the README and the manual page writes its file.
+docs=$(cd "$(dirname "$0")/../.." && pwd)
+examples=$( (grep -h '^zenoval --modul .*--export' "$docs/README.md";
+             grep -h '^\.B zenoval \\-\\-modul .*\\-\\-export' "$docs/packaging/zenoval.1" | sed 's/^\.B //; s/\\-/-/g') )
+[ "$(echo "$examples" | grep -c .)" -ge 10 ] || fail "the README and the manual page show fewer than ten exports"
+for module in binomial normal uebergang gluecksrad nagelbrett; do
+  [ "$(echo "$examples" | grep -c -- "--modul $module ")" -ge 2 ] || fail "no export of $module in the README and the manual page"
+done
+while read -r _ args; do
+  file=${args##* }
+  rm -f "$tmp/$file"
+  # shellcheck disable=SC2086
+  (cd "$tmp" && env -u DISPLAY timeout 60 "$zenoval" $args >/dev/null 2>"$tmp/err")
+  rc=$?
+  [ $rc -eq 0 ] && [ -s "$tmp/$file" ] || fail "documented 'zenoval $args' ended with $rc: $(cat "$tmp/err")"
+done <<<"$examples"
 
 [ $failed -eq 0 ] && echo "command line checks passed"
 exit $failed

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "shell/CommandLine.h"
 
 using namespace zenoval;
@@ -425,4 +428,28 @@ TEST(CommandLine, AMissingOrDeadDisplayIsNamedBeforeQtStarts) {
         EXPECT_EQ(problem->rfind("zenoval: ", 0), 0u);
         EXPECT_EQ(problem->find('\n'), std::string::npos) << *problem;
     }
+}
+
+// The help's examples are exports the program accepts, one for each module.
+TEST(CommandLineExport, HelpShowsAnAcceptedExportOfEveryModule) {
+    std::string help = HelpText();
+    // Lines continued with " \" are one command.
+    for (std::size_t at; (at = help.find(" \\\n")) != std::string::npos;) {
+        std::size_t next = at + 3;
+        while (next < help.size() && help[next] == ' ') ++next;
+        help.replace(at, next - at, " ");
+    }
+    std::set<StartModule> shown;
+    for (std::size_t at = help.find("Beispiele"); (at = help.find("  zenoval --modul", at)) != std::string::npos;) {
+        const std::size_t end = help.find('\n', at);
+        std::istringstream line(help.substr(at, end - at));
+        std::vector<std::string> words;
+        for (std::string word; line >> word;) words.push_back(word);
+        words.erase(words.begin());
+        const CommandLine c = ParseCommandLine(words);
+        ASSERT_EQ(c.action, CommandLine::Action::Export) << help.substr(at, end - at) << "\n" << c.error;
+        shown.insert(c.exportRequest->module);
+        at = end;
+    }
+    EXPECT_EQ(shown.size(), 5u);
 }

@@ -1,0 +1,332 @@
+// Exports through the real program's command line, with no display: the
+// files are read back and set beside what the windows show and write when a
+// person enters the same values.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <functional>
+
+#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialModel.h"
+#include "distributions/BinomialU.h"
+#include "distributions/NormalDlgU.h"
+#include "distributions/NormalModel.h"
+#include "distributions/NormalU.h"
+#include "export/PictureExport.h"
+#include "export/export_helpers.h"
+#include "image_compare.h"
+#include "jpeg_decode.h"
+#include "simulations/GluecksradDlgU.h"
+#include "simulations/GluecksradU.h"
+#include "simulations/KennzahlenDlgU.h"
+#include "simulations/NagelbrettDlgU.h"
+#include "simulations/NagelbrettU.h"
+#include "toolkit/Random.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString err;
+};
+
+// The program run in `folder` with the words of `line`, no display and no
+// platform chosen.
+Outcome RunProgram(const QString& line, const QString& folder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+        env.remove(QLatin1String(name));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(ZENOVAL_BINARY), line.split(u' ', Qt::SkipEmptyParts));
+    EXPECT_TRUE(program.waitForFinished(60000)) << line.toStdString();
+    Outcome o;
+    o.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    o.err = QString::fromUtf8(program.readAllStandardError());
+    return o;
+}
+
+// The program's own lines on stderr (Qt may add warnings about the environment).
+QStringList OwnLines(const QString& err) {
+    QStringList own;
+    for (const QString& line : err.split(u'\n', Qt::SkipEmptyParts))
+        if (line.startsWith(QLatin1String("zenoval: "))) own.append(line);
+    return own;
+}
+
+QImage Png(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+
+struct CommandLineExport : ::testing::Test {
+    QTemporaryDir dir;
+    QString File(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    // Exports with `values` to `name`, expecting success.
+    void Export(const QString& values, const char* name) {
+        const Outcome o = RunProgram(values + QStringLiteral(" --export ") + QLatin1String(name), dir.path());
+        EXPECT_EQ(o.status, 0) << values.toStdString() << "\n" << o.err.toStdString();
+        EXPECT_TRUE(OwnLines(o.err).isEmpty()) << o.err.toStdString();
+        EXPECT_TRUE(QFileInfo(File(name)).isFile()) << name;
+    }
+};
+
+// The windows' pictures after a person set the same values (the references
+// of the window pictures), pixel for pixel; p with a comma or a point.
+TEST_F(CommandLineExport, PicturesAreTheWindowsPicturesForTheSameValues) {
+    const struct {
+        const char* values;
+        const char* reference;
+    } cases[] = {
+        {"--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16", "window_binomial_event"},
+        {"--modul normal --n 300 --p 0.3 --ereignis 6", "window_normal_event"},
+        {"--modul uebergang --n 60 --p 0,3 --kurve", "window_transition_view1"},
+        {"--modul uebergang --n 60 --p 0,30 --kurve --ansicht 2", "window_transition_view2"},
+        {"--modul uebergang --n 60 --p .3 --ansicht 3 --kurve", "window_transition_view3"},
+        {"--modul nagelbrett --reihen 6 --p 0,4 --wiederholungen 15 --koeffizienten --seed 4711", "window_galton_run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        const QString name = QLatin1String(c.reference) + QStringLiteral(".png");
+        Export(QLatin1String(c.values), name.toLatin1().constData());
+        EXPECT_TRUE(testing_images::MatchesReference(Png(dir.filePath(name)), c.reference, 0, 0));
+    }
+}
+
+TEST_F(CommandLineExport, PdfHoldsTheResultAsTextOnAPageOfTheWindowsSize) {
+    Export(QStringLiteral("--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16"), "bild.pdf");
+    const std::optional<QString> text = testing_export::Poppler(QStringLiteral("pdftotext"), {File("bild.pdf"), QStringLiteral("-")});
+    if (!text) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(text->contains(QStringLiteral("0,1341"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("P(H ≤ 16)"))) << text->toStdString();
+    const std::optional<QString> info = testing_export::Poppler(QStringLiteral("pdfinfo"), {File("bild.pdf")});
+    ASSERT_TRUE(info);
+    // 1016 x 714 pixels at 96 dpi, the height rounded up to whole points.
+    EXPECT_TRUE(info->contains(QStringLiteral("Pages:           1"))) << info->toStdString();
+    EXPECT_TRUE(info->contains(QStringLiteral("762 x 536 pts"))) << info->toStdString();
+}
+
+TEST_F(CommandLineExport, SvgParsesAndKeepsTheTextsAsText) {
+    Export(QStringLiteral("--modul normal --n 300 --p 0,3 --ereignis 3 --k1 80 --k2 100"), "bild.svg");
+    QFile file(File("bild.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texts += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // Phi(1,26) - Phi(-1,26) from the table, the bounds as entered.
+    for (const char* shown : {"n = 300", "p = 0,30", "P(80 ≤ H ≤ 100) = 0,7924", "z–Skala"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown << "\n" << texts.toStdString();
+    QSvgRenderer renderer(File("bild.svg"));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 1016, 714));
+
+    // The shading fills the area under the curve, as in the lossless picture,
+    // not the box around it.
+    Export(QStringLiteral("--modul normal --n 300 --p 0,3 --ereignis 3 --k1 80 --k2 100"), "bild.png");
+    QImage drawn(1016, 714, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    auto shaded = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(255, 220, 153);
+        return count;
+    };
+    const int inPng = shaded(Png(File("bild.png")));
+    ASSERT_GT(inPng, 50000);
+    EXPECT_NEAR(shaded(drawn), inPng, inPng / 20);
+}
+
+TEST_F(CommandLineExport, JpegIsTheWindowsPictureWithoutItsMenuBar) {
+    Export(QStringLiteral("--modul nagelbrett --reihen 6 --p 0,4 --wiederholungen 15 --koeffizienten --seed 4711"),
+           "bild.JPG");
+    const QImage jpeg = testing_jpeg::Decode(File("bild.JPG"));
+    ASSERT_EQ(jpeg.size(), QSize(1016, 722));
+    // Quality 100 at full colour resolution: close to the lossless picture everywhere.
+    EXPECT_TRUE(testing_images::MatchesReference(jpeg, "window_galton_run", 24, 0));
+}
+
+// A person's run in the window: the start-values dialog answered by `enter`,
+// "Simulation", then the table saved from the menu and the client picture.
+struct WindowRun {
+    QByteArray csv;
+    QImage picture;
+};
+
+template <class Window, class Dialog>
+WindowRun RunInWindow(Window& window, Dialog& dialog, const std::function<void(Dialog*)>& enter, const QString& csv) {
+    SetRandomSource(nullptr);
+    SeedOverride() = 7;
+    testing_ui::OnNext<Dialog>([enter](Dialog* d) { enter(d); });
+    window.FormActivate();
+    window.show();
+    EXPECT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
+    EXPECT_TRUE(testing_ui::WaitFor([&] { return !dialog.isVisible(); }));
+    window.SimulationClick();
+    testing_export::AnswerSave save;
+    save.answer = csv;
+    window.CsvDateiClick();
+    SeedOverride().reset();
+    QFile file(csv);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << csv.toStdString();
+    WindowRun run{file.readAll(), window.Exporter()->FormPicture()};
+    window.hide();
+    return run;
+}
+
+TEST_F(CommandLineExport, WheelTableAndPictureAreTheWindowsForTheSameSeed) {
+    TfrmGluecksradDlg dialog;
+    TfrmKennzahlenDlg keyFigures;
+    TfrmGluecksrad window;
+    window.SetDialogs(&dialog, &keyFigures);
+    const WindowRun run = RunInWindow<TfrmGluecksrad, TfrmGluecksradDlg>(
+        window, dialog,
+        [](TfrmGluecksradDlg* d) {
+            d->scrA->setValue(120);
+            d->ScrDrehung->setValue(20);
+            d->scrFaktor->setValue(0);
+            // (The switch is offered: 20 spins at p = 1/3 pass the curve's rule.)
+            EXPECT_TRUE(d->chkVerteilung->isVisibleTo(d));
+            d->chkVerteilung->setChecked(true);
+            d->edtAnzahl->setText(QStringLiteral("1000"));
+            d->BitBtnOk->click();
+        },
+        File("fenster.csv"));
+    ASSERT_TRUE(window.State().ShowDistribution);
+    const QString values = QStringLiteral("--modul gluecksrad --winkel 120 --drehungen 20 --wiederholungen 1000 --kurve --seed 7");
+    Export(values, "tabelle.csv");
+    QFile exported(File("tabelle.csv"));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(), run.csv);
+    Export(values, "bild.png");
+    EXPECT_EQ(Png(File("bild.png")), run.picture.convertToFormat(QImage::Format_RGB32));
+    // Another seed, another run.
+    Export(QStringLiteral("--modul gluecksrad --winkel 120 --drehungen 20 --wiederholungen 1000 --kurve --seed 8"), "anders.csv");
+    QFile other(File("anders.csv"));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_NE(other.readAll(), run.csv);
+}
+
+TEST_F(CommandLineExport, GaltonTableAndPictureAreTheWindowsForTheSameSeed) {
+    TfrmNagelbrettDlg dialog;
+    TfrmNagelbrett window;
+    window.SetStartValuesDialog(&dialog);
+    const WindowRun run = RunInWindow<TfrmNagelbrett, TfrmNagelbrettDlg>(
+        window, dialog,
+        [](TfrmNagelbrettDlg* d) {
+            d->rbtnEbenen[9]->click();
+            d->scrP->setValue(30);
+            d->scrFaktor->setValue(0);
+            d->edtAnzahl->setText(QStringLiteral("300"));
+            d->btnOk->click();
+        },
+        File("fenster.csv"));
+    const QString values = QStringLiteral("--modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 300 --seed 7");
+    Export(values, "tabelle.csv");
+    QFile exported(File("tabelle.csv"));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(), run.csv);
+    Export(values, "bild.png");
+    EXPECT_EQ(Png(File("bild.png")), run.picture.convertToFormat(QImage::Format_RGB32));
+}
+
+// What cannot be written is said in one German line, status 1, and no file is left.
+TEST_F(CommandLineExport, WriteFailureIsOneGermanLineAndLeavesNoFile) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.png")));
+    const struct {
+        const char* target;
+        const char* said;
+    } cases[] = {
+        {"fehlt/bild.pdf", "konnte nicht geschrieben werden"},
+        {"ordner.png", "ist ein Ordner"},
+        {"fehlt/tabelle.csv", "konnte nicht geschrieben werden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const Outcome o = RunProgram(
+            QStringLiteral("--modul nagelbrett --reihen 3 --p 0,5 --wiederholungen 10 --export ") + QLatin1String(c.target),
+            dir.path());
+        EXPECT_EQ(o.status, 1);
+        const QStringList own = OwnLines(o.err);
+        ASSERT_EQ(own.size(), 1) << o.err.toStdString();
+        EXPECT_TRUE(own[0].contains(QLatin1String(c.said))) << own[0].toStdString();
+        EXPECT_TRUE(own[0].contains(QLatin1String(c.target))) << own[0].toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+    EXPECT_TRUE(QFileInfo(File("ordner.png")).isDir());
+}
+
+// A distribution window set to n and p (in hundredths), its state, and what
+// its probability dialog hands back when `enter` fills it in.
+template <class Window, class Dialog, class Enter>
+auto Asked(int n, int p, const Enter& enter) {
+    Dialog dialog;
+    Window window;
+    window.FormActivate();
+    window.scrN->setValue(n);
+    window.scrP->setValue(p);
+    testing_ui::OnNext<Dialog>(enter);
+    auto asked = dialog.Ask(&window, window.State());
+    return std::pair(window.State(), asked);
+}
+
+// The event an export gives a distribution window is the one its dialog
+// hands back when a person picks it and presses OK.
+TEST(AcceptedEvent, IsWhatTheDialogsHandBack) {
+    const struct {
+        int choice;
+        const char* lower;
+        const char* upper;
+    } cases[] = {{1, "16", ""}, {2, "25", ""}, {3, "15", "22"}, {4, "", ""}, {5, "", ""}, {8, "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        const std::int32_t lower = QString::fromLatin1(c.lower).toInt(), upper = QString::fromLatin1(c.upper).toInt();
+        auto enter = [&c](auto* d) {
+            d->R[static_cast<std::size_t>(c.choice - 1)]->click();
+            d->edtU->setText(QLatin1String(c.lower));
+            d->edtO->setText(QLatin1String(c.upper));
+            d->btnOk->click();
+        };
+        {
+            const auto [shown, asked] = Asked<TfrmBinomial, TfrmBinomialDlg>(50, 35, enter);
+            ASSERT_TRUE(asked);
+            const BinomialState given = WithAcceptedEvent(shown, c.choice, lower, upper);
+            EXPECT_TRUE(given.BinomialResultValid);
+            EXPECT_EQ(given.BinomialChoice, asked->BinomialChoice);
+            EXPECT_EQ(given.BinomialLower, asked->BinomialLower);
+            EXPECT_EQ(given.BinomialUpper, asked->BinomialUpper);
+            EXPECT_EQ(BinomialEventProbability(given), BinomialEventProbability(*asked));
+        }
+        {
+            const auto [shown, asked] = Asked<TfrmNormal, TfrmNormalDlg>(60, 40, enter);
+            ASSERT_TRUE(asked);
+            const NormalState given = WithAcceptedEvent(shown, c.choice, lower, upper);
+            EXPECT_TRUE(given.NormalResultValid);
+            EXPECT_EQ(given.NormalChoice, asked->NormalChoice);
+            EXPECT_EQ(given.NormalZ1, asked->NormalZ1);
+            EXPECT_EQ(given.NormalZ2, asked->NormalZ2);
+            EXPECT_EQ(NormalEventValue(given), NormalEventValue(*asked));
+        }
+    }
+}
+
+}  // namespace
