@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -240,6 +241,16 @@ void ModuleWindow::showEvent(QShowEvent* event) {
 
 bool ModuleWindow::focusNextPrevChild(bool next) {
     return MoveFocusInTabOrder(this, next) || QMainWindow::focusNextPrevChild(next);
+}
+
+void ModuleWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous()) return;  // minimised: the window stays
+    QTimer::singleShot(0, this, [this] {
+        if (!isHidden()) return;
+        for (BufferedPaintBox* box : findChildren<BufferedPaintBox*>()) box->Release();
+        if (testAttribute(Qt::WA_WState_Created)) destroy();
+    });
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {

@@ -61,9 +61,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class WheelRun;
     void ShowTitle();
-    void RunWheel();
     void DrawStep(std::int32_t k, std::int32_t i);
+    // The run has ended: the results are there, the pictures drawn afresh.
+    void RunEnded();
 
     TfrmGluecksradDlg* startValues_ = nullptr;
     TfrmKennzahlenDlg* keyFigures_ = nullptr;

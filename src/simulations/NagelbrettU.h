@@ -5,7 +5,6 @@
 // topic 102.
 #include <QImage>
 #include <QPointer>
-#include <QRegion>
 
 #include "NagelbrettDraw.h"
 #include "NagelbrettModel.h"
@@ -73,7 +72,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void RunBalls();
+    friend class GaltonBallsRun;
+    // The run has ended: the results can be exported and summarised.
+    void RunEnded();
     void PrepareSprite();
     const QImage& Snapshot();
     void CopySquare(const QImage& square, QRect at);
@@ -99,9 +100,9 @@ private:
     BallSprite sprite_;
     qreal spriteRatio_ = 0;
     bool snapshotValid_ = false;
-    // Where the ball's squares were copied since the picture was last drawn
-    // from the state.
-    QRegion touched_;
+    // The rectangle around where the ball's squares were copied since the
+    // picture was last drawn from the state.
+    QRect touched_;
 };
 
 }  // namespace zenoval

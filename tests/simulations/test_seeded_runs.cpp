@@ -23,9 +23,6 @@ struct SeededRun : ::testing::Test {
         SeedForActivation();
     }
     void TearDown() override { SeedOverride().reset(); }
-    static void WaitForEnd(RunController* run) {
-        ASSERT_TRUE(testing_ui::WaitFor([run] { return !run->Active(); }, 60000));
-    }
 };
 
 }  // namespace
@@ -35,8 +32,7 @@ TEST_F(SeededRun, WheelCountsOfSeedOne) {
     window.show();
     Seed(1);
     window.TakeStartValues({WheelSettings{180, 20, false, 0}, 500});
-    window.SimulationClick();
-    WaitForEnd(window.Run());
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     const auto& h = window.State().HitCounts;
     const std::vector<std::int32_t> counts(h.begin(), h.begin() + 21);
     EXPECT_EQ(counts, (std::vector<std::int32_t>{0, 0, 0, 1, 3, 12, 16, 37, 54, 86, 92, 75, 51, 38, 20, 11, 2, 1, 1, 0, 0}));
@@ -48,8 +44,7 @@ TEST_F(SeededRun, GaltonCountsOfSeedOne) {
     window.show();
     Seed(1);
     window.TakeStartValues({GaltonValues{10, 0.5f, false, 0}, 60});
-    window.SimulationClick();
-    WaitForEnd(window.Run());
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     const auto& c = window.Board().RightCounts;
     EXPECT_EQ(std::vector<std::int32_t>(c.begin(), c.end()), (std::vector<std::int32_t>{0, 0, 4, 4, 16, 15, 12, 8, 1, 0, 0}));
 }
