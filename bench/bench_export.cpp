@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "bench_run.h"
+#include "frame/RunController.h"
 #include "distributions/BinomialModel.h"
 #include "distributions/BinomialU.h"
 #include "distributions/NormalModel.h"

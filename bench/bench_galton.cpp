@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "bench_run.h"
+#include "frame/RunController.h"
 #include "bench_fill.h"
 #include "frame/Widgets.h"
 #include "simulations/NagelbrettDraw.h"

@@ -14,6 +14,9 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Widgets.h"
 #include "export/PictureExport.h"
@@ -249,7 +252,10 @@ void ModuleWindow::hideEvent(QHideEvent* event) {
     QTimer::singleShot(0, this, [this] {
         if (!isHidden()) return;
         for (BufferedPaintBox* box : findChildren<BufferedPaintBox*>()) box->Release();
-        if (testAttribute(Qt::WA_WState_Created)) destroy();
+        if (windowHandle()) destroy();
+#if defined(__GLIBC__)
+        malloc_trim(0);  // the freed pictures back to the system, not kept in the heap
+#endif
     });
 }
 

@@ -53,9 +53,14 @@ void Close(ModuleWindow& window) {
     Settle();
 }
 
-// Runs the window's simulation to its end; the seconds until its last picture is on the screen.
-template <class Window>
-double TimedRun(Window& window) {
+// Opens the window, gives it start values as its dialog would, runs its
+// simulation to its end and closes it; the seconds from the start of the run
+// until its last picture is on the screen.
+template <class Window, class Settings>
+double TimedRun(Window& window, const Settings& settings, std::int32_t repetitions) {
+    ShowOnScreen(window);
+    SeedForActivation();
+    window.TakeStartValues({settings, repetitions});
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
@@ -64,25 +69,17 @@ double TimedRun(Window& window) {
     if (window.Run()->Active()) loop.exec();
     Settle();
     QGuiApplication::sync();
-    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    Close(window);
+    return seconds;
 }
 
 double WheelRun(TfrmGluecksrad& window, std::int32_t repetitions) {
-    ShowOnScreen(window);
-    SeedForActivation();
-    window.TakeStartValues({WheelSettings{180, 20, false, 0}, repetitions});
-    const double seconds = TimedRun(window);
-    Close(window);
-    return seconds;
+    return TimedRun(window, WheelSettings{180, 20, false, 0}, repetitions);
 }
 
 double GaltonRun(TfrmNagelbrett& window, std::int32_t balls) {
-    ShowOnScreen(window);
-    SeedForActivation();
-    window.TakeStartValues({GaltonValues{10, 0.5f, false, 0}, balls});
-    const double seconds = TimedRun(window);
-    Close(window);
-    return seconds;
+    return TimedRun(window, GaltonValues{10, 0.5f, false, 0}, balls);
 }
 
 void VisitOthers(Zenoval& w) {

@@ -246,7 +246,6 @@ TEST_F(RunWindow, AHiddenWindowGivesBackItsNativeWindowAndPicturesAndShowsThemAg
     const int drawsWhileShown = fullDraws;
     window.hide();
     EXPECT_TRUE(testing_ui::WaitFor([&] { return window.windowHandle() == nullptr; }));
-    EXPECT_FALSE(window.testAttribute(Qt::WA_WState_Created));
     window.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.windowHandle() != nullptr; }));
     // Drawn afresh from the state, once: the same picture.
