@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "bench_run.h"
+#include "frame/RunController.h"
 #include "distributions/BinomialModel.h"
 #include "distributions/BinomialU.h"
 #include "distributions/NormalModel.h"
@@ -71,7 +73,7 @@ static void PdfGaltonBoard(benchmark::State& state) {
         QApplication::processEvents();
     QApplication::processEvents();
     window.TakeStartValues({GaltonValues{10, 0.5f, true, 0}, 1000});
-    window.SimulationClick();
+    RunToEnd(window);
     QApplication::processEvents();
     WritePdfs(state, *window.Exporter(), QStringLiteral("Galtonbrett.pdf"));
     window.FormDeactivate();

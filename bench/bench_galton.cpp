@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "bench_run.h"
+#include "frame/RunController.h"
 #include "bench_fill.h"
 #include "frame/Widgets.h"
 #include "simulations/NagelbrettDraw.h"
@@ -72,7 +74,7 @@ static void GaltonRun1000Balls(benchmark::State& state) {
     SetRandomSource(&random);
     TfrmNagelbrett window;
     Prepare(window, 1000);
-    for (auto _ : state) window.SimulationClick();
+    for (auto _ : state) RunToEnd(window);
     state.counters["balls"] = benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);
     window.FormDeactivate();

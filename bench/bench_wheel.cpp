@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench_run.h"
 #include "bench_fill.h"
 #include "frame/RunController.h"
 #include "simulations/GluecksradDraw.h"
@@ -124,7 +125,7 @@ static void WheelWholeRun(benchmark::State& state) {
     SetRandomSource(&engine);
     for (auto _ : state) {
         window.TakeStartValues({WheelSettings{180, 20, false, 0}, 10000});
-        window.SimulationClick();
+        RunToEnd(window);
         if (window.Run()->CurrentRepetition() != 10000) state.SkipWithError("the run stopped early");
     }
     SetRandomSource(nullptr);

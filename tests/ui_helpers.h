@@ -54,6 +54,14 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
     return done();
 }
 
+// Starts the window's simulation as its menu item does and waits until the
+// run, driven by the event loop, has ended.
+template <class Window>
+bool RunSimulation(Window& window, int timeoutMs = 60000) {
+    window.SimulationClick();
+    return WaitFor([&window] { return !window.Run()->Active(); }, timeoutMs);
+}
+
 // Presses and releases a key as X11 delivers it: the editing keys carry
 // their control character as text (Qt Test alone sends Delete without one).
 inline void KeyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -9,10 +9,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Widgets.h"
 #include "export/PictureExport.h"
@@ -240,6 +244,19 @@ void ModuleWindow::showEvent(QShowEvent* event) {
 
 bool ModuleWindow::focusNextPrevChild(bool next) {
     return MoveFocusInTabOrder(this, next) || QMainWindow::focusNextPrevChild(next);
+}
+
+void ModuleWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous()) return;  // minimised: the window stays
+    QTimer::singleShot(0, this, [this] {
+        if (!isHidden()) return;
+        for (BufferedPaintBox* box : findChildren<BufferedPaintBox*>()) box->Release();
+        if (windowHandle()) destroy();
+#if defined(__GLIBC__)
+        malloc_trim(0);  // the freed pictures back to the system, not kept in the heap
+#endif
+    });
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {

@@ -87,6 +87,10 @@ protected:
     // Centres the window on every showing (see CentreOnScreen).
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A hidden window gives back its native window, the picture of it kept
+    // for the screen (about 3 MB each) and its paint boxes' kept pictures;
+    // showing it again makes new ones.
+    void hideEvent(QHideEvent* event) override;
     // Tab and Shift+Tab: the window's controls, then its scroll bars.
     bool focusNextPrevChild(bool next) override;
 

@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QThread>
+#include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 namespace zenoval {
 
 RunController::RunController(QWidget* window, QAction* pause, QList<QAction*> keep)
     : QObject(window), window_(window), pause_(pause) {
     for (QAction* a : keep) keep_.append(a);
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &RunController::Tick);
 }
 
 RunController::~RunController() {
@@ -20,6 +24,15 @@ RunController::~RunController() {
 
 QString RunController::PauseCaption() { return QStringLiteral("Berechnung anhalten (Abbruch mit ESC)"); }
 QString RunController::ResumeCaption() { return QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"); }
+
+void RunController::Start(std::unique_ptr<SimulationRun> run) {
+    if (Active() || !run) return;
+    Begin();
+    run_ = std::move(run);
+    atRepetition_ = true;
+    sinceShown_.start();
+    timer_.start(0);
+}
 
 void RunController::Begin() {
     state_ = State::Running;
@@ -71,30 +84,82 @@ bool RunController::PollEscape() {
     return true;
 }
 
-bool RunController::ProcessEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (onStep) onStep();
-    return state_ != State::Stopping;
+void RunController::EscapeSeen() {
+    escapeSeen_ = true;
+    // A run held by the pause ends now rather than at its next step.
+    if (run_ && state_ == State::Paused && !timer_.isActive()) timer_.start(0);
 }
 
-bool RunController::Step(int delayMs) {
-    if (delayMs > 0) QThread::msleep(static_cast<unsigned long>(delayMs));
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (onStep) onStep();
-    if (state_ == State::Paused) WaitWhilePaused();
-    return state_ != State::Stopping;
+int RunController::FrameInterval() const {
+    const QScreen* screen = window_ ? window_->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const qreal rate = screen ? screen->refreshRate() : 0;
+    if (!(rate >= 20 && rate <= 500)) return 16;
+    return static_cast<int>(std::floor(1000.0 / rate));
 }
 
-void RunController::WaitWhilePaused() {
-    // Blocks in the event loop until something happens: no spinning.
-    while (state_ == State::Paused) {
-        if (escapeSeen_) {
-            PollEscape();
-            break;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (onStep) onStep();
+void RunController::Tick() {
+    if (!run_) return;
+    // Held by the pause (or ended by Escape) where a repetition is done.
+    if (atRepetition_ && state_ == State::Paused) {
+        if (PollEscape()) Complete();
+        return;
     }
+    if (state_ == State::Stopping) {
+        Complete();
+        return;
+    }
+    const int frame = FrameInterval();
+    for (;;) {
+        const bool more = run_->Advance();
+        const SimulationRun::Point point = run_->Reached();
+        const int delay = run_->Delay();
+        atRepetition_ = point == SimulationRun::Point::Repetition;
+        const bool goOn = AfterStep(point);
+        if (!more || state_ == State::Stopping) {
+            Complete();
+            return;
+        }
+        if (!goOn) {  // paused: the next step waits for the pause item or Escape
+            Show(false);
+            return;
+        }
+        if (delay > 0) {
+            // Every step on the screen for the length of its pause.
+            Show(true);
+            timer_.start(delay);
+            return;
+        }
+        if (sinceShown_.elapsed() >= frame) {
+            // At most one screen update per display frame; the loop gets its turn.
+            Show(false);
+            timer_.start(0);
+            return;
+        }
+    }
+}
+
+bool RunController::AfterStep(SimulationRun::Point point) {
+    if (point == SimulationRun::Point::Inside) return true;
+    if (onStep) onStep();
+    if (point != SimulationRun::Point::Repetition) return true;
+    if (PollEscape()) return false;
+    return state_ != State::Paused;
+}
+
+void RunController::Show(bool now) {
+    run_->Present(now);
+    sinceShown_.restart();
+}
+
+void RunController::Complete() {
+    timer_.stop();
+    // The last frame shows the final state.
+    Show(false);
+    const std::unique_ptr<SimulationRun> run = std::move(run_);
+    run->Finish();
+    End();
+    emit Ended();
 }
 
 void RunController::TogglePause() {
@@ -104,6 +169,7 @@ void RunController::TogglePause() {
     } else if (state_ == State::Paused) {
         state_ = State::Running;
         if (pause_) pause_->setText(PauseCaption());
+        if (run_ && !timer_.isActive()) timer_.start(0);
     }
 }
 
@@ -114,10 +180,11 @@ bool RunController::DeferClose() {
 }
 
 bool RunController::eventFilter(QObject* watched, QEvent* event) {
+    // Installed on the application while a run is active: the key counts in
+    // whichever of the program's windows has the focus.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        escapeSeen_ = true;
-        // While paused, wake the waiting loop: the key event itself does that.
+        EscapeSeen();
         return true;
     }
     return QObject::eventFilter(watched, event);

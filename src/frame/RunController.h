@@ -1,20 +1,52 @@
 #pragma once
-// The run of a simulation on the interface thread: the window's loop calls
-// Step() after each step it has drawn; the controller sleeps the delay, lets
-// pending events run, notices Escape, holds the run while it is paused
-// (waiting for events, not spinning) and defers a close request until the run
-// has ended. During a run only "Schließen" and the pause item are visible.
+// The run of a simulation on the interface thread, driven by the event loop:
+// a timer advances the run a step at a time and returns to the loop between
+// steps. With a delay every step is shown and stays on the screen for the
+// delay; without one the steps are computed and drawn into the pictures as
+// fast as they come and the screen is brought up to date once per display
+// frame. The controller notices Escape in any of the program's windows,
+// holds the run while it is paused (no timer runs then) and defers a close
+// request until the run has ended. During a run only "Schließen" and the
+// pause item are visible.
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QWidget;
 
 namespace zenoval {
+
+// One run of a simulation as the controller advances it.
+class SimulationRun {
+public:
+    // Where the step just taken has left the run.
+    enum class Point {
+        Inside,      // inside a repetition (a move of the ball)
+        Stage,       // a stage of a repetition is done (a row of pins)
+        Repetition,  // a repetition is done: here a pause or Escape takes effect
+    };
+    virtual ~SimulationRun() = default;
+    // Computes the next step and draws it into the kept pictures (the screen
+    // follows with Present). False when that step was the run's last.
+    virtual bool Advance() = 0;
+    virtual Point Reached() const = 0;
+    // How long the step just taken stays on the screen, in ms (0: no pause).
+    virtual int Delay() const = 0;
+    // Brings what was drawn since the last call to the screen.
+    // now: at once (the step stays on the screen for its pause), else at the
+    // event loop's next turn.
+    virtual void Present(bool now) = 0;
+    // The run has ended, completed or stopped by Escape: the window takes the
+    // results.
+    virtual void Finish() = 0;
+};
 
 class RunController : public QObject {
     Q_OBJECT
@@ -29,6 +61,9 @@ public:
     State state() const { return state_; }
     bool Active() const { return state_ != State::Idle; }
 
+    // Starts `run`: Begin(), then the steps from the event loop. Returns at once.
+    void Start(std::unique_ptr<SimulationRun> run);
+
     // Starts a run: Escape and pause cleared, the menu reduced to Schließen
     // and the pause item.
     void Begin();
@@ -37,12 +72,6 @@ public:
     // window is then closed.
     bool End();
 
-    // After a step: the delay in ms (none for 0), then pending events; while
-    // paused, waits here for events until resumed or stopped. Returns false
-    // once the run is to stop (Escape).
-    bool Step(int delayMs);
-    // Only pending events (no delay, no pause); false once the run is to stop.
-    bool ProcessEvents();
     // Escape pressed since the last poll; a press sets the run to Stopping.
     bool PollEscape();
     bool Stopped() const { return state_ == State::Stopping; }
@@ -67,17 +96,31 @@ public:
     static QString PauseCaption();
     static QString ResumeCaption();
 
-    // Tests: called once after each Step()/ProcessEvents(), where a test can
-    // press Escape or pause without timers.
+    // The shortest time between two screen updates of a run without delay:
+    // one frame of the window's screen (16 ms where the screen does not say).
+    int FrameInterval() const;
+
+    // Tests: called after each step that ends a stage or a repetition, where
+    // a test can press Escape or pause without timers.
     std::function<void()> onStep;
-    // Escape as seen by the program (tests call it instead of a key press too).
-    void EscapeSeen() { escapeSeen_ = true; }
+    // Escape as seen by the program (tests call it instead of a key press
+    // too); while the run is paused it ends the run at once.
+    void EscapeSeen();
+
+signals:
+    // A run started with Start() has ended and the window has its results.
+    void Ended();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WaitWhilePaused();
+    void Tick();
+    // The step's point taken: test hook, Escape, pause. False once the run is
+    // to stop or to wait.
+    bool AfterStep(SimulationRun::Point point);
+    void Complete();
+    void Show(bool now);
 
     QPointer<QWidget> window_;
     QPointer<QAction> pause_;
@@ -89,6 +132,10 @@ private:
     std::int32_t currentRepetition_ = 0;
     std::int32_t chartMaximum_ = 0;
     bool closeRequested_ = false;
+    std::unique_ptr<SimulationRun> run_;
+    QTimer timer_;
+    QElapsedTimer sinceShown_;
+    bool atRepetition_ = true;
 };
 
 }  // namespace zenoval

@@ -143,15 +143,34 @@ void BufferedPaintBox::EnsureCurrent() {
 }
 
 void BufferedPaintBox::Draw(const std::function<void(QPainter&)>& step, QRect changed) {
+    Paint(step, changed);
+    Show();
+}
+
+void BufferedPaintBox::Paint(const std::function<void(QPainter&)>& step, QRect changed) {
     EnsureCurrent();
     {
         QPainter p(&image_);
         step(p);
     }
-    if (changed.isEmpty())
-        update();
+    pending_ |= changed.isEmpty() ? rect() : changed.intersected(rect());
+}
+
+void BufferedPaintBox::Show(bool now) {
+    if (pending_.isEmpty()) return;
+    const QRect area = pending_;
+    pending_ = QRect();
+    if (now)
+        repaint(area);
     else
-        update(changed);
+        update(area);
+}
+
+void BufferedPaintBox::Release() {
+    image_ = QImage();
+    still_.Clear();
+    valid_ = false;
+    pending_ = QRect();
 }
 
 const QImage& BufferedPaintBox::Picture() {

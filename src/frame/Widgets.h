@@ -73,8 +73,17 @@ public:
     // Draws into the kept picture now (drawing it from the state first if it
     // is not current) and shows the changed area (the whole box when empty).
     void Draw(const std::function<void(QPainter&)>& step, QRect changed = QRect());
+    // Draws into the kept picture now; the changed area (the whole box when
+    // empty) reaches the screen with the next Show().
+    void Paint(const std::function<void(QPainter&)>& step, QRect changed = QRect());
+    // One update of the smallest rectangle around everything painted since
+    // the last Show(): repainted at once (now) or at the event loop's next turn.
+    void Show(bool now = false);
     // The kept picture, current with the state.
     const QImage& Picture();
+    // Gives back the kept picture and still layer (a hidden window); they
+    // are drawn afresh from the state when next needed.
+    void Release();
     // The picture drawn afresh from the state onto any device (a PDF, a printer).
     void Render(QPainter& painter) const;
     // The still layer of the box's picture, kept for drawing it on the screen.
@@ -89,6 +98,7 @@ private:
     QColor background_;
     QImage image_;
     bool valid_ = false;
+    QRect pending_;  // painted but not yet shown
     QString described_;
     LayerCache still_;
 };

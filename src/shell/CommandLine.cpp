@@ -45,13 +45,14 @@ struct OptionSpec {
     unsigned modules;
     const char* missing;
 };
-constexpr std::array<OptionSpec, 22> Options{{
+constexpr std::array<OptionSpec, 23> Options{{
     {"-h", false, 0, nullptr},
     {"--help", false, 0, nullptr},
     {"-V", false, 0, nullptr},
     {"-v", false, 0, nullptr},
     {"--version", false, 0, nullptr},
     {"--quit-after-first-paint", false, 0, nullptr},
+    {"--measure-runs", false, 0, nullptr},
     {"--seed", true, 0, "die Zahl"},
     {"--modul", true, 0, "der Name des Moduls"},
     {"--zoom", true, 0, "der Faktor"},
@@ -390,6 +391,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return c;
     }
     c.quitAfterFirstPaint = w.has("--quit-after-first-paint");
+    c.measureRuns = w.has("--measure-runs");
+    if (c.measureRuns && c.quitAfterFirstPaint)
+        return Fail("Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.");
     if (w.has("--seed")) {
         c.seed = ParseSeed(w.at("--seed"));
         if (!c.seed)
@@ -421,6 +425,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!c.module) return Fail("Die Option „--export“ braucht --modul.");
     if (c.zoom) return Fail("Die Option „--zoom“ gilt nicht zusammen mit --export.");
     if (c.quitAfterFirstPaint) return Fail("Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.");
+    if (c.measureRuns) return Fail("Die Option „--measure-runs“ gilt nicht zusammen mit --export.");
     if (c.seed && *c.module != StartModule::Gluecksrad && *c.module != StartModule::Nagelbrett)
         return Fail(std::string("Die Option „--seed“ gilt beim Export nicht für das Modul ") + ModuleName(*c.module) +
                     ": es zieht keine Zufallszahlen.");
@@ -459,6 +464,11 @@ std::string HelpText() {
            "  --quit-after-first-paint\n"
            "                 endet, sobald das Startfenster gezeichnet ist (zum Messen der\n"
            "                 Startzeit)\n"
+           "  --measure-runs lässt, sobald das Startfenster gezeichnet ist, das Glücksrad\n"
+           "                 (10000 Wiederholungen) und das Nagelbrett (1000 Kugeln) ohne\n"
+           "                 Pause laufen, öffnet jedes Fenster 100-mal, schreibt die\n"
+           "                 Laufzeiten und den Speicherbedarf in eine Zeile und endet\n"
+           "                 (zum Messen)\n"
            "  -h, --help     zeigt diese Hilfe und endet\n"
            "  -V, -v, --version\n"
            "                 zeigt die Version und endet\n"

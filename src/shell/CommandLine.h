@@ -102,6 +102,7 @@ struct CommandLine {
     std::optional<ZoomRequest> zoom;            // --zoom
     std::optional<ExportRequest> exportRequest; // set exactly when action is Export
     bool quitAfterFirstPaint = false;           // for measuring the start time
+    bool measureRuns = false;                   // --measure-runs, for measuring both simulations
     std::string error;                          // one German line when action is Error
 };
 

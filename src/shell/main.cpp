@@ -12,6 +12,7 @@
 
 #include "App.h"
 #include "CommandLine.h"
+#include "MeasureRuns.h"
 #include "RunExport.h"
 #include "StartU.h"
 #include "frame/ModuleWindow.h"
@@ -112,6 +113,12 @@ int main(int argc, char** argv) {
         zenoval::AfterFirstPaint(*windows.frmStart, [] {
             // For the start-time benchmark: the picture reaches the display, then the process ends.
             QGuiApplication::sync();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
+    else if (options.measureRuns)
+        zenoval::AfterFirstPaint(*windows.frmStart, [&windows] {
+            std::fputs(zenoval::FiguresLine(zenoval::MeasureRuns(windows)).c_str(), stdout);
             std::fflush(nullptr);
             std::_Exit(0);
         });

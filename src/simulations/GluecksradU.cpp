@@ -1,6 +1,7 @@
 #include "GluecksradU.h"
 
 #include <algorithm>
+#include <memory>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +34,33 @@ Panel* WhitePanel(QWidget* parent, const QString& name, QRect geometry) {
 }
 
 }  // namespace
+
+// The window's run: one repetition of n spins per step, its bar and cells
+// drawn into the pictures.
+class WheelRun final : public SimulationRun {
+public:
+    explicit WheelRun(TfrmGluecksrad& window) : window_(window), repetitions_(*window.repetitions_) {}
+    bool Advance() override {
+        const std::int32_t i = ++done_;
+        window_.run_->SetCurrentRepetition(i);
+        const std::int32_t k = RunRepetition(window_.wheel_, Random());
+        window_.DrawStep(k, i);
+        return i < repetitions_;
+    }
+    Point Reached() const override { return Point::Repetition; }
+    int Delay() const override { return window_.settings_.StepDelay; }
+    void Present(bool now) override {
+        // The chart's update is painted with the table's (one flush).
+        window_.pntGraf->Show();
+        window_.pntTab->Show(now);
+    }
+    void Finish() override { window_.RunEnded(); }
+
+private:
+    TfrmGluecksrad& window_;
+    const std::int32_t repetitions_;
+    std::int32_t done_ = 0;
+};
 
 TfrmGluecksrad::TfrmGluecksrad()
     : ModuleWindow(QStringLiteral("frmGluecksrad"), QStringLiteral("Glücksrad"), {1016, 714}, HelpTopic::Gluecksrad,
@@ -205,7 +233,7 @@ bool TfrmGluecksrad::BeginRun() {
     return true;
 }
 
-void TfrmGluecksrad::FinishRun() {
+void TfrmGluecksrad::RunEnded() {
     SetExportEnabled(true);
     kennzahlenAction_->setEnabled(true);
     resultsPresent_ = true;
@@ -217,10 +245,7 @@ void TfrmGluecksrad::FinishRun() {
 
 void TfrmGluecksrad::SimulationClick() {
     if (!BeginRun()) return;
-    run_->Begin();
-    RunWheel();
-    run_->End();
-    FinishRun();
+    run_->Start(std::make_unique<WheelRun>(*this));
 }
 
 void TfrmGluecksrad::RunWhole() {
@@ -228,30 +253,19 @@ void TfrmGluecksrad::RunWhole() {
     const std::int32_t N = *repetitions_;
     for (std::int32_t i = 1; i <= N; ++i) RunRepetition(wheel_, Random());
     run_->SetCurrentRepetition(N);
-    FinishRun();
-}
-
-void TfrmGluecksrad::RunWheel() {
-    const std::int32_t N = *repetitions_;
-    for (std::int32_t i = 1; i <= N; ++i) {
-        run_->SetCurrentRepetition(i);
-        const std::int32_t k = RunRepetition(wheel_, Random());
-        DrawStep(k, i);
-        if (!run_->Step(settings_.StepDelay)) break;
-        if (run_->PollEscape()) break;
-    }
+    RunEnded();
 }
 
 void TfrmGluecksrad::DrawStep(std::int32_t k, std::int32_t i) {
     const WheelState& s = wheel_;
     const std::int32_t top = run_->ChartMaximum(), N = *repetitions_;
-    pntGraf->Draw(
+    pntGraf->Paint(
         [&](QPainter& p) {
             Canvas canvas(p, Qt::white);
             DrawWheelStepBar(canvas, s, k, top);
         },
         WheelStepBarArea(s, k, top));
-    pntTab->Draw(
+    pntTab->Paint(
         [&](QPainter& p) {
             Canvas canvas(p, Qt::white);
             DrawWheelStepCells(canvas, s, k, i, N);

@@ -70,14 +70,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class WheelRun;
     void ShowTitle();
     // Before the start-values dialog answers: no run accepted, none shown.
     void ForgetStartValues();
-    // A run from zero counts (false when none may start), and the window after it.
+    // A run from zero counts (false when none may start).
     bool BeginRun();
-    void FinishRun();
-    void RunWheel();
     void DrawStep(std::int32_t k, std::int32_t i);
+    // The run has ended: the results are there, the pictures drawn afresh.
+    void RunEnded();
 
     TfrmGluecksradDlg* startValues_ = nullptr;
     TfrmKennzahlenDlg* keyFigures_ = nullptr;

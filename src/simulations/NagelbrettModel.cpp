@@ -37,35 +37,64 @@ long double SimulatedPercent(const GaltonBoard& b, std::int32_t k) {
     return static_cast<long double>(b.RightCounts[static_cast<std::size_t>(k)]) / b.Balls * 100;
 }
 
-std::int32_t RunGaltonBoard(GaltonBoard& b, RandomSource& random, const GaltonRunSteps& steps) {
+GaltonStepper::GaltonStepper(GaltonBoard& b, RandomSource& random)
+    : board_(b), random_(random), rows_(std::clamp(b.PinRows, 1, MaxPinRows)),
+      threshold_(RightThreshold(b.RightProbability)) {
     b.RightCounts.fill(0);
-    const std::int32_t rows = std::clamp(b.PinRows, 1, MaxPinRows);
-    const std::int32_t threshold = RightThreshold(b.RightProbability);
     ResetBall(b);
-    std::int32_t done = 0;
-    for (std::int32_t i = 1; i <= b.Balls; ++i) {
-        for (std::int32_t e = 0; e < EntrySteps; ++e) {
+}
+
+GaltonStepper::Event GaltonStepper::Next() {
+    GaltonBoard& b = board_;
+    if (Done()) return Event::Finished;
+    switch (phase_) {
+        case Phase::Entry:
             b.BallY += EntryStepY;
-            steps.moved();
+            if (++step_ == EntrySteps) phase_ = Phase::RowStart;
+            return Event::Moved;
+        case Phase::RowStart:
+            right_ = static_cast<std::int32_t>(random_.Below(100)) < threshold_;
+            if (right_) ++rights_;
+            step_ = 0;
+            phase_ = Phase::RowMove;
+            [[fallthrough]];
+        case Phase::RowMove: {
+            const auto s = static_cast<std::size_t>(step_);
+            b.BallY += StepDY[s];
+            b.BallX += right_ ? StepDX[s] : -StepDX[s];
+            if (++step_ == static_cast<std::int32_t>(StepDX.size())) phase_ = Phase::RowEnd;
+            return Event::Moved;
         }
-        std::int32_t k = 0;
-        for (std::int32_t row = 0; row < rows; ++row) {
-            const bool right = static_cast<std::int32_t>(random.Below(100)) < threshold;
-            if (right) ++k;
-            for (std::size_t s = 0; s < StepDX.size(); ++s) {
-                b.BallY += StepDY[s];
-                b.BallX += right ? StepDX[s] : -StepDX[s];
-                steps.moved();
-            }
-            steps.rowDone();
-        }
-        steps.landed();
-        ResetBall(b);
-        ++b.RightCounts[static_cast<std::size_t>(k)];
-        done = i;
-        if (!steps.counted(i)) break;
+        case Phase::RowEnd:
+            phase_ = ++row_ < rows_ ? Phase::RowStart : Phase::Land;
+            return Event::RowDone;
+        case Phase::Land:
+            phase_ = Phase::Count;
+            return Event::Landed;
+        case Phase::Count:
+            ResetBall(b);
+            ++b.RightCounts[static_cast<std::size_t>(rights_)];
+            ++counted_;
+            phase_ = Phase::Entry;
+            step_ = row_ = rights_ = 0;
+            return Event::Counted;
     }
-    return done;
+    return Event::Finished;
+}
+
+std::int32_t RunGaltonBoard(GaltonBoard& b, RandomSource& random, const GaltonRunSteps& steps) {
+    GaltonStepper run(b, random);
+    for (;;) {
+        switch (run.Next()) {
+            case GaltonStepper::Event::Moved: steps.moved(); break;
+            case GaltonStepper::Event::RowDone: steps.rowDone(); break;
+            case GaltonStepper::Event::Landed: steps.landed(); break;
+            case GaltonStepper::Event::Counted:
+                if (!steps.counted(run.Counted())) return run.Counted();
+                break;
+            case GaltonStepper::Event::Finished: return run.Counted();
+        }
+    }
 }
 
 }  // namespace zenoval

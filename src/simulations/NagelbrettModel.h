@@ -104,6 +104,34 @@ struct GaltonRunSteps {
     std::function<bool(std::int32_t i)> counted;
 };
 
+// The board's run one event at a time, in the order RunGaltonBoard reports
+// them: the drawing side can stop between any two.
+class GaltonStepper {
+public:
+    enum class Event {
+        Moved,     // the ball moved one step
+        RowDone,   // the ball has passed a row of pins
+        Landed,    // the ball has landed (still where it landed)
+        Counted,   // the ball was counted and is back at the start
+        Finished,  // every ball has been counted
+    };
+    // Clears the counts and puts the ball at its start.
+    GaltonStepper(GaltonBoard& b, RandomSource& random);
+    Event Next();
+    // The number of balls counted so far.
+    std::int32_t Counted() const { return counted_; }
+    bool Done() const { return counted_ >= board_.Balls; }
+
+private:
+    enum class Phase { Entry, RowStart, RowMove, RowEnd, Land, Count };
+    GaltonBoard& board_;
+    RandomSource& random_;
+    std::int32_t rows_ = 1, threshold_ = 0;
+    Phase phase_ = Phase::Entry;
+    std::int32_t step_ = 0, row_ = 0, rights_ = 0, counted_ = 0;
+    bool right_ = false;
+};
+
 // Lets the board's N balls fall, counting the right deflections of each in
 // RightCounts (cleared first). Returns the number of balls counted.
 std::int32_t RunGaltonBoard(GaltonBoard& b, RandomSource& random, const GaltonRunSteps& steps);

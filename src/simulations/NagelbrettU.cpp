@@ -5,8 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QThread>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 #include "KeyFigures.h"
@@ -38,6 +38,51 @@ QImage Picture(const QString& resource, const std::function<QImage()>& drawn) {
 }
 
 }  // namespace
+
+// The window's run: one move of the ball per step (with the delay after it),
+// a row of pins done, a ball counted.
+class GaltonBallsRun final : public SimulationRun {
+public:
+    explicit GaltonBallsRun(TfrmNagelbrett& window) : window_(window), steps_(window.board_, Random()) {}
+    bool Advance() override {
+        delay_ = 0;
+        for (;;) {
+            switch (steps_.Next()) {
+                case GaltonStepper::Event::Moved:
+                    window_.DrawBall();
+                    point_ = Point::Inside;
+                    delay_ = window_.values_.StepDelay;
+                    return true;
+                case GaltonStepper::Event::RowDone:
+                    window_.DrawBall();
+                    point_ = Point::Stage;
+                    return true;
+                case GaltonStepper::Event::Landed:
+                    window_.EraseBall();
+                    break;
+                case GaltonStepper::Event::Counted:
+                    window_.lblAktuell->setText(QString::number(steps_.Counted()));
+                    // The table agrees with the number of balls shown, the ball waits at its start.
+                    window_.RepaintAfterBall();
+                    point_ = Point::Repetition;
+                    return !steps_.Done();
+                case GaltonStepper::Event::Finished:
+                    point_ = Point::Repetition;
+                    return false;
+            }
+        }
+    }
+    Point Reached() const override { return point_; }
+    int Delay() const override { return delay_; }
+    void Present(bool now) override { window_.pntTab->Show(now); }
+    void Finish() override { window_.RunEnded(); }
+
+private:
+    TfrmNagelbrett& window_;
+    GaltonStepper steps_;
+    Point point_ = Point::Inside;
+    int delay_ = 0;
+};
 
 TfrmNagelbrett::TfrmNagelbrett()
     : ModuleWindow(QStringLiteral("frmNagelbrett"), QStringLiteral("Nagelbrett"), {1016, 722}, HelpTopic::Nagelbrett,
@@ -217,21 +262,13 @@ bool TfrmNagelbrett::RunPossible() const {
     return !run_->Active() && repetitions_ && RepetitionsValid(board_.Balls);
 }
 
-void TfrmNagelbrett::FinishRun() {
-    SetExportEnabled(true);
-    kennzahlenAction_->setEnabled(true);
-}
-
 void TfrmNagelbrett::SimulationClick() {
     if (!RunPossible()) return;
-    run_->Begin();
     resultsPresent_ = false;
     pntTab->Invalidate();
-    touched_ = QRegion();
+    touched_ = QRect();
     resultsPresent_ = true;
-    RunBalls();
-    run_->End();
-    FinishRun();
+    run_->Start(std::make_unique<GaltonBallsRun>(*this));
 }
 
 void TfrmNagelbrett::RunWhole() {
@@ -242,47 +279,14 @@ void TfrmNagelbrett::RunWhole() {
     steps.counted = [](std::int32_t) { return true; };
     const std::int32_t counted = RunGaltonBoard(board_, Random(), steps);
     lblAktuell->setText(QString::number(counted));
-    touched_ = QRegion();
+    touched_ = QRect();
     pntTab->Invalidate();
-    FinishRun();
+    RunEnded();
 }
 
-void TfrmNagelbrett::RunBalls() {
-    const int delay = values_.StepDelay;
-    GaltonRunSteps steps;
-    steps.moved = [this, delay] {
-        DrawBall();
-        if (delay > 0) {
-            // The step is on the screen for the length of the pause. Without
-            // a pause the screen catches up after each row.
-            pntTab->repaint(BallSquareRect(board_));
-            QThread::msleep(static_cast<unsigned long>(delay));
-        }
-    };
-    steps.rowDone = [this] {
-        DrawBall();
-        run_->ProcessEvents();
-    };
-    steps.landed = [this] { EraseBall(); };
-    steps.counted = [this](std::int32_t i) {
-        lblAktuell->setText(QString::number(i));
-        if (run_->PollEscape()) {
-            // The table agrees with the number of balls shown.
-            RepaintAfterBall();
-            return false;
-        }
-        run_->ProcessEvents();
-        if (run_->state() == RunController::State::Paused) {
-            DrawBall();  // the ball waits at its start
-            if (!run_->Step(0)) {
-                RepaintAfterBall();
-                return false;
-            }
-        }
-        RepaintAfterBall();
-        return true;
-    };
-    RunGaltonBoard(board_, Random(), steps);
+void TfrmNagelbrett::RunEnded() {
+    SetExportEnabled(true);
+    kennzahlenAction_->setEnabled(true);
 }
 
 void TfrmNagelbrett::StoppenClick() { run_->TogglePause(); }
@@ -321,8 +325,8 @@ void TfrmNagelbrett::DrawBoard() {
 }
 
 void TfrmNagelbrett::CopySquare(const QImage& square, QRect at) {
-    touched_ += at;
-    pntTab->Draw(
+    touched_ |= at;
+    pntTab->Paint(
         [&square, at](QPainter& p) {
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(QPointF(at.topLeft()), square);
@@ -337,17 +341,16 @@ void TfrmNagelbrett::RepaintAfterBall() {
     const std::int32_t R = board_.PinRows;
     const QRect table(TableLeft(board_.BoardCentreX, R), TableTop(R), TableColumnWidth * (R + 2) + 1,
                       4 * TableRowHeight + 2);
-    const QRegion region = touched_ + table + BallSquareRect(board_);
-    touched_ = QRegion();
+    const QRect area = touched_ | table | BallSquareRect(board_);
+    touched_ = QRect();
     const QColor background = pntTab->palette().color(QPalette::Window);
-    pntTab->Draw(
+    pntTab->Paint(
         [&](QPainter& p) {
-            p.setClipRegion(region);
-            p.fillRect(region.boundingRect(), background);
+            p.setClipRect(area);
+            p.fillRect(area, background);
             DrawGaltonPicture(p, board_, Snapshot(), sprite_);
         },
-        table);
-    pntTab->update(region);
+        area);
 }
 
 void TfrmNagelbrett::DrawBall() {

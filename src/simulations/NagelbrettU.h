@@ -5,7 +5,6 @@
 // topic 102.
 #include <QImage>
 #include <QPointer>
-#include <QRegion>
 
 #include "NagelbrettDraw.h"
 #include "NagelbrettModel.h"
@@ -79,9 +78,9 @@ protected:
 private:
     // A run may start: the accepted balls, no run going on.
     bool RunPossible() const;
-    // The menu after a run.
-    void FinishRun();
-    void RunBalls();
+    friend class GaltonBallsRun;
+    // The run has ended: the results can be exported and summarised.
+    void RunEnded();
     void PrepareSprite();
     const QImage& Snapshot();
     void CopySquare(const QImage& square, QRect at);
@@ -107,9 +106,9 @@ private:
     BallSprite sprite_;
     qreal spriteRatio_ = 0;
     bool snapshotValid_ = false;
-    // Where the ball's squares were copied since the picture was last drawn
-    // from the state.
-    QRegion touched_;
+    // The rectangle around where the ball's squares were copied since the
+    // picture was last drawn from the state.
+    QRect touched_;
 };
 
 }  // namespace zenoval

@@ -193,7 +193,7 @@ TEST_F(Program, ShortcutsDoNothingWhereTheirMenuIsOffOrDuringARun) {
         QApplication::processEvents();
         copiedDuringRun = !QGuiApplication::clipboard()->image().isNull();
     };
-    w.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(w));
     w.Run()->onStep = nullptr;
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(copiedDuringRun);

@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "toolkit/GlobalU.h"
+#include "ui_helpers.h"
 
 using namespace zenoval;
 
@@ -50,26 +56,87 @@ TEST_F(RunWindow, MenuDuringARunShowsOnlyCloseAndPause) {
     EXPECT_FALSE(pause->isVisible());
 }
 
+namespace {
+
+// A run of `steps` steps whose points repeat `pattern`; it records what the
+// controller asked of it.
+struct ScriptedRun : SimulationRun {
+    struct Log {
+        int advanced = 0, finished = 0;
+        std::vector<int> presentedAt;  // the steps done at each Present
+        std::vector<bool> presentedNow;
+    };
+    ScriptedRun(Log& log, int steps, int delay = 0, std::vector<Point> pattern = {Point::Repetition})
+        : log_(log), steps_(steps), delay_(delay), pattern_(std::move(pattern)) {}
+    bool Advance() override { return ++log_.advanced < steps_; }
+    Point Reached() const override { return pattern_[std::size_t(log_.advanced - 1) % pattern_.size()]; }
+    int Delay() const override { return delay_; }
+    void Present(bool now) override {
+        log_.presentedAt.push_back(log_.advanced);
+        log_.presentedNow.push_back(now);
+    }
+    void Finish() override { ++log_.finished; }
+    Log& log_;
+    int steps_, delay_;
+    std::vector<Point> pattern_;
+};
+
+}  // namespace
+
+// Starts a scripted run and waits for its end; false when it did not end.
+static bool RunToEnd(RunController& run, ScriptedRun::Log& log, int steps, int delay = 0,
+                     std::vector<SimulationRun::Point> pattern = {SimulationRun::Point::Repetition}) {
+    bool ended = false;
+    const QMetaObject::Connection c = QObject::connect(&run, &RunController::Ended, [&] { ended = true; });
+    run.Start(std::make_unique<ScriptedRun>(log, steps, delay, std::move(pattern)));
+    const bool done = testing_ui::WaitFor([&] { return ended; }, 60000);
+    QObject::disconnect(c);
+    return done;
+}
+
+TEST_F(RunWindow, TheStartReturnsAndTheEventLoopDrivesTheRunToItsEnd) {
+    ScriptedRun::Log log;
+    run->Start(std::make_unique<ScriptedRun>(log, 50));
+    EXPECT_TRUE(run->Active());
+    EXPECT_EQ(log.advanced, 0);  // nothing computed before the loop's turn
+    EXPECT_FALSE(start->isVisible());
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return !run->Active(); }));
+    EXPECT_EQ(log.advanced, 50);
+    EXPECT_EQ(log.finished, 1);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_FALSE(pause->isVisible());
+    EXPECT_FALSE(run->EscapePressed());
+    // The last picture shown is the final state.
+    ASSERT_FALSE(log.presentedAt.empty());
+    EXPECT_EQ(log.presentedAt.back(), 50);
+}
+
 TEST_F(RunWindow, EscapeIsPolledOnceAndStopsTheRun) {
-    run->Begin();
     int steps = 0;
     run->onStep = [&] {
         if (++steps == 3) PressEscape();
     };
-    int done = 0;
-    while (done < 1000) {
-        ++done;
-        if (!run->Step(0)) break;
-        if (run->PollEscape()) break;
-    }
-    EXPECT_EQ(done, 3);
+    ScriptedRun::Log log;
+    ASSERT_TRUE(RunToEnd(*run, log, 1000));
+    EXPECT_EQ(log.advanced, 3);
+    EXPECT_EQ(log.finished, 1);
+    EXPECT_EQ(log.presentedAt.back(), 3);
     EXPECT_TRUE(run->EscapePressed());
     EXPECT_FALSE(run->PollEscape());  // polled once: pressed since the last poll
-    run->End();
+}
+
+TEST_F(RunWindow, EscapeInAnyOfTheProgramsWindowsEndsTheRun) {
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    run->onStep = [&] { QTest::keyClick(&other, Qt::Key_Escape); };
+    ScriptedRun::Log log;
+    ASSERT_TRUE(RunToEnd(*run, log, 1000));
+    EXPECT_EQ(log.advanced, 1);
+    EXPECT_TRUE(run->EscapePressed());
 }
 
 TEST_F(RunWindow, PauseWaitsForEventsAndEscapeEndsIt) {
-    run->Begin();
     int steps = 0;
     run->onStep = [&] {
         ++steps;
@@ -81,33 +148,79 @@ TEST_F(RunWindow, PauseWaitsForEventsAndEscapeEndsIt) {
             QTimer::singleShot(50, &window, [this] { PressEscape(); });
         }
     };
-    int done = 0;
-    while (done < 1000) {
-        ++done;
-        if (!run->Step(0)) break;
-    }
-    EXPECT_EQ(done, 2);
-    EXPECT_LT(steps, 50);  // the paused loop waited instead of turning over and over
+    ScriptedRun::Log log;
+    ASSERT_TRUE(RunToEnd(*run, log, 1000));
+    EXPECT_EQ(log.advanced, 2);
+    EXPECT_EQ(steps, 2);  // the paused run waited instead of turning over
     EXPECT_TRUE(run->EscapePressed());
-    run->End();
+    EXPECT_TRUE(run->NotPaused());
 }
 
 TEST_F(RunWindow, PauseThenResumeGoesOn) {
-    run->Begin();
     int steps = 0;
+    bool heldWhilePaused = false;
     run->onStep = [&] {
         ++steps;
         if (steps == 2) {
             run->TogglePause();
-            QTimer::singleShot(20, &window, [this] { run->TogglePause(); });
+            QTimer::singleShot(20, &window, [&] {
+                heldWhilePaused = steps == 2;
+                run->TogglePause();
+            });
         }
     };
-    int done = 0;
-    for (; done < 10; ++done)
-        if (!run->Step(0)) break;
-    EXPECT_EQ(done, 10);
+    ScriptedRun::Log log;
+    ASSERT_TRUE(RunToEnd(*run, log, 10));
+    EXPECT_TRUE(heldWhilePaused);
+    EXPECT_EQ(log.advanced, 10);
     EXPECT_TRUE(run->NotPaused());
-    run->End();
+    EXPECT_FALSE(run->EscapePressed());
+}
+
+TEST_F(RunWindow, PauseAndEscapeTakeEffectWhereARepetitionIsDone) {
+    using P = SimulationRun::Point;
+    // Two moves, a stage, two moves, the repetition's end.
+    const std::vector<P> pattern{P::Inside, P::Inside, P::Stage, P::Inside, P::Inside, P::Repetition};
+    std::vector<int> hooks;
+    ScriptedRun::Log log;
+    bool heldAtTheEnd = false;
+    run->onStep = [&] {
+        hooks.push_back(log.advanced);
+        if (log.advanced == 3) run->TogglePause();
+        if (log.advanced == 6) {
+            heldAtTheEnd = !run->NotPaused();
+            QTimer::singleShot(20, &window, [&] { run->TogglePause(); });
+        }
+        if (log.advanced == 9) run->EscapeSeen();
+    };
+    ASSERT_TRUE(RunToEnd(*run, log, 60, 0, pattern));
+    EXPECT_TRUE(heldAtTheEnd);
+    // The hook sees stages and repetitions only; the pause waited for the
+    // repetition's end, Escape for the next one.
+    EXPECT_EQ(hooks, (std::vector<int>{3, 6, 9, 12}));
+    EXPECT_EQ(log.advanced, 12);
+    EXPECT_TRUE(run->EscapePressed());
+}
+
+TEST_F(RunWindow, WithADelayEveryStepIsShownAtOnce) {
+    ScriptedRun::Log log;
+    ASSERT_TRUE(RunToEnd(*run, log, 6, 1));
+    // Steps 1 to 5 each on the screen for their pause, the last as the final state.
+    EXPECT_EQ(log.presentedAt, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(log.presentedNow, (std::vector<bool>{true, true, true, true, true, false}));
+}
+
+TEST_F(RunWindow, WithoutADelayTheScreenFollowsOncePerFrame) {
+    ScriptedRun::Log log;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(RunToEnd(*run, log, 200000));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(log.advanced, 200000);
+    // Never more often than one frame allows, and never a step left unshown at the end.
+    EXPECT_LE(static_cast<qint64>(log.presentedAt.size()), elapsed / run->FrameInterval() + 2);
+    EXPECT_EQ(log.presentedAt.back(), 200000);
+    EXPECT_EQ(std::count(log.presentedNow.begin(), log.presentedNow.end(), true), 0);
 }
 
 TEST_F(RunWindow, CloseDuringARunWaitsForItsEnd) {
@@ -118,6 +231,27 @@ TEST_F(RunWindow, CloseDuringARunWaitsForItsEnd) {
     EXPECT_TRUE(run->CloseRequested());
     EXPECT_TRUE(run->End());
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(RunWindow, AHiddenWindowGivesBackItsNativeWindowAndPicturesAndShowsThemAgain) {
+    BufferedPaintBox box(window.Client(), QStringLiteral("pntBox"), QRect(0, 0, 40, 40));
+    int fullDraws = 0;
+    box.onDraw = [&](QPainter& p) {
+        ++fullDraws;
+        p.fillRect(0, 0, 20, 20, Qt::black);
+    };
+    window.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.windowHandle() != nullptr; }));
+    EXPECT_EQ(box.Picture().pixel(5, 5), QColor(Qt::black).rgb());
+    const int drawsWhileShown = fullDraws;
+    window.hide();
+    EXPECT_TRUE(testing_ui::WaitFor([&] { return window.windowHandle() == nullptr; }));
+    window.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.windowHandle() != nullptr; }));
+    // Drawn afresh from the state, once: the same picture.
+    EXPECT_EQ(box.grab().toImage().pixel(5, 5), QColor(Qt::black).rgb());
+    EXPECT_EQ(fullDraws, drawsWhileShown + 1);
+    window.hide();
 }
 
 TEST(BufferedBox, KeepsWhatARunDrewAcrossRepaintsUntilInvalidated) {
@@ -146,4 +280,32 @@ TEST(BufferedBox, KeepsWhatARunDrewAcrossRepaintsUntilInvalidated) {
     box.Render(p);
     EXPECT_EQ(fresh.pixel(30, 35), QColor(Qt::black).rgb());
     EXPECT_EQ(fresh.pixel(12, 10), QColor(Qt::white).rgb());
+}
+
+TEST(BufferedBox, ShowsWhatWasPaintedAsOneRectangle) {
+    QWidget parent;
+    parent.resize(200, 200);
+    BufferedPaintBox box(&parent, QStringLiteral("pntTab"), QRect(0, 0, 200, 200));
+    parent.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return box.isVisible(); }));
+    QApplication::processEvents();
+    struct PaintRects : QObject {
+        std::vector<QRegion> seen;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) seen.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+    } paints;
+    box.installEventFilter(&paints);
+    box.Paint([](QPainter& p) { p.fillRect(10, 10, 5, 5, Qt::red); }, QRect(10, 10, 5, 5));
+    box.Paint([](QPainter& p) { p.fillRect(100, 50, 5, 5, Qt::blue); }, QRect(100, 50, 5, 5));
+    QApplication::processEvents();
+    EXPECT_TRUE(paints.seen.empty());  // painted, not yet shown
+    box.Show(true);
+    ASSERT_EQ(paints.seen.size(), 1u);
+    EXPECT_EQ(paints.seen[0], QRegion(QRect(10, 10, 95, 45)));  // the rectangle around both
+    box.Show(true);  // nothing new: no paint
+    EXPECT_EQ(paints.seen.size(), 1u);
+    box.removeEventFilter(&paints);
+    EXPECT_EQ(box.grab().toImage().pixel(102, 52), QColor(Qt::blue).rgb());
 }

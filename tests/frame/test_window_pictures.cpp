@@ -23,6 +23,7 @@
 #include "simulations/NagelbrettDlgU.h"
 #include "simulations/NagelbrettU.h"
 #include "toolkit/Random.h"
+#include "frame/RunController.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -63,7 +64,7 @@ TEST_F(WindowPictures, WheelAfterStartValuesAndAfterARun) {
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_wheel_start", 0, 0));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_wheel_run", 0, 0));
     window.hide();
 }
@@ -85,7 +86,7 @@ TEST_F(WindowPictures, GaltonBoardAfterStartValuesAndAfterARun) {
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_galton_start", 0, 0));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_galton_run", 0, 0));
     window.hide();
 }

@@ -62,12 +62,21 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElseButMistakes) {
     EXPECT_EQ(ParseCommandLine({"-v"}).action, Action::Version);
 }
 
-TEST(CommandLine, TheStartTimeOptionIsAcceptedAndDocumented) {
+TEST(CommandLine, TheMeasuringOptionsAreAcceptedAndDocumented) {
     EXPECT_TRUE(ParseCommandLine({"--quit-after-first-paint"}).quitAfterFirstPaint);
+    const CommandLine runs = ParseCommandLine({"--seed", "1", "--measure-runs"});
+    EXPECT_EQ(runs.action, CommandLine::Action::Run);
+    EXPECT_TRUE(runs.measureRuns);
+    EXPECT_FALSE(ParseCommandLine({}).measureRuns);
     const std::string help = HelpText();
-    const auto at = help.find("--quit-after-first-paint");
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_NE(help.find("Startzeit", at), std::string::npos);
+    for (const auto& [option, purpose] : {std::pair{"--quit-after-first-paint", "Startzeit"},
+                                          std::pair{"--measure-runs", "zum Messen"}}) {
+        const auto at = help.find(option);
+        ASSERT_NE(at, std::string::npos) << option;
+        EXPECT_NE(help.find(purpose, at), std::string::npos) << option;
+    }
+    // Both end the program their own way: never together.
+    EXPECT_EQ(ParseCommandLine({"--measure-runs", "--quit-after-first-paint"}).action, CommandLine::Action::Error);
 }
 
 TEST(CommandLine, MistakesGiveOneGermanLineThatNamesTheProblemAndTheHelp) {
@@ -196,6 +205,7 @@ TEST(CommandLineExport, EveryBadOrMissingValueIsNamedInOneLine) {
         {"--modul binomial --n 40 --p 0,5 --export .pdf", "hat keine bekannte Dateiendung"},
         {"--modul binomial --n 40 --p 0,5 --export ordner.pdf/bild", "hat keine bekannte Dateiendung"},
         {"--modul binomial --n 40 --p 0,5 --export a.pdf --export b.pdf", "„--export“ ist mehrfach"},
+        {binom + "--measure-runs", "„--measure-runs“ gilt nicht zusammen mit --export"},
         {binom + "--zoom 2", "„--zoom“ gilt nicht zusammen mit --export"},
         {binom + "--seed 3", "„--seed“ gilt beim Export nicht für das Modul binomial"},
         // Module options out of place.

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "distributions/BinomialDlgU.h"
+#include "frame/RunController.h"
 #include "distributions/BinomialModel.h"
 #include "distributions/BinomialU.h"
 #include "distributions/NormalDlgU.h"
@@ -180,7 +181,7 @@ WindowRun RunInWindow(Window& window, Dialog& dialog, const std::function<void(D
     window.show();
     EXPECT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     EXPECT_TRUE(testing_ui::WaitFor([&] { return !dialog.isVisible(); }));
-    window.SimulationClick();
+    EXPECT_TRUE(testing_ui::RunSimulation(window));
     testing_export::AnswerSave save;
     save.answer = csv;
     window.CsvDateiClick();

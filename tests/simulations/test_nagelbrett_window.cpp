@@ -153,7 +153,7 @@ TEST_F(GaltonWindow, RunMenuStatesCountsAndAnimation) {
         }
         previous = now;
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(rowsSeen, 20 * 2 + 20);  // events after every row and every ball
     EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("20"));
     const auto& counts = window.Board().RightCounts;
@@ -172,7 +172,7 @@ TEST_F(GaltonWindow, RunMenuStatesCountsAndAnimation) {
     // A second run starts from zero counts.
     window.Run()->onStep = nullptr;
     UseRandom(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{99}));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(window.Board().RightCounts[0], 20);
     EXPECT_EQ(window.Board().RightCounts[1], 0);
 }
@@ -207,7 +207,7 @@ TEST_F(GaltonWindow, PauseShowsTheBallAtTheStartThenEscapeEndsTheRun) {
             poll.start();
         }
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_TRUE(toldToStop);
     EXPECT_TRUE(ballAtStartWhilePaused);
     EXPECT_TRUE(window.Run()->EscapePressed());
@@ -229,7 +229,7 @@ TEST_F(GaltonWindow, EscapeEndsAfterTheBallAndTheTableAgrees) {
         // Escape during the third row of ball 3 (5 rows + 1 per ball).
         if (++events == 2 * 6 + 3) window.Run()->EscapeSeen();
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_TRUE(window.Run()->EscapePressed());
     EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("3"));
     const auto& counts = window.Board().RightCounts;
@@ -240,7 +240,7 @@ TEST_F(GaltonWindow, EscapeEndsAfterTheBallAndTheTableAgrees) {
 TEST_F(GaltonWindow, KeyFiguresOfARun) {
     UseRandom(std::make_unique<EngineRandom>(11));
     Open(10, 30, 200);
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     TfrmKennzahlenDlg shown;
     window.SetKeyFiguresDialog(&shown);
     bool opened = false;
@@ -279,7 +279,7 @@ TEST_F(GaltonWindow, ANumberThatFailedTheCheckNeverRuns) {
         ASSERT_TRUE(testing_ui::WaitFor([&] { return window.lblOben->text() == QStringLiteral("Nagelbrett–Simulationen"); }));
         EXPECT_FALSE(window.Repetitions().has_value()) << bad;
         EXPECT_FALSE(Enabled("Simulation")) << bad;
-        window.SimulationClick();
+        ASSERT_TRUE(testing_ui::RunSimulation(window));
         EXPECT_EQ(scripted->Drawn(), 0u) << bad;
     }
 }
@@ -290,7 +290,7 @@ TEST_F(GaltonWindow, TableAndPdfOfARun) {
     UseRandom(std::make_unique<EngineRandom>(7));
     Open(4, 30, 60);
     EXPECT_FALSE(Enabled("CsvDatei"));  // no results yet, like "Drucken"
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     ASSERT_TRUE(Enabled("CsvDatei"));
     save.answer = dir.filePath(QStringLiteral("Brett.txt"));
     window.CsvDateiClick();

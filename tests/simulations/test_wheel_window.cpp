@@ -219,7 +219,7 @@ TEST_F(WheelWindow, CloseBoxNeverLeadsToARunWithABadNumber) {
     EXPECT_TRUE(window.Repetitions().has_value());
     EXPECT_EQ(window.lblWH->text(), QStringLiteral("250"));
     UseSource(std::make_unique<EngineRandom>(3));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(window.Run()->CurrentRepetition(), 250);
 }
 
@@ -309,14 +309,14 @@ TEST_F(WheelWindow, CurveSwitchFollowsTheRule) {
 TEST_F(WheelWindow, AllMissesAndAllHits) {
     UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0, 359, 17, 200}));
     Activate(Values(0, 20, QStringLiteral("200")));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(s.HitCounts[0], 200);
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(s.HitCounts[k], 0);
     QImage chart = Shown(window.pntGraf);
     EXPECT_EQ(chart.pixel(BarCentre(20, 0), 548), Rgb::Indigo.rgb());
     EXPECT_EQ(chart.pixel(BarCentre(20, 1), 548), qRgb(255, 255, 255));
     Startwerte(Values(360, 20, QStringLiteral("200")));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(s.HitCounts[20], 200);
     EXPECT_EQ(s.HitCounts[0], 0);
     chart = Shown(window.pntGraf);
@@ -327,13 +327,13 @@ TEST_F(WheelWindow, AllMissesAndAllHits) {
 TEST_F(WheelWindow, TwoRunsInARowBothStartFromZero) {
     UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{5}));
     Activate(Values(0, 5, QStringLiteral("50")));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     ASSERT_EQ(s.HitCounts[0], 50);
     std::array<int, 2> seenAtStart{-1, -1};
     window.Run()->onStep = [&] {
         if (window.Run()->CurrentRepetition() == 1) seenAtStart = {s.HitCounts[0], window.ResultsPresent()};
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(seenAtStart[0], 1);  // row 0 started again from 0
     EXPECT_EQ(seenAtStart[1], 0);
     EXPECT_EQ(s.HitCounts[0], 50);
@@ -351,7 +351,7 @@ TEST_F(WheelWindow, MenuDuringAndAfterARun) {
             pauseCaption = A("Stoppen")->text();
         }
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(during, (QStringList{"menSchliessen", "Stoppen"}));
     EXPECT_EQ(pauseCaption, QStringLiteral("Berechnung anhalten (Abbruch mit ESC)"));
     EXPECT_EQ(VisibleItems(),
@@ -372,7 +372,7 @@ TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
     window.Run()->onStep = [&] {
         if (window.Run()->CurrentRepetition() == 30) PressEscape();
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_TRUE(window.Run()->EscapePressed());
     EXPECT_EQ(window.Run()->CurrentRepetition(), 30);
     EXPECT_EQ(s.HitCounts[4], 30);
@@ -403,7 +403,7 @@ TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
     EXPECT_EQ(shownMean, QStringLiteral("1.2"));
     // The next run starts unpaused and runs to the end.
     window.Run()->onStep = nullptr;
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(window.Run()->CurrentRepetition(), 100);
     EXPECT_FALSE(window.Run()->EscapePressed());
 }
@@ -423,7 +423,7 @@ TEST_F(WheelWindow, PauseThenEscape) {
             QTimer::singleShot(60, &window, [this] { PressEscape(); });
         }
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(resumeCaption, QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"));
     EXPECT_EQ(window.Run()->CurrentRepetition(), 40);  // the pause held the run after repetition 40
     EXPECT_LT(stepsWhilePaused, 30);     // waited for events instead of turning over
@@ -437,7 +437,7 @@ TEST_F(WheelWindow, PauseThenEscape) {
             notPaused = window.Run()->NotPaused();
         }
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(caption, QStringLiteral("Berechnung anhalten (Abbruch mit ESC)"));
     EXPECT_TRUE(notPaused);
     EXPECT_EQ(window.Run()->CurrentRepetition(), 1000);
@@ -455,7 +455,7 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
             tableMid = Shown(window.pntTab);
         }
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     const int x = BarCentre(4, 3);
     // 20 repetitions of 3 hits: 520 * 20 / top above the base.
     const int top = 550 - BarHeight(20, window.Run()->ChartMaximum());
@@ -488,7 +488,7 @@ TEST_F(WheelWindow, CloseDuringARunTakesEffectAtItsEnd) {
             visibleAfterClose = window.isVisible();
         }
     };
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_TRUE(visibleAfterClose);
     EXPECT_EQ(window.Run()->CurrentRepetition(), 500);
     EXPECT_FALSE(window.isVisible());
@@ -497,7 +497,7 @@ TEST_F(WheelWindow, CloseDuringARunTakesEffectAtItsEnd) {
 TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
     UseSource(std::make_unique<EngineRandom>(2024));
     Activate(Values(180, 20, QStringLiteral("10000")));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     QImage lower, upper;
     QSize size;
     QWidget* focus = nullptr;
@@ -533,7 +533,7 @@ TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
     EXPECT_EQ(lower.convertToFormat(QImage::Format_RGB32), expected);
     // alpha = 0: all six figures 0,00.
     Startwerte(Values(0, 20, QStringLiteral("100")));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     testing_ui::OnNext<TfrmKennzahlenDlg>([](TfrmKennzahlenDlg* d) { d->btnOk->click(); });
     window.KennzahlenClick();
     EXPECT_EQ(keyFigures.Figures().EmpMean, 0.0f);
@@ -567,7 +567,7 @@ TEST_F(WheelWindow, TableOfARunHoldsCountsSharesAndProbabilities) {
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Rad.csv"))));
 
     UseSource(std::make_unique<EngineRandom>(5));
-    window.SimulationClick();
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_TRUE(A("CsvDatei")->isEnabled());
     window.CsvDateiClick();
     const auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Rad.csv")));

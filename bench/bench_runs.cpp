@@ -1,0 +1,112 @@
+// Simulation runs of the real program: starts it with --seed 1
+// --measure-runs five times on the display in DISPLAY (e.g. Xvfb; skipped
+// without one) and five times offscreen, and prints each run's figures and
+// their medians: the wall time of the wheel (N = 10 000, n = 20, no delay)
+// and of the Galton board (R = 10, p = 0,5, N = 1000, no delay), and the
+// resident memory after start, after every window and both runs, and after
+// 50 and 100 further cycles. ZENOVAL_PROGRAM=path measures another build.
+// Goals: wheel <= 0,5 s, Galton <= 1 s on X11, each within 1,5 x offscreen;
+// memory <= 50 MB without growth over the cycles.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Figures = std::map<std::string, double>;
+
+// One run of the program; empty when it failed.
+Figures RunOnce(const char* platform) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("QT_QPA_PLATFORM", platform, 1);
+        const char* program = std::getenv("ZENOVAL_PROGRAM");
+        execl(program ? program : ZENOVAL_BINARY, "zenoval", "--seed", "1", "--measure-runs",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    if (pid < 0) {
+        close(out[0]);
+        return {};
+    }
+    std::string text;
+    std::array<char, 512> buffer{};
+    for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), std::size_t(n));
+    close(out[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    Figures figures;
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        if (const auto eq = word.find('='); eq != std::string::npos)
+            figures[word.substr(0, eq)] = std::atof(word.c_str() + eq + 1);
+    return figures;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+const char* const Keys[] = {"wheel_s", "galton_s", "rss_start_kb", "rss_windows_kb", "rss_cycles50_kb",
+                            "rss_cycles100_kb"};
+
+Figures Measure(const char* platform, int runs) {
+    std::map<std::string, std::vector<double>> all;
+    for (int i = 0; i < runs; ++i) {
+        const Figures f = RunOnce(platform);
+        if (f.empty()) {
+            std::printf("%s run %d: the program failed\n", platform, i + 1);
+            continue;
+        }
+        std::printf("%s run %d:", platform, i + 1);
+        for (const char* key : Keys) {
+            const auto it = f.find(key);
+            const double v = it == f.end() ? 0 : it->second;
+            all[key].push_back(v);
+            std::printf(" %s=%g", key, v);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    Figures medians;
+    std::printf("%s median of %zu:", platform, all["wheel_s"].size());
+    for (const char* key : Keys) {
+        medians[key] = Median(all[key]);
+        std::printf(" %s=%g", key, medians[key]);
+    }
+    std::printf("\n");
+    return medians;
+}
+
+}  // namespace
+
+int main() {
+    const int runs = 5;
+    const Figures offscreen = Measure("offscreen", runs);
+    if (!std::getenv("DISPLAY")) {
+        std::printf("x11: skipped, no DISPLAY (start an X server such as Xvfb)\n");
+        return 0;
+    }
+    const Figures x11 = Measure("xcb", runs);
+    auto ratio = [&](const char* key) { return offscreen.at(key) > 0 ? x11.at(key) / offscreen.at(key) : 0.0; };
+    std::printf("x11/offscreen: wheel %.2f, galton %.2f (goal <= 1.5)\n", ratio("wheel_s"), ratio("galton_s"));
+    std::printf("goals on x11: wheel %.3f s (<= 0.5), galton %.3f s (<= 1.0), rss %.1f MB (<= 50)\n", x11.at("wheel_s"),
+                x11.at("galton_s"), x11.at("rss_cycles100_kb") / 1024.0);
+    return 0;
+}
