@@ -95,16 +95,17 @@ void Grid(Canvas& canvas, const GraphFrame& f, int lines, long double step) {
     DrawGraphYLabels(canvas, f, step, lines);
 }
 
-// A line through count points, drawn as one path including its last point.
+// A line through count points, drawn as one path including its last point
+// (kept in the cache's runs when one is given).
 template <class Point>
-void Polyline(Canvas& canvas, int count, Point point) {
+void Polyline(Canvas& canvas, int count, Point point, LayerCache* still = nullptr) {
     std::vector<QPoint> points;
     points.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const auto [x, y] = point(i);
         points.emplace_back(x, y);
     }
-    canvas.Polyline(points.data(), count);
+    PaintKeptCurve(canvas, still, points.data(), count);
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QStringLiteral("k–Skala"));
 }
 
-void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     const int axisY = f.AxisY();
     const GraphFrame g = Graph(f);
     for (int k = 0; k < BinomTableSize; ++k) {
@@ -148,17 +149,17 @@ void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
     mark(mu, Navy, QStringLiteral("m"));
     mark(mu - sigma, Green, QStringLiteral("s"));
     mark(mu + sigma, Green, QStringLiteral("s"));
-    if (s.TransitionCurveVisible) DrawKScaleCurve(canvas, s, f);
+    if (s.TransitionCurveVisible) DrawKScaleCurve(canvas, s, f, still);
 }
 
-void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
     const GraphFrame g = Graph(f);
     Polyline(canvas, 11 * s.TransitionN + 1, [&](int i) {
         const float k = static_cast<float>(5.0L * i / 55);
         return std::pair{g.X(0) + i, g.Y(NormalDensity(s.TransitionN, s.TransitionP, k))};
-    });
+    }, still);
 }
 
 // ---- View 2: mu fixed ----
@@ -362,7 +363,7 @@ void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionVi
                     [view](Canvas& c) { DrawTransitionStill(c, view); });
     const TransitionFrame f = FrameOf(view);
     switch (view) {
-        case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f); break;
+        case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f, still); break;
         case TransitionView::MuFixed:
             DrawMuFixedLabels(canvas, s, f);
             DrawMuFixedHistogram(canvas, s, f);

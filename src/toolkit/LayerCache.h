@@ -6,8 +6,10 @@
 // as vectors each time.
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 namespace zenoval {
 
@@ -24,10 +26,27 @@ public:
     // True when the last Paint copied the kept image instead of drawing.
     bool LastPaintCopied() const { return copied_; }
 
+    // Draws a curve through the points with the canvas' pen (Canvas::Polyline).
+    // On the screen a thick solid curve drawn again with the same points and
+    // width is kept as the pixel runs it covered, and filling those runs
+    // replaces stroking it afresh. The runs are made on the second paint of
+    // the same curve, so that a curve drawn once (a scroll bar's move) costs
+    // no more than before.
+    void PaintCurve(Canvas& canvas, const QPoint* points, int count);
+    // True when the last PaintCurve filled kept runs instead of stroking.
+    bool LastCurveFromRuns() const { return curveFromRuns_; }
+
 private:
     QImage image_;
     int key_ = 0;
     bool copied_ = false;
+
+    std::vector<QPoint> curvePoints_;
+    int curveWidth_ = 0;
+    bool curveSeen_ = false;  // the curve was stroked once already
+    bool curveMade_ = false;  // its runs are made
+    QRegion curveRuns_;
+    bool curveFromRuns_ = false;
 };
 
 // True when the painter paints pixels (the screen, an image), false for a
@@ -38,5 +57,9 @@ bool PaintsPixels(const QPainter& painter);
 // directly onto the canvas.
 void PaintStillLayer(Canvas& canvas, LayerCache* cache, QSize size, int key,
                      const std::function<void(Canvas&)>& draw);
+
+// Draws a curve through the cache's PaintCurve when there is a cache, or
+// straight onto the canvas.
+void PaintKeptCurve(Canvas& canvas, LayerCache* cache, const QPoint* points, int count);
 
 }  // namespace zenoval

@@ -175,6 +175,20 @@ TEST(GraphPictures, RepaintsThroughTheStillLayerMatch) {
     EXPECT_TRUE(MatchesReference(NormalGraph(3, -0.8f, 1.3f, &normal), "normal_between"));
 }
 
+// Repainting the same curve fills it from the runs kept on the second
+// paint, and the whole pictures stay as they were.
+TEST(GraphPictures, CurvesRepaintedFromKeptRunsMatch) {
+    LayerCache binomial, transition;
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(MatchesReference(BinomialGraph(true, 0, 0, 0, &binomial), "binomial_curve"));
+        EXPECT_EQ(binomial.LastCurveFromRuns(), pass > 0);
+        EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::KScale, 40, 0.3f, &transition),
+                                     "transition_k_scale"));
+        EXPECT_EQ(transition.LastCurveFromRuns(), pass > 0);
+    }
+}
+
 // On a screen of pixel ratio 2 the layer is kept at that density, and drawn
 // again for a device of another ratio.
 TEST(GraphPictures, StillLayerFollowsThePixelRatio) {
