@@ -120,7 +120,11 @@ void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
         DrawTableGrid(c, TableLeft, TableTop, Spins(s) + 3, 4, TableRow, TableColumn, true);
         DrawWheelTable(c, s);
     });
-    if (resultsPresent) DrawWheelCounts(canvas, s, N, current);
+    if (!resultsPresent) return;
+    // The count cells repainted unchanged are copied from kept pictures.
+    canvas.KeepTextPicturesIn(still ? &still->Texts() : nullptr);
+    DrawWheelCounts(canvas, s, N, current);
+    canvas.KeepTextPicturesIn(nullptr);
 }
 
 void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,

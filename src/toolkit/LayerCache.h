@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
-namespace zenoval {
+#include "Canvas.h"
 
-class Canvas;
+namespace zenoval {
 
 class LayerCache {
 public:
@@ -36,6 +36,9 @@ public:
     // True when the last PaintCurve filled kept runs instead of stroking.
     bool LastCurveFromRuns() const { return curveFromRuns_; }
 
+    // Boxed texts of the picture kept between repaints (Canvas::BoxedTextOut).
+    TextPictures& Texts() { return texts_; }
+
 private:
     QImage image_;
     int key_ = 0;
@@ -47,6 +50,8 @@ private:
     bool curveMade_ = false;  // its runs are made
     QRegion curveRuns_;
     bool curveFromRuns_ = false;
+
+    TextPictures texts_;
 };
 
 // True when the painter paints pixels (the screen, an image), false for a

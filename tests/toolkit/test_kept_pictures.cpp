@@ -1,6 +1,6 @@
-// A thick curve repainted through a LayerCache: from the second paint of the
-// same curve on it is filled from kept pixel runs, and those runs must give
-// exactly the pixels the stroked curve gives.
+// Parts of a picture kept between repaints: a thick curve filled from kept
+// pixel runs, and boxed texts copied from kept pictures of their boxes. Both
+// must give exactly the pixels of drawing afresh.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -139,5 +139,103 @@ TEST(KeptCurve, OnlyThickSolidUnscaledCurvesAreKept) {
         LayerCache cache;
         paint(cache, c.pen, c.dpr);
         EXPECT_FALSE(cache.LastCurveFromRuns());
+    }
+}
+
+namespace {
+
+struct BoxedText {
+    const char* name;
+    QString text;
+    QString font;
+    int size;
+    QColor colour;
+    QRect box;     // relative to the text's top-left corner
+};
+
+const BoxedText kTexts[] = {
+    {"count", QStringLiteral("1234"), QStringLiteral("Arial"), 12, QColor(51, 0, 153), {-5, 0, 46, 18}},
+    {"share", QStringLiteral("17,62%"), QStringLiteral("Arial"), 12, Qt::black, {-5, 0, 60, 18}},
+    {"large letters", QStringLiteral("Wg"), QStringLiteral("Arial"), 20, Qt::red, {-3, -2, 60, 40}},
+};
+
+// The text drawn by its box at (x, y); returns whether the box was copied.
+bool DrawBoxed(QImage& image, const BoxedText& t, QPoint at, TextPictures* kept,
+               std::vector<Canvas::TextOutRecord>* records = nullptr) {
+    QPainter painter(&image);
+    Canvas canvas(painter, Qt::white);
+    canvas.KeepTextPicturesIn(kept);
+    if (records) canvas.onTextOut = [records](const Canvas::TextOutRecord& r) { records->push_back(r); };
+    Canvas::FontState& font = canvas.Font();
+    font.name = t.font;
+    font.size = t.size;
+    font.bold = true;
+    font.color = t.colour;
+    canvas.SetBrushColor(Qt::white);
+    const QRect box = t.box.translated(at);
+    canvas.BoxedTextOut(box.left(), box.top(), box.right() + 1, box.bottom() + 1, at.x(), at.y(), t.text);
+    return canvas.LastBoxCopied();
+}
+
+QImage Striped() {
+    QImage image(Area, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int y = 0; y < Area.height(); y += 3) painter.fillRect(0, y, Area.width(), 1, QColor(0, 200, 0));
+    return image;
+}
+
+}  // namespace
+
+// A box made into a picture on its second paint is copied at any position, with
+// the pixels of drawing it afresh there; the texts are still reported.
+TEST(KeptTexts, CopiedBoxesGiveTheDrawnPixels) {
+    for (const BoxedText& t : kTexts) {
+        SCOPED_TRACE(t.name);
+        TextPictures kept;
+        QImage scratch = Striped();
+        EXPECT_FALSE(DrawBoxed(scratch, t, {10, 10}, &kept));
+        EXPECT_TRUE(DrawBoxed(scratch, t, {10, 10}, &kept));  // made on the second paint
+        for (const QPoint at : {QPoint(20, 30), QPoint(71, 55)}) {
+            QImage drawn = Striped(), copied = Striped();
+            DrawBoxed(drawn, t, at, nullptr);
+            std::vector<Canvas::TextOutRecord> records;
+            EXPECT_TRUE(DrawBoxed(copied, t, at, &kept, &records));
+            EXPECT_EQ(copied, drawn);
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(records[0].text, t.text);
+            EXPECT_EQ(QPoint(records[0].x, records[0].y), at);
+        }
+    }
+}
+
+// A text wider than its box paints outside it: it is drawn every time.
+TEST(KeptTexts, ATextReachingOutsideItsBoxIsAlwaysDrawn) {
+    const BoxedText wide{"wide", QStringLiteral("123456789"), QStringLiteral("Arial"), 12, Qt::black, {0, 0, 20, 18}};
+    TextPictures kept;
+    for (int pass = 0; pass < 3; ++pass) {
+        QImage drawn = Striped(), through = Striped();
+        DrawBoxed(drawn, wide, {30, 30}, nullptr);
+        EXPECT_FALSE(DrawBoxed(through, wide, {30, 30}, &kept)) << pass;
+        EXPECT_EQ(through, drawn) << pass;
+    }
+}
+
+// Another colour or another box is another picture.
+TEST(KeptTexts, ColourAndBoxTellPicturesApart) {
+    TextPictures kept;
+    BoxedText t = kTexts[0];
+    QImage scratch = Striped();
+    DrawBoxed(scratch, t, {10, 10}, &kept);
+    DrawBoxed(scratch, t, {10, 10}, &kept);
+    ASSERT_TRUE(DrawBoxed(scratch, t, {10, 10}, &kept));
+    for (int change = 0; change < 2; ++change) {
+        BoxedText other = t;
+        if (change == 0) other.colour = Qt::red;
+        if (change == 1) other.box.adjust(0, 0, 4, 0);
+        QImage drawn = Striped(), through = Striped();
+        DrawBoxed(drawn, other, {40, 40}, nullptr);
+        EXPECT_FALSE(DrawBoxed(through, other, {40, 40}, &kept)) << change;
+        EXPECT_EQ(through, drawn) << change;
     }
 }
