@@ -138,7 +138,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 }
 
 TextPictures::Picture& TextPictures::At(const Key& key) {
-    constexpr std::size_t limit = 2048;
+    constexpr std::size_t limit = 512;
     if (pictures_.size() >= limit && pictures_.find(key) == pictures_.end()) pictures_.clear();
     return pictures_[key];
 }
