@@ -205,7 +205,7 @@ void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionF
     DrawMuFixedLabels(canvas, s, f);
 }
 
-void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     const int axisY = f.AxisY();
     const int xc = s.TransitionCentreX;
     const auto [m, xm] = MuFixedColumn(s);
@@ -239,10 +239,10 @@ void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const Transi
     Symbolic(canvas, QStringLiteral("~m + 2·~s"), RoundHalfEven(xc - 20 + 40 * sigma), y, Green);
     Symbolic(canvas, QStringLiteral("~m + 3·~s"), RoundHalfEven(xc - 20 + 60 * sigma), y, Green);
 
-    if (s.TransitionCurveVisible) DrawMuFixedCurve(canvas, s, f);
+    if (s.TransitionCurveVisible) DrawMuFixedCurve(canvas, s, f, still);
 }
 
-void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
     const GraphFrame g = Graph(f);
@@ -258,7 +258,7 @@ void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const Transition
             const int y = g.Y(NormalDensity(s.TransitionN, s.TransitionP, k));
             k = direction > 0 ? k + 0.05f : k - 0.05f;
             return std::pair{xc + direction * i, y};
-        });
+        }, still);
     };
     half(RoundHalfEven(xc + static_cast<long double>(right)), 1);
     half(RoundHalfEven(xc - static_cast<long double>(left)), -1);
@@ -366,7 +366,7 @@ void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionVi
         case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f, still); break;
         case TransitionView::MuFixed:
             DrawMuFixedLabels(canvas, s, f);
-            DrawMuFixedHistogram(canvas, s, f);
+            DrawMuFixedHistogram(canvas, s, f, still);
             break;
         case TransitionView::ZScale: DrawZScaleHistogram(canvas, s, f); break;
     }

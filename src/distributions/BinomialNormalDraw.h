@@ -35,8 +35,9 @@ void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionF
 
 // View 2: mu at the centre column, 20 pixels per step of k.
 void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
-void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
-void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f,
+                          LayerCache* still = nullptr);
+void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still = nullptr);
 
 // View 3: the z scale, 100 pixels per unit of z, bars 100 / sigma wide.
 void DrawZScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);

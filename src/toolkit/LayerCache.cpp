@@ -89,25 +89,26 @@ void LayerCache::PaintCurve(Canvas& canvas, const QPoint* points, int count) {
         canvas.Polyline(points, count);
         return;
     }
-    const bool same = curveSeen_ && curveWidth_ == pen.width && curvePoints_.size() == static_cast<std::size_t>(count) &&
-                      std::equal(curvePoints_.begin(), curvePoints_.end(), points);
-    if (!same) {
-        curvePoints_.assign(points, points + count);
-        curveWidth_ = pen.width;
-        curveSeen_ = true;
-        curveMade_ = false;
-        curveRuns_ = QRegion();
+    const auto kept = std::find_if(curves_.begin(), curves_.end(), [&](const KeptCurve& c) {
+        return c.width == pen.width && c.points.size() == static_cast<std::size_t>(count) &&
+               std::equal(c.points.begin(), c.points.end(), points);
+    });
+    if (kept == curves_.end()) {
+        constexpr std::size_t most = 4;
+        if (curves_.size() >= most) curves_.erase(curves_.begin());
+        curves_.push_back({std::vector<QPoint>(points, points + count), pen.width, false, QRegion()});
         canvas.Polyline(points, count);
         return;
     }
-    if (!curveMade_) {
-        curveRuns_ = CurveRuns(points, count, pen.width);
-        curveMade_ = true;
+    if (!kept->made) {
+        kept->runs = CurveRuns(points, count, pen.width);
+        kept->made = true;
     }
+    const QRegion& runs = kept->runs;
     // One fill through the runs as a clip.
     painter.save();
-    painter.setClipRegion(curveRuns_, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.fillRect(curveRuns_.boundingRect(), pen.color);
+    painter.setClipRegion(runs, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.fillRect(runs.boundingRect(), pen.color);
     painter.restore();
     canvas.MoveTo(points[count - 1].x(), points[count - 1].y());
     curveFromRuns_ = true;

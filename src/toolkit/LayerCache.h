@@ -28,7 +28,7 @@ public:
 
     // Draws a curve through the points with the canvas' pen (Canvas::Polyline).
     // On the screen a thick solid curve drawn again with the same points and
-    // width is kept as the pixel runs it covered, and filling those runs
+    // width as one of the last four is kept as the pixel runs it covered, and filling those runs
     // replaces stroking it afresh. The runs are made on the second paint of
     // the same curve, so that a curve drawn once (a scroll bar's move) costs
     // no more than before.
@@ -44,11 +44,14 @@ private:
     int key_ = 0;
     bool copied_ = false;
 
-    std::vector<QPoint> curvePoints_;
-    int curveWidth_ = 0;
-    bool curveSeen_ = false;  // the curve was stroked once already
-    bool curveMade_ = false;  // its runs are made
-    QRegion curveRuns_;
+    // The last few curves drawn (a picture may draw its curve in parts).
+    struct KeptCurve {
+        std::vector<QPoint> points;
+        int width = 0;
+        bool made = false;  // its runs are made (else it was stroked once)
+        QRegion runs;
+    };
+    std::vector<KeptCurve> curves_;
     bool curveFromRuns_ = false;
 
     TextPictures texts_;

@@ -178,14 +178,18 @@ TEST(GraphPictures, RepaintsThroughTheStillLayerMatch) {
 // Repainting the same curve fills it from the runs kept on the second
 // paint, and the whole pictures stay as they were.
 TEST(GraphPictures, CurvesRepaintedFromKeptRunsMatch) {
-    LayerCache binomial, transition;
+    LayerCache binomial, kScale, muFixed;
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);
         EXPECT_TRUE(MatchesReference(BinomialGraph(true, 0, 0, 0, &binomial), "binomial_curve"));
         EXPECT_EQ(binomial.LastCurveFromRuns(), pass > 0);
-        EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::KScale, 40, 0.3f, &transition),
+        EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::KScale, 40, 0.3f, &kScale),
                                      "transition_k_scale"));
-        EXPECT_EQ(transition.LastCurveFromRuns(), pass > 0);
+        EXPECT_EQ(kScale.LastCurveFromRuns(), pass > 0);
+        // Drawn in two halves, each kept.
+        EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::MuFixed, 40, 0.3f, &muFixed),
+                                     "transition_mu_fixed"));
+        EXPECT_EQ(muFixed.LastCurveFromRuns(), pass > 0);
     }
 }
 
