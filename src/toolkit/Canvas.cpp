@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -137,6 +138,14 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
 }
 
+bool PaintsWholePixels(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QTransform t = painter.deviceTransform();
+    return engine && engine->type() == QPaintEngine::Raster && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
+           !painter.testRenderHint(QPainter::Antialiasing);
+}
+
 TextPictures::Picture& TextPictures::At(const Key& key) {
     constexpr std::size_t limit = 512;
     if (pictures_.size() >= limit && pictures_.find(key) == pictures_.end()) pictures_.clear();
@@ -177,9 +186,7 @@ void Canvas::BoxedTextOut(int x1, int y1, int x2, int y2, int x, int y, const QS
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     const QRect box(x1, y1, x2 - x1, y2 - y1);
-    const bool keepable = keptTexts_ && !box.isEmpty() && painter_.paintEngine() &&
-                          painter_.paintEngine()->type() == QPaintEngine::Raster &&
-                          painter_.deviceTransform().type() <= QTransform::TxTranslate;
+    const bool keepable = keptTexts_ && !box.isEmpty() && PaintsWholePixels(painter_);
     const FontState font = font_;
     const QColor brush = brushColor_;
     auto draw = [&](Canvas& c) {

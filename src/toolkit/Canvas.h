@@ -148,6 +148,11 @@ private:
     std::optional<QFontMetrics> cachedMetrics_;
 };
 
+// True when the painter paints pixels (an image, the screen) placed by at
+// most a shift of whole pixels, without smoothing: what it draws can be kept
+// as pixels and copied elsewhere unchanged.
+bool PaintsWholePixels(const QPainter& painter);
+
 // QFont for a face name, a size in points at 96 dpi and boldness.
 QFont MakeFont(const QString& name, int sizePoints, bool bold);
 

@@ -80,11 +80,7 @@ void LayerCache::PaintCurve(Canvas& canvas, const QPoint* points, int count) {
     QPainter& painter = canvas.Painter();
     const Canvas::PenState pen = canvas.Pen();
     curveFromRuns_ = false;
-    // Runs stand for the stroke only where it is made of whole pixels in the
-    // painter's own coordinates: pixels, no scaling, no smoothing.
-    const bool keepable = count > 0 && pen.width > 1 && pen.style == Canvas::PenStyle::Solid &&
-                          PaintsPixels(painter) && painter.deviceTransform().type() <= QTransform::TxTranslate &&
-                          !painter.testRenderHint(QPainter::Antialiasing);
+    const bool keepable = count > 0 && pen.width > 1 && pen.style == Canvas::PenStyle::Solid && PaintsWholePixels(painter);
     if (!keepable) {
         canvas.Polyline(points, count);
         return;

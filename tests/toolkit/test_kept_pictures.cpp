@@ -114,14 +114,15 @@ TEST(KeptCurve, AChangedCurveIsNotTakenFromOldRuns) {
     EXPECT_EQ(image.pixel(thinner.points[50]), QColor(Qt::blue).rgb());
 }
 
-// Thin, dotted and scaled curves are stroked every time.
+// Thin, dotted, scaled and half-pixel shifted curves are stroked every time.
 TEST(KeptCurve, OnlyThickSolidUnscaledCurvesAreKept) {
     const std::vector<QPoint> points = Hump();
-    auto paint = [&](LayerCache& cache, Canvas::PenState pen, qreal dpr) {
+    auto paint = [&](LayerCache& cache, Canvas::PenState pen, qreal dpr, qreal shift) {
         QImage image((QSizeF(Area) * dpr).toSize(), QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         image.fill(Qt::white);
         QPainter painter(&image);
+        painter.translate(shift, 0);
         Canvas canvas(painter, Qt::white);
         canvas.Pen() = pen;
         for (int i = 0; i < 3; ++i) cache.PaintCurve(canvas, points.data(), static_cast<int>(points.size()));
@@ -130,14 +131,15 @@ TEST(KeptCurve, OnlyThickSolidUnscaledCurvesAreKept) {
     const struct {
         const char* name;
         Canvas::PenState pen;
-        qreal dpr;
-    } cases[] = {{"1 px", {Qt::red, 1, Canvas::PenStyle::Solid}, 1},
-                 {"dotted", {Qt::red, 2, Canvas::PenStyle::Dot}, 1},
-                 {"pixel ratio 2", {Qt::red, 3, Canvas::PenStyle::Solid}, 2}};
+        qreal dpr, shift;
+    } cases[] = {{"1 px", {Qt::red, 1, Canvas::PenStyle::Solid}, 1, 0},
+                 {"dotted", {Qt::red, 2, Canvas::PenStyle::Dot}, 1, 0},
+                 {"pixel ratio 2", {Qt::red, 3, Canvas::PenStyle::Solid}, 2, 0},
+                 {"half-pixel shift", {Qt::red, 3, Canvas::PenStyle::Solid}, 1, 0.5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LayerCache cache;
-        paint(cache, c.pen, c.dpr);
+        paint(cache, c.pen, c.dpr, c.shift);
         EXPECT_FALSE(cache.LastCurveFromRuns());
     }
 }
