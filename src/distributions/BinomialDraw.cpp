@@ -55,7 +55,8 @@ void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width) {
                      QStringLiteral("k–Skala"));
 }
 
-void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width) {
+void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
+                           LayerCache* still) {
     const GraphFrame f = Frame(x0, y0, height, width);
     const int axisY = f.AxisY();
     const bool highlight = s.BinomialResultValid && IsEventChoice(s.BinomialChoice);
@@ -79,10 +80,11 @@ void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y
     marker(s.BinomialMu, Navy, QStringLiteral("m"));
     marker(MuPlus(s.BinomialMu, s.BinomialSigma, -1), Green, QStringLiteral("s"));
     marker(MuPlus(s.BinomialMu, s.BinomialSigma, 1), Green, QStringLiteral("s"));
-    if (s.CurveVisible) DrawBinomialCurve(canvas, s, x0, y0, height, width);
+    if (s.CurveVisible) DrawBinomialCurve(canvas, s, x0, y0, height, width, still);
 }
 
-void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width) {
+void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
+                       LayerCache* still) {
     if (!s.CurveVisible) return;
     const GraphFrame f = Frame(x0, y0, height, width);
     Canvas::PenState& pen = canvas.Pen();
@@ -95,14 +97,14 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
         const float t = static_cast<float>(i * 5 / 45.0L);
         points[static_cast<std::size_t>(i)] = QPoint(f.X(0) + i, f.Y(NormalDensity(s.BinomialN, s.BinomialP, t)));
     }
-    canvas.Polyline(points.data(), static_cast<int>(points.size()));
+    PaintKeptCurve(canvas, still, points.data(), static_cast<int>(points.size()));
 }
 
 void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still) {
     const BinomialFrame f = BinomialGraphFrame;
     PaintStillLayer(canvas, still, BinomialGraphSize, 0,
                     [&f](Canvas& c) { DrawBinomialAxes(c, f.x0, f.y0, f.height, f.width); });
-    DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width);
+    DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width, still);
 }
 
 QString BinomialMuText(const BinomialState& s) { return QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2); }

@@ -19,8 +19,11 @@ int BinomialX(long double k, int x0 = 50);
 int BinomialBarHeight(long double v);
 
 void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width);
-void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width);
-void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width);
+// The curve is kept in the cache's runs when one is given.
+void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
+                           LayerCache* still = nullptr);
+void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
+                       LayerCache* still = nullptr);
 
 // The frame of the graph: the axes' corner (x0, y0), height and width.
 struct BinomialFrame {

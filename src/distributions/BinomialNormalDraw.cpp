@@ -95,16 +95,17 @@ void Grid(Canvas& canvas, const GraphFrame& f, int lines, long double step) {
     DrawGraphYLabels(canvas, f, step, lines);
 }
 
-// A line through count points, drawn as one path including its last point.
+// A line through count points, drawn as one path including its last point
+// (kept in the cache's runs when one is given).
 template <class Point>
-void Polyline(Canvas& canvas, int count, Point point) {
+void Polyline(Canvas& canvas, int count, Point point, LayerCache* still = nullptr) {
     std::vector<QPoint> points;
     points.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const auto [x, y] = point(i);
         points.emplace_back(x, y);
     }
-    canvas.Polyline(points.data(), count);
+    PaintKeptCurve(canvas, still, points.data(), count);
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QStringLiteral("k–Skala"));
 }
 
-void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     const int axisY = f.AxisY();
     const GraphFrame g = Graph(f);
     for (int k = 0; k < BinomTableSize; ++k) {
@@ -148,17 +149,17 @@ void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
     mark(mu, Navy, QStringLiteral("m"));
     mark(mu - sigma, Green, QStringLiteral("s"));
     mark(mu + sigma, Green, QStringLiteral("s"));
-    if (s.TransitionCurveVisible) DrawKScaleCurve(canvas, s, f);
+    if (s.TransitionCurveVisible) DrawKScaleCurve(canvas, s, f, still);
 }
 
-void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
     const GraphFrame g = Graph(f);
     Polyline(canvas, 11 * s.TransitionN + 1, [&](int i) {
         const float k = static_cast<float>(5.0L * i / 55);
         return std::pair{g.X(0) + i, g.Y(NormalDensity(s.TransitionN, s.TransitionP, k))};
-    });
+    }, still);
 }
 
 // ---- View 2: mu fixed ----
@@ -204,7 +205,7 @@ void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionF
     DrawMuFixedLabels(canvas, s, f);
 }
 
-void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     const int axisY = f.AxisY();
     const int xc = s.TransitionCentreX;
     const auto [m, xm] = MuFixedColumn(s);
@@ -238,10 +239,10 @@ void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const Transi
     Symbolic(canvas, QStringLiteral("~m + 2·~s"), RoundHalfEven(xc - 20 + 40 * sigma), y, Green);
     Symbolic(canvas, QStringLiteral("~m + 3·~s"), RoundHalfEven(xc - 20 + 60 * sigma), y, Green);
 
-    if (s.TransitionCurveVisible) DrawMuFixedCurve(canvas, s, f);
+    if (s.TransitionCurveVisible) DrawMuFixedCurve(canvas, s, f, still);
 }
 
-void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
     const GraphFrame g = Graph(f);
@@ -257,7 +258,7 @@ void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const Transition
             const int y = g.Y(NormalDensity(s.TransitionN, s.TransitionP, k));
             k = direction > 0 ? k + 0.05f : k - 0.05f;
             return std::pair{xc + direction * i, y};
-        });
+        }, still);
     };
     half(RoundHalfEven(xc + static_cast<long double>(right)), 1);
     half(RoundHalfEven(xc - static_cast<long double>(left)), -1);
@@ -362,10 +363,10 @@ void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionVi
                     [view](Canvas& c) { DrawTransitionStill(c, view); });
     const TransitionFrame f = FrameOf(view);
     switch (view) {
-        case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f); break;
+        case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f, still); break;
         case TransitionView::MuFixed:
             DrawMuFixedLabels(canvas, s, f);
-            DrawMuFixedHistogram(canvas, s, f);
+            DrawMuFixedHistogram(canvas, s, f, still);
             break;
         case TransitionView::ZScale: DrawZScaleHistogram(canvas, s, f); break;
     }

@@ -28,13 +28,16 @@ TransitionFrame FrameOf(TransitionView view);
 
 // View 1: the k scale, 11 pixels per step of k.
 void DrawKScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
-void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
-void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+// The curve is kept in the cache's runs when one is given.
+void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f,
+                         LayerCache* still = nullptr);
+void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still = nullptr);
 
 // View 2: mu at the centre column, 20 pixels per step of k.
 void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
-void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
-void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f,
+                          LayerCache* still = nullptr);
+void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still = nullptr);
 
 // View 3: the z scale, 100 pixels per unit of z, bars 100 / sigma wide.
 void DrawZScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);

@@ -92,7 +92,8 @@ void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximu
                          QString::fromLatin1(TableFontName), QString::number(k));
 }
 
-void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum, bool curve) {
+void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum, bool curve,
+                   LayerCache* still) {
     const std::int32_t n = Spins(s);
     const QColor brush = canvas.BrushColor();
     for (std::int32_t k = 0; k <= n; ++k)
@@ -107,7 +108,7 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     // One path through the curve's points.
     std::vector<QPoint> points;
     for (const CurvePoint& p : WheelCurve(s, N, chartMaximum)) points.emplace_back(p.x, p.y);
-    canvas.Polyline(points.data(), static_cast<int>(points.size()));
+    PaintKeptCurve(canvas, still, points.data(), static_cast<int>(points.size()));
     pen = saved;
 }
 
@@ -119,7 +120,11 @@ void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
         DrawTableGrid(c, TableLeft, TableTop, Spins(s) + 3, 4, TableRow, TableColumn, true);
         DrawWheelTable(c, s);
     });
-    if (resultsPresent) DrawWheelCounts(canvas, s, N, current);
+    if (!resultsPresent) return;
+    // The count cells repainted unchanged are copied from kept pictures.
+    canvas.KeepTextPicturesIn(still ? &still->Texts() : nullptr);
+    DrawWheelCounts(canvas, s, N, current);
+    canvas.KeepTextPicturesIn(nullptr);
 }
 
 void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
@@ -127,7 +132,7 @@ void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
     // The axes depend on n and the top value only.
     PaintStillLayer(canvas, still, WheelChartSize, chartMaximum * (WheelMaxSpins + 1) + Spins(s),
                     [&s, chartMaximum](Canvas& c) { DrawWheelAxes(c, s, chartMaximum); });
-    if (resultsPresent) DrawWheelBars(canvas, s, N, chartMaximum, s.ShowDistribution);
+    if (resultsPresent) DrawWheelBars(canvas, s, N, chartMaximum, s.ShowDistribution, still);
 }
 
 void DrawWheelStepBar(Canvas& canvas, const WheelState& s, std::int32_t k, std::int32_t chartMaximum) {

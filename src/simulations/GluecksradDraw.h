@@ -43,8 +43,9 @@ void DrawWheelTable(Canvas& canvas, const WheelState& s);
 void DrawWheelCounts(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current);
 // Axes, grid and labels for the given top value.
 void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximum);
-// Every bar, and the curve when asked.
-void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum, bool curve);
+// Every bar, and the curve when asked (kept in the cache's runs when one is given).
+void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum, bool curve,
+                   LayerCache* still = nullptr);
 
 // After repetition i gave k hits: the bar of k (chart) ...
 void DrawWheelStepBar(Canvas& canvas, const WheelState& s, std::int32_t k, std::int32_t chartMaximum);

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -135,6 +136,86 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         return;
     }
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
+}
+
+bool PaintsWholePixels(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QTransform t = painter.deviceTransform();
+    return engine && engine->type() == QPaintEngine::Raster && t.type() <= QTransform::TxTranslate &&
+           t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
+           !painter.testRenderHint(QPainter::Antialiasing);
+}
+
+TextPictures::Picture& TextPictures::At(const Key& key) {
+    constexpr std::size_t limit = 512;
+    if (pictures_.size() >= limit && pictures_.find(key) == pictures_.end()) pictures_.clear();
+    return pictures_[key];
+}
+
+namespace {
+// The box drawn onto two surfaces of different colours, over the area the
+// text could reach: where the text keeps to the box, every pixel outside it stays as the surface was, and the box's
+// pixels are the picture. Null when the text reaches outside.
+QImage BoxPicture(const QRect& box, const std::function<void(Canvas&)>& draw, const QRect& reach) {
+    const QRect all = box | reach;
+    QImage drawn[2];
+    const QRgb surfaces[2] = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
+    for (int i = 0; i < 2; ++i) {
+        drawn[i] = QImage(all.size(), QImage::Format_RGB32);
+        drawn[i].fill(surfaces[i]);
+        QPainter painter(&drawn[i]);
+        painter.translate(-all.left(), -all.top());
+        Canvas canvas(painter);
+        draw(canvas);
+    }
+    const QRect inside = box.translated(-all.topLeft());
+    for (int y = 0; y < all.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(drawn[0].constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(drawn[1].constScanLine(y));
+        for (int x = 0; x < all.width(); ++x) {
+            if (inside.contains(x, y)) continue;
+            if ((a[x] | 0xff000000u) != surfaces[0] || (b[x] | 0xff000000u) != surfaces[1]) return QImage();
+        }
+    }
+    return drawn[0].copy(inside);
+}
+}  // namespace
+
+void Canvas::BoxedTextOut(int x1, int y1, int x2, int y2, int x, int y, const QString& text) {
+    boxCopied_ = false;
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    const bool keepable = keptTexts_ && !box.isEmpty() && PaintsWholePixels(painter_);
+    const FontState font = font_;
+    const QColor brush = brushColor_;
+    auto draw = [&](Canvas& c) {
+        c.font_ = font;
+        c.SetBrushColor(brush);
+        c.FillRect(x1, y1, x2, y2);
+        c.SetBrushClear();
+        c.TextOut(x, y, text);
+    };
+    if (keepable) {
+        TextPictures::Picture& kept =
+            keptTexts_->At({font.name, font.size, font.bold, font.color.rgba(), brush.rgba(), x - x1, y - y1,
+                            box.width(), box.height(), text});
+        if (!kept.made && kept.seen) {
+            const QRect reach(x, y, Shape(Translate(text)).advance, Metrics().height());
+            kept.image = BoxPicture(box, draw, reach.adjusted(-reach.height(), -reach.height(), reach.height(),
+                                                              reach.height()));
+            kept.made = true;
+        }
+        kept.seen = true;
+        if (!kept.image.isNull()) {
+            if (onTextOut) onTextOut({x, y, text, font_});
+            painter_.drawImage(box.topLeft(), kept.image);
+            SetBrushClear();
+            boxCopied_ = true;
+            return;
+        }
+    }
+    draw(*this);
 }
 
 void Canvas::LineTo(int x, int y) {

@@ -9,8 +9,11 @@
 #include <QList>
 #include <QPainter>
 #include <QString>
+#include <QImage>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace zenoval {
 
@@ -18,6 +21,26 @@ namespace zenoval {
 // 0xA3 -> less-or-equal, ...). Characters without a Symbol meaning map to
 // themselves.
 QChar SymbolToUnicode(QChar c);
+
+// Boxed texts drawn on the screen before, kept as the pixels of their boxes
+// (see Canvas::BoxedTextOut), by font, colours, box and text. Owned by what
+// keeps a picture's layers between repaints.
+class TextPictures {
+public:
+    using Key = std::tuple<QString, int, bool, QRgb, QRgb, int, int, int, int, QString>;
+    struct Picture {
+        bool seen = false;  // drawn once before
+        bool made = false;  // the picture was tried
+        QImage image;       // null when the text does not keep to its box
+    };
+    // The entry of a key, made empty on first sight; the store is emptied
+    // when it grows large.
+    Picture& At(const Key& key);
+    std::size_t Size() const { return pictures_.size(); }
+
+private:
+    std::map<Key, Picture> pictures_;
+};
 
 class Canvas {
 public:
@@ -64,6 +87,16 @@ public:
     // Text with its top-left corner at (x, y); its background is filled with
     // the brush unless the brush is clear.
     void TextOut(int x, int y, const QString& text);
+    // Fills [x1, x2) x [y1, y2) with the brush colour and draws the text over
+    // it at (x, y) on a clear background. With kept pictures given, a box
+    // drawn on the screen for the second time is made into a picture of its
+    // pixels, copied then and on later repaints; a text reaching outside its
+    // box is always drawn.
+    void BoxedTextOut(int x1, int y1, int x2, int y2, int x, int y, const QString& text);
+    void KeepTextPicturesIn(TextPictures* pictures) { keptTexts_ = pictures; }
+    // True when the last BoxedTextOut copied a kept picture.
+    bool LastBoxCopied() const { return boxCopied_; }
+
     // TextOut, returning the width the pen advances by.
     int TextOutAdvance(int x, int y, const QString& text) {
         TextOut(x, y, text);
@@ -107,10 +140,18 @@ private:
     bool brushClear_ = true;
     int penX_ = 0, penY_ = 0;
 
+    TextPictures* keptTexts_ = nullptr;
+    bool boxCopied_ = false;
+
     std::optional<FontState> cachedFor_;
     QFont cachedFont_;
     std::optional<QFontMetrics> cachedMetrics_;
 };
+
+// True when the painter paints pixels (an image, the screen) placed by at
+// most a shift of whole pixels, without smoothing: what it draws can be kept
+// as pixels and copied elsewhere unchanged.
+bool PaintsWholePixels(const QPainter& painter);
 
 // QFont for a face name, a size in points at 96 dpi and boldness.
 QFont MakeFont(const QString& name, int sizePoints, bool bold);

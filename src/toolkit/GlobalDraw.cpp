@@ -19,10 +19,12 @@ void DrawCenteredText(Canvas& canvas, bool Boxed, std::int32_t X, std::int32_t Y
     const int w = extent.width(), h = extent.height();
     if (Boxed) {
         canvas.SetBrushColor(BoxColor);
-        canvas.FillRect(X - w / 2 - 5, Y - (h - 1) / 2, X + w / 2 + 5, Y + (h - 1) / 2);
+        canvas.BoxedTextOut(X - w / 2 - 5, Y - (h - 1) / 2, X + w / 2 + 5, Y + (h - 1) / 2, X - w / 2, Y - h / 2,
+                            Text);
+    } else {
+        canvas.SetBrushClear();
+        canvas.TextOut(X - w / 2, Y - h / 2, Text);
     }
-    canvas.SetBrushClear();
-    canvas.TextOut(X - w / 2, Y - h / 2, Text);
     canvas.SetBrushColor(oldBrush);
 }
 

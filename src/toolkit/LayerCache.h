@@ -6,12 +6,14 @@
 // as vectors each time.
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QSize>
 #include <functional>
+#include <vector>
+
+#include "Canvas.h"
 
 namespace zenoval {
-
-class Canvas;
 
 class LayerCache {
 public:
@@ -24,10 +26,35 @@ public:
     // True when the last Paint copied the kept image instead of drawing.
     bool LastPaintCopied() const { return copied_; }
 
+    // Draws a curve through the points with the canvas' pen (Canvas::Polyline).
+    // On the screen a thick solid curve drawn again with the same points and
+    // width as one of the last four is kept as the pixel runs it covered, and filling those runs
+    // replaces stroking it afresh. The runs are made on the second paint of
+    // the same curve, so that a curve drawn once (a scroll bar's move) costs
+    // no more than before.
+    void PaintCurve(Canvas& canvas, const QPoint* points, int count);
+    // True when the last PaintCurve filled kept runs instead of stroking.
+    bool LastCurveFromRuns() const { return curveFromRuns_; }
+
+    // Boxed texts of the picture kept between repaints (Canvas::BoxedTextOut).
+    TextPictures& Texts() { return texts_; }
+
 private:
     QImage image_;
     int key_ = 0;
     bool copied_ = false;
+
+    // The last few curves drawn (a picture may draw its curve in parts).
+    struct KeptCurve {
+        std::vector<QPoint> points;
+        int width = 0;
+        bool made = false;  // its runs are made (else it was stroked once)
+        QRegion runs;
+    };
+    std::vector<KeptCurve> curves_;
+    bool curveFromRuns_ = false;
+
+    TextPictures texts_;
 };
 
 // True when the painter paints pixels (the screen, an image), false for a
@@ -38,5 +65,9 @@ bool PaintsPixels(const QPainter& painter);
 // directly onto the canvas.
 void PaintStillLayer(Canvas& canvas, LayerCache* cache, QSize size, int key,
                      const std::function<void(Canvas&)>& draw);
+
+// Draws a curve through the cache's PaintCurve when there is a cache, or
+// straight onto the canvas.
+void PaintKeptCurve(Canvas& canvas, LayerCache* cache, const QPoint* points, int count);
 
 }  // namespace zenoval

@@ -175,6 +175,24 @@ TEST(GraphPictures, RepaintsThroughTheStillLayerMatch) {
     EXPECT_TRUE(MatchesReference(NormalGraph(3, -0.8f, 1.3f, &normal), "normal_between"));
 }
 
+// Repainting the same curve fills it from the runs kept on the second
+// paint, and the whole pictures stay as they were.
+TEST(GraphPictures, CurvesRepaintedFromKeptRunsMatch) {
+    LayerCache binomial, kScale, muFixed;
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(MatchesReference(BinomialGraph(true, 0, 0, 0, &binomial), "binomial_curve"));
+        EXPECT_EQ(binomial.LastCurveFromRuns(), pass > 0);
+        EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::KScale, 40, 0.3f, &kScale),
+                                     "transition_k_scale"));
+        EXPECT_EQ(kScale.LastCurveFromRuns(), pass > 0);
+        // Drawn in two halves, each kept.
+        EXPECT_TRUE(MatchesReference(TransitionGraph(TransitionView::MuFixed, 40, 0.3f, &muFixed),
+                                     "transition_mu_fixed"));
+        EXPECT_EQ(muFixed.LastCurveFromRuns(), pass > 0);
+    }
+}
+
 // On a screen of pixel ratio 2 the layer is kept at that density, and drawn
 // again for a device of another ratio.
 TEST(GraphPictures, StillLayerFollowsThePixelRatio) {

@@ -383,6 +383,7 @@ TEST_F(WheelPictures, WholePicturesAfterASeededRun) {
             Drawn(WheelChartSize, canvasOf([&](Canvas& c) { PaintWheelChart(c, s, g.Repetitions, g.ChartMaximum, g.ResultsPresent, &chart); })), "wheel_chart"));
         EXPECT_EQ(table.LastPaintCopied(), pass == 1);
         EXPECT_EQ(chart.LastPaintCopied(), pass == 1);
+        EXPECT_EQ(chart.LastCurveFromRuns(), pass == 1);  // the same curve again
     }
     EXPECT_TRUE(MatchesReference(Drawn(WheelPictureSize,
                                       [](QPainter& p) {
