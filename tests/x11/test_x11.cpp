@@ -132,7 +132,14 @@ TEST_F(OnScreen, APopupJustClosedIsNotInThePicture) {
     EXPECT_EQ(picture.pixel(inPicture), qRgb(255, 255, 255));
 }
 
-TEST_F(OnScreen, ReleaseCapsLockSwitchesItOff) {
+// Caps Lock is the keyboard's state on the display: no window, and no window
+// manager's frame, is needed for it.
+struct CapsLock : ::testing::Test {
+    TfrmBinomialDlg dialog;
+    void SetUp() override { ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+};
+
+TEST_F(CapsLock, ReleaseCapsLockSwitchesItOff) {
     ASSERT_TRUE(SetCapsLockForTest(true));
     EXPECT_TRUE(CapsLockOn());
     ReleaseCapsLock();
@@ -141,7 +148,7 @@ TEST_F(OnScreen, ReleaseCapsLockSwitchesItOff) {
     EXPECT_FALSE(CapsLockOn());
 }
 
-TEST_F(OnScreen, RejectedKeyAndDialogActivationReleaseCapsLock) {
+TEST_F(CapsLock, RejectedKeyAndDialogActivationReleaseCapsLock) {
     dialog.State().BinomialN = 40;
     ASSERT_TRUE(SetCapsLockForTest(true));
     dialog.show();
