@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
@@ -52,6 +53,17 @@ inline Difference Compare(const QImage& actualIn, const QImage& expectedIn, int 
         }
     }
     return d;
+}
+
+// A picture of the given size, drawn by paint onto magenta (so that whatever
+// the drawing leaves out shows).
+template <class Paint>
+QImage Drawn(QSize size, Paint paint) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    paint(painter);
+    return image;
 }
 
 inline QString ReferencePath(const QString& name) {

@@ -39,13 +39,13 @@ constexpr unsigned Wheel_ = Bit(StartModule::Gluecksrad), Galton_ = Bit(StartMod
 
 // Every option: its word, whether it takes a value, the modules it belongs to
 // (0: it belongs to the whole program), and what its missing value is called.
-struct OptionSpec {
+struct OptionRule {
     std::string_view word;
     bool takesValue;
     unsigned modules;
     const char* missing;
 };
-constexpr std::array<OptionSpec, 23> Options{{
+constexpr std::array<OptionRule, 23> Options{{
     {"-h", false, 0, nullptr},
     {"--help", false, 0, nullptr},
     {"-V", false, 0, nullptr},
@@ -71,8 +71,8 @@ constexpr std::array<OptionSpec, 23> Options{{
     {"--koeffizienten", false, Galton_, nullptr},
 }};
 
-const OptionSpec* FindOption(const std::string& word) {
-    for (const OptionSpec& o : Options)
+const OptionRule* FindOption(const std::string& word) {
+    for (const OptionRule& o : Options)
         if (o.word == word) return &o;
     return nullptr;
 }
@@ -363,21 +363,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 word.resize(eq);
             }
         }
-        const OptionSpec* spec = FindOption(word);
-        if (!spec) {
+        const OptionRule* option = FindOption(word);
+        if (!option) {
             if (!word.empty() && word[0] == '-') return Fail("Unbekannte Option " + Q(word) + ".");
             return Fail("Unerwartetes Argument " + Q(word) + ".");
         }
-        const std::string name(spec->word);
-        if (w.has(name.c_str()) && spec->takesValue) return Fail("Die Option „" + name + "“ ist mehrfach angegeben.");
-        if (!spec->takesValue) {
+        const std::string name(option->word);
+        if (w.has(name.c_str()) && option->takesValue) return Fail("Die Option „" + name + "“ ist mehrfach angegeben.");
+        if (!option->takesValue) {
             if (value) return Fail("Die Option „" + name + "“ nimmt keinen Wert.");
             w.values[name] = "";
             continue;
         }
         // A following option word is no value: "--n --p 0,5" lacks n.
         if (!value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
-        if (!value) return Fail("Der Option „" + name + "“ fehlt " + spec->missing + ".");
+        if (!value) return Fail("Der Option „" + name + "“ fehlt " + option->missing + ".");
         w.values[name] = *value;
     }
 
@@ -412,7 +412,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     // The options of a module: only with it, and only for an export.
     const bool exporting = w.has("--export");
-    for (const OptionSpec& o : Options) {
+    for (const OptionRule& o : Options) {
         if (o.modules == 0 || !w.has(std::string(o.word).c_str())) continue;
         const std::string name(o.word);
         if (!c.module) return Fail("Die Option „" + name + "“ gilt nur zusammen mit --modul und --export.");

@@ -238,16 +238,7 @@ TEST(GaltonSummary, ReadsTheTableColumnByColumn) {
                                                "2 nach rechts: Anzahl 0, simuliert 0,00%, berechnet 25,00%"));
 }
 
-namespace {
-template <class Paint>
-QImage Drawn(QSize size, Paint paint) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    paint(painter);
-    return image;
-}
-}  // namespace
+using testing_images::Drawn;
 
 // The board after a seeded run, coefficients and table included, whole.
 TEST(GaltonPictures, BoardAfterASeededRun) {

@@ -327,16 +327,7 @@ TEST_F(KeyFigureBoxes, LabelsWithGreekLettersAndTheBarOverX) {
     EXPECT_NE(image.pixel(200, 25), image.pixel(201, 25));
 }
 
-namespace {
-template <class Paint>
-QImage Drawn(QSize size, Paint paint) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    paint(painter);
-    return image;
-}
-}  // namespace
+using testing_images::Drawn;
 
 // The table, the chart with its curve and the small wheel, whole.
 TEST_F(WheelPictures, WholePicturesAfterASeededRun) {
