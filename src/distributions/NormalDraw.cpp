@@ -241,10 +241,18 @@ QRegion RegionOf(std::vector<FillSpan> spans, Keep keep) {
     return region;
 }
 
-// Filled as one outline rather than through a clip, which an SVG drawing
-// does not keep: there the whole bounding box would be shaded.
+// On pixels the box is filled through the region as a clip, which the raster
+// engine does fastest. A document gets one outline instead, since an SVG
+// drawing does not keep a clip: there the whole box would be shaded.
 void FillShading(QPainter& painter, const QRegion& region) {
     if (region.isEmpty()) return;
+    if (PaintsPixels(painter)) {
+        painter.save();
+        painter.setClipRegion(region, Qt::IntersectClip);
+        painter.fillRect(region.boundingRect(), Rgb::Apricot);
+        painter.restore();
+        return;
+    }
     QPainterPath outline;
     outline.addRegion(region);
     painter.save();
