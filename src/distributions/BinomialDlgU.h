@@ -8,15 +8,7 @@
 #include "BinomialModel.h"
 #include "frame/ProbabilityDialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace zenoval {
-
-class PaintBox;
-class Panel;
 
 class TfrmBinomialDlg : public ProbabilityDialog {
     Q_OBJECT

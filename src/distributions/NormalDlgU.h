@@ -10,15 +10,7 @@
 
 #include "frame/ProbabilityDialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace zenoval {
-
-class PaintBox;
-class Panel;
 
 class TfrmNormalDlg : public ProbabilityDialog {
     Q_OBJECT
