@@ -58,7 +58,7 @@ static void FillWidget(benchmark::State& state) {
     QWidget window;
     window.setFixedSize(1016, 714);
     PaintBox box(&window, QStringLiteral("pntFill"), QRect(QPoint(5, 150), BinomialGraphSize), Qt::white);
-    box.onPaint = [](QPainter& p) { p.fillRect(QRect(QPoint(0, 0), BinomialGraphSize), Qt::white); };
+    box.onPaint = [](Canvas& c) { c.Painter().fillRect(QRect(QPoint(0, 0), BinomialGraphSize), Qt::white); };
     window.show();
     QApplication::processEvents();
     for (auto _ : state)

@@ -32,10 +32,11 @@ NormalState ShadedChoiceSix() {
 static void NormalGraphRepaint(benchmark::State& state) {
     const NormalState s = ShadedChoiceSix();
     QImage image(NormalGraphSize, QImage::Format_RGB32);
-    NormalGraphCache cache;
+    LayerCache cache;
     for (auto _ : state) {
         QPainter painter(&image);
-        PaintNormalGraph(painter, s, &cache);
+        Canvas canvas(painter);
+        PaintNormalGraph(canvas, s, &cache);
     }
 }
 BENCHMARK(NormalGraphRepaint)->Unit(benchmark::kMicrosecond);
@@ -47,7 +48,8 @@ static void NormalGraphDrawnAfresh(benchmark::State& state) {
     QImage image(NormalGraphSize, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
-        PaintNormalGraph(painter, s);
+        Canvas canvas(painter, Medium::Document);
+        PaintNormalGraph(canvas, s);
     }
 }
 BENCHMARK(NormalGraphDrawnAfresh)->Unit(benchmark::kMicrosecond);
@@ -59,9 +61,9 @@ static void NormalFloodFill(benchmark::State& state) {
     QImage picture(NormalGraphSize, QImage::Format_RGB32);
     {
         QPainter painter(&picture);
-        PaintNormalGraph(painter, s);
-        s.NormalResultValid = true;
         Canvas canvas(painter, Qt::white);
+        PaintNormalGraph(canvas, s);
+        s.NormalResultValid = true;
         DrawNormalBoundLines(canvas, s, 50, 5, 510, 930);
     }
     const QRgb apricot = Rgb::Apricot.rgb();

@@ -25,14 +25,12 @@ TfrmBinomialDlg::TfrmBinomialDlg()
                                                            QStringLiteral("Obere Grenze"), QRect(144, 8, 103, 25)}) {
     pnlMS = new Panel(this, QStringLiteral("pnlMS"), QRect(280, 216, 260, 40));
     pntMS = new PaintBox(pnlMS, QStringLiteral("pntMS"), QRect(0, 0, 260, 40));
-    pntMS->onPaint = [this](QPainter& p) {
-        Canvas canvas(p);
+    pntMS->onPaint = [this](Canvas& canvas) {
         PaintBinomialDialogMuSigma(canvas, SelectedChoice(), state_);
     };
     pnlP = new Panel(this, QStringLiteral("pnlP"), QRect(280, 270, 260, 41));
     pntP = new PaintBox(pnlP, QStringLiteral("pntP"), QRect(0, 0, 260, 41));
-    pntP->onPaint = [this](QPainter& p) {
-        Canvas canvas(p);
+    pntP->onPaint = [this](Canvas& canvas) {
         PaintBinomialDialogBounds(canvas, SelectedChoice(), state_);
     };
 

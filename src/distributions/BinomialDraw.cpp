@@ -91,19 +91,24 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
     pen.color = Rgb::Crimson;
-    // One point per pixel column from k = 0 to k = n, drawn as one path.
-    std::vector<QPoint> points(static_cast<std::size_t>(9 * s.BinomialN + 1));
-    for (int i = 0; i <= 9 * s.BinomialN; ++i) {
-        const float t = static_cast<float>(i * 5 / 45.0L);
-        points[static_cast<std::size_t>(i)] = QPoint(f.X(0) + i, f.Y(NormalDensity(s.BinomialN, s.BinomialP, t)));
-    }
-    PaintKeptCurve(canvas, still, points.data(), static_cast<int>(points.size()));
+    // One point per pixel column from k = 0 to k = n, drawn as one path:
+    // made from n, p and the frame alone.
+    const BinomialCurveKey key{s.BinomialN, s.BinomialP, f};
+    PaintKeptCurve(canvas, still, key, [&key] {
+        std::vector<QPoint> points(static_cast<std::size_t>(9 * key.n + 1));
+        for (int i = 0; i <= 9 * key.n; ++i) {
+            const float t = static_cast<float>(i * 5 / 45.0L);
+            points[static_cast<std::size_t>(i)] =
+                QPoint(key.frame.X(0) + i, key.frame.Y(NormalDensity(key.n, key.p, t)));
+        }
+        return points;
+    });
 }
 
 void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still) {
     const BinomialFrame f = BinomialGraphFrame;
-    PaintStillLayer(canvas, still, BinomialGraphSize, 0,
-                    [&f](Canvas& c) { DrawBinomialAxes(c, f.x0, f.y0, f.height, f.width); });
+    PaintStill(canvas, still, BinomialGraphSize, f,
+               [](Canvas& c, const BinomialFrame& k) { DrawBinomialAxes(c, k.x0, k.y0, k.height, k.width); });
     DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width, still);
 }
 

@@ -6,6 +6,7 @@
 
 #include "BinomialModel.h"
 #include "toolkit/FontU.h"
+#include "toolkit/GraphFrame.h"
 
 namespace zenoval {
 
@@ -28,8 +29,17 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
 // The frame of the graph: the axes' corner (x0, y0), height and width.
 struct BinomialFrame {
     int x0 = 50, y0 = 5, height = 510, width = 930;
+    bool operator==(const BinomialFrame&) const = default;
 };
 inline constexpr BinomialFrame BinomialGraphFrame{};
+
+// What the curve is made from: its key among the kept curves.
+struct BinomialCurveKey {
+    std::int32_t n = 0;
+    float p = 0;
+    GraphFrame frame;
+    bool operator==(const BinomialCurveKey&) const = default;
+};
 
 // Paint handlers' bodies. The graph's still layer (axes, grid, labels)
 // comes from the cache when one is given.

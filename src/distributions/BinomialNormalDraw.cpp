@@ -95,17 +95,23 @@ void Grid(Canvas& canvas, const GraphFrame& f, int lines, long double step) {
     DrawGraphYLabels(canvas, f, step, lines);
 }
 
-// A line through count points, drawn as one path including its last point
-// (kept in the cache's runs when one is given).
+// The points of a line through count points.
 template <class Point>
-void Polyline(Canvas& canvas, int count, Point point, LayerCache* still = nullptr) {
+std::vector<QPoint> Points(int count, Point point) {
     std::vector<QPoint> points;
     points.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const auto [x, y] = point(i);
         points.emplace_back(x, y);
     }
-    PaintKeptCurve(canvas, still, points.data(), count);
+    return points;
+}
+
+// A line through count points, drawn as one path including its last point.
+template <class Point>
+void Polyline(Canvas& canvas, int count, Point point) {
+    const std::vector<QPoint> points = Points(count, point);
+    canvas.Polyline(points.data(), count);
 }
 
 }  // namespace
@@ -155,11 +161,14 @@ void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
 void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
-    const GraphFrame g = Graph(f);
-    Polyline(canvas, 11 * s.TransitionN + 1, [&](int i) {
-        const float k = static_cast<float>(5.0L * i / 55);
-        return std::pair{g.X(0) + i, g.Y(NormalDensity(s.TransitionN, s.TransitionP, k))};
-    }, still);
+    const TransitionCurveKey key{TransitionCurveKey::KScale, s.TransitionN, s.TransitionP, 0, 0, 0, Graph(f)};
+    PaintKeptCurve(canvas, still, key, [&key] {
+        const GraphFrame& g = key.frame;
+        return Points(11 * key.n + 1, [&](int i) {
+            const float k = static_cast<float>(5.0L * i / 55);
+            return std::pair{g.X(0) + i, g.Y(NormalDensity(key.n, key.p, k))};
+        });
+    });
 }
 
 // ---- View 2: mu fixed ----
@@ -251,17 +260,21 @@ void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const Transition
     // Half widths of 4 sigma on the k scale, in single precision.
     const float left = 20.0f * (mu - (mu - 4.0f * sigma));
     const float right = 20.0f * ((4.0f * sigma + mu) - mu);
-    const auto half = [&](int end, int direction) {
-        float k = mu;
-        const int count = std::abs(end - xc) + 1;
-        Polyline(canvas, count, [&](int i) {
-            const int y = g.Y(NormalDensity(s.TransitionN, s.TransitionP, k));
-            k = direction > 0 ? k + 0.05f : k - 0.05f;
-            return std::pair{xc + direction * i, y};
-        }, still);
+    const auto half = [&](int end, TransitionCurveKey::Part part) {
+        // The half's points come from its key alone.
+        const TransitionCurveKey key{part, s.TransitionN, s.TransitionP, mu, xc, end, g};
+        PaintKeptCurve(canvas, still, key, [&key] {
+            const int direction = key.part == TransitionCurveKey::RightHalf ? 1 : -1;
+            float k = key.mu;
+            return Points(std::abs(key.end - key.centreX) + 1, [&](int i) {
+                const int y = key.frame.Y(NormalDensity(key.n, key.p, k));
+                k = direction > 0 ? k + 0.05f : k - 0.05f;
+                return std::pair{key.centreX + direction * i, y};
+            });
+        });
     };
-    half(RoundHalfEven(xc + static_cast<long double>(right)), 1);
-    half(RoundHalfEven(xc - static_cast<long double>(left)), -1);
+    half(RoundHalfEven(xc + static_cast<long double>(right)), TransitionCurveKey::RightHalf);
+    half(RoundHalfEven(xc - static_cast<long double>(left)), TransitionCurveKey::LeftHalf);
 }
 
 // ---- View 3: the z scale ----
@@ -359,8 +372,8 @@ void DrawTransitionStill(Canvas& canvas, TransitionView view) {
 }
 
 void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view, LayerCache* still) {
-    PaintStillLayer(canvas, still, TransitionGraphSize, static_cast<int>(view),
-                    [view](Canvas& c) { DrawTransitionStill(c, view); });
+    PaintStill(canvas, still, TransitionGraphSize, view,
+               [](Canvas& c, const TransitionView& v) { DrawTransitionStill(c, v); });
     const TransitionFrame f = FrameOf(view);
     switch (view) {
         case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f, still); break;

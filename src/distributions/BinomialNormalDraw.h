@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "BinomialNormalModel.h"
+#include "toolkit/GraphFrame.h"
 
 namespace zenoval {
 
@@ -25,6 +26,18 @@ inline constexpr TransitionFrame KScaleFrame{50, 5, 510, 930};
 inline constexpr TransitionFrame MuFixedFrame{50, 5, 490, 930};
 inline constexpr TransitionFrame ZScaleFrame{50, 5, 490, 930};
 TransitionFrame FrameOf(TransitionView view);
+
+// What a view's curve (or half of it) is made from: its key among the kept
+// curves.
+struct TransitionCurveKey {
+    enum Part { KScale, RightHalf, LeftHalf } part = KScale;
+    std::int32_t n = 0;
+    float p = 0;
+    float mu = 0;           // where the halves start
+    int centreX = 0, end = 0;  // the halves' columns
+    GraphFrame frame;
+    bool operator==(const TransitionCurveKey&) const = default;
+};
 
 // View 1: the k scale, 11 pixels per step of k.
 void DrawKScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);

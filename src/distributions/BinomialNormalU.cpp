@@ -30,8 +30,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
 
     auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
     pntUeberschrift = new PaintBox(pnlUeberschrift, QStringLiteral("pntUeberschrift"), QRect(0, 0, 1005, 50));
-    pntUeberschrift->onPaint = [this](QPainter& p) {
-        Canvas canvas(p);
+    pntUeberschrift->onPaint = [this](Canvas& canvas) {
         PaintTransitionHeading(canvas, View());
     };
 
@@ -45,16 +44,14 @@ TfrmBinomialNormal::TfrmBinomialNormal()
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(565, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    pntMy->onPaint = [this](QPainter& p) {
+    pntMy->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p);
         PaintTransitionMu(canvas, s);
     };
     auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(695, 68, 100, 72));
     pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
-    pntSigma->onPaint = [this](QPainter& p) {
+    pntSigma->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p);
         PaintTransitionSigma(canvas, s);
     };
 
@@ -64,8 +61,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     for (int i = 0; i < 3; ++i) {
         const auto view = static_cast<TransitionView>(i + 1);
         pntV[i] = new PaintBox(grpVerteilung, QStringLiteral("pntV%1").arg(i + 1), QRect(5, 18 + 19 * i, 170, 19));
-        pntV[i]->onPaint = [view](QPainter& p) {
-            Canvas canvas(p);
+        pntV[i]->onPaint = [view](Canvas& canvas) {
             PaintTransitionViewCaption(canvas, view);
         };
         pntV[i]->onClick = [this, i] { pntVClick(i); };
@@ -84,10 +80,10 @@ TfrmBinomialNormal::TfrmBinomialNormal()
         });
 
     pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), TransitionGraphSize), Qt::white);
-    pntGrafik->onPaint = [this](QPainter& p) {
+    pntGrafik->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p, Qt::white);
-        PaintTransitionGraph(canvas, s, View(), &pntGrafik->StillLayer());
+        canvas.SetBrushColor(Qt::white);
+        PaintTransitionGraph(canvas, s, View(), &pntGrafik->Kept());
     };
 
     pntUeberschrift->describe = [this] {

@@ -43,16 +43,14 @@ TfrmBinomial::TfrmBinomial()
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    pntMy->onPaint = [this](QPainter& p) {
+    pntMy->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p);
         PaintBinomialMu(canvas, s);
     };
     auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
     pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
-    pntSigma->onPaint = [this](QPainter& p) {
+    pntSigma->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p);
         PaintBinomialSigma(canvas, s);
     };
 
@@ -60,17 +58,16 @@ TfrmBinomial::TfrmBinomial()
     grpWahrscheinlichkeit->setObjectName(QStringLiteral("grpWahrscheinlichkeit"));
     grpWahrscheinlichkeit->setGeometry(750, 60, 260, 80);
     pntErg = new PaintBox(grpWahrscheinlichkeit, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
-    pntErg->onPaint = [this](QPainter& p) {
+    pntErg->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p);
         PaintBinomialResult(canvas, s);
     };
 
     pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), BinomialGraphSize), Qt::white);
-    pntGrafik->onPaint = [this](QPainter& p) {
+    pntGrafik->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p, Qt::white);
-        PaintBinomialGraph(canvas, s, &pntGrafik->StillLayer());
+        canvas.SetBrushColor(Qt::white);
+        PaintBinomialGraph(canvas, s, &pntGrafik->Kept());
     };
 
     pntMy->describe = [this] { return FormulaPlainText(BinomialMuText(state_)); };

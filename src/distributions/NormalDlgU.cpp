@@ -28,8 +28,7 @@ TfrmNormalDlg::TfrmNormalDlg()
     : ProbabilityDialog(QStringLiteral("frmNormalDlg"), {QStringLiteral("Linke Grenze"), QRect(8, 8, 113, 25),
                                                          QStringLiteral("Rechte Grenze"), QRect(136, 8, 113, 25)}) {
     pntAnzeige = PanelBox(pnlN, QStringLiteral("pntAnzeige"));
-    pntAnzeige->onPaint = [this](QPainter& p) {
-        Canvas canvas(p);
+    pntAnzeige->onPaint = [this](Canvas& canvas) {
         PaintNormalDialogCount(canvas, state_);
     };
 
@@ -38,14 +37,12 @@ TfrmNormalDlg::TfrmNormalDlg()
 
     pnlZ = new Panel(this, QStringLiteral("pnlZ"), QRect(280, 216, 260, 40));
     pntZ = PanelBox(pnlZ, QStringLiteral("pntZ"));
-    pntZ->onPaint = [this](QPainter& p) {
-        Canvas canvas(p);
+    pntZ->onPaint = [this](Canvas& canvas) {
         PaintNormalDialogZ(canvas, SelectedChoice(), edtU->text(), edtO->text(), state_);
     };
     pnlP = new Panel(this, QStringLiteral("pnlP"), QRect(280, 270, 260, 41));
     pntP = PanelBox(pnlP, QStringLiteral("pntP"));
-    pntP->onPaint = [this](QPainter& p) {
-        Canvas canvas(p);
+    pntP->onPaint = [this](Canvas& canvas) {
         PaintNormalDialogBounds(canvas, SelectedChoice(), state_);
     };
 

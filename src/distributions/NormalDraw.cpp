@@ -173,26 +173,20 @@ namespace {
 
 // What bounds the shading's area: the axes, the curve and the bound lines.
 // Texts and the grid lie outside it or let it pass, so they are left out.
-// Axes and curve never change and are drawn once.
+// Made when a result is accepted, and not kept.
 QImage ShadingOutline(const NormalState& s) {
     const NormalFrame f = NormalGraphFrame;
-    static const QImage base = [&f] {
-        QImage image(NormalGraphSize, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        Canvas canvas(painter, Qt::white);
-        Canvas::PenState& pen = canvas.Pen();
-        pen.width = 2;
-        pen.color = Qt::black;
-        canvas.MoveTo(f.left, f.top);
-        canvas.LineTo(f.left, f.top + f.height);
-        canvas.LineTo(f.left + f.width, f.top + f.height);
-        DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
-        return image;
-    }();
-    QImage outline = base.copy();
+    QImage outline(NormalGraphSize, QImage::Format_RGB32);
+    outline.fill(Qt::white);
     QPainter painter(&outline);
     Canvas canvas(painter, Qt::white);
+    Canvas::PenState& pen = canvas.Pen();
+    pen.width = 2;
+    pen.color = Qt::black;
+    canvas.MoveTo(f.left, f.top);
+    canvas.LineTo(f.left, f.top + f.height);
+    canvas.LineTo(f.left + f.width, f.top + f.height);
+    DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
     DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
     return outline;
 }
@@ -241,12 +235,13 @@ QRegion RegionOf(std::vector<FillSpan> spans, Keep keep) {
     return region;
 }
 
-// On pixels the box is filled through the region as a clip, which the raster
-// engine does fastest. A document gets one outline instead, since an SVG
-// drawing does not keep a clip: there the whole box would be shaded.
-void FillShading(QPainter& painter, const QRegion& region) {
+// On the screen the box is filled through the region as a clip, which the
+// raster engine does fastest. A document gets one outline instead, since an
+// SVG drawing does not keep a clip: there the whole box would be shaded.
+void FillShading(Canvas& canvas, const QRegion& region) {
     if (region.isEmpty()) return;
-    if (PaintsPixels(painter)) {
+    QPainter& painter = canvas.Painter();
+    if (!canvas.ForDocument()) {
         painter.save();
         painter.setClipRegion(region, Qt::IntersectClip);
         painter.fillRect(region.boundingRect(), Rgb::Apricot);
@@ -261,16 +256,22 @@ void FillShading(QPainter& painter, const QRegion& region) {
     painter.restore();
 }
 
+void DrawStill(Canvas& canvas, const NormalStillKey&) { DrawNormalStill(canvas); }
+
 // The shading's pixels that the still layer leaves white: there the fill
 // shows, elsewhere (grid dots, the curve) the still layer's own colour.
-QRegion ShadingOverStill(const NormalState& s) {
-    static const QImage still = [] {
-        QImage image(NormalGraphSize, QImage::Format_RGB32);
-        QPainter painter(&image);
+QRegion ShadingOverStill(const NormalShadingKey& key) {
+    QImage still(NormalGraphSize, QImage::Format_RGB32);
+    {
+        QPainter painter(&still);
         Canvas canvas(painter, Qt::white);
         DrawNormalStill(canvas);
-        return image;
-    }();
+    }
+    NormalState s;
+    s.NormalResultValid = key.valid;
+    s.NormalChoice = key.choice;
+    s.NormalZ1 = key.z1;
+    s.NormalZ2 = key.z2;
     const QRgb white = qRgb(255, 255, 255);
     return RegionOf(NormalShadingSpans(s), [&](int x, int y) {
         return still.valid(x, y) && still.pixel(x, y) == white;
@@ -279,24 +280,20 @@ QRegion ShadingOverStill(const NormalState& s) {
 
 }  // namespace
 
-void PaintNormalGraph(QPainter& painter, const NormalState& s, NormalGraphCache* cache) {
+void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache) {
     const NormalFrame f = NormalGraphFrame;
-    Canvas canvas(painter, Qt::white);
-    if (cache && PaintsPixels(painter)) {
-        cache->still.Paint(canvas, NormalGraphSize, 0, DrawNormalStill);
-        const NormalGraphCache::Result result{s.NormalResultValid, s.NormalChoice, s.NormalZ1, s.NormalZ2};
-        if (cache->shadingFor != result) {
-            cache->shading = ShadingOverStill(s);
-            cache->shadingFor = result;
-        }
-        FillShading(painter, cache->shading);
+    canvas.SetBrushColor(Qt::white);
+    if (cache && !canvas.ForDocument()) {
+        cache->PaintStill(canvas, NormalGraphSize, NormalStillKey{}, DrawStill);
+        const NormalShadingKey result{s.NormalResultValid, s.NormalChoice, s.NormalZ1, s.NormalZ2};
+        FillShading(canvas, cache->Keep(result, ShadingOverStill));
         DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
         return;
     }
     canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
     // The shading goes under the picture: it covers only pixels that the
     // picture leaves white, so the grid's dots are drawn on top of it.
-    FillShading(painter, RegionOf(NormalShadingSpans(s), [](int, int) { return true; }));
+    FillShading(canvas, RegionOf(NormalShadingSpans(s), [](int, int) { return true; }));
     DrawNormalAxes(canvas, f.left, f.top, f.height, f.width, false);
     DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
     DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);

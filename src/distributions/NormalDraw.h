@@ -46,18 +46,16 @@ std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& pict
 std::vector<FillSpan> NormalShadingSpans(const NormalState& s);
 
 // What the screen keeps of the graph between repaints: the still layer
-// (axes, grid, texts and the curve, which do not depend on n and p) and the
-// shading of the last result, computed once per result.
-struct NormalGraphCache {
-    struct Result {
-        bool valid;
-        int choice;
-        float z1, z2;
-        bool operator==(const Result&) const = default;
-    };
-    LayerCache still;
-    std::optional<Result> shadingFor;
-    QRegion shading;  // the shaded pixels the still layer leaves white
+// (axes, grid, texts and the curve, which do not depend on n and p: its key
+// is empty) and the shading of the last result, computed once per result.
+struct NormalStillKey {
+    bool operator==(const NormalStillKey&) const = default;
+};
+struct NormalShadingKey {
+    bool valid = false;
+    int choice = 0;
+    float z1 = 0, z2 = 0;
+    bool operator==(const NormalShadingKey&) const = default;
 };
 
 // The axes, grid, texts and the curve on a white background.
@@ -65,9 +63,9 @@ void DrawNormalStill(Canvas& canvas);
 
 // The whole graph onto any painter (screen, image, printer, PDF): axes,
 // curve and, with an accepted result, the bound lines and the shading.
-// With a cache, a painter on pixels copies the still layer and the kept
-// shading; a document is always drawn afresh as vectors.
-void PaintNormalGraph(QPainter& painter, const NormalState& s, NormalGraphCache* cache = nullptr);
+// With a cache, the screen copies the still layer and the kept shading; a
+// document is always drawn afresh as vectors.
+void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache = nullptr);
 
 void PaintNormalHeading(Canvas& canvas);
 // The heading as one line of plain text, for assistive tools.

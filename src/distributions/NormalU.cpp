@@ -24,8 +24,7 @@ TfrmNormal::TfrmNormal()
 
     auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
     pntUeberschrift = new PaintBox(pnlUeberschrift, QStringLiteral("pntUeberschrift"), QRect(0, 0, 1005, 50));
-    pntUeberschrift->onPaint = [](QPainter& p) {
-        Canvas canvas(p);
+    pntUeberschrift->onPaint = [](Canvas& canvas) {
         PaintNormalHeading(canvas);
     };
 
@@ -43,16 +42,14 @@ TfrmNormal::TfrmNormal()
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    pntMy->onPaint = [this](QPainter& p) {
+    pntMy->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p);
         PaintNormalMu(canvas, s);
     };
     auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
     pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
-    pntSigma->onPaint = [this](QPainter& p) {
+    pntSigma->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p);
         PaintNormalSigma(canvas, s);
     };
 
@@ -60,14 +57,14 @@ TfrmNormal::TfrmNormal()
     grpErg->setObjectName(QStringLiteral("grpErg"));
     grpErg->setGeometry(750, 60, 260, 80);
     pntErg = new PaintBox(grpErg, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
-    pntErg->onPaint = [this](QPainter& p) {
+    pntErg->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
-        Canvas canvas(p);
         PaintNormalResult(canvas, s);
     };
 
-    pntGrafik = new BufferedPaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), NormalGraphSize));
-    pntGrafik->onDraw = [this](QPainter& p) { PaintNormalGraph(p, state_, &graphCache_); };
+    pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), NormalGraphSize), Qt::white,
+                             PaintBox::Keeping::Picture);
+    pntGrafik->onPaint = [this](Canvas& canvas) { PaintNormalGraph(canvas, state_, &pntGrafik->Kept()); };
 
     pntUeberschrift->describe = [] { return NormalHeadingText(); };
     pntMy->describe = [this] { return FormulaPlainText(NormalMuText(state_)); };

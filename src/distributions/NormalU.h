@@ -13,7 +13,6 @@ class QScrollBar;
 
 namespace zenoval {
 
-class BufferedPaintBox;
 class PaintBox;
 class TfrmNormalDlg;
 
@@ -45,13 +44,12 @@ public:
     PaintBox* pntSigma = nullptr;
     QGroupBox* grpErg = nullptr;
     PaintBox* pntErg = nullptr;
-    BufferedPaintBox* pntGrafik = nullptr;
+    PaintBox* pntGrafik = nullptr;
 
 private:
     void ParametersChanged();
     TfrmNormalDlg* dialog_ = nullptr;
     NormalState state_;
-    NormalGraphCache graphCache_;  // the graph's still layer and shading on the screen
 };
 
 }  // namespace zenoval

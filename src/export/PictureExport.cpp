@@ -20,10 +20,12 @@
 #include <QScreen>
 #include <QSvgGenerator>
 #include <QWidget>
+#include <cmath>
 
 #include "ExportRules.h"
 #include "FileWriter.h"
 #include "JpegWriter.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/Platform.h"
 
 namespace zenoval {
@@ -94,6 +96,14 @@ void ReportError(QWidget* parent, const QString& text) {
 
 }  // namespace
 
+int DensityDpi(qreal devicePixelRatio) { return static_cast<int>(std::lround(96 * devicePixelRatio)); }
+
+void SetPictureDensity(QImage& picture, qreal devicePixelRatio) {
+    const int dotsPerMetre = static_cast<int>(std::lround(DensityDpi(devicePixelRatio) / 0.0254));
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+}
+
 void SetExportDialogs(ExportDialogs* dialogs) { Dialogs() = dialogs ? dialogs : &Platform(); }
 
 QString& CurrentPictureFolder() {
@@ -142,6 +152,7 @@ QImage PictureExporter::FormPicture() const { return FormPictureAt(1.0); }
 QImage PictureExporter::FormPictureAt(qreal dpr) const {
     QImage picture(client_->size() * dpr, QImage::Format_RGB32);
     picture.setDevicePixelRatio(dpr);
+    SetPictureDensity(picture, dpr);
     picture.fill(client_->palette().color(QPalette::Window));
     client_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
@@ -150,6 +161,8 @@ QImage PictureExporter::FormPictureAt(qreal dpr) const {
 QByteArray PictureExporter::FormPng() const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
+    // The density travels in the file: 96 dpi times the ratio, so that the
+    // picture prints at the size it has on the screen.
     if (!buffer.open(QIODevice::WriteOnly) || !FormPictureAt(window_->devicePixelRatioF()).save(&buffer, "PNG"))
         return {};
     return bytes;
@@ -170,7 +183,10 @@ QByteArray PictureExporter::FormSvg() const {
     QPainter painter;
     if (!painter.begin(&svg)) return {};
     painter.fillRect(QRect(QPoint(), size), client_->palette().color(QPalette::Window));
-    client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    {
+        const RenderMediumScope document(client_, Medium::Document);
+        client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
     if (!painter.end()) return {};
     return bytes;
 }
@@ -194,7 +210,7 @@ void PictureExporter::DateiClick() {
     bool written;
     {
         WaitCursor wait;
-        written = WriteJpeg(picture, target, &error);
+        written = WriteJpeg(picture, target, &error, DensityDpi(picture.devicePixelRatio()));
     }
     if (!written) ReportError(window_, error);
 }
@@ -218,6 +234,7 @@ QByteArray PictureExporter::FormPdf() const {
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         painter.fillRect(QRect(QPoint(), size + QSize(1, 1)), client_->palette().color(QPalette::Window));
+        const RenderMediumScope document(client_, Medium::Document);
         client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         if (!painter.end()) return {};
     }
@@ -247,7 +264,7 @@ bool PictureExporter::WriteForm(FormFile kind, const QString& path, QString* err
     QByteArray bytes;
     QString failure;
     switch (kind) {
-        case FormFile::Jpeg: return WriteJpeg(FormPicture(), path, error);
+        case FormFile::Jpeg: return WriteJpeg(FormPicture(), path, error, DensityDpi(1.0));
         case FormFile::Pdf:
             bytes = FormPdf();
             failure = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");

@@ -35,6 +35,12 @@ inline const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
 inline const QString PngFilter = QStringLiteral("PNG-Grafikdatei (*.png)");
 inline const QString CsvFilter = QStringLiteral("CSV-Tabelle (*.csv)");
 
+// The density of a picture of a screen at a device pixel ratio: 96 dpi
+// times the ratio (so it prints at the size it had on the screen), and that
+// density set on an image (a PNG carries it in its pHYs chunk).
+int DensityDpi(qreal devicePixelRatio);
+void SetPictureDensity(QImage& picture, qreal devicePixelRatio);
+
 // The kinds of file a window's picture is written to.
 enum class FormFile { Jpeg, Pdf, Svg, Png };
 

@@ -34,8 +34,7 @@ EventChoices BuildEventChoices(QWidget* dialog, std::function<void(int choice)> 
         c.bevR[k]->setGeometry(8, 25 + 45 * i, 240, 40);
         const QRect box = i < 5 ? QRect(10, 30 + 45 * i, 230, 30) : QRect(11, 255 + 45 * (i - 5), 230, 30);
         c.pntR[k] = new PaintBox(c.grpWahr, QStringLiteral("pntR%1").arg(i + 1), box, face);
-        c.pntR[k]->onPaint = [i](QPainter& p) {
-            Canvas canvas(p);
+        c.pntR[k]->onPaint = [i](Canvas& canvas) {
             DrawEventFormula(canvas, i + 1);
         };
         c.pntR[k]->onClick = [onChoice, i] { onChoice(i + 1); };

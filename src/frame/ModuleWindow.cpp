@@ -251,7 +251,7 @@ void ModuleWindow::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) return;  // minimised: the window stays
     QTimer::singleShot(0, this, [this] {
         if (!isHidden()) return;
-        for (BufferedPaintBox* box : findChildren<BufferedPaintBox*>()) box->Release();
+        for (PaintBox* box : findChildren<PaintBox*>()) box->Release();
         if (windowHandle()) destroy();
 #if defined(__GLIBC__)
         malloc_trim(0);  // the freed pictures back to the system, not kept in the heap

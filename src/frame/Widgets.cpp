@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPen>
 #include <QVariant>
@@ -48,7 +47,6 @@ namespace {
 
 const Describe* DescribeOf(QObject* object) {
     if (auto* box = qobject_cast<PaintBox*>(object)) return &box->describe;
-    if (auto* box = qobject_cast<BufferedPaintBox*>(object)) return &box->describe;
     return nullptr;
 }
 
@@ -66,8 +64,7 @@ public:
 };
 
 QAccessibleInterface* DescribedBoxFactory(const QString& key, QObject* object) {
-    if ((key == QLatin1String("zenoval::PaintBox") || key == QLatin1String("zenoval::BufferedPaintBox")) &&
-        object->isWidgetType())
+    if (key == QLatin1String("zenoval::PaintBox") && object->isWidgetType())
         return new DescribedBox(static_cast<QWidget*>(object));
     return nullptr;
 }
@@ -94,38 +91,21 @@ void AnnounceDescription(QWidget* box, const Describe& describe, QString& last) 
 
 }  // namespace
 
-PaintBox::PaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
-    : QWidget(parent), background_(background) {
+PaintBox::PaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background,
+                   Keeping keeping)
+    : QWidget(parent), background_(background), keeping_(keeping) {
     InstallDescribedBoxes();
     setObjectName(name);
     setGeometry(geometry);
+    if (keeping_ == Keeping::Picture) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (background_.isValid()) p.fillRect(rect(), background_);
-    if (onPaint) onPaint(p);
-    AnnounceDescription(this, describe, described_);
-}
-
-void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
-}
-
-BufferedPaintBox::BufferedPaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background)
-    : QWidget(parent), background_(background) {
-    InstallDescribedBoxes();
-    setObjectName(name);
-    setGeometry(geometry);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void BufferedPaintBox::Invalidate() {
+void PaintBox::Invalidate() {
     valid_ = false;
     update();
 }
 
-void BufferedPaintBox::EnsureCurrent() {
+void PaintBox::EnsureCurrent() {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
     if (image_.size() != pixels || image_.devicePixelRatio() != dpr) {
@@ -135,19 +115,20 @@ void BufferedPaintBox::EnsureCurrent() {
     }
     if (valid_) return;
     image_.fill(background_.isValid() ? background_ : palette().color(QPalette::Window));
-    if (onDraw) {
+    if (onPaint) {
         QPainter p(&image_);
-        onDraw(p);
+        Canvas canvas(p, Medium::Screen);
+        onPaint(canvas);
     }
     valid_ = true;
 }
 
-void BufferedPaintBox::Draw(const std::function<void(QPainter&)>& step, QRect changed) {
+void PaintBox::Draw(const std::function<void(QPainter&)>& step, QRect changed) {
     Paint(step, changed);
     Show();
 }
 
-void BufferedPaintBox::Paint(const std::function<void(QPainter&)>& step, QRect changed) {
+void PaintBox::Paint(const std::function<void(QPainter&)>& step, QRect changed) {
     EnsureCurrent();
     {
         QPainter p(&image_);
@@ -156,7 +137,7 @@ void BufferedPaintBox::Paint(const std::function<void(QPainter&)>& step, QRect c
     pending_ |= changed.isEmpty() ? rect() : changed.intersected(rect());
 }
 
-void BufferedPaintBox::Show(bool now) {
+void PaintBox::Show(bool now) {
     if (pending_.isEmpty()) return;
     const QRect area = pending_;
     pending_ = QRect();
@@ -166,40 +147,46 @@ void BufferedPaintBox::Show(bool now) {
         update(area);
 }
 
-void BufferedPaintBox::Release() {
+void PaintBox::Release() {
     image_ = QImage();
-    still_.Clear();
+    kept_.Clear();
     valid_ = false;
     pending_ = QRect();
 }
 
-const QImage& BufferedPaintBox::Picture() {
+const QImage& PaintBox::Picture() {
     EnsureCurrent();
     return image_;
 }
 
-void BufferedPaintBox::Render(QPainter& painter) const {
+void PaintBox::Render(QPainter& painter, Medium medium) {
     if (background_.isValid()) painter.fillRect(rect(), background_);
-    if (onDraw) onDraw(painter);
+    if (!onPaint) return;
+    Canvas canvas(painter, medium);
+    // Only the screen uses what the box keeps.
+    onPaint(canvas);
 }
 
-void BufferedPaintBox::paintEvent(QPaintEvent* event) {
+void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    // Rendered into a document (a PDF, an SVG, a printer): the picture is drawn afresh
-    // as vectors rather than shown as the kept image.
-    const QPaintEngine::Type engine = p.paintEngine() ? p.paintEngine()->type() : QPaintEngine::Raster;
-    if (engine == QPaintEngine::Pdf || engine == QPaintEngine::Picture || engine == QPaintEngine::SVG) {
-        Render(p);
+    const Medium medium = RenderMediumOf(this);
+    if (medium == Medium::Document) {
+        // Rendered into a document: the picture drawn afresh as vectors.
+        Render(p, medium);
         return;
     }
-    EnsureCurrent();
-    const QRect r = event->rect();
-    p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * image_.devicePixelRatio(),
-                                  QSizeF(r.size()) * image_.devicePixelRatio()));
+    if (keeping_ == Keeping::Picture || !image_.isNull()) {
+        EnsureCurrent();
+        const QRect r = event->rect();
+        p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * image_.devicePixelRatio(),
+                                      QSizeF(r.size()) * image_.devicePixelRatio()));
+    } else {
+        Render(p, Medium::Screen);
+    }
     AnnounceDescription(this, describe, described_);
 }
 
-void BufferedPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
 }
 

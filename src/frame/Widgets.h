@@ -30,43 +30,28 @@ using Describe = std::function<QString()>;
 // text, or "noch keine Wahrscheinlichkeit berechnet" while there is none.
 QString ResultDescription(const QString& resultMarkup);
 
-// A control that draws nothing of its own: its owner's paint handler does.
+// A box whose picture its owner's handler paints; the one widget that knows
+// whether it paints for the screen or for a document. onPaint draws the
+// whole picture from the state onto a canvas that carries the medium:
+// Medium::Screen when the box is shown, Medium::Document when the window is
+// rendered into a document (see RenderMediumScope), which is always drawn
+// afresh as vectors. On the screen the box keeps what its picture lets it
+// keep: the layers, curves and texts of Kept(), and, made with
+// Keeping::Picture, the whole picture as an image: then onPaint runs when
+// the box is first shown and after Invalidate(), a run draws into the kept
+// picture step by step with Draw(), and an exposure shows the kept picture,
+// so nothing drawn is lost. The kept images carry the screen's device pixel
+// ratio, so the picture stays sharp on a scaled screen.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
-    explicit PaintBox(QWidget* parent, const QString& name, QRect geometry,
-                      const QColor& background = QColor());
-    std::function<void(QPainter&)> onPaint;
+    enum class Keeping { Layers, Picture };
+    PaintBox(QWidget* parent, const QString& name, QRect geometry, const QColor& background = QColor(),
+             Keeping keeping = Keeping::Layers);
+
+    std::function<void(Canvas&)> onPaint;
     std::function<void()> onClick;
     Describe describe;
-    // The still layer of the box's picture, kept for repaints on the screen.
-    LayerCache& StillLayer() { return still_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-
-private:
-    QColor background_;
-    QString described_;
-    LayerCache still_;
-};
-
-// A paint box that keeps its picture in an image. onDraw draws the whole
-// picture from the state; it runs when the box is first shown and after
-// Invalidate(). A run draws into the kept picture step by step with Draw(),
-// and an exposure shows the kept picture, so nothing drawn is lost. The image
-// carries the screen's device pixel ratio, so the picture stays sharp on a
-// scaled screen.
-class BufferedPaintBox : public QWidget {
-    Q_OBJECT
-public:
-    BufferedPaintBox(QWidget* parent, const QString& name, QRect geometry,
-                     const QColor& background = QColor(Qt::white));
-
-    std::function<void(QPainter&)> onDraw;
-    std::function<void()> onClick;
-    Describe describe;  // see PaintBox
 
     // The picture is drawn afresh from the state before it is next shown.
     void Invalidate();
@@ -81,13 +66,14 @@ public:
     void Show(bool now = false);
     // The kept picture, current with the state.
     const QImage& Picture();
-    // Gives back the kept picture and still layer (a hidden window); they
-    // are drawn afresh from the state when next needed.
+    // Gives back everything kept (a hidden window); it is drawn afresh from
+    // the state when next needed.
     void Release();
-    // The picture drawn afresh from the state onto any device (a PDF, a printer).
-    void Render(QPainter& painter) const;
-    // The still layer of the box's picture, kept for drawing it on the screen.
-    LayerCache& StillLayer() { return still_; }
+    // The picture drawn afresh from the state onto any painter for a medium.
+    void Render(QPainter& painter, Medium medium);
+    // What the box keeps for the screen between repaints.
+    LayerCache& Kept() { return kept_; }
+    bool KeepsPicture() const { return keeping_ == Keeping::Picture; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,11 +82,12 @@ protected:
 private:
     void EnsureCurrent();
     QColor background_;
+    Keeping keeping_;
     QImage image_;
     bool valid_ = false;
     QRect pending_;  // painted but not yet shown
     QString described_;
-    LayerCache still_;
+    LayerCache kept_;
 };
 
 // A label showing a fixed picture that draw paints in logical coordinates.

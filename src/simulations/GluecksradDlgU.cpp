@@ -71,7 +71,9 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
         pnlKreis->setAutoFillBackground(true);
     }
     pntKreis = new PaintBox(pnlKreis, QStringLiteral("pntKreis"), {2, 2, 150, 150}, cream);
-    pntKreis->onPaint = [this](QPainter& p) { DrawWheelPicture(p, settings_.SectorAngle, pointerAngle_); };
+    pntKreis->onPaint = [this](Canvas& canvas) {
+        DrawWheelPicture(canvas.Painter(), settings_.SectorAngle, pointerAngle_);
+    };
 
     grpTreffer = MakeGroupBox(this, QStringLiteral("grpTreffer"), QStringLiteral(" Treffer "), {330, 175, 154, 90});
     pnlP = MakeLabel(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = 0,5"), {2, 21, 150, 67}, Qt::AlignCenter);

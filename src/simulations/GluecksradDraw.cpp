@@ -35,6 +35,14 @@ void FillBar(Canvas& canvas, const BarRect& r) {
 
 }  // namespace
 
+WheelTableKey WheelTableKeyOf(const WheelState& s) {
+    WheelTableKey key{Spins(s), {}};
+    // Rows beyond n are not shown.
+    for (std::int32_t k = 0; k <= key.spins; ++k)
+        key.percent[static_cast<std::size_t>(k)] = s.HitPercent[static_cast<std::size_t>(k)];
+    return key;
+}
+
 QString PercentText(long double percent) { return FixedText(percent, 2) + QLatin1Char('%'); }
 
 void DrawWheelTable(Canvas& canvas, const WheelState& s) {
@@ -105,20 +113,29 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     pen.width = 3;
     pen.style = Canvas::PenStyle::Solid;
     pen.color = Rgb::Crimson;
-    // One path through the curve's points.
-    std::vector<QPoint> points;
-    for (const CurvePoint& p : WheelCurve(s, N, chartMaximum)) points.emplace_back(p.x, p.y);
-    PaintKeptCurve(canvas, still, points.data(), static_cast<int>(points.size()));
+    // One path through the curve's points, made from its key alone.
+    const WheelCurveKey key{s.WheelSpins, s.SectorAngle, N, chartMaximum};
+    PaintKeptCurve(canvas, still, key, [&key] {
+        WheelState w;
+        w.WheelSpins = key.spins;
+        w.SectorAngle = key.sectorAngle;
+        std::vector<QPoint> points;
+        for (const CurvePoint& p : WheelCurve(w, key.repetitions, key.chartMaximum)) points.emplace_back(p.x, p.y);
+        return points;
+    });
     pen = saved;
 }
 
 void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent,
                      LayerCache* still) {
-    // The fixed part depends on n and alpha only.
-    PaintStillLayer(canvas, still, WheelTableSize, Spins(s) * 361 + s.SectorAngle, [&s](Canvas& c) {
+    // The fixed part shows n and the probabilities only.
+    PaintStill(canvas, still, WheelTableSize, WheelTableKeyOf(s), [](Canvas& c, const WheelTableKey& key) {
+        WheelState w;
+        w.WheelSpins = static_cast<std::uint8_t>(key.spins);
+        w.HitPercent = key.percent;
         c.Pen() = Canvas::PenState{};
-        DrawTableGrid(c, TableLeft, TableTop, Spins(s) + 3, 4, TableRow, TableColumn, true);
-        DrawWheelTable(c, s);
+        DrawTableGrid(c, TableLeft, TableTop, Spins(w) + 3, 4, TableRow, TableColumn, true);
+        DrawWheelTable(c, w);
     });
     if (!resultsPresent) return;
     // The count cells repainted unchanged are copied from kept pictures.
@@ -129,9 +146,13 @@ void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
 
 void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
                      bool resultsPresent, LayerCache* still) {
-    // The axes depend on n and the top value only.
-    PaintStillLayer(canvas, still, WheelChartSize, chartMaximum * (WheelMaxSpins + 1) + Spins(s),
-                    [&s, chartMaximum](Canvas& c) { DrawWheelAxes(c, s, chartMaximum); });
+    // The axes show n and the top value only.
+    PaintStill(canvas, still, WheelChartSize, WheelChartKey{Spins(s), chartMaximum},
+               [](Canvas& c, const WheelChartKey& key) {
+                   WheelState w;
+                   w.WheelSpins = static_cast<std::uint8_t>(key.spins);
+                   DrawWheelAxes(c, w, key.chartMaximum);
+               });
     if (resultsPresent) DrawWheelBars(canvas, s, N, chartMaximum, s.ShowDistribution, still);
 }
 

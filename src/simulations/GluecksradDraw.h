@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <array>
 
 #include "GluecksradModel.h"
 
@@ -17,6 +18,27 @@ class LayerCache;
 inline constexpr QSize WheelTableSize{396, 586};
 inline constexpr QSize WheelChartSize{586, 586};
 inline constexpr QSize WheelPictureSize{150, 150};
+
+// What the still layers and the curve show: their keys among the kept
+// pictures.
+struct WheelTableKey {
+    std::int32_t spins = 0;                                 // n
+    std::array<float, WheelMaxSpins + 1> percent{};         // 100 b(n; p; k), k <= n
+    bool operator==(const WheelTableKey&) const = default;
+};
+WheelTableKey WheelTableKeyOf(const WheelState& s);
+struct WheelChartKey {
+    std::int32_t spins = 0;
+    std::int32_t chartMaximum = 0;
+    bool operator==(const WheelChartKey&) const = default;
+};
+struct WheelCurveKey {
+    std::uint8_t spins = 0;
+    std::int32_t sectorAngle = 0;
+    std::int32_t repetitions = 0;  // N
+    std::int32_t chartMaximum = 0;
+    bool operator==(const WheelCurveKey&) const = default;
+};
 
 // "17,62%"
 QString PercentText(long double percent);

@@ -79,19 +79,21 @@ TfrmGluecksrad::TfrmGluecksrad()
     SetTextColour(lblWH, Qt::black);
 
     auto* pnlRahmen1 = WhitePanel(c, QStringLiteral("pnlRahmen1"), QRect(5, 120, 400, 590));
-    pntTab = new BufferedPaintBox(pnlRahmen1, QStringLiteral("pntTab"), QRect(QPoint(2, 2), WheelTableSize));
-    pntTab->onDraw = [this](QPainter& p) {
-        Canvas canvas(p, Qt::white);
+    pntTab = new PaintBox(pnlRahmen1, QStringLiteral("pntTab"), QRect(QPoint(2, 2), WheelTableSize), Qt::white,
+                          PaintBox::Keeping::Picture);
+    pntTab->onPaint = [this](Canvas& canvas) {
+        canvas.SetBrushColor(Qt::white);
         if (repetitions_ && run_)
             PaintWheelTable(canvas, wheel_, *repetitions_, run_->CurrentRepetition(), resultsPresent_,
-                            &pntTab->StillLayer());
+                            &pntTab->Kept());
     };
     auto* pnlRahmen2 = WhitePanel(c, QStringLiteral("pnlRahmen2"), QRect(420, 120, 590, 590));
-    pntGraf = new BufferedPaintBox(pnlRahmen2, QStringLiteral("pntGraf"), QRect(QPoint(2, 2), WheelChartSize));
-    pntGraf->onDraw = [this](QPainter& p) {
-        Canvas canvas(p, Qt::white);
+    pntGraf = new PaintBox(pnlRahmen2, QStringLiteral("pntGraf"), QRect(QPoint(2, 2), WheelChartSize), Qt::white,
+                           PaintBox::Keeping::Picture);
+    pntGraf->onPaint = [this](Canvas& canvas) {
+        canvas.SetBrushColor(Qt::white);
         if (repetitions_ && run_) PaintWheelChart(canvas, wheel_, *repetitions_, run_->ChartMaximum(), resultsPresent_,
-                                                       &pntGraf->StillLayer());
+                                                       &pntGraf->Kept());
     };
 
     pntTab->describe = [this] {

@@ -13,7 +13,7 @@ class QLabel;
 
 namespace zenoval {
 
-class BufferedPaintBox;
+class PaintBox;
 class RunController;
 class TfrmGluecksradDlg;
 class TfrmKennzahlenDlg;
@@ -63,8 +63,8 @@ public:
     QLabel* lblP = nullptr;
     QGroupBox* grpWH = nullptr;
     QLabel* lblWH = nullptr;
-    BufferedPaintBox* pntTab = nullptr;
-    BufferedPaintBox* pntGraf = nullptr;
+    PaintBox* pntTab = nullptr;
+    PaintBox* pntGraf = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -27,15 +27,13 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     GrpHaufigkeit = BlackGroup(this, QStringLiteral("GrpHaufigkeit"), QStringLiteral(" Häufigkeitsverteilung "),
                                {5, 10, 410, 130});
     pntH = new PaintBox(GrpHaufigkeit, QStringLiteral("pntH"), QRect(QPoint(2, 21), KeyFiguresBoxSize));
-    pntH->onPaint = [this](QPainter& p) {
-        Canvas canvas(p);
+    pntH->onPaint = [this](Canvas& canvas) {
         PaintFrequencyFigures(canvas, figures_.EmpMean, figures_.EmpVariance);
     };
     Grpwahrscheinlichkeit = BlackGroup(this, QStringLiteral("Grpwahrscheinlichkeit"),
                                        QStringLiteral(" Wahrscheinlichkeitsverteilung "), {5, 150, 410, 130});
     pntW = new PaintBox(Grpwahrscheinlichkeit, QStringLiteral("pntW"), QRect(QPoint(2, 21), KeyFiguresBoxSize));
-    pntW->onPaint = [this](QPainter& p) {
-        Canvas canvas(p);
+    pntW->onPaint = [this](Canvas& canvas) {
         PaintProbabilityFigures(canvas, figures_.ExpMean, figures_.ExpVariance);
     };
 

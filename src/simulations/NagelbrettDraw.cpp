@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -254,16 +253,42 @@ QString GaltonSummary(const GaltonBoard& b) {
     return parts.join(QStringLiteral("; "));
 }
 
+GaltonPinsKey GaltonPinsKeyOf(const GaltonBoard& b, const QColor& background) {
+    return {b.PinRows, b.BoardCentreX, background.rgb()};
+}
+
+void DrawGaltonPinsLayer(Canvas& canvas, const GaltonPinsKey& key) {
+    GaltonBoard b;
+    b.PinRows = key.rows;
+    b.BoardCentreX = key.centreX;
+    QPainter& painter = canvas.Painter();
+    painter.fillRect(QRect(0, 0, GaltonBoxWidth, GaltonBoxHeight), QColor(key.background));
+    DrawGaltonPins(painter, b);
+}
+
+void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& background) {
+    DrawGaltonPinsLayer(canvas, GaltonPinsKeyOf(b, background));
+    QPainter& painter = canvas.Painter();
+    // The ball: the sprite's red sphere lit from the upper left, as a disc
+    // with a radial shading.
+    const QRectF square(BallSquareRect(b));
+    const QPointF centre = square.topLeft() + QPointF(BallSize / 2.0, BallSize / 2.0);
+    const qreal r = 7.6;
+    QRadialGradient shade(centre, r, centre + QPointF(-0.45 * r * 0.6, -0.55 * r * 0.6));
+    shade.setColorAt(0, QColor(255, 200, 200));
+    shade.setColorAt(0.25, QColor(230, 40, 40));
+    shade.setColorAt(1, QColor(90, 10, 10));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawEllipse(centre, r, r);
+    painter.restore();
+    DrawGaltonTable(canvas, b);
+}
+
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot, const BallSprite& sprite) {
-    const QPaintEngine* engine = painter.paintEngine();
-    if (engine && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::Picture) && !snapshot.isNull()) {
-        // On a document the board is drawn afresh as vectors; the snapshot
-        // only saves the screen from drawing every pin at every step.
-        painter.fillRect(QRect(0, 0, GaltonBoxWidth, GaltonBoxHeight), QColor(snapshot.pixel(0, 0)));
-        DrawGaltonPins(painter, b);
-    } else {
-        painter.drawImage(QPointF(0, 0), snapshot);
-    }
+    painter.drawImage(QPointF(0, 0), snapshot);
     QImage square;
     const QRect at = BallSquareRect(b);
     ComposeBall(square, snapshot, at, sprite);

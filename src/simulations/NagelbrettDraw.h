@@ -58,9 +58,23 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b);
 // board's rows, p and balls, and per k the table's column.
 QString GaltonSummary(const GaltonBoard& b);
 
-// The whole picture of the paint box: the board from its snapshot, the ball
-// at its place, the coefficients and the table.
+// What the board without ball shows: its key among the kept layers.
+struct GaltonPinsKey {
+    std::int32_t rows = 0;
+    std::int32_t centreX = 0;
+    QRgb background = 0;
+    bool operator==(const GaltonPinsKey&) const = default;
+};
+GaltonPinsKey GaltonPinsKeyOf(const GaltonBoard& b, const QColor& background);
+// The board without ball from its key (on a canvas filled with its background).
+void DrawGaltonPinsLayer(Canvas& canvas, const GaltonPinsKey& key);
+
+// The whole picture of the paint box on the screen: the board from its
+// snapshot, the ball at its place, the coefficients and the table.
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot,
                        const BallSprite& sprite);
+// The same picture for a document, all of it vectors: the background, the
+// pins, the ball as a shaded disc, the coefficients and the table.
+void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& background);
 
 }  // namespace zenoval

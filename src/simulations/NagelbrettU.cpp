@@ -107,11 +107,15 @@ TfrmNagelbrett::TfrmNagelbrett()
     SetTextColour(lblWH, Qt::black);
 
     // The board, the ball and the table share the one picture under the heading.
-    pntTab = new BufferedPaintBox(c, QStringLiteral("pntTab"),
-                                  QRect(GaltonBoxOrigin.x, GaltonBoxOrigin.y, GaltonBoxWidth, GaltonBoxHeight), QColor());
-    pntTab->onDraw = [this](QPainter& p) {
+    pntTab = new PaintBox(c, QStringLiteral("pntTab"),
+                          QRect(GaltonBoxOrigin.x, GaltonBoxOrigin.y, GaltonBoxWidth, GaltonBoxHeight), QColor(),
+                          PaintBox::Keeping::Picture);
+    pntTab->onPaint = [this](Canvas& canvas) {
         if (!repetitions_) return;
-        DrawGaltonPicture(p, board_, Snapshot(), sprite_);
+        if (canvas.ForDocument())
+            DrawGaltonDocument(canvas, board_, pntTab->palette().color(QPalette::Window));
+        else
+            DrawGaltonPicture(canvas.Painter(), board_, Snapshot(), sprite_);
     };
 
     pntTab->describe = [this] {
@@ -185,7 +189,6 @@ void TfrmNagelbrett::FormActivate() {
     grpWH->hide();
     grpWahr->hide();
     SetHeading(lblOben, QStringLiteral("Nagelbrett–Simulation"), Rgb::Maroon, 32, Qt::AlignHCenter);
-    snapshotValid_ = false;
     BallBitmap = QImage();
     pntTab->Invalidate();
     // The start values are asked for once the window is on the screen.
@@ -194,9 +197,7 @@ void TfrmNagelbrett::FormActivate() {
 
 void TfrmNagelbrett::FormDeactivate() {
     ModuleWindow::FormDeactivate();
-    BoardSnapshot = QImage();
     BallBitmap = QImage();
-    snapshotValid_ = false;
 }
 
 void TfrmNagelbrett::StartwerteClick() {
@@ -310,19 +311,16 @@ void TfrmNagelbrett::PrepareSprite() {
 }
 
 const QImage& TfrmNagelbrett::Snapshot() {
-    const qreal dpr = pntTab->devicePixelRatioF();
-    if (!snapshotValid_ || BoardSnapshot.isNull() || BoardSnapshot.devicePixelRatio() != dpr) {
-        BoardSnapshot = MakeBoardSnapshot(board_, pntTab->palette().color(QPalette::Window), dpr);
-        snapshotValid_ = true;
-    }
+    // The board without ball, kept by the paint box by what it shows.
+    const QImage& snapshot =
+        pntTab->Kept().Still(QSize(GaltonBoxWidth, GaltonBoxHeight), pntTab->devicePixelRatioF(),
+                             GaltonPinsKeyOf(board_, pntTab->palette().color(QPalette::Window)), DrawGaltonPinsLayer,
+                             pntTab->palette().color(QPalette::Window));
     PrepareSprite();
-    return BoardSnapshot;
+    return snapshot;
 }
 
-void TfrmNagelbrett::DrawBoard() {
-    snapshotValid_ = false;
-    pntTab->Invalidate();
-}
+void TfrmNagelbrett::DrawBoard() { pntTab->Invalidate(); }
 
 void TfrmNagelbrett::CopySquare(const QImage& square, QRect at) {
     touched_ |= at;

@@ -15,7 +15,7 @@ class QLabel;
 
 namespace zenoval {
 
-class BufferedPaintBox;
+class PaintBox;
 class Panel;
 class RunController;
 class TfrmKennzahlenDlg;
@@ -69,7 +69,7 @@ public:
     QLabel* lblWahr = nullptr;
     QGroupBox* grpWH = nullptr;
     QLabel* lblWH = nullptr;
-    BufferedPaintBox* pntTab = nullptr;
+    PaintBox* pntTab = nullptr;
 
 protected:
     // A window that closes takes its open dialog with it.
@@ -98,14 +98,12 @@ private:
     std::optional<std::int32_t> repetitions_;
     bool resultsPresent_ = false;
     GaltonBoard board_;
-    // BoardSnapshot and BallBitmap: the board without ball and the square the
-    // ball is composed in; imgK and imgS: the ball and its mask.
-    QImage BoardSnapshot;
+    // BallBitmap: the square the ball is composed in (the board without ball
+    // is kept by the paint box, see Snapshot); imgK and imgS: the ball and its mask.
     QImage BallBitmap;
     QImage imgK, imgS, imgK2, imgS2;
     BallSprite sprite_;
     qreal spriteRatio_ = 0;
-    bool snapshotValid_ = false;
     // The rectangle around where the ball's squares were copied since the
     // picture was last drawn from the state.
     QRect touched_;

@@ -1,8 +1,8 @@
 #include "Canvas.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 #include <QPolygon>
-#include <QPaintEngine>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -50,8 +50,32 @@ QFont MakeFont(const QString& name, int sizePoints, bool bold) {
     return f;
 }
 
-Canvas::Canvas(QPainter& painter, const QColor& surface) : painter_(painter) {
+Canvas::Canvas(QPainter& painter, const QColor& surface) : Canvas(painter, Medium::Screen, surface) {}
+
+Canvas::Canvas(QPainter& painter, Medium medium, const QColor& surface) : painter_(painter), medium_(medium) {
     if (surface.isValid()) SetBrushColor(surface);
+}
+
+Canvas::~Canvas() { FlushText(); }
+
+namespace {
+constexpr const char* MediumProperty = "zenovalRenderMedium";
+}
+
+void SetRenderMedium(QObject* root, Medium medium) {
+    if (!root) return;
+    if (medium == Medium::Screen)
+        root->setProperty(MediumProperty, QVariant());
+    else
+        root->setProperty(MediumProperty, static_cast<int>(medium));
+}
+
+Medium RenderMediumOf(const QObject* object) {
+    for (const QObject* o = object; o; o = o->parent()) {
+        const QVariant v = o->property(MediumProperty);
+        if (v.isValid()) return static_cast<Medium>(v.toInt());
+    }
+    return Medium::Screen;
 }
 
 const QFontMetrics& Canvas::Metrics() {
@@ -124,24 +148,40 @@ QSize Canvas::TextExtent(const QString& text) {
 void Canvas::TextOut(int x, int y, const QString& text) {
     if (onTextOut) onTextOut({x, y, text, font_});
     const QFontMetrics& m = Metrics();
-    const Shaped& shaped = Shape(Translate(text));
-    if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
-    painter_.setPen(font_.color);
-    const QPaintEngine* engine = painter_.paintEngine();
-    if (engine && engine->type() != QPaintEngine::Raster) {
-        // Documents (PDF, SVG, printer) get the text as text, so that it can
-        // be found, copied and read there; the shaped glyphs alone carry none.
-        painter_.setFont(cachedFont_);
-        painter_.drawText(QPointF(x, y + m.ascent()), Translate(text));
+    const QString shown = Translate(text);
+    const Shaped& shaped = Shape(shown);
+    if (medium_ == Medium::Document) {
+        // Documents get the text as text, so that it can be found, copied
+        // and read there; the shaped glyphs alone carry none.
+        const int baseline = y + m.ascent();
+        if (held_ && brushClear_ && held_->font == font_ && held_->baseline == baseline && held_->end == x) {
+            held_->shown += shown;
+            held_->end = x + shaped.advance;
+            return;
+        }
+        FlushText();
+        if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
+        held_ = HeldText{x, baseline, x + shaped.advance, shown, font_};
+        if (!brushClear_) FlushText();
         return;
     }
+    if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
+    painter_.setPen(font_.color);
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
 }
 
-bool PaintsWholePixels(const QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
+void Canvas::FlushText() {
+    if (!held_) return;
+    const HeldText text = std::move(*held_);
+    held_.reset();
+    painter_.setPen(text.font.color);
+    painter_.setFont(MakeFont(text.font.name, text.font.size, text.font.bold));
+    painter_.drawText(QPointF(text.x, text.baseline), text.shown);
+}
+
+bool PaintsWholePixels(const Canvas& canvas, const QPainter& painter) {
     const QTransform t = painter.deviceTransform();
-    return engine && engine->type() == QPaintEngine::Raster && t.type() <= QTransform::TxTranslate &&
+    return canvas.GetMedium() == Medium::Screen && t.type() <= QTransform::TxTranslate &&
            t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
            !painter.testRenderHint(QPainter::Antialiasing);
 }
@@ -186,7 +226,8 @@ void Canvas::BoxedTextOut(int x1, int y1, int x2, int y2, int x, int y, const QS
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     const QRect box(x1, y1, x2 - x1, y2 - y1);
-    const bool keepable = keptTexts_ && !box.isEmpty() && PaintsWholePixels(painter_);
+    FlushText();
+    const bool keepable = keptTexts_ && !box.isEmpty() && PaintsWholePixels(*this, painter_);
     const FontState font = font_;
     const QColor brush = brushColor_;
     auto draw = [&](Canvas& c) {
@@ -219,6 +260,7 @@ void Canvas::BoxedTextOut(int x1, int y1, int x2, int y2, int x, int y, const QS
 }
 
 void Canvas::LineTo(int x, int y) {
+    FlushText();
     const int x0 = penX_, y0 = penY_;
     penX_ = x;
     penY_ = y;
@@ -250,6 +292,7 @@ bool Backwards(QPoint step) { return step.x() < 0 || step.y() < 0; }
 
 void Canvas::Polyline(const QPoint* points, int count) {
     if (count <= 0) return;
+    FlushText();
     const QPoint first = points[0], last = points[count - 1];
     MoveTo(last.x(), last.y());
     // A pixel (x, y) is the square from (x, y) to (x + 1, y + 1): a flat end
@@ -273,9 +316,13 @@ void Canvas::Polyline(const QPoint* points, int count) {
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
+    FlushText();
     painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brushColor_);
 }
 
-void Canvas::SetPixel(int x, int y, const QColor& c) { painter_.fillRect(QRect(x, y, 1, 1), c); }
+void Canvas::SetPixel(int x, int y, const QColor& c) {
+    FlushText();
+    painter_.fillRect(QRect(x, y, 1, 1), c);
+}
 
 }  // namespace zenoval

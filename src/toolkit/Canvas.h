@@ -15,7 +15,32 @@
 #include <optional>
 #include <tuple>
 
+class QObject;
+
 namespace zenoval {
+
+// What a picture is drawn for. The screen (and every picture of its pixels:
+// PNG, JPEG, the printed image) gets pixel-exact placement and may copy what
+// it kept from earlier repaints. A document (a PDF or SVG file, a vector
+// clipboard, a printer page drawn as vectors) is drawn afresh as vectors, and
+// its texts are texts.
+enum class Medium { Screen, Document };
+
+// The medium a widget paints for: set on a widget for the length of a
+// rendering (a document export), it holds for the widget and all inside it.
+void SetRenderMedium(QObject* root, Medium medium);
+Medium RenderMediumOf(const QObject* object);
+// Sets the medium on root for the length of a scope.
+class RenderMediumScope {
+public:
+    RenderMediumScope(QObject* root, Medium medium) : root_(root) { SetRenderMedium(root, medium); }
+    ~RenderMediumScope() { SetRenderMedium(root_, Medium::Screen); }
+    RenderMediumScope(const RenderMediumScope&) = delete;
+    RenderMediumScope& operator=(const RenderMediumScope&) = delete;
+
+private:
+    QObject* root_;
+};
 
 // The glyph a character of the Symbol font encoding shows ('m' -> mu,
 // 0xA3 -> less-or-equal, ...). Characters without a Symbol meaning map to
@@ -66,8 +91,19 @@ public:
 
     // The brush starts clear, or solid in the surface's colour when one is given.
     explicit Canvas(QPainter& painter, const QColor& surface = QColor());
+    Canvas(QPainter& painter, Medium medium, const QColor& surface = QColor());
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
-    QPainter& Painter() { return painter_; }
+    // The painter, for drawing past the canvas; texts the canvas still holds
+    // back (see TextOut) are drawn first, so the order of drawing stays.
+    QPainter& Painter() {
+        FlushText();
+        return painter_;
+    }
+    Medium GetMedium() const { return medium_; }
+    bool ForDocument() const { return medium_ == Medium::Document; }
 
     PenState& Pen() { return pen_; }
     FontState& Font() { return font_; }
@@ -85,8 +121,15 @@ public:
     int TextWidth(const QString& text) { return TextExtent(text).width(); }
 
     // Text with its top-left corner at (x, y); its background is filled with
-    // the brush unless the brush is clear.
+    // the brush unless the brush is clear. On the screen every call places
+    // its glyphs to the pixel. In a document, texts on a clear brush that
+    // follow one another on the same base line in the same font and colour
+    // (a formula written character by character) are drawn as one text item,
+    // so that the document holds words and numbers rather than letters.
     void TextOut(int x, int y, const QString& text);
+    // Draws a text held back for joining (done by every other drawing call
+    // and at the end of the canvas).
+    void FlushText();
     // Fills [x1, x2) x [y1, y2) with the brush colour and draws the text over
     // it at (x, y) on a clear background. With kept pictures given, a box
     // drawn on the screen for the second time is made into a picture of its
@@ -134,6 +177,14 @@ private:
     const Shaped& Shape(const QString& shown);
 
     QPainter& painter_;
+    Medium medium_ = Medium::Screen;
+    // A document's text held back to join the next one (see TextOut).
+    struct HeldText {
+        int x = 0, baseline = 0, end = 0;
+        QString shown;
+        FontState font;
+    };
+    std::optional<HeldText> held_;
     PenState pen_;
     FontState font_;
     QColor brushColor_ = Qt::white;
@@ -148,10 +199,10 @@ private:
     std::optional<QFontMetrics> cachedMetrics_;
 };
 
-// True when the painter paints pixels (an image, the screen) placed by at
-// most a shift of whole pixels, without smoothing: what it draws can be kept
-// as pixels and copied elsewhere unchanged.
-bool PaintsWholePixels(const QPainter& painter);
+// True when the canvas draws for the screen, placed by at most a shift of
+// whole pixels, without smoothing: what it draws can be kept as pixels and
+// copied elsewhere unchanged.
+bool PaintsWholePixels(const Canvas& canvas, const QPainter& painter);
 
 // QFont for a face name, a size in points at 96 dpi and boldness.
 QFont MakeFont(const QString& name, int sizePoints, bool bold);

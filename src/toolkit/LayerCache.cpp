@@ -1,7 +1,6 @@
 #include "LayerCache.h"
 
 #include <QPaintDevice>
-#include <QPaintEngine>
 
 #include <algorithm>
 
@@ -9,32 +8,30 @@
 
 namespace zenoval {
 
-bool PaintsPixels(const QPainter& painter) {
-    const QPaintEngine* engine = painter.paintEngine();
-    return engine && engine->type() == QPaintEngine::Raster;
+void LayerCache::Clear() {
+    image_ = QImage();
+    key_.reset();
+    curves_.clear();
+    texts_ = TextPictures();
+    values_.clear();
 }
 
-void LayerCache::Paint(Canvas& canvas, QSize size, int key, const std::function<void(Canvas&)>& draw) {
-    QPainter& painter = canvas.Painter();
+qreal LayerCache::DevicePixelRatio(const QPainter& painter) {
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+bool LayerCache::Matches(QSize size, qreal dpr, const QColor& surface) const {
+    return !image_.isNull() && image_.size() == (QSizeF(size) * dpr).toSize() && image_.devicePixelRatioF() == dpr &&
+           surface_ == surface;
+}
+
+QImage& LayerCache::Fresh(QSize size, qreal dpr, const QColor& surface) {
     copied_ = false;
-    if (!PaintsPixels(painter)) {  // a document: vectors every time
-        draw(canvas);
-        return;
-    }
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = (QSizeF(size) * dpr).toSize();
-    if (image_.isNull() || image_.size() != pixels || image_.devicePixelRatioF() != dpr || key_ != key) {
-        image_ = QImage(pixels, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(dpr);
-        image_.fill(Qt::white);
-        QPainter layer(&image_);
-        Canvas layerCanvas(layer, Qt::white);
-        draw(layerCanvas);
-        key_ = key;
-    } else {
-        copied_ = true;
-    }
-    painter.drawImage(QPoint(0, 0), image_);
+    image_ = QImage((QSizeF(size) * dpr).toSize(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(dpr);
+    image_.fill(surface);
+    surface_ = surface;
+    return image_;
 }
 
 namespace {
@@ -76,28 +73,36 @@ QRegion CurveRuns(const QPoint* points, int count, int width) {
 
 }  // namespace
 
-void LayerCache::PaintCurve(Canvas& canvas, const QPoint* points, int count) {
+void LayerCache::PaintCurveKeyed(Canvas& canvas, const std::function<bool(const std::any&)>& same,
+                                 const std::function<std::any()>& makeKey,
+                                 const std::function<std::vector<QPoint>()>& points) {
     QPainter& painter = canvas.Painter();
     const Canvas::PenState pen = canvas.Pen();
     curveFromRuns_ = false;
-    const bool keepable = count > 0 && pen.width > 1 && pen.style == Canvas::PenStyle::Solid && PaintsWholePixels(painter);
+    const bool keepable = pen.width > 1 && pen.style == Canvas::PenStyle::Solid && PaintsWholePixels(canvas, painter);
+    auto stroke = [&] {
+        const std::vector<QPoint> p = points();
+        canvas.Polyline(p.data(), static_cast<int>(p.size()));
+        return p;
+    };
     if (!keepable) {
-        canvas.Polyline(points, count);
+        stroke();
         return;
     }
-    const auto kept = std::find_if(curves_.begin(), curves_.end(), [&](const KeptCurve& c) {
-        return c.width == pen.width && c.points.size() == static_cast<std::size_t>(count) &&
-               std::equal(c.points.begin(), c.points.end(), points);
-    });
+    const auto kept = std::find_if(curves_.begin(), curves_.end(),
+                                   [&](const KeptCurve& c) { return c.width == pen.width && same(c.key); });
     if (kept == curves_.end()) {
         constexpr std::size_t most = 4;
         if (curves_.size() >= most) curves_.erase(curves_.begin());
-        curves_.push_back({std::vector<QPoint>(points, points + count), pen.width, false, QRegion()});
-        canvas.Polyline(points, count);
+        curves_.push_back({makeKey(), pen.width, pen.color, false, QRegion(), QPoint()});
+        stroke();
         return;
     }
     if (!kept->made) {
-        kept->runs = CurveRuns(points, count, pen.width);
+        const std::vector<QPoint> p = points();
+        if (p.empty()) return;
+        kept->runs = CurveRuns(p.data(), static_cast<int>(p.size()), pen.width);
+        kept->last = p.back();
         kept->made = true;
     }
     const QRegion& runs = kept->runs;
@@ -106,23 +111,8 @@ void LayerCache::PaintCurve(Canvas& canvas, const QPoint* points, int count) {
     painter.setClipRegion(runs, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.fillRect(runs.boundingRect(), pen.color);
     painter.restore();
-    canvas.MoveTo(points[count - 1].x(), points[count - 1].y());
+    canvas.MoveTo(kept->last.x(), kept->last.y());
     curveFromRuns_ = true;
-}
-
-void PaintStillLayer(Canvas& canvas, LayerCache* cache, QSize size, int key,
-                     const std::function<void(Canvas&)>& draw) {
-    if (cache)
-        cache->Paint(canvas, size, key, draw);
-    else
-        draw(canvas);
-}
-
-void PaintKeptCurve(Canvas& canvas, LayerCache* cache, const QPoint* points, int count) {
-    if (cache)
-        cache->PaintCurve(canvas, points, count);
-    else
-        canvas.Polyline(points, count);
 }
 
 }  // namespace zenoval

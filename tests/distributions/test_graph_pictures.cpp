@@ -46,7 +46,7 @@ QImage BinomialGraph(bool curve, int choice, int lower, int upper, LayerCache* s
     });
 }
 
-QImage NormalGraph(int choice, float z1, float z2, NormalGraphCache* cache = nullptr) {
+QImage NormalGraph(int choice, float z1, float z2, LayerCache* cache = nullptr) {
     NormalState s;
     s.NormalN = 500;
     s.NormalP = 0.5f;
@@ -55,7 +55,10 @@ QImage NormalGraph(int choice, float z1, float z2, NormalGraphCache* cache = nul
     s.NormalZ1 = z1;
     s.NormalZ2 = z2;
     s.NormalResultValid = choice != 0;
-    return Draw(NormalGraphSize, [&](QPainter& p) { PaintNormalGraph(p, s, cache); });
+    return Draw(NormalGraphSize, [&](QPainter& p) {
+        Canvas canvas(p);
+        PaintNormalGraph(canvas, s, cache);
+    });
 }
 
 // First and last column holding the colour above the row `below`.
@@ -167,10 +170,10 @@ TEST(GraphPictures, RepaintsThroughTheStillLayerMatch) {
         EXPECT_TRUE(transition.LastPaintCopied()) << name;
     }
 
-    NormalGraphCache normal;
+    LayerCache normal;
     EXPECT_TRUE(MatchesReference(NormalGraph(3, -0.8f, 1.3f, &normal), "normal_between"));
     EXPECT_TRUE(MatchesReference(NormalGraph(1, 0.5f, 0, &normal), "normal_at_most"));
-    EXPECT_TRUE(normal.still.LastPaintCopied());
+    EXPECT_TRUE(normal.LastPaintCopied());
     EXPECT_TRUE(MatchesReference(NormalGraph(0, 0, 0, &normal), "normal_plain"));
     EXPECT_TRUE(MatchesReference(NormalGraph(3, -0.8f, 1.3f, &normal), "normal_between"));
 }

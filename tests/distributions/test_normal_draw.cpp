@@ -38,7 +38,8 @@ struct NormalGraph : ::testing::Test {
         s.NormalResultValid = valid;
         image.fill(Qt::magenta);
         QPainter painter(&image);
-        PaintNormalGraph(painter, s);
+        Canvas canvas(painter);
+        PaintNormalGraph(canvas, s);
     }
     long Count(QRgb c) const {
         long n = 0;

@@ -338,7 +338,8 @@ TEST_F(Program, StartPictureAndTitlesHaveNames) {
 TEST(DescribedBoxes, AToolReadsWhatABoxShowsNow) {
     QWidget parent;
     auto* plain = new PaintBox(&parent, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    auto* buffered = new BufferedPaintBox(&parent, QStringLiteral("pntGrafik"), QRect(0, 80, 200, 100));
+    auto* buffered = new PaintBox(&parent, QStringLiteral("pntGrafik"), QRect(0, 80, 200, 100), Qt::white,
+                                 PaintBox::Keeping::Picture);
     auto description = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
     };

@@ -234,11 +234,11 @@ TEST_F(RunWindow, CloseDuringARunWaitsForItsEnd) {
 }
 
 TEST_F(RunWindow, AHiddenWindowGivesBackItsNativeWindowAndPicturesAndShowsThemAgain) {
-    BufferedPaintBox box(window.Client(), QStringLiteral("pntBox"), QRect(0, 0, 40, 40));
+    PaintBox box(window.Client(), QStringLiteral("pntBox"), QRect(0, 0, 40, 40), QColor(Qt::white), PaintBox::Keeping::Picture);
     int fullDraws = 0;
-    box.onDraw = [&](QPainter& p) {
+    box.onPaint = [&](Canvas& c) {
         ++fullDraws;
-        p.fillRect(0, 0, 20, 20, Qt::black);
+        c.Painter().fillRect(0, 0, 20, 20, Qt::black);
     };
     window.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.windowHandle() != nullptr; }));
@@ -257,11 +257,11 @@ TEST_F(RunWindow, AHiddenWindowGivesBackItsNativeWindowAndPicturesAndShowsThemAg
 TEST(BufferedBox, KeepsWhatARunDrewAcrossRepaintsUntilInvalidated) {
     QWidget parent;
     parent.resize(100, 100);
-    BufferedPaintBox box(&parent, QStringLiteral("pntGraf"), QRect(0, 0, 60, 40));
+    PaintBox box(&parent, QStringLiteral("pntGraf"), QRect(0, 0, 60, 40), QColor(Qt::white), PaintBox::Keeping::Picture);
     int fullDraws = 0;
-    box.onDraw = [&](QPainter& p) {
+    box.onPaint = [&](Canvas& c) {
         ++fullDraws;
-        p.fillRect(0, 30, 60, 10, Qt::black);  // the state's picture: an axis band
+        c.Painter().fillRect(0, 30, 60, 10, Qt::black);  // the state's picture: an axis band
     };
     box.Draw([](QPainter& p) { p.fillRect(10, 0, 5, 30, Qt::blue); });  // one bar of a run
     EXPECT_EQ(fullDraws, 1);
@@ -277,7 +277,7 @@ TEST(BufferedBox, KeepsWhatARunDrewAcrossRepaintsUntilInvalidated) {
     QImage fresh(60, 40, QImage::Format_RGB32);
     fresh.fill(Qt::red);
     QPainter p(&fresh);
-    box.Render(p);
+    box.Render(p, Medium::Document);
     EXPECT_EQ(fresh.pixel(30, 35), QColor(Qt::black).rgb());
     EXPECT_EQ(fresh.pixel(12, 10), QColor(Qt::white).rgb());
 }
@@ -285,7 +285,7 @@ TEST(BufferedBox, KeepsWhatARunDrewAcrossRepaintsUntilInvalidated) {
 TEST(BufferedBox, ShowsWhatWasPaintedAsOneRectangle) {
     QWidget parent;
     parent.resize(200, 200);
-    BufferedPaintBox box(&parent, QStringLiteral("pntTab"), QRect(0, 0, 200, 200));
+    PaintBox box(&parent, QStringLiteral("pntTab"), QRect(0, 0, 200, 200), QColor(Qt::white), PaintBox::Keeping::Picture);
     parent.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return box.isVisible(); }));
     QApplication::processEvents();

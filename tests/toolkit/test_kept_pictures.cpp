@@ -51,7 +51,8 @@ QImage Paint(const CurveCase& c, LayerCache* cache, const QRect& clip = QRect())
     painter.translate(c.offset);
     Canvas canvas(painter, Qt::white);
     canvas.Pen() = Canvas::PenState{QColor(255, 0, 102), c.width, Canvas::PenStyle::Solid};
-    PaintKeptCurve(canvas, cache, c.points.data(), static_cast<int>(c.points.size()));
+    // Keyed here by the points themselves.
+    PaintKeptCurve(canvas, cache, c.points, [&c] { return c.points; });
     return image;
 }
 
@@ -108,7 +109,7 @@ TEST(KeptCurve, AChangedCurveIsNotTakenFromOldRuns) {
         QPainter painter(&image);
         Canvas canvas(painter, Qt::white);
         canvas.Pen() = Canvas::PenState{Qt::blue, 2, Canvas::PenStyle::Solid};
-        cache.PaintCurve(canvas, thinner.points.data(), static_cast<int>(thinner.points.size()));
+        cache.PaintCurve(canvas, thinner.points, [&] { return thinner.points; });
         EXPECT_TRUE(cache.LastCurveFromRuns());
     }
     EXPECT_EQ(image.pixel(thinner.points[50]), QColor(Qt::blue).rgb());
@@ -125,7 +126,7 @@ TEST(KeptCurve, OnlyThickSolidUnscaledCurvesAreKept) {
         painter.translate(shift, 0);
         Canvas canvas(painter, Qt::white);
         canvas.Pen() = pen;
-        for (int i = 0; i < 3; ++i) cache.PaintCurve(canvas, points.data(), static_cast<int>(points.size()));
+        for (int i = 0; i < 3; ++i) cache.PaintCurve(canvas, points, [&] { return points; });
         return image;
     };
     const struct {
