@@ -153,16 +153,18 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     if (medium_ == Medium::Document) {
         // Documents get the text as text, so that it can be found, copied
         // and read there; the shaped glyphs alone carry none.
+        // A background is filled at once: the backgrounds of joined pieces lie
+        // side by side, so none covers the text drawn over them later.
         const int baseline = y + m.ascent();
-        if (held_ && brushClear_ && held_->font == font_ && held_->baseline == baseline && held_->end == x) {
+        const bool joins = held_ && held_->font == font_ && held_->baseline == baseline && held_->end == x;
+        if (!joins) FlushText();
+        if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
+        if (joins) {
             held_->shown += shown;
             held_->end = x + shaped.advance;
-            return;
+        } else {
+            held_ = HeldText{x, baseline, x + shaped.advance, shown, font_};
         }
-        FlushText();
-        if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
-        held_ = HeldText{x, baseline, x + shaped.advance, shown, font_};
-        if (!brushClear_) FlushText();
         return;
     }
     if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);

@@ -122,10 +122,10 @@ public:
 
     // Text with its top-left corner at (x, y); its background is filled with
     // the brush unless the brush is clear. On the screen every call places
-    // its glyphs to the pixel. In a document, texts on a clear brush that
-    // follow one another on the same base line in the same font and colour
-    // (a formula written character by character) are drawn as one text item,
-    // so that the document holds words and numbers rather than letters.
+    // its glyphs to the pixel. In a document, texts that follow one another
+    // on the same base line in the same font and colour (a formula written
+    // character by character) are drawn as one text item, so that the
+    // document holds words and numbers rather than letters.
     void TextOut(int x, int y, const QString& text);
     // Draws a text held back for joining (done by every other drawing call
     // and at the end of the canvas).
