@@ -345,7 +345,7 @@ TEST_F(Export, SvgKeepsTheTextsAsTextAndDrawsThePaintBoxesAsVectors) {
         if (xml.name() == QLatin1String("text")) texts += xml.readElementText(QXmlStreamReader::IncludeChildElements) + u'|';
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    // (The result line is set character by character: its texts are joined to be read.)
+    // (The raised symbols stand apart from the words around them: the texts are joined to be read.)
     const QString joined = QString(texts).remove(u'|');
     for (const char* shown : {"0,1341", "P(H ≤ 16)", "n = 40", "p = 0,50", "Wahrscheinlichkeiten", "Zufallsexperiment"})
         EXPECT_TRUE(joined.contains(QString::fromUtf8(shown))) << shown << "\n" << texts.toStdString();
@@ -372,6 +372,23 @@ TEST_F(Export, PngIsTheFormPictureLosslessAtTheDevicePixelRatio) {
     EXPECT_EQ(window.Exporter()->FormPictureAt(2.0).size(), window.Exporter()->FormPicture().size() * 2);
     const QByteArray bytes = window.Exporter()->FormPng();
     EXPECT_TRUE(bytes.startsWith("\x89PNG"));
+}
+
+// The PNG says its density: 96 dpi times the screen's ratio, so that twice
+// the pixels print at the same size (run on a plain and on a scaled screen).
+TEST(ScaledScreen, PngCarriesTheDensityOfTheScreensRatio) {
+    TfrmBinomialDlg dialog;
+    TfrmBinomial window;
+    window.FormActivate();
+    window.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.isVisible(); }));
+    const qreal dpr = window.devicePixelRatioF();
+    const QImage png = QImage::fromData(window.Exporter()->FormPng(), "PNG");
+    ASSERT_EQ(png.width(), qRound(window.Exporter()->FormPicture().width() * dpr));
+    const int dotsPerMetre = qRound(qRound(96 * dpr) / 0.0254);
+    EXPECT_EQ(png.dotsPerMeterX(), dotsPerMetre) << dpr;
+    EXPECT_EQ(png.dotsPerMeterY(), dotsPerMetre) << dpr;
+    window.hide();
 }
 
 TEST_F(Export, PdfAndTableFailuresAreReportedAndAnOldFileIsReplacedThroughItsLink) {

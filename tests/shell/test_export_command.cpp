@@ -16,7 +16,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "distributions/BinomialDlgU.h"
 #include "frame/RunController.h"
@@ -154,6 +156,69 @@ TEST_F(CommandLineExport, SvgParsesAndKeepsTheTextsAsText) {
     const int inPng = shaded(Png(File("bild.png")));
     ASSERT_GT(inPng, 50000);
     EXPECT_NEAR(shaded(drawn), inPng, inPng / 20);
+}
+
+// Every window's vector export is whole: no picture in it but the strips the
+// style draws its group boxes' frames and its scroll bars with (48 pixels
+// thick at most), none for a paint box; the Galton board's ball a shaded disc, and each shown result one text item
+// that can be found and copied as a word. Its PNG says 96 dpi (the program's
+// ratio here is 1) and its JPEG the same in its JFIF header.
+TEST_F(CommandLineExport, VectorExportsAreWholeWithTheResultsAsWords) {
+    const struct {
+        const char* values;
+        std::vector<const char*> words;
+    } cases[] = {
+        {"--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve", {"16) = 0,1341", "n = 40", "p = 0,50"}},
+        {"--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260", {"260) = 0,6266", " = 11,180", "·P(H=k)"}},
+        {"--modul uebergang --n 40 --p 0,3 --kurve --ansicht 2", {" = 12,00", " = 2,898", "P(H=k)"}},
+        {"--modul gluecksrad --winkel 180 --drehungen 20 --wiederholungen 100 --kurve --seed 2",
+         {"0,500", "P(H = k)", "17,62%"}},
+        {"--modul nagelbrett --reihen 8 --p 0,5 --wiederholungen 100 --koeffizienten --seed 3",
+         {"0,50", "27,34%", "Berechnet"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        Export(QLatin1String(c.values), "bild.svg");
+        QFile file(File("bild.svg"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList texts;
+        int largeImages = 0, gradients = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("image")) {
+                const double w = xml.attributes().value(QLatin1String("width")).toDouble();
+                const double h = xml.attributes().value(QLatin1String("height")).toDouble();
+                largeImages += std::min(w, h) > 48;
+            }
+            gradients += xml.name() == QLatin1String("radialGradient");
+            if (xml.name() == QLatin1String("text"))
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(largeImages, 0);
+        for (const char* word : c.words) {
+            const QString shown = QString::fromUtf8(word);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(shown); }))
+                << word << "\n" << texts.join(u'|').toStdString();
+        }
+        if (QByteArray(c.values).contains("nagelbrett")) EXPECT_GE(gradients, 1);  // the ball
+
+        Export(QLatin1String(c.values), "bild.png");
+        const QImage png(File("bild.png"));
+        EXPECT_EQ(png.dotsPerMeterX(), 3780);  // 96 dpi
+        EXPECT_EQ(png.dotsPerMeterY(), 3780);
+    }
+    Export(QLatin1String(cases[0].values), "bild.jpg");
+    QFile jpeg(File("bild.jpg"));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    // JFIF: "JFIF\0", version (2 bytes), units (1: per inch), X and Y density.
+    const QByteArray head = jpeg.read(64);
+    const qsizetype at = head.indexOf(QByteArray("JFIF\0", 5));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(head.at(at + 7), 1);
+    EXPECT_EQ((uchar(head.at(at + 8)) << 8) | uchar(head.at(at + 9)), 96);
+    EXPECT_EQ((uchar(head.at(at + 10)) << 8) | uchar(head.at(at + 11)), 96);
 }
 
 TEST_F(CommandLineExport, JpegIsTheWindowsPictureWithoutItsMenuBar) {
