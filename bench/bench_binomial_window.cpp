@@ -13,7 +13,8 @@
 
 using namespace zenoval;
 
-// One full repaint of the graph with the curve and a highlighted event.
+// One full repaint of the graph with the curve and a highlighted event;
+// argument 1 without the curve's kept runs.
 static void BinomialGraphRepaint(benchmark::State& state) {
     BinomialState s;
     s.BinomialN = 100;
@@ -26,13 +27,14 @@ static void BinomialGraphRepaint(benchmark::State& state) {
     s.BinomialUpper = 60;
     QImage image(BinomialGraphSize, QImage::Format_RGB32);
     LayerCache still;  // kept by the paint box between repaints, as on the screen
+    still.KeepCurves(state.range(0) == 0);
     for (auto _ : state) {
         QPainter painter(&image);
         Canvas canvas(painter, Qt::white);
         PaintBinomialGraph(canvas, s, &still);
     }
 }
-BENCHMARK(BinomialGraphRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BinomialGraphRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Fill, 1005x560, BinomialGraphSize)->Unit(benchmark::kMicrosecond);
 
 // Dragging scrN from 20 to 100, with the window repainted after each move.

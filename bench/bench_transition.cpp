@@ -28,13 +28,14 @@ static void TransitionRepaint(benchmark::State& state) {
     const auto view = static_cast<TransitionView>(state.range(0));
     QImage image(TransitionGraphSize, QImage::Format_RGB32);
     LayerCache still;  // kept by the paint box between repaints, as on the screen
+    still.KeepCurves(state.range(1) == 0);  // 1: without the curve's kept runs
     for (auto _ : state) {
         QPainter painter(&image);
         Canvas canvas(painter, Qt::white);
         PaintTransitionGraph(canvas, s, view, &still);
     }
 }
-BENCHMARK(TransitionRepaint)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TransitionRepaint)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Fill, transition, TransitionGraphSize)->Unit(benchmark::kMicrosecond);
 
 static void TransitionScrollSweep(benchmark::State& state) {

@@ -86,11 +86,14 @@ struct WheelAfterRun {
 };
 }  // namespace
 
-// Full repaints of the table and of the chart, each beside a fill of its area.
+// Full repaints of the table and of the chart, each beside a fill of its
+// area; argument 1 repaints without the kept pictures of the count cells
+// (table) or without the curve's kept runs (chart), to show what they pay.
 static void WheelTableRepaint(benchmark::State& state) {
     const WheelAfterRun run;
     QImage image(WheelTableSize, QImage::Format_RGB32);
     LayerCache still;  // kept by the paint box, as on the screen
+    still.KeepTexts(state.range(0) == 0);
     for (auto _ : state) {
         QPainter p(&image);
         p.fillRect(image.rect(), Qt::white);
@@ -98,13 +101,14 @@ static void WheelTableRepaint(benchmark::State& state) {
         PaintWheelTable(canvas, run.s, run.N, run.N, true, &still);
     }
 }
-BENCHMARK(WheelTableRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WheelTableRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Fill, wheel_table/396x586, WheelTableSize)->Unit(benchmark::kMicrosecond);
 
 static void WheelChartRepaint(benchmark::State& state) {
     const WheelAfterRun run;
     QImage image(WheelChartSize, QImage::Format_RGB32);
     LayerCache still;  // kept by the paint box, as on the screen
+    still.KeepCurves(state.range(0) == 0);
     for (auto _ : state) {
         QPainter p(&image);
         p.fillRect(image.rect(), Qt::white);
@@ -112,7 +116,7 @@ static void WheelChartRepaint(benchmark::State& state) {
         PaintWheelChart(canvas, run.s, run.N, run.top, true, &still);
     }
 }
-BENCHMARK(WheelChartRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WheelChartRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Fill, wheel_chart/586x586, WheelChartSize)->Unit(benchmark::kMicrosecond);
 
 // A whole run in the window: N = 10000, n = 20, alpha = 180, no delay, with

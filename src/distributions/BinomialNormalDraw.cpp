@@ -161,7 +161,7 @@ void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
 void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
-    const TransitionCurveKey key{TransitionCurveKey::KScale, s.TransitionN, s.TransitionP, 0, 0, 0, Graph(f)};
+    const TransitionCurveKey key{TransitionCurveKey::KScale, s.TransitionN, s.TransitionP, 0, 0, 0, 0, Graph(f)};
     PaintKeptCurve(canvas, still, key, [&key] {
         const GraphFrame& g = key.frame;
         return Points(11 * key.n + 1, [&](int i) {
@@ -262,7 +262,7 @@ void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const Transition
     const float right = 20.0f * ((4.0f * sigma + mu) - mu);
     const auto half = [&](int end, TransitionCurveKey::Part part) {
         // The half's points come from its key alone.
-        const TransitionCurveKey key{part, s.TransitionN, s.TransitionP, mu, xc, end, g};
+        const TransitionCurveKey key{part, s.TransitionN, s.TransitionP, mu, 0, xc, end, g};
         PaintKeptCurve(canvas, still, key, [&key] {
             const int direction = key.part == TransitionCurveKey::RightHalf ? 1 : -1;
             float k = key.mu;
@@ -290,7 +290,7 @@ void DrawZScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
 }
 
-void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     const int axisY = f.AxisY();
     const int xc = s.TransitionCentreX;
     const long double sigma = s.TransitionSigma;
@@ -340,20 +340,26 @@ void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
         Centred(canvas, false, xc + d, axisY + 55, Red, QStringLiteral("+%1").arg(j), QStringLiteral("Arial"));
     }
 
-    if (s.TransitionCurveVisible) DrawZScaleCurve(canvas, s, f);
+    if (s.TransitionCurveVisible) DrawZScaleCurve(canvas, s, f, still);
 }
 
-void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
+void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionSigma <= 0) return;
     SolidPen(canvas, Red, 2);
-    const GraphFrame g = Graph(f, ZPixelsPerUnit);
-    const int xc = s.TransitionCentreX;
-    const long double sigma = s.TransitionSigma;
-    const long double uSigma = static_cast<long double>(static_cast<float>(100.0L / sigma)) * sigma;
-    Polyline(canvas, 81, [&](int i) {
-        const float z = static_cast<float>((i - 40) / 10.0L);
-        const float y = static_cast<float>(StdNormalDensity(z) * g.unitY);
-        return std::pair{xc + RoundHalfEven(z * uSigma), g.AxisY() - RoundHalfEven(y)};
+    TransitionCurveKey key;
+    key.part = TransitionCurveKey::ZScale;
+    key.sigma = s.TransitionSigma;
+    key.centreX = s.TransitionCentreX;
+    key.frame = Graph(f, ZPixelsPerUnit);
+    PaintKeptCurve(canvas, still, key, [&key] {
+        const GraphFrame& g = key.frame;
+        const long double sigma = key.sigma;
+        const long double uSigma = static_cast<long double>(static_cast<float>(100.0L / sigma)) * sigma;
+        return Points(81, [&](int i) {
+            const float z = static_cast<float>((i - 40) / 10.0L);
+            const float y = static_cast<float>(StdNormalDensity(z) * g.unitY);
+            return std::pair{key.centreX + RoundHalfEven(z * uSigma), g.AxisY() - RoundHalfEven(y)};
+        });
     });
 }
 
@@ -381,7 +387,7 @@ void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionVi
             DrawMuFixedLabels(canvas, s, f);
             DrawMuFixedHistogram(canvas, s, f, still);
             break;
-        case TransitionView::ZScale: DrawZScaleHistogram(canvas, s, f); break;
+        case TransitionView::ZScale: DrawZScaleHistogram(canvas, s, f, still); break;
     }
 }
 

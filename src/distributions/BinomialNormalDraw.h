@@ -30,10 +30,11 @@ TransitionFrame FrameOf(TransitionView view);
 // What a view's curve (or half of it) is made from: its key among the kept
 // curves.
 struct TransitionCurveKey {
-    enum Part { KScale, RightHalf, LeftHalf } part = KScale;
+    enum Part { KScale, RightHalf, LeftHalf, ZScale } part = KScale;
     std::int32_t n = 0;
     float p = 0;
     float mu = 0;           // where the halves start
+    float sigma = 0;        // the z scale's unit
     int centreX = 0, end = 0;  // the halves' columns
     GraphFrame frame;
     bool operator==(const TransitionCurveKey&) const = default;
@@ -54,8 +55,9 @@ void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const Transition
 
 // View 3: the z scale, 100 pixels per unit of z, bars 100 / sigma wide.
 void DrawZScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
-void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
-void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f,
+                         LayerCache* still = nullptr);
+void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still = nullptr);
 
 // A view's still layer: background, axes, grid, and the labels and texts
 // that do not move with n and p.

@@ -139,7 +139,7 @@ void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
     });
     if (!resultsPresent) return;
     // The count cells repainted unchanged are copied from kept pictures.
-    canvas.KeepTextPicturesIn(still ? &still->Texts() : nullptr);
+    canvas.KeepTextPicturesIn(still ? still->Texts() : nullptr);
     DrawWheelCounts(canvas, s, N, current);
     canvas.KeepTextPicturesIn(nullptr);
 }

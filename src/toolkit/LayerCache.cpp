@@ -79,7 +79,7 @@ void LayerCache::PaintCurveKeyed(Canvas& canvas, const std::function<bool(const 
     QPainter& painter = canvas.Painter();
     const Canvas::PenState pen = canvas.Pen();
     curveFromRuns_ = false;
-    const bool keepable = pen.width > 1 && pen.style == Canvas::PenStyle::Solid && PaintsWholePixels(canvas, painter);
+    const bool keepable = keepCurves_ && pen.width > 1 && pen.style == Canvas::PenStyle::Solid && PaintsWholePixels(canvas, painter);
     auto stroke = [&] {
         const std::vector<QPoint> p = points();
         canvas.Polyline(p.data(), static_cast<int>(p.size()));

@@ -93,8 +93,14 @@ public:
     // True when the last PaintCurve filled kept runs instead of stroking.
     bool LastCurveFromRuns() const { return curveFromRuns_; }
 
-    // Boxed texts of the picture kept between repaints (Canvas::BoxedTextOut).
-    TextPictures& Texts() { return texts_; }
+    // Boxed texts of the picture kept between repaints (Canvas::BoxedTextOut);
+    // nullptr when texts are not kept.
+    TextPictures* Texts() { return keepTexts_ ? &texts_ : nullptr; }
+
+    // Whether thick curves and boxed texts are kept (both by default): the
+    // benchmarks measure what each pays by turning it off.
+    void KeepCurves(bool keep) { keepCurves_ = keep; }
+    void KeepTexts(bool keep) { keepTexts_ = keep; }
 
 private:
     static qreal DevicePixelRatio(const QPainter& painter);
@@ -122,6 +128,7 @@ private:
     bool curveFromRuns_ = false;
 
     TextPictures texts_;
+    bool keepCurves_ = true, keepTexts_ = true;
     std::vector<std::any> values_;  // of Keep, one per kind
 };
 
