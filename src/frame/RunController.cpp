@@ -16,7 +16,10 @@ RunController::RunController(QWidget* window, QAction* pause, QList<QAction*> ke
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &RunController::Tick);
+    monotonic_.start();
 }
+
+std::int64_t RunController::Now() const { return clock ? clock() : monotonic_.elapsed(); }
 
 RunController::~RunController() {
     if (Active()) qApp->removeEventFilter(this);
@@ -30,7 +33,7 @@ void RunController::Start(std::unique_ptr<SimulationRun> run) {
     Begin();
     run_ = std::move(run);
     atRepetition_ = true;
-    sinceShown_.start();
+    shownAt_ = Now();
     timer_.start(0);
 }
 
@@ -130,7 +133,7 @@ void RunController::Tick() {
             timer_.start(delay);
             return;
         }
-        if (sinceShown_.elapsed() >= frame) {
+        if (Now() - shownAt_ >= frame) {
             // At most one screen update per display frame; the loop gets its turn.
             Show(false);
             timer_.start(0);
@@ -149,7 +152,8 @@ bool RunController::AfterStep(SimulationRun::Point point) {
 
 void RunController::Show(bool now) {
     run_->Present(now);
-    sinceShown_.restart();
+    shownAt_ = Now();
+    if (onShown) onShown();
 }
 
 void RunController::Complete() {

@@ -41,11 +41,42 @@ std::unique_ptr<T> Create(Args&&... args) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/zenoval-%1.png").arg(size));
+    // With its size given, a file is read only when a picture of that size is asked for.
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/zenoval-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
-Zenoval::Zenoval() {
+Zenoval::Zenoval()
+    : frmGluecksradDlg([] { return Create<TfrmGluecksradDlg>(); }),
+      frmGluecksrad([this] {
+          auto w = Create<TfrmGluecksrad>();
+          w->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
+          w->SetRandom(&random_);
+          return w;
+      }),
+      frmBinomial([this] {
+          auto w = Create<TfrmBinomial>();
+          w->SetProbabilityDialog(frmBinomialDlg.get());
+          return w;
+      }),
+      frmBinomialNormal([] { return Create<TfrmBinomialNormal>(); }),
+      frmNormalDlg([] { return Create<TfrmNormalDlg>(); }),
+      frmNormal([this] {
+          auto w = Create<TfrmNormal>();
+          w->SetProbabilityDialog(frmNormalDlg.get());
+          return w;
+      }),
+      frmBinomialDlg([] { return Create<TfrmBinomialDlg>(); }),
+      frmNagelbrettDlg([] { return Create<TfrmNagelbrettDlg>(); }),
+      frmNagelbrett([this] {
+          auto w = Create<TfrmNagelbrett>();
+          w->SetStartValuesDialog(frmNagelbrettDlg.get());
+          w->SetKeyFiguresDialog(frmKennzahlenDlg.get());
+          w->SetRandom(&random_);
+          return w;
+      }),
+      frmKennzahlenDlg([] { return Create<TfrmKennzahlenDlg>(); }) {
     InitZenovalResources();
     // Qt's own dialogs (file, print, message boxes) speak German too.
     translator_ = std::make_unique<QTranslator>();
@@ -60,24 +91,11 @@ Zenoval::Zenoval() {
     qApp->installEventFilter(helpKeys_.get());
 
     frmStart = Create<TfrmStart>();
-    frmGluecksradDlg = Create<TfrmGluecksradDlg>();
-    frmGluecksrad = Create<TfrmGluecksrad>();
-    frmBinomial = Create<TfrmBinomial>();
-    frmBinomialNormal = Create<TfrmBinomialNormal>();
-    frmNormalDlg = Create<TfrmNormalDlg>();
-    frmNormal = Create<TfrmNormal>();
-    frmBinomialDlg = Create<TfrmBinomialDlg>();
-    frmNagelbrettDlg = Create<TfrmNagelbrettDlg>();
-    frmNagelbrett = Create<TfrmNagelbrett>();
-    frmKennzahlenDlg = Create<TfrmKennzahlenDlg>();
-
-    frmBinomial->SetProbabilityDialog(frmBinomialDlg.get());
-    frmGluecksrad->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
-    frmNormal->SetProbabilityDialog(frmNormalDlg.get());
-    frmNagelbrett->SetStartValuesDialog(frmNagelbrettDlg.get());
-    frmNagelbrett->SetKeyFiguresDialog(frmKennzahlenDlg.get());
-    frmStart->SetModuleWindows({frmGluecksrad.get(), frmNagelbrett.get(), frmBinomial.get(),
-                                frmBinomialNormal.get(), frmNormal.get()});
+    // The module windows (and their dialogs) are made when the start
+    // window's menu first opens them.
+    frmStart->SetModuleWindows({[this] { return frmGluecksrad.get(); }, [this] { return frmNagelbrett.get(); },
+                                [this] { return frmBinomial.get(); }, [this] { return frmBinomialNormal.get(); },
+                                [this] { return frmNormal.get(); }});
 }
 
 Zenoval::~Zenoval() {
