@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -39,13 +41,47 @@ std::unique_ptr<T> Create(Args&&... args) {
 }
 }  // namespace
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    // With its size given, a file is read only when a picture of that size is asked for.
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/zenoval-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
+namespace {
+
+// The program's icon in its six sizes, read from the resources only when a
+// picture of it is first asked for (a window manager's title bar, the About
+// box), not while the program starts.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : Sizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Files().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Files().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Files().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Files().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("zenoval-program-icon"); }
+
+private:
+    static constexpr int Sizes[] = {16, 32, 48, 64, 128, 256};
+    const QIcon& Files() {
+        if (files_.isNull())
+            for (int size : Sizes)
+                files_.addFile(QStringLiteral(":/icons/zenoval-%1.png").arg(size), QSize(size, size));
+        return files_;
+    }
+    QIcon files_;
+};
+
+}  // namespace
+
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 Zenoval::Zenoval()
     : frmGluecksradDlg([] { return Create<TfrmGluecksradDlg>(); }),
