@@ -95,13 +95,17 @@ Figures Measure(const char* platform, int runs) {
         std::printf(" %s=%g", key, medians[key]);
     }
     std::printf("\n");
-    // Per repetition and per ball, the whole run beside its model alone.
+    // Per repetition and per ball, the whole run beside its model alone;
+    // the ratio is the median of each run's own (both measured in one process).
     for (const char* sim : {"wheel", "galton"}) {
         const std::string k(sim);
         const double n = medians[k + "_n"], run = medians[k + "_s"], model = medians[k + "_model_s"];
         if (n <= 0 || model <= 0) continue;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < all[k + "_s"].size(); ++i)
+            if (all[k + "_model_s"][i] > 0) ratios.push_back(all[k + "_s"][i] / all[k + "_model_s"][i]);
         std::printf("%s %s: %.3f us per %s, model alone %.3f us: %.1f x the model (goal <= 10)\n", platform, sim,
-                    run / n * 1e6, k == "wheel" ? "repetition" : "ball", model / n * 1e6, run / model);
+                    run / n * 1e6, k == "wheel" ? "repetition" : "ball", model / n * 1e6, Median(ratios));
     }
     return medians;
 }

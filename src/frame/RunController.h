@@ -135,6 +135,11 @@ private:
     std::int64_t Now() const;
     QElapsedTimer monotonic_;
     std::int64_t shownAt_ = 0;
+    // Without a delay the clock is read every readEvery_ steps (untilRead_
+    // steps from now), the interval doubled while the steps take less than
+    // a millisecond between reads and halved when they take more than two.
+    std::int64_t readAt_ = 0;
+    int readEvery_ = 1, untilRead_ = 1;
     bool atRepetition_ = true;
 };
 

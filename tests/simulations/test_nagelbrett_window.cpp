@@ -132,10 +132,10 @@ TEST_F(GaltonWindow, RunMenuStatesCountsAndAnimation) {
     Open(2, 50, 20, true);
     int rowsSeen = 0;
     GaltonPoint previous{0, 0};
-    // The run's own clock: 10 ms per row and per ball, so that a frame is
-    // presented every second of them.
+    // The run's own clock: 2 ms more at each reading, so that a frame is
+    // presented every few moves of the ball.
     std::int64_t clock = 0;
-    window.Run()->clock = [&] { return clock; };
+    window.Run()->clock = [&] { return clock += 2; };
     int framesChecked = 0;
     window.Run()->onShown = [&] {
         // In each frame the ball is where the run has left it, and its image
@@ -151,7 +151,6 @@ TEST_F(GaltonWindow, RunMenuStatesCountsAndAnimation) {
         previous = now;
     };
     window.Run()->onStep = [&] {
-        clock += 10;
         if (rowsSeen++ == 0) {
             // During a run only "Schließen" and the pause item are shown.
             EXPECT_TRUE(Visible("menSchliessen"));
