@@ -135,9 +135,9 @@ void TfrmGluecksrad::ShowTitle() {
 RandomSource& TfrmGluecksrad::Numbers() const { return random_ ? *random_ : Random(); }
 
 void TfrmGluecksrad::FormActivate() {
-    // The first number after seeding was the pointer's of the dialog that
-    // opens now, when the pointer still drew from the runs' source: passed
-    // over, so that a seed gives the runs it always gave.
+    // The first number after seeding is passed over: it was the pointer's of
+    // the dialog that opens now while the pointer drew from this source, and
+    // passing it over keeps the runs each seed has always given.
     SeedForActivation(Numbers());
     DrawPointerAngle(Numbers());
     ModuleWindow::FormActivate();
@@ -281,14 +281,15 @@ void TfrmGluecksrad::DrawSteps(std::uint32_t rows, std::int32_t i) {
         }
     // One painter per picture for every row that changed (a bar too low to
     // show changes nothing).
-    if (!bars.isEmpty())
+    if (!bars.isEmpty()) {
         pntGraf->Paint(
-        [&](QPainter& p) {
-            Canvas canvas(p, Qt::white);
-            for (std::int32_t k = 0; k <= WheelMaxSpins; ++k)
-                if (rows & (1u << k)) DrawWheelStepBar(canvas, s, k, top);
-        },
-        bars);
+            [&](QPainter& p) {
+                Canvas canvas(p, Qt::white);
+                for (std::int32_t k = 0; k <= WheelMaxSpins; ++k)
+                    if (rows & (1u << k)) DrawWheelStepBar(canvas, s, k, top);
+            },
+            bars);
+    }
     pntTab->Paint(
         [&](QPainter& p) {
             Canvas canvas(p, Qt::white);
