@@ -7,11 +7,14 @@
 // compared. "offscreen" runs on Qt's offscreen platform; "x11" on the display
 // in DISPLAY (e.g. Xvfb) and is skipped without one. Goal: the program within
 // 1,2 x the floor. ZENOVAL_PROGRAM=path times another build of the program
-// instead (for before/after figures); an argument gives the number of runs
+// instead; ZENOVAL_BEFORE=path times another build beside both in the same
+// turns (for before/after figures). An argument gives the number of runs
 // (default 15).
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bench_process.h"
 
@@ -31,8 +34,11 @@ bench_process::Times Start(const char* path, bool withOption, const char* platfo
 void Measure(const char* platform, const char* label, int runs) {
     const char* program = std::getenv("ZENOVAL_PROGRAM");
     if (!program) program = ZENOVAL_BINARY;
-    const auto samples = bench_process::Interleaved(
-        {[&] { return Start(program, true, platform); }, [&] { return Start(ZENOVAL_FLOOR, false, platform); }}, runs);
+    const char* before = std::getenv("ZENOVAL_BEFORE");
+    std::vector<std::function<bench_process::Times()>> programs{
+        [&] { return Start(program, true, platform); }, [&] { return Start(ZENOVAL_FLOOR, false, platform); }};
+    if (before) programs.push_back([&] { return Start(before, true, platform); });
+    const auto samples = bench_process::Interleaved(programs, runs);
     const auto& z = samples[0];
     const auto& f = samples[1];
     if (z.wall.empty() || f.wall.empty()) {
@@ -44,6 +50,11 @@ void Measure(const char* platform, const char* label, int runs) {
     std::printf("%-9s zenoval %6.1f ms (cpu %6.1f)   floor %6.1f ms (cpu %6.1f)   ratio wall %.2f, cpu %.2f "
                 "(goal <= 1.2; medians of %zu)\n",
                 label, zw * 1e3, zc * 1e3, fw * 1e3, fc * 1e3, zw / fw, zc / fc, z.wall.size());
+    if (before && !samples[2].wall.empty()) {
+        const double bw = Median(samples[2].wall), bc = Median(samples[2].cpu);
+        std::printf("%-9s before  %6.1f ms (cpu %6.1f)   ratio to the floor wall %.2f, cpu %.2f\n", label, bw * 1e3,
+                    bc * 1e3, bw / fw, bc / fc);
+    }
 }
 
 }  // namespace

@@ -51,10 +51,9 @@ public:
     Point Reached() const override { return Point::Repetition; }
     int Delay() const override { return window_.settings_.StepDelay; }
     void Present(bool now) override {
-        if (changed_) {
-            window_.DrawSteps(changed_, done_);
-            changed_ = 0;
-        }
+        // After the last repetition the whole pictures are drawn afresh (RunEnded).
+        if (changed_ && done_ < repetitions_) window_.DrawSteps(changed_, done_);
+        changed_ = 0;
         // The chart's update is painted with the table's (one flush).
         window_.pntGraf->Show();
         window_.pntTab->Show(now);
