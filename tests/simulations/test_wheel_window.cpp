@@ -2,6 +2,8 @@
 // key-figures dialog, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -514,6 +516,23 @@ TEST_F(WheelWindow, EachPresentedFrameShowsEveryBarThatChanged) {
     window.Run()->onShown = nullptr;
     EXPECT_GE(frames, 50);
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(WheelWindow, ASeededRunDoesNotDependOnHowOftenTheDialogWasShown) {
+    SeedOverride() = 99;
+    // Each activation seeds the window's source again; the dialog's pointer
+    // draws from a source of its own.
+    auto countsAfter = [&](int moreShowings) {
+        Activate(Values(180, 10, QStringLiteral("100")));
+        for (int i = 0; i < moreShowings; ++i) Startwerte(Values(180, 10, QStringLiteral("100")));
+        EXPECT_TRUE(testing_ui::RunSimulation(window));
+        return std::vector<std::int32_t>(s.HitCounts.begin(), s.HitCounts.begin() + 11);
+    };
+    const std::vector<std::int32_t> once = countsAfter(0);
+    const std::vector<std::int32_t> thrice = countsAfter(2);
+    SeedOverride().reset();
+    EXPECT_EQ(once, thrice);
+    EXPECT_EQ(std::accumulate(once.begin(), once.end(), 0), 100);
 }
 
 TEST_F(WheelWindow, CloseDuringARunTakesEffectAtItsEnd) {
