@@ -1,20 +1,19 @@
 // Time per export: from starting the real program with --export to its end,
-// with no display (the program chooses the offscreen platform itself). One
-// case per module in the format a worksheet takes it; five runs each give the
-// median. The load of the machine (uptime) is printed with the results, since
-// other work on a shared machine lengthens every run. ZENOVAL_PROGRAM=path
-// times another build of the program instead.
-#include <benchmark/benchmark.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
+// with no display (the program chooses the offscreen platform itself),
+// beside the floor, a bare offscreen Qt program that starts and ends
+// (zenoval_export_floor, same build flags). One case per module in the
+// format a worksheet takes it; the cases and the floor take turns, so that
+// all meet the same load, and the medians of their wall and processor times
+// are compared. Goal: each export within 1,5 x the floor.
+// ZENOVAL_PROGRAM=path times another build of the program instead; an
+// argument gives the number of runs (default 9).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "bench_process.h"
 
 namespace {
 
@@ -27,86 +26,78 @@ std::filesystem::path& Folder() {
     return folder;
 }
 
-// Runs the program once with the words of `args`; the seconds it took, or a
-// negative number when it failed or wrote no file.
-double ExportOnce(const std::vector<std::string>& args) {
+void WithoutDisplay() {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
+    std::freopen("/dev/null", "w", stderr);
+}
+
+// Runs the program once with the words of `args` (the last the file's
+// name); failed when it wrote no file.
+bench_process::Times ExportOnce(const std::vector<std::string>& args) {
     const std::filesystem::path file = Folder() / args.back();
     std::filesystem::remove(file);
-    std::vector<std::string> words{"zenoval"};
+    const char* program = std::getenv("ZENOVAL_PROGRAM");
+    std::vector<std::string> words{program ? program : ZENOVAL_BINARY};
     words.insert(words.end(), args.begin(), args.end() - 1);
     words.push_back("--export");
     words.push_back(file.string());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const char* program = std::getenv("ZENOVAL_PROGRAM");
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
-        std::freopen("/dev/null", "w", stderr);
-        execv(program ? program : ZENOVAL_BINARY, argv.data());
-        _exit(127);
-    }
-    if (pid < 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const bench_process::Times t = bench_process::Run(words, WithoutDisplay);
     const bool written = std::filesystem::is_regular_file(file) && std::filesystem::file_size(file) > 0;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && written ? took.count() : -1;
+    return written ? t : bench_process::Times{};
 }
 
-void BM_Export(benchmark::State& state, std::vector<std::string> args) {
-    for (auto _ : state) {
-        const double seconds = ExportOnce(args);
-        if (seconds < 0) {
-            state.SkipWithError("the export failed or wrote no file");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
-}
+struct Case {
+    const char* name;
+    std::vector<std::string> args;
+};
 
-std::string Uptime() {
-    std::string text;
-    if (FILE* p = popen("uptime", "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, p)) text += buffer;
-        pclose(p);
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
-}
+const std::vector<Case> Cases = {
+    {"binomial_pdf",
+     {"--modul", "binomial", "--n", "40", "--p", "0,5", "--ereignis", "1", "--k1", "16", "--kurve", "bild.pdf"}},
+    {"normal_svg",
+     {"--modul", "normal", "--n", "500", "--p", "0,5", "--ereignis", "3", "--k1", "240", "--k2", "260", "bild.svg"}},
+    {"transition_png", {"--modul", "uebergang", "--n", "50", "--p", "0,5", "--ansicht", "3", "--kurve", "bild.png"}},
+    {"wheel_csv",
+     {"--modul", "gluecksrad", "--winkel", "120", "--drehungen", "15", "--wiederholungen", "1000", "--kurve",
+      "--seed", "7", "tabelle.csv"}},
+    {"wheel_png_10000",
+     {"--modul", "gluecksrad", "--winkel", "120", "--drehungen", "20", "--wiederholungen", "10000", "--kurve",
+      "--seed", "7", "bild.png"}},
+    {"galton_jpg",
+     {"--modul", "nagelbrett", "--reihen", "10", "--p", "0,3", "--wiederholungen", "1000", "--koeffizienten",
+      "--seed", "7", "bild.jpg"}},
+    {"galton_pdf_10000",
+     {"--modul", "nagelbrett", "--reihen", "10", "--p", "0,3", "--wiederholungen", "10000", "--koeffizienten",
+      "--seed", "7", "bild.pdf"}},
+};
 
 }  // namespace
 
-#define EXPORT_CASE(name, ...)                                                                      \
-    BENCHMARK_CAPTURE(BM_Export, name, std::vector<std::string>{__VA_ARGS__})                       \
-        ->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)                \
-        ->Unit(benchmark::kMillisecond)
-
-EXPORT_CASE(binomial_pdf, "--modul", "binomial", "--n", "40", "--p", "0,5", "--ereignis", "1", "--k1", "16", "--kurve",
-            "bild.pdf");
-EXPORT_CASE(normal_svg, "--modul", "normal", "--n", "500", "--p", "0,5", "--ereignis", "3", "--k1", "240", "--k2",
-            "260", "bild.svg");
-EXPORT_CASE(transition_png, "--modul", "uebergang", "--n", "50", "--p", "0,5", "--ansicht", "3", "--kurve", "bild.png");
-EXPORT_CASE(wheel_csv, "--modul", "gluecksrad", "--winkel", "120", "--drehungen", "15", "--wiederholungen", "1000",
-            "--kurve", "--seed", "7", "tabelle.csv");
-EXPORT_CASE(wheel_png_10000, "--modul", "gluecksrad", "--winkel", "120", "--drehungen", "20", "--wiederholungen",
-            "10000", "--kurve", "--seed", "7", "bild.png");
-EXPORT_CASE(galton_jpg, "--modul", "nagelbrett", "--reihen", "10", "--p", "0,3", "--wiederholungen", "1000",
-            "--koeffizienten", "--seed", "7", "bild.jpg");
-EXPORT_CASE(galton_pdf_10000, "--modul", "nagelbrett", "--reihen", "10", "--p", "0,3", "--wiederholungen", "10000",
-            "--koeffizienten", "--seed", "7", "bild.pdf");
-
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::AddCustomContext("uptime before", Uptime());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("uptime after: %s\n", Uptime().c_str());
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    std::printf("uptime before: %s\n", bench_process::Uptime().c_str());
+    std::vector<std::function<bench_process::Times()>> programs{
+        [] { return bench_process::Run({ZENOVAL_FLOOR}, WithoutDisplay); }};
+    for (const Case& c : Cases) programs.push_back([&c] { return ExportOnce(c.args); });
+    const auto samples = bench_process::Interleaved(programs, runs);
+    using bench_process::Median;
+    const double floorWall = Median(samples[0].wall), floorCpu = Median(samples[0].cpu);
+    std::printf("%-18s %9s %9s %7s %7s   (medians of %d runs)\n", "", "wall ms", "cpu ms", "wall/f", "cpu/f", runs);
+    std::printf("%-18s %9.1f %9.1f\n", "floor", floorWall * 1e3, floorCpu * 1e3);
+    for (std::size_t i = 0; i < Cases.size(); ++i) {
+        const auto& s = samples[i + 1];
+        if (s.wall.empty()) {
+            std::printf("%-18s failed\n", Cases[i].name);
+            continue;
+        }
+        const double w = Median(s.wall), c = Median(s.cpu);
+        std::printf("%-18s %9.1f %9.1f %7.2f %7.2f%s\n", Cases[i].name, w * 1e3, c * 1e3, w / floorWall,
+                    c / floorCpu, s.failed ? "  (some runs failed)" : "");
+    }
+    std::printf("goal: each export <= 1.5 x the floor\n");
+    std::printf("uptime after: %s\n", bench_process::Uptime().c_str());
     std::filesystem::remove_all(Folder());
     return 0;
 }

@@ -2,11 +2,14 @@
 // --measure-runs five times on the display in DISPLAY (e.g. Xvfb; skipped
 // without one) and five times offscreen, and prints each run's figures and
 // their medians: the wall time of the wheel (N = 10 000, n = 20, no delay)
-// and of the Galton board (R = 10, p = 0,5, N = 1000, no delay), and the
-// resident memory after start, after every window and both runs, and after
-// 50 and 100 further cycles. ZENOVAL_PROGRAM=path measures another build.
-// Goals: wheel <= 0,5 s, Galton <= 1 s on X11, each within 1,5 x offscreen;
-// memory <= 50 MB without growth over the cycles.
+// and of the Galton board (R = 10, p = 0,5, N = 10 000, no delay) until the
+// last picture is on the screen, per repetition and per ball beside the time
+// of the same model alone (measured in the same process), and the resident
+// memory after start, after every window and both runs, and after 50 and
+// 100 further cycles. ZENOVAL_PROGRAM=path measures another build.
+// Goals: each run within 10 x its model's time, wheel <= 0,5 s and Galton
+// <= 1 s on X11 also on a busy machine; memory <= 50 MB without growth over
+// the cycles.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +66,9 @@ double Median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-const char* const Keys[] = {"wheel_s", "galton_s", "rss_start_kb", "rss_windows_kb", "rss_cycles50_kb",
-                            "rss_cycles100_kb"};
+const char* const Keys[] = {"wheel_s",        "galton_s",        "wheel_model_s",   "galton_model_s",
+                            "wheel_n",        "galton_n",        "rss_start_kb",    "rss_windows_kb",
+                            "rss_cycles50_kb", "rss_cycles100_kb"};
 
 Figures Measure(const char* platform, int runs) {
     std::map<std::string, std::vector<double>> all;
@@ -91,16 +95,41 @@ Figures Measure(const char* platform, int runs) {
         std::printf(" %s=%g", key, medians[key]);
     }
     std::printf("\n");
+    // Per repetition and per ball, the whole run beside its model alone;
+    // the ratio is the median of each run's own (both measured in one process).
+    for (const char* sim : {"wheel", "galton"}) {
+        const std::string k(sim);
+        const double n = medians[k + "_n"], run = medians[k + "_s"], model = medians[k + "_model_s"];
+        if (n <= 0 || model <= 0) continue;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < all[k + "_s"].size(); ++i)
+            if (all[k + "_model_s"][i] > 0) ratios.push_back(all[k + "_s"][i] / all[k + "_model_s"][i]);
+        std::printf("%s %s: %.3f us per %s, model alone %.3f us: %.1f x the model (goal <= 10)\n", platform, sim,
+                    run / n * 1e6, k == "wheel" ? "repetition" : "ball", model / n * 1e6, Median(ratios));
+    }
     return medians;
 }
 
 }  // namespace
 
+std::string Uptime() {
+    std::string text;
+    if (FILE* p = popen("uptime", "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, p)) text += buffer;
+        pclose(p);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
 int main() {
     const int runs = 5;
+    std::printf("uptime before: %s\n", Uptime().c_str());
     const Figures offscreen = Measure("offscreen", runs);
     if (!std::getenv("DISPLAY")) {
         std::printf("x11: skipped, no DISPLAY (start an X server such as Xvfb)\n");
+        std::printf("uptime after: %s\n", Uptime().c_str());
         return 0;
     }
     const Figures x11 = Measure("xcb", runs);
@@ -108,5 +137,6 @@ int main() {
     std::printf("x11/offscreen: wheel %.2f, galton %.2f (goal <= 1.5)\n", ratio("wheel_s"), ratio("galton_s"));
     std::printf("goals on x11: wheel %.3f s (<= 0.5), galton %.3f s (<= 1.0), rss %.1f MB (<= 50)\n", x11.at("wheel_s"),
                 x11.at("galton_s"), x11.at("rss_cycles100_kb") / 1024.0);
+    std::printf("uptime after: %s\n", Uptime().c_str());
     return 0;
 }

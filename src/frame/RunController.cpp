@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace zenoval {
@@ -16,7 +17,10 @@ RunController::RunController(QWidget* window, QAction* pause, QList<QAction*> ke
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &RunController::Tick);
+    monotonic_.start();
 }
+
+std::int64_t RunController::Now() const { return clock ? clock() : monotonic_.elapsed(); }
 
 RunController::~RunController() {
     if (Active()) qApp->removeEventFilter(this);
@@ -30,7 +34,8 @@ void RunController::Start(std::unique_ptr<SimulationRun> run) {
     Begin();
     run_ = std::move(run);
     atRepetition_ = true;
-    sinceShown_.start();
+    shownAt_ = readAt_ = Now();
+    readEvery_ = untilRead_ = 1;
     timer_.start(0);
 }
 
@@ -130,7 +135,17 @@ void RunController::Tick() {
             timer_.start(delay);
             return;
         }
-        if (sinceShown_.elapsed() >= frame) {
+        // The clock is read about once a millisecond, not after every step:
+        // a read costs as much as a move of the ball.
+        if (--untilRead_ > 0) continue;
+        const std::int64_t now = Now();
+        if (now - readAt_ < 1)
+            readEvery_ = std::min(readEvery_ * 2, 256);
+        else if (now - readAt_ > 2)
+            readEvery_ = std::max(readEvery_ / 2, 1);
+        readAt_ = now;
+        untilRead_ = readEvery_;
+        if (now - shownAt_ >= frame) {
             // At most one screen update per display frame; the loop gets its turn.
             Show(false);
             timer_.start(0);
@@ -149,7 +164,8 @@ bool RunController::AfterStep(SimulationRun::Point point) {
 
 void RunController::Show(bool now) {
     run_->Present(now);
-    sinceShown_.restart();
+    shownAt_ = Now();
+    if (onShown) onShown();
 }
 
 void RunController::Complete() {

@@ -2,12 +2,12 @@
 // The run of a simulation on the interface thread, driven by the event loop:
 // a timer advances the run a step at a time and returns to the loop between
 // steps. With a delay every step is shown and stays on the screen for the
-// delay; without one the steps are computed and drawn into the pictures as
-// fast as they come and the screen is brought up to date once per display
-// frame. The controller notices Escape in any of the program's windows,
-// holds the run while it is paused (no timer runs then) and defers a close
-// request until the run has ended. During a run only "Schließen" and the
-// pause item are visible.
+// delay; without one the steps are computed as fast as they come, and what
+// they changed is drawn and brought to the screen once per display frame.
+// The controller notices Escape in any of the program's windows, holds the
+// run while it is paused (no timer runs then) and defers a close request
+// until the run has ended. During a run only "Schließen" and the pause item
+// are visible.
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -33,15 +33,16 @@ public:
         Repetition,  // a repetition is done: here a pause or Escape takes effect
     };
     virtual ~SimulationRun() = default;
-    // Computes the next step and draws it into the kept pictures (the screen
-    // follows with Present). False when that step was the run's last.
+    // Computes the next step; what it changed is drawn with the next Present.
+    // False when that step was the run's last.
     virtual bool Advance() = 0;
     virtual Point Reached() const = 0;
     // How long the step just taken stays on the screen, in ms (0: no pause).
     virtual int Delay() const = 0;
-    // Brings what was drawn since the last call to the screen.
-    // now: at once (the step stays on the screen for its pause), else at the
-    // event loop's next turn.
+    // Draws what the steps since the last call changed into the kept
+    // pictures, once however many steps there were, and brings it to the
+    // screen: now, at once (the step stays on the screen for its pause), else
+    // at the event loop's next turn.
     virtual void Present(bool now) = 0;
     // The run has ended, completed or stopped by Escape: the window takes the
     // results.
@@ -80,13 +81,6 @@ public:
     // The run goes on: false only while it is held by the pause item.
     bool NotPaused() const { return state_ != State::Paused; }
 
-    // How far the run is: the repetition being drawn (kept after the run's end).
-    std::int32_t CurrentRepetition() const { return currentRepetition_; }
-    void SetCurrentRepetition(std::int32_t i) { currentRepetition_ = i; }
-    // The chart's top value in counts for this run.
-    std::int32_t ChartMaximum() const { return chartMaximum_; }
-    void SetChartMaximum(std::int32_t top) { chartMaximum_ = top; }
-
     void TogglePause();
     // Called by the window's close event: true when the close is deferred.
     bool DeferClose();
@@ -103,6 +97,11 @@ public:
     // Tests: called after each step that ends a stage or a repetition, where
     // a test can press Escape or pause without timers.
     std::function<void()> onStep;
+    // Tests: called after each presentation of the run on the screen.
+    std::function<void()> onShown;
+    // Tests: where the controller reads the time in ms (a test's own clock
+    // makes the frames it counts independent of the machine's load).
+    std::function<std::int64_t()> clock;
     // Escape as seen by the program (tests call it instead of a key press
     // too); while the run is paused it ends the run at once.
     void EscapeSeen();
@@ -129,12 +128,18 @@ private:
     State state_ = State::Idle;
     bool escapeSeen_ = false;
     bool escapePressed_ = false;
-    std::int32_t currentRepetition_ = 0;
-    std::int32_t chartMaximum_ = 0;
     bool closeRequested_ = false;
     std::unique_ptr<SimulationRun> run_;
     QTimer timer_;
-    QElapsedTimer sinceShown_;
+    // The time in ms, from the test's clock or the monotonic one.
+    std::int64_t Now() const;
+    QElapsedTimer monotonic_;
+    std::int64_t shownAt_ = 0;
+    // Without a delay the clock is read every readEvery_ steps (untilRead_
+    // steps from now), the interval doubled while the steps take less than
+    // a millisecond between reads and halved when they take more than two.
+    std::int64_t readAt_ = 0;
+    int readEvery_ = 1, untilRead_ = 1;
     bool atRepetition_ = true;
 };
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -39,13 +41,78 @@ std::unique_ptr<T> Create(Args&&... args) {
 }
 }  // namespace
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/zenoval-%1.png").arg(size));
-    return icon;
-}
+namespace {
 
-Zenoval::Zenoval() {
+// The program's icon in its six sizes, read from the resources only when a
+// picture of it is first asked for (a window manager's title bar, the About
+// box), not while the program starts.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : Sizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Files().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Files().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Files().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Files().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("zenoval-program-icon"); }
+
+private:
+    static constexpr int Sizes[] = {16, 32, 48, 64, 128, 256};
+    const QIcon& Files() {
+        if (files_.isNull())
+            for (int size : Sizes)
+                files_.addFile(QStringLiteral(":/icons/zenoval-%1.png").arg(size), QSize(size, size));
+        return files_;
+    }
+    QIcon files_;
+};
+
+}  // namespace
+
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
+
+Zenoval::Zenoval()
+    : frmGluecksradDlg([] { return Create<TfrmGluecksradDlg>(); }),
+      frmGluecksrad([this] {
+          auto w = Create<TfrmGluecksrad>();
+          w->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
+          w->SetRandom(&random_);
+          return w;
+      }),
+      frmBinomial([this] {
+          auto w = Create<TfrmBinomial>();
+          w->SetProbabilityDialog(frmBinomialDlg.get());
+          return w;
+      }),
+      frmBinomialNormal([] { return Create<TfrmBinomialNormal>(); }),
+      frmNormalDlg([] { return Create<TfrmNormalDlg>(); }),
+      frmNormal([this] {
+          auto w = Create<TfrmNormal>();
+          w->SetProbabilityDialog(frmNormalDlg.get());
+          return w;
+      }),
+      frmBinomialDlg([] { return Create<TfrmBinomialDlg>(); }),
+      frmNagelbrettDlg([] { return Create<TfrmNagelbrettDlg>(); }),
+      frmNagelbrett([this] {
+          auto w = Create<TfrmNagelbrett>();
+          w->SetStartValuesDialog(frmNagelbrettDlg.get());
+          w->SetKeyFiguresDialog(frmKennzahlenDlg.get());
+          w->SetRandom(&random_);
+          return w;
+      }),
+      frmKennzahlenDlg([] { return Create<TfrmKennzahlenDlg>(); }) {
     InitZenovalResources();
     // Qt's own dialogs (file, print, message boxes) speak German too.
     translator_ = std::make_unique<QTranslator>();
@@ -60,24 +127,11 @@ Zenoval::Zenoval() {
     qApp->installEventFilter(helpKeys_.get());
 
     frmStart = Create<TfrmStart>();
-    frmGluecksradDlg = Create<TfrmGluecksradDlg>();
-    frmGluecksrad = Create<TfrmGluecksrad>();
-    frmBinomial = Create<TfrmBinomial>();
-    frmBinomialNormal = Create<TfrmBinomialNormal>();
-    frmNormalDlg = Create<TfrmNormalDlg>();
-    frmNormal = Create<TfrmNormal>();
-    frmBinomialDlg = Create<TfrmBinomialDlg>();
-    frmNagelbrettDlg = Create<TfrmNagelbrettDlg>();
-    frmNagelbrett = Create<TfrmNagelbrett>();
-    frmKennzahlenDlg = Create<TfrmKennzahlenDlg>();
-
-    frmBinomial->SetProbabilityDialog(frmBinomialDlg.get());
-    frmGluecksrad->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
-    frmNormal->SetProbabilityDialog(frmNormalDlg.get());
-    frmNagelbrett->SetStartValuesDialog(frmNagelbrettDlg.get());
-    frmNagelbrett->SetKeyFiguresDialog(frmKennzahlenDlg.get());
-    frmStart->SetModuleWindows({frmGluecksrad.get(), frmNagelbrett.get(), frmBinomial.get(),
-                                frmBinomialNormal.get(), frmNormal.get()});
+    // The module windows (and their dialogs) are made when the start
+    // window's menu first opens them.
+    frmStart->SetModuleWindows({[this] { return frmGluecksrad.get(); }, [this] { return frmNagelbrett.get(); },
+                                [this] { return frmBinomial.get(); }, [this] { return frmBinomialNormal.get(); },
+                                [this] { return frmNormal.get(); }});
 }
 
 Zenoval::~Zenoval() {

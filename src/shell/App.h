@@ -1,6 +1,7 @@
 #pragma once
-// Every window of the program, created once at start in a fixed order and
-// kept until the program ends.
+// The program's windows: the start window at start, every other window and
+// dialog made when it is first asked for, each once, and kept until the
+// program ends.
 #include <QIcon>
 #include <QObject>
 #include <QTranslator>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "toolkit/Random.h"
 
 namespace zenoval {
 
@@ -26,27 +28,50 @@ class TfrmKennzahlenDlg;
 // The program's icon in all its sizes; every window carries it.
 QIcon ProgramIcon();
 
+// A window made when it is first asked for: by `make`, which also hands it
+// the other windows it works with.
+template <class T>
+class OnFirstUse {
+public:
+    explicit OnFirstUse(std::function<std::unique_ptr<T>()> make) : make_(std::move(make)) {}
+    T* get() const {
+        if (!object_) object_ = make_();
+        return object_.get();
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    // Made already (asking would not make it).
+    bool Made() const { return object_ != nullptr; }
+
+private:
+    std::function<std::unique_ptr<T>()> make_;
+    mutable std::unique_ptr<T> object_;
+};
+
 class Zenoval {
 public:
     Zenoval();
     ~Zenoval();
 
     std::unique_ptr<TfrmStart> frmStart;
-    std::unique_ptr<TfrmGluecksradDlg> frmGluecksradDlg;
-    std::unique_ptr<TfrmGluecksrad> frmGluecksrad;
-    std::unique_ptr<TfrmBinomial> frmBinomial;
-    std::unique_ptr<TfrmBinomialNormal> frmBinomialNormal;
-    std::unique_ptr<TfrmNormalDlg> frmNormalDlg;
-    std::unique_ptr<TfrmNormal> frmNormal;
-    std::unique_ptr<TfrmBinomialDlg> frmBinomialDlg;
-    std::unique_ptr<TfrmNagelbrettDlg> frmNagelbrettDlg;
-    std::unique_ptr<TfrmNagelbrett> frmNagelbrett;
-    std::unique_ptr<TfrmKennzahlenDlg> frmKennzahlenDlg;
+    OnFirstUse<TfrmGluecksradDlg> frmGluecksradDlg;
+    OnFirstUse<TfrmGluecksrad> frmGluecksrad;
+    OnFirstUse<TfrmBinomial> frmBinomial;
+    OnFirstUse<TfrmBinomialNormal> frmBinomialNormal;
+    OnFirstUse<TfrmNormalDlg> frmNormalDlg;
+    OnFirstUse<TfrmNormal> frmNormal;
+    OnFirstUse<TfrmBinomialDlg> frmBinomialDlg;
+    OnFirstUse<TfrmNagelbrettDlg> frmNagelbrettDlg;
+    OnFirstUse<TfrmNagelbrett> frmNagelbrett;
+    OnFirstUse<TfrmKennzahlenDlg> frmKennzahlenDlg;
 
     // Object names in the order the windows were created.
     QStringList CreationOrder() const;
 
 private:
+    // The simulations' numbers, seeded at each activation of their window
+    // (from --seed when it was given).
+    EngineRandom random_;
     std::unique_ptr<QObject> helpKeys_;
     std::unique_ptr<QTranslator> translator_;
 };

@@ -5,9 +5,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "App.h"
 #include "distributions/BinomialNormalU.h"
@@ -16,6 +18,7 @@
 #include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
 #include "simulations/GluecksradU.h"
+#include "simulations/NagelbrettModel.h"
 #include "simulations/NagelbrettU.h"
 #include "toolkit/Random.h"
 
@@ -82,6 +85,22 @@ double GaltonRun(TfrmNagelbrett& window, std::int32_t balls) {
     return TimedRun(window, GaltonValues{10, 0.5f, false, 0}, balls);
 }
 
+// The Galton board's balls alone, step by step as its run computes them.
+double GaltonModel(std::int32_t balls) {
+    return MedianSeconds([balls] {
+        GaltonBoard b;
+        b.PinRows = 10;
+        b.RightProbability = 0.5f;
+        b.Balls = balls;
+        ResetBall(b);
+        EngineRandom random(1);
+        GaltonStepper steps(b, random);
+        while (steps.Next() != GaltonStepper::Event::Finished) {
+        }
+        KeepResult(b.RightCounts[5]);
+    });
+}
+
 void VisitOthers(Zenoval& w) {
     for (ModuleWindow* window : {static_cast<ModuleWindow*>(w.frmBinomial.get()),
                                  static_cast<ModuleWindow*>(w.frmBinomialNormal.get()),
@@ -97,8 +116,12 @@ RunFigures MeasureRuns(Zenoval& w) {
     RunFigures f;
     Settle();
     f.rssStartKb = ResidentKb();
-    f.wheelSeconds = WheelRun(*w.frmGluecksrad, 10000);
-    f.galtonSeconds = GaltonRun(*w.frmNagelbrett, 1000);
+    f.wheelRepetitions = 10000;
+    f.galtonBalls = 10000;
+    f.wheelSeconds = WheelRun(*w.frmGluecksrad, f.wheelRepetitions);
+    f.galtonSeconds = GaltonRun(*w.frmNagelbrett, f.galtonBalls);
+    f.wheelModelSeconds = WheelModelSeconds(f.wheelRepetitions);
+    f.galtonModelSeconds = GaltonModel(f.galtonBalls);
     VisitOthers(w);
     f.rssWindowsKb = ResidentKb();
     for (int cycle = 1; cycle <= 100; ++cycle) {
@@ -112,11 +135,12 @@ RunFigures MeasureRuns(Zenoval& w) {
 }
 
 std::string FiguresLine(const RunFigures& f) {
-    char line[256];
+    char line[512];
     std::snprintf(line, sizeof line,
-                  "wheel_s=%.4f galton_s=%.4f rss_start_kb=%ld rss_windows_kb=%ld rss_cycles50_kb=%ld "
-                  "rss_cycles100_kb=%ld\n",
-                  f.wheelSeconds, f.galtonSeconds, f.rssStartKb, f.rssWindowsKb, f.rssCycles50Kb, f.rssCycles100Kb);
+                  "wheel_s=%.5f galton_s=%.5f wheel_model_s=%.6f galton_model_s=%.6f wheel_n=%d galton_n=%d "
+                  "rss_start_kb=%ld rss_windows_kb=%ld rss_cycles50_kb=%ld rss_cycles100_kb=%ld\n",
+                  f.wheelSeconds, f.galtonSeconds, f.wheelModelSeconds, f.galtonModelSeconds, f.wheelRepetitions,
+                  f.galtonBalls, f.rssStartKb, f.rssWindowsKb, f.rssCycles50Kb, f.rssCycles100Kb);
     return line;
 }
 

@@ -15,6 +15,7 @@
 #include "StartPaint.h"
 #include "frame/ModuleWindow.h"
 #include "frame/Widgets.h"
+#include "toolkit/GlobalDraw.h"
 
 namespace zenoval {
 namespace {
@@ -62,6 +63,23 @@ QLabel* BottomLabel(QWidget* parent, const QString& name, QRect geometry, const 
     return label;
 }
 
+// The start picture, drawn at its first paint rather than while the window
+// is built, and again for a screen of another pixel ratio.
+class StartPicture : public QLabel {
+public:
+    explicit StartPicture(QWidget* parent) : QLabel(parent) {
+        setObjectName(QStringLiteral("imgWahr"));
+        setGeometry(QRect(QPoint(125, 192), StartPictureSize));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (pixmap().isNull() || pixmap().devicePixelRatio() != devicePixelRatioF())
+            setPixmap(QPixmap::fromImage(DrawAtPixelRatio(size(), devicePixelRatioF(), DrawStartPicture)));
+        QLabel::paintEvent(event);
+    }
+};
+
 }  // namespace
 
 QSize (*TfrmStart::ScreenSize)() = PrimaryScreenSize;
@@ -88,8 +106,7 @@ TfrmStart::TfrmStart(QWidget* parent)
     pntText->setGeometry(StartTextBox);
     pntText->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto* picture =
-        new DrawnPicture(client, QStringLiteral("imgWahr"), QRect(QPoint(125, 192), StartPictureSize), DrawStartPicture);
+    auto* picture = new StartPicture(client);
     picture->setAccessibleName(StartPictureName());
     picture->setAccessibleDescription(StartPictureDescription());
     // The painted titles, for assistive tools.
@@ -160,7 +177,8 @@ void TfrmStart::UeberClick() {
     box.exec();
 }
 
-void TfrmStart::OpenModule(ModuleWindow* window) {
+void TfrmStart::OpenModule(const ModuleWindowSource& source) {
+    ModuleWindow* window = source ? source() : nullptr;
     if (!window) return;
     HelpQuit();
     hide();

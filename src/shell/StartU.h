@@ -2,17 +2,20 @@
 // The start window: the program's main window, from whose menu each module
 // window is opened modally.
 #include <QMainWindow>
+#include <functional>
 
 namespace zenoval {
 
 class ModuleWindow;
 
+// Each module window, made when it is first asked for.
+using ModuleWindowSource = std::function<ModuleWindow*()>;
 struct ModuleWindows {
-    ModuleWindow* frmGluecksrad = nullptr;
-    ModuleWindow* frmNagelbrett = nullptr;
-    ModuleWindow* frmBinomial = nullptr;
-    ModuleWindow* frmBinomialNormal = nullptr;
-    ModuleWindow* frmNormal = nullptr;
+    ModuleWindowSource frmGluecksrad;
+    ModuleWindowSource frmNagelbrett;
+    ModuleWindowSource frmBinomial;
+    ModuleWindowSource frmBinomialNormal;
+    ModuleWindowSource frmNormal;
 };
 
 // The About box's text (rich text).
@@ -50,7 +53,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void OpenModule(ModuleWindow* window);
+    void OpenModule(const ModuleWindowSource& source);
 
     ModuleWindows modules_;
     int activations_ = 0;

@@ -152,7 +152,7 @@ void TfrmGluecksradDlg::FormActivate() {
     ScrDrehung->setValue(s.WheelSpins);
     chkVerteilung->setChecked(s.ShowDistribution);
     DistributionRule(ScrDrehung->value());
-    pointerAngle_ = DrawPointerAngle(Random());
+    pointerAngle_ = DrawPointerAngle(pointerRandom_);
     pntKreis->update();
 }
 

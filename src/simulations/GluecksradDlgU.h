@@ -6,6 +6,7 @@
 #include "Repetitions.h"
 #include "WheelState.h"
 #include "frame/ModuleWindow.h"
+#include "toolkit/Random.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -91,6 +92,9 @@ private:
     StartAnswer<WheelSettings> answer_;
     int lastPassed_ = 0;
     int pointerAngle_ = 0;
+    // The pointer only decorates: its numbers come from a source of its own,
+    // so that showing the dialog never shifts a seeded run.
+    EngineRandom pointerRandom_{ClockSeed()};
     int beeps_ = 0;
 };
 

@@ -35,21 +35,25 @@ Panel* WhitePanel(QWidget* parent, const QString& name, QRect geometry) {
 
 }  // namespace
 
-// The window's run: one repetition of n spins per step, its bar and cells
-// drawn into the pictures.
+// The window's run: one repetition of n spins per step; the bars and cells
+// of the rows that changed are drawn once per presented frame.
 class WheelRun final : public SimulationRun {
 public:
-    explicit WheelRun(TfrmGluecksrad& window) : window_(window), repetitions_(*window.repetitions_) {}
+    explicit WheelRun(TfrmGluecksrad& window)
+        : window_(window), random_(window.Numbers()), repetitions_(*window.repetitions_) {}
     bool Advance() override {
         const std::int32_t i = ++done_;
-        window_.run_->SetCurrentRepetition(i);
-        const std::int32_t k = RunRepetition(window_.wheel_, Random());
-        window_.DrawStep(k, i);
+        window_.run_->currentRepetition_ = i;
+        const std::int32_t k = RunRepetition(window_.wheel_, random_);
+        changed_ |= 1u << k;
         return i < repetitions_;
     }
     Point Reached() const override { return Point::Repetition; }
     int Delay() const override { return window_.settings_.StepDelay; }
     void Present(bool now) override {
+        // After the last repetition the whole pictures are drawn afresh (RunEnded).
+        if (changed_ && done_ < repetitions_) window_.DrawSteps(changed_, done_);
+        changed_ = 0;
         // The chart's update is painted with the table's (one flush).
         window_.pntGraf->Show();
         window_.pntTab->Show(now);
@@ -57,9 +61,12 @@ public:
     void Finish() override { window_.RunEnded(); }
 
 private:
+    static_assert(WheelMaxSpins < 32, "a row's bit in changed_");
     TfrmGluecksrad& window_;
+    RandomSource& random_;
     const std::int32_t repetitions_;
     std::int32_t done_ = 0;
+    std::uint32_t changed_ = 0;  // bit k: the row of k hits changed since the last Present
 };
 
 TfrmGluecksrad::TfrmGluecksrad()
@@ -118,7 +125,7 @@ TfrmGluecksrad::TfrmGluecksrad()
     stoppen->setVisible(false);
     kennzahlenAction_->setEnabled(false);
 
-    run_ = new RunController(this, stoppen, {SchliessenAction()});
+    run_ = new WheelRunController(this, stoppen, {SchliessenAction()});
     SetRunController(run_);
 }
 
@@ -126,8 +133,14 @@ void TfrmGluecksrad::ShowTitle() {
     SetHeading(lblOben, QStringLiteral("Glücksrad–Simulationen"), Rgb::Maroon, 32, Qt::AlignHCenter);
 }
 
+RandomSource& TfrmGluecksrad::Numbers() const { return random_ ? *random_ : Random(); }
+
 void TfrmGluecksrad::FormActivate() {
-    SeedForActivation();
+    // The first number after seeding is passed over: it was the pointer's of
+    // the dialog that opens now while the pointer drew from this source, and
+    // passing it over keeps the runs each seed has always given.
+    SeedForActivation(Numbers());
+    DrawPointerAngle(Numbers());
     ModuleWindow::FormActivate();
     settings_.ShowDistribution = false;
     wheel_.ShowDistribution = false;
@@ -181,7 +194,6 @@ void TfrmGluecksrad::StartwerteClick() {
 void TfrmGluecksrad::AnswerStartValues(const StartAnswer<WheelSettings>& answer) {
     if (run_->Active()) return;
     ForgetStartValues();
-    DrawPointerAngle(Random());
     TakeStartValues(answer);
 }
 
@@ -204,8 +216,8 @@ void TfrmGluecksrad::TakeStartValues(const StartAnswer<WheelSettings>& answer) {
         const std::int32_t N = *repetitions_;
         FillWheelPercent(s);
         ClearCounts(s);
-        run_->SetCurrentRepetition(0);
-        run_->SetChartMaximum(WheelChartMaximum(s, N));
+        run_->currentRepetition_ = 0;
+        run_->chartMaximum_ = WheelChartMaximum(s, N);
         grpWH->show();
         grpP->show();
         lblWH->setText(QString::number(N));
@@ -228,8 +240,8 @@ bool TfrmGluecksrad::BeginRun() {
     if (run_->Active() || !repetitions_ || !RepetitionsValid(*repetitions_)) return false;
     resultsPresent_ = false;
     ClearCounts(wheel_);
-    run_->SetCurrentRepetition(0);
-    run_->SetChartMaximum(WheelChartMaximum(wheel_, *repetitions_));
+    run_->currentRepetition_ = 0;
+    run_->chartMaximum_ = WheelChartMaximum(wheel_, *repetitions_);
     pntTab->Invalidate();
     pntGraf->Invalidate();
     return true;
@@ -253,26 +265,39 @@ void TfrmGluecksrad::SimulationClick() {
 void TfrmGluecksrad::RunWhole() {
     if (!BeginRun()) return;
     const std::int32_t N = *repetitions_;
-    for (std::int32_t i = 1; i <= N; ++i) RunRepetition(wheel_, Random());
-    run_->SetCurrentRepetition(N);
+    RandomSource& random = Numbers();
+    for (std::int32_t i = 1; i <= N; ++i) RunRepetition(wheel_, random);
+    run_->currentRepetition_ = N;
     RunEnded();
 }
 
-void TfrmGluecksrad::DrawStep(std::int32_t k, std::int32_t i) {
+void TfrmGluecksrad::DrawSteps(std::uint32_t rows, std::int32_t i) {
     const WheelState& s = wheel_;
     const std::int32_t top = run_->ChartMaximum(), N = *repetitions_;
-    pntGraf->Paint(
-        [&](QPainter& p) {
-            Canvas canvas(p, Qt::white);
-            DrawWheelStepBar(canvas, s, k, top);
-        },
-        WheelStepBarArea(s, k, top));
+    QRect bars, cells;
+    for (std::int32_t k = 0; k <= WheelMaxSpins; ++k)
+        if (rows & (1u << k)) {
+            bars |= WheelStepBarArea(s, k, top);
+            cells |= WheelStepCellsArea(s, k);
+        }
+    // One painter per picture for every row that changed (a bar too low to
+    // show changes nothing).
+    if (!bars.isEmpty()) {
+        pntGraf->Paint(
+            [&](QPainter& p) {
+                Canvas canvas(p, Qt::white);
+                for (std::int32_t k = 0; k <= WheelMaxSpins; ++k)
+                    if (rows & (1u << k)) DrawWheelStepBar(canvas, s, k, top);
+            },
+            bars);
+    }
     pntTab->Paint(
         [&](QPainter& p) {
             Canvas canvas(p, Qt::white);
-            DrawWheelStepCells(canvas, s, k, i, N);
+            for (std::int32_t k = 0; k <= WheelMaxSpins; ++k)
+                if (rows & (1u << k)) DrawWheelStepCells(canvas, s, k, i, N);
         },
-        WheelStepCellsArea(s, k));
+        cells);
 }
 
 std::optional<CsvTable> TfrmGluecksrad::CsvExport() const {

@@ -7,6 +7,7 @@
 #include "WheelState.h"
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
+#include "frame/RunController.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,9 +15,26 @@ class QLabel;
 namespace zenoval {
 
 class PaintBox;
+class RandomSource;
 class RunController;
 class TfrmGluecksradDlg;
 class TfrmKennzahlenDlg;
+
+// The wheel's run controller, with how far the wheel's run is.
+class WheelRunController final : public RunController {
+public:
+    using RunController::RunController;
+    // The repetition reached last (kept after the run's end).
+    std::int32_t CurrentRepetition() const { return currentRepetition_; }
+    // The chart's top value in counts for this run.
+    std::int32_t ChartMaximum() const { return chartMaximum_; }
+
+private:
+    friend class TfrmGluecksrad;
+    friend class WheelRun;
+    std::int32_t currentRepetition_ = 0;
+    std::int32_t chartMaximum_ = 0;
+};
 
 class TfrmGluecksrad : public ModuleWindow {
     Q_OBJECT
@@ -26,6 +44,9 @@ public:
         startValues_ = startValues;
         keyFigures_ = keyFigures;
     }
+    // Where the runs take their numbers from (nullptr: the source of windows
+    // given none); seeded at each activation. The caller keeps ownership.
+    void SetRandom(RandomSource* source) { random_ = source; }
 
     // Activation: fresh values, the generator seeded, and the start-values
     // dialog once the window is on the screen.
@@ -37,9 +58,7 @@ public:
     // no number of repetitions was accepted.
     void TakeStartValues(const StartAnswer<WheelSettings>& answer);
     // The start-values dialog answered `answer` without being shown: as
-    // StartwerteClick with a person's answer, the dialog's opening included
-    // (its pointer takes its number from the generator), so that a seeded
-    // run goes on as it would on the screen.
+    // StartwerteClick with a person's answer.
     void AnswerStartValues(const StartAnswer<WheelSettings>& answer);
     void SimulationClick();
     // The whole run of "Simulation" at once: the same repetitions from the
@@ -49,7 +68,7 @@ public:
     void StoppenClick();
     void KennzahlenClick();
 
-    RunController* Run() const { return run_; }
+    WheelRunController* Run() const { return run_; }
     // The settings the next start-values dialog begins with.
     const WheelSettings& Settings() const { return settings_; }
     // The wheel of the accepted start values and the last run's counts.
@@ -76,13 +95,17 @@ private:
     void ForgetStartValues();
     // A run from zero counts (false when none may start).
     bool BeginRun();
-    void DrawStep(std::int32_t k, std::int32_t i);
+    // The bars and the count cells of the rows in `rows` (bit k: k hits), and
+    // the bottom row after repetition i, into the kept pictures.
+    void DrawSteps(std::uint32_t rows, std::int32_t i);
+    RandomSource& Numbers() const;
     // The run has ended: the results are there, the pictures drawn afresh.
     void RunEnded();
 
     TfrmGluecksradDlg* startValues_ = nullptr;
     TfrmKennzahlenDlg* keyFigures_ = nullptr;
-    RunController* run_ = nullptr;
+    WheelRunController* run_ = nullptr;
+    RandomSource* random_ = nullptr;
     QAction* simulation_ = nullptr;
     QAction* kennzahlenAction_ = nullptr;
     bool startValuesPending_ = false;

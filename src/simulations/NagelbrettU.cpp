@@ -40,30 +40,30 @@ QImage Picture(const QString& resource, const std::function<QImage()>& drawn) {
 }  // namespace
 
 // The window's run: one move of the ball per step (with the delay after it),
-// a row of pins done, a ball counted.
+// a row of pins done, a ball counted. What the steps change is noted and
+// drawn once per presented frame.
 class GaltonBallsRun final : public SimulationRun {
 public:
-    explicit GaltonBallsRun(TfrmNagelbrett& window) : window_(window), steps_(window.board_, Random()) {}
+    explicit GaltonBallsRun(TfrmNagelbrett& window) : window_(window), steps_(window.board_, window.Numbers()) {}
     bool Advance() override {
         delay_ = 0;
         for (;;) {
             switch (steps_.Next()) {
                 case GaltonStepper::Event::Moved:
-                    window_.DrawBall();
+                    window_.NoteBall();
                     point_ = Point::Inside;
                     delay_ = window_.values_.StepDelay;
                     return true;
                 case GaltonStepper::Event::RowDone:
-                    window_.DrawBall();
+                    window_.NoteBall();
                     point_ = Point::Stage;
                     return true;
                 case GaltonStepper::Event::Landed:
-                    window_.EraseBall();
+                    window_.NoteBall(true);
                     break;
                 case GaltonStepper::Event::Counted:
-                    window_.lblAktuell->setText(QString::number(steps_.Counted()));
                     // The table agrees with the number of balls shown, the ball waits at its start.
-                    window_.RepaintAfterBall();
+                    window_.NoteCount(steps_.Counted());
                     point_ = Point::Repetition;
                     return !steps_.Done();
                 case GaltonStepper::Event::Finished:
@@ -74,7 +74,10 @@ public:
     }
     Point Reached() const override { return point_; }
     int Delay() const override { return delay_; }
-    void Present(bool now) override { window_.pntTab->Show(now); }
+    void Present(bool now) override {
+        window_.DrawSteps();
+        window_.pntTab->Show(now);
+    }
     void Finish() override { window_.RunEnded(); }
 
 private:
@@ -175,9 +178,11 @@ void TfrmNagelbrett::SetStartValuesDialog(TfrmNagelbrettDlg* dialog) { startValu
 
 void TfrmNagelbrett::SetKeyFiguresDialog(TfrmKennzahlenDlg* dialog) { kennzahlen_ = dialog; }
 
+RandomSource& TfrmNagelbrett::Numbers() const { return random_ ? *random_ : Random(); }
+
 void TfrmNagelbrett::FormActivate() {
     ModuleWindow::FormActivate();
-    SeedForActivation();
+    SeedForActivation(Numbers());
     repetitions_.reset();
     resultsPresent_ = false;
     board_.BoardCentreX = pntTab->width() / 2 + 50;
@@ -267,7 +272,9 @@ void TfrmNagelbrett::SimulationClick() {
     if (!RunPossible()) return;
     resultsPresent_ = false;
     pntTab->Invalidate();
-    touched_ = QRect();
+    touched_ = fresh_ = QRect();
+    path_.clear();
+    counted_ = -1;
     resultsPresent_ = true;
     run_->Start(std::make_unique<GaltonBallsRun>(*this));
 }
@@ -278,7 +285,7 @@ void TfrmNagelbrett::RunWhole() {
     GaltonRunSteps steps;
     steps.moved = steps.rowDone = steps.landed = [] {};
     steps.counted = [](std::int32_t) { return true; };
-    const std::int32_t counted = RunGaltonBoard(board_, Random(), steps);
+    const std::int32_t counted = RunGaltonBoard(board_, Numbers(), steps);
     lblAktuell->setText(QString::number(counted));
     touched_ = QRect();
     pntTab->Invalidate();
@@ -322,44 +329,67 @@ const QImage& TfrmNagelbrett::Snapshot() {
 
 void TfrmNagelbrett::DrawBoard() { pntTab->Invalidate(); }
 
-void TfrmNagelbrett::CopySquare(const QImage& square, QRect at) {
+void TfrmNagelbrett::NoteBall(bool erase) {
+    const QRect at = BallSquareRect(board_);
     touched_ |= at;
-    pntTab->Paint(
-        [&square, at](QPainter& p) {
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(QPointF(at.topLeft()), square);
-        },
-        at);
+    path_.emplace_back(at, !erase);
 }
 
-void TfrmNagelbrett::RepaintAfterBall() {
+void TfrmNagelbrett::NoteCount(std::int32_t counted) {
     // Drawn afresh from the state where anything can have changed since the
     // last whole picture: the ball's path (with the coefficients it passed
     // over), its start and the table. The rest of the picture is the same.
     const std::int32_t R = board_.PinRows;
     const QRect table(TableLeft(board_.BoardCentreX, R), TableTop(R), TableColumnWidth * (R + 2) + 1,
                       4 * TableRowHeight + 2);
-    const QRect area = touched_ | table | BallSquareRect(board_);
+    fresh_ |= touched_ | table | BallSquareRect(board_);
     touched_ = QRect();
+    path_.clear();
+    counted_ = counted;
+}
+
+void TfrmNagelbrett::DrawSteps() {
+    if (counted_ >= 0) lblAktuell->setText(QString::number(counted_));
+    counted_ = -1;
+    if (fresh_.isEmpty() && path_.empty()) return;
+    QRect changed = fresh_;
+    for (const auto& [at, ball] : path_) changed |= at;
+    const QImage& snapshot = Snapshot();
     const QColor background = pntTab->palette().color(QPalette::Window);
     pntTab->Paint(
         [&](QPainter& p) {
-            p.setClipRect(area);
-            p.fillRect(area, background);
-            DrawGaltonPicture(p, board_, Snapshot(), sprite_);
+            if (!fresh_.isEmpty()) {
+                // The board as it was at the last count: the ball at its start.
+                GaltonBoard counted = board_;
+                ResetBall(counted);
+                p.save();
+                p.setClipRect(fresh_);
+                p.fillRect(fresh_, background);
+                DrawGaltonPicture(p, counted, snapshot, sprite_);
+                p.restore();
+            }
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const auto& [at, ball] : path_) {
+                if (ball)
+                    ComposeBall(BallBitmap, snapshot, at, sprite_);
+                else
+                    ComposeBackground(BallBitmap, snapshot);
+                p.drawImage(QPointF(at.topLeft()), BallBitmap);
+            }
         },
-        area);
+        changed);
+    fresh_ = QRect();
+    path_.clear();
 }
 
 void TfrmNagelbrett::DrawBall() {
-    const QRect at = BallSquareRect(board_);
-    ComposeBall(BallBitmap, Snapshot(), at, sprite_);
-    CopySquare(BallBitmap, at);
+    NoteBall();
+    DrawSteps();
 }
 
 void TfrmNagelbrett::EraseBall() {
-    ComposeBackground(BallBitmap, Snapshot());
-    CopySquare(BallBitmap, BallSquareRect(board_));
+    NoteBall(true);
+    DrawSteps();
 }
 
 }  // namespace zenoval

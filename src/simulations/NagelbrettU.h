@@ -5,6 +5,8 @@
 // topic 102.
 #include <QImage>
 #include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "NagelbrettDraw.h"
 #include "NagelbrettModel.h"
@@ -17,6 +19,7 @@ namespace zenoval {
 
 class PaintBox;
 class Panel;
+class RandomSource;
 class RunController;
 class TfrmKennzahlenDlg;
 class TfrmNagelbrettDlg;
@@ -29,6 +32,9 @@ public:
 
     void SetStartValuesDialog(TfrmNagelbrettDlg* dialog);
     void SetKeyFiguresDialog(TfrmKennzahlenDlg* dialog);
+    // Where the runs take their numbers from (nullptr: the source of windows
+    // given none); seeded at each activation. The caller keeps ownership.
+    void SetRandom(RandomSource* source) { random_ = source; }
 
     void FormActivate() override;
     // Stores what the start-values dialog handed back and shows it: the board,
@@ -46,9 +52,10 @@ public:
     void StoppenClick();
     void KennzahlenClick();
 
-    // The ball at its place, composed over the board and copied to the picture.
+    // The ball at its place, composed over the board and copied to the
+    // picture now (a run draws its steps once per presented frame instead).
     void DrawBall();
-    // The ball's square back to the window's background.
+    // The ball's square back to the window's background, now.
     void EraseBall();
     // The board drawn anew: pins, snapshot, ball.
     void DrawBoard();
@@ -83,9 +90,17 @@ private:
     void RunEnded();
     void PrepareSprite();
     const QImage& Snapshot();
-    void CopySquare(const QImage& square, QRect at);
-    // The table repainted after a ball, the board with the ball at its start.
-    void RepaintAfterBall();
+    RandomSource& Numbers() const;
+    // What a run's steps changed, noted as they come: the ball composed at
+    // its place (or its square erased after it landed) ...
+    void NoteBall(bool erase = false);
+    // ... and a ball counted: the table, the ball's path and its start are
+    // drawn afresh with the next DrawSteps.
+    void NoteCount(std::int32_t counted);
+    // Draws what was noted since the last call into the kept picture, with
+    // one painter: the fresh area after the last count, then the squares of
+    // the ball's path since, in their order.
+    void DrawSteps();
 
     // Dialogs live as long as the program; shown over this window they become
     // its children, and are handed back before the window goes.
@@ -104,9 +119,16 @@ private:
     QImage imgK, imgS, imgK2, imgS2;
     BallSprite sprite_;
     qreal spriteRatio_ = 0;
+    RandomSource* random_ = nullptr;
     // The rectangle around where the ball's squares were copied since the
     // picture was last drawn from the state.
     QRect touched_;
+    // Noted by a run, not yet drawn: the area to draw afresh, the squares of
+    // the ball's path since the last count (true: the ball, false: erased),
+    // and the balls counted.
+    QRect fresh_;
+    std::vector<std::pair<QRect, bool>> path_;
+    std::int32_t counted_ = -1;
 };
 
 }  // namespace zenoval

@@ -59,7 +59,9 @@ float NormalDensity(std::int32_t n, float p, float x) {
     const float sigma = static_cast<float>(std::sqrt((1.0L - p) * mu));
     const long double z = (static_cast<long double>(x) - mu) / sigma;
     const float q = static_cast<float>(z * z);
-    const float e = static_cast<float>(std::exp(-0.5L * q));
+    // exp of a double: for every float q it rounds to the same float as the
+    // extended exp did (checked for all of them), at a fraction of the time.
+    const float e = static_cast<float>(std::exp(-0.5 * static_cast<double>(q)));
     const float c = static_cast<float>(1.0L / (std::sqrt(TwoPi) * sigma));
     return static_cast<float>(static_cast<long double>(c) * e);
 }

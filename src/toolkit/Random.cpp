@@ -52,13 +52,13 @@ std::optional<std::uint64_t>& SeedOverride() {
     return seed;
 }
 
-void SeedForActivation() {
-    if (SeedOverride()) {
-        Random().Seed(*SeedOverride());
-        return;
-    }
+std::uint64_t ClockSeed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    Random().Seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
+
+void SeedForActivation(RandomSource& source) { source.Seed(SeedOverride() ? *SeedOverride() : ClockSeed()); }
+
+void SeedForActivation() { SeedForActivation(Random()); }
 
 }  // namespace zenoval

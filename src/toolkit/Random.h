@@ -1,8 +1,10 @@
 #pragma once
-// Where the simulations take their random whole numbers from. A window seeds
-// the program's generator from the clock (or from a fixed seed given at
-// start) each time it is activated; a test hands in a seeded engine or a
-// scripted sequence instead.
+// Where the simulations take their random whole numbers from. A simulation
+// window is given its source (the program hands both windows its generator)
+// and seeds it from the clock, or from a fixed seed given at start, each time
+// it is activated; a test hands in a seeded engine or a scripted sequence
+// instead. Numbers that only decorate (the pointer of the wheel's dialog)
+// come from a source of their own, so they never shift a seeded run.
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -43,7 +45,7 @@ private:
     std::size_t drawn_ = 0;
 };
 
-// The program's generator, shared by the simulations. SetRandomSource
+// The source a simulation window uses when it was given none. SetRandomSource
 // replaces it (nullptr: back to the program's own engine); the caller keeps
 // ownership of what it hands in.
 RandomSource& Random();
@@ -52,7 +54,11 @@ void SetRandomSource(RandomSource* source);
 // A seed fixed for the whole run (the command line's --seed); without one
 // every activation seeds from the clock.
 std::optional<std::uint64_t>& SeedOverride();
-// Seeds the current source for a new activation: the fixed seed, or the clock.
+// Seeds a source for a new activation: the fixed seed, or the clock.
+void SeedForActivation(RandomSource& source);
+// The same for the source of windows given none.
 void SeedForActivation();
+// A seed from the clock.
+std::uint64_t ClockSeed();
 
 }  // namespace zenoval

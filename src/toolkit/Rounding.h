@@ -5,9 +5,13 @@
 
 namespace zenoval {
 
-// Nearest whole number, halves to the even neighbour (33.5 -> 34, 32.5 -> 32).
+// Nearest whole number, halves to the even neighbour (33.5 -> 34, 32.5 -> 32),
+// for values inside the range of int32. lrint rounds in the current rounding
+// mode, which the program never changes from "to nearest, halves to even";
+// unlike nearbyint it needs no saving and restoring of the x87 environment,
+// which made every point of a curve fifty times dearer.
 inline std::int32_t RoundHalfEven(long double x) {
-    return static_cast<std::int32_t>(std::nearbyint(x));
+    return static_cast<std::int32_t>(std::lrint(x));
 }
 
 // Towards zero.

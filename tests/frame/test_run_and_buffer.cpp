@@ -223,6 +223,34 @@ TEST_F(RunWindow, WithoutADelayTheScreenFollowsOncePerFrame) {
     EXPECT_EQ(std::count(log.presentedNow.begin(), log.presentedNow.end(), true), 0);
 }
 
+TEST_F(RunWindow, WithoutADelayEachFrameIsPresentedOnceWithTheEventLoopBetween) {
+    // The controller reads a clock of the test's own: every step takes 3 ms of it.
+    std::int64_t now = 0;
+    run->clock = [&] { return now; };
+    run->onStep = [&] { now += 3; };
+    // A zero timer counts the event loop's turns.
+    int turns = 0;
+    QTimer turning;
+    turning.setInterval(0);
+    QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+    turning.start();
+    std::vector<int> turnsAtPresent;
+    run->onShown = [&] { turnsAtPresent.push_back(turns); };
+    ScriptedRun::Log log;
+    ASSERT_TRUE(RunToEnd(*run, log, 120));
+    // Once per frame: after as many steps as fill a frame, and the last step.
+    const int frame = run->FrameInterval(), stepsPerFrame = (frame + 2) / 3;
+    std::vector<int> expected;
+    for (int step = stepsPerFrame; step < 120; step += stepsPerFrame) expected.push_back(step);
+    expected.push_back(120);
+    EXPECT_EQ(log.presentedAt, expected) << "frame " << frame << " ms";
+    EXPECT_EQ(std::count(log.presentedNow.begin(), log.presentedNow.end(), true), 0);
+    // Each presentation is followed by a turn of the event loop before the next.
+    ASSERT_EQ(turnsAtPresent.size(), expected.size());
+    for (std::size_t i = 1; i < turnsAtPresent.size(); ++i)
+        EXPECT_GT(turnsAtPresent[i], turnsAtPresent[i - 1]) << "presentation " << i;
+}
+
 TEST_F(RunWindow, CloseDuringARunWaitsForItsEnd) {
     window.show();
     run->Begin();

@@ -32,6 +32,8 @@ void ExpectDrawnAtScreenRatio(const QLabel* label, QSize size, const QString& re
 
 TEST(ScaledScreen, StartPictureIsDrawnAtTheScreensRatio) {
     TfrmStart start;
+    // The picture is drawn at its first paint.
+    start.findChild<QLabel*>(QStringLiteral("imgWahr"))->grab();
     ExpectDrawnAtScreenRatio(start.findChild<QLabel*>(QStringLiteral("imgWahr")), StartPictureSize,
                              QStringLiteral("start_picture"));
 }

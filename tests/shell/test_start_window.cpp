@@ -47,11 +47,18 @@ QStringList Captions(QMenuBar* bar) {
 
 }  // namespace
 
-TEST_F(StartWindow, WindowsAreCreatedOnceInTheirOrder) {
-    EXPECT_EQ(app.CreationOrder(),
-              (QStringList{"frmStart", "frmGluecksradDlg", "frmGluecksrad", "frmBinomial", "frmBinomialNormal",
-                           "frmNormalDlg", "frmNormal", "frmBinomialDlg", "frmNagelbrettDlg", "frmNagelbrett",
-                           "frmKennzahlenDlg"}));
+TEST_F(StartWindow, WindowsAreCreatedOnceWhenFirstAskedFor) {
+    // At start only the start window; each other window with the dialogs it
+    // works with when it is first asked for, and only once.
+    EXPECT_EQ(app.CreationOrder(), QStringList{"frmStart"});
+    EXPECT_FALSE(app.frmGluecksrad.Made());
+    TfrmNagelbrett* galton = app.frmNagelbrett.get();
+    EXPECT_EQ(app.CreationOrder(), (QStringList{"frmStart", "frmNagelbrett", "frmNagelbrettDlg", "frmKennzahlenDlg"}));
+    EXPECT_EQ(app.frmNagelbrett.get(), galton);
+    app.frmGluecksrad.get();
+    EXPECT_EQ(app.CreationOrder(), (QStringList{"frmStart", "frmNagelbrett", "frmNagelbrettDlg", "frmKennzahlenDlg",
+                                                "frmGluecksrad", "frmGluecksradDlg"}));
+    EXPECT_FALSE(app.frmNormal.Made());
     const std::tuple<ModuleWindow*, QString, QSize> windows[] = {
         {app.frmGluecksrad.get(), QStringLiteral("Glücksrad"), QSize(1016, 714)},
         {app.frmNagelbrett.get(), QStringLiteral("Nagelbrett"), QSize(1016, 722)},
@@ -91,6 +98,8 @@ TEST_F(StartWindow, LayoutMenuAndLabels) {
     auto* picture = w.findChild<QLabel*>(QStringLiteral("imgWahr"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->geometry(), QRect(125, 192, 752, 419));
+    EXPECT_TRUE(picture->pixmap().isNull());  // drawn at its first paint, not with the window
+    picture->grab();
     EXPECT_EQ(picture->pixmap().size(), QSize(752, 419));
 }
 

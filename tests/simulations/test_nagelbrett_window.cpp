@@ -132,6 +132,24 @@ TEST_F(GaltonWindow, RunMenuStatesCountsAndAnimation) {
     Open(2, 50, 20, true);
     int rowsSeen = 0;
     GaltonPoint previous{0, 0};
+    // The run's own clock: 2 ms more at each reading, so that a frame is
+    // presented every few moves of the ball.
+    std::int64_t clock = 0;
+    window.Run()->clock = [&] { return clock += 2; };
+    int framesChecked = 0;
+    window.Run()->onShown = [&] {
+        // In each frame the ball is where the run has left it, and its image
+        // of the frame before is gone.
+        const GaltonPoint now = BallCentre(window.Board());
+        if (now.y > 158) {
+            ++framesChecked;
+            EXPECT_TRUE(BallAt(now));
+            if (previous.y > 158 && previous.y < now.y) {
+                EXPECT_FALSE(BallAt(previous));
+            }
+        }
+        previous = now;
+    };
     window.Run()->onStep = [&] {
         if (rowsSeen++ == 0) {
             // During a run only "Schließen" and the pause item are shown.
@@ -142,19 +160,12 @@ TEST_F(GaltonWindow, RunMenuStatesCountsAndAnimation) {
             for (const char* hidden : {"Formular", "Startwerte", "Simulation", "Kennzahlen", "Erklaerung"})
                 EXPECT_FALSE(Visible(hidden)) << hidden;
         }
-        // After each row the ball is where the row left it, and its image of
-        // the row before is gone.
-        const GaltonPoint now = BallCentre(window.Board());
-        if (now.y > 158) {
-            EXPECT_TRUE(BallAt(now));
-            if (previous.y > 158 && previous.y < now.y) {
-                EXPECT_FALSE(BallAt(previous));
-            }
-        }
-        previous = now;
     };
     ASSERT_TRUE(testing_ui::RunSimulation(window));
+    window.Run()->clock = nullptr;
+    window.Run()->onShown = nullptr;
     EXPECT_EQ(rowsSeen, 20 * 2 + 20);  // events after every row and every ball
+    EXPECT_GE(framesChecked, 10);
     EXPECT_EQ(window.lblAktuell->text(), QStringLiteral("20"));
     const auto& counts = window.Board().RightCounts;
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 20);

@@ -2,6 +2,8 @@
 // key-figures dialog, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -447,8 +449,14 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
     UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0, 0, 0, 300}));  // 3 hits of 4
     Activate(Values(180, 4, QStringLiteral("100")));
     QImage chartMid, tableMid, chartFresh;
-    window.Run()->onStep = [&] {
-        if (window.Run()->CurrentRepetition() == 20) {
+    // The run's own clock: 4 ms per repetition, so that frames are presented during it.
+    std::int64_t now = 0;
+    window.Run()->clock = [&] { return now; };
+    window.Run()->onStep = [&] { now += 4; };
+    std::int32_t shownAt = 0;
+    window.Run()->onShown = [&] {
+        if (shownAt == 0 && window.Run()->CurrentRepetition() >= 20) {
+            shownAt = window.Run()->CurrentRepetition();
             window.pntGraf->repaint();  // an exposure
             window.pntTab->repaint();
             chartMid = Shown(window.pntGraf);
@@ -456,9 +464,13 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
         }
     };
     ASSERT_TRUE(testing_ui::RunSimulation(window));
+    window.Run()->clock = nullptr;
+    window.Run()->onShown = nullptr;
+    ASSERT_GE(shownAt, 20);
+    ASSERT_LT(shownAt, 100);
     const int x = BarCentre(4, 3);
-    // 20 repetitions of 3 hits: 520 * 20 / top above the base.
-    const int top = 550 - BarHeight(20, window.Run()->ChartMaximum());
+    // shownAt repetitions of 3 hits: 520 * shownAt / top above the base.
+    const int top = 550 - BarHeight(shownAt, window.Run()->ChartMaximum());
     EXPECT_EQ(chartMid.pixel(x, top), Rgb::Indigo.rgb());
     EXPECT_EQ(chartMid.pixel(x, top - 1), qRgb(255, 255, 255));
     // Row of k = 3 (row 4) still shows its count after the exposure.
@@ -476,6 +488,51 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
         PaintWheelChart(canvas, s, *window.Repetitions(), window.Run()->ChartMaximum(), window.ResultsPresent());
     }
     EXPECT_EQ(Shown(window.pntGraf), expected);
+}
+
+TEST_F(WheelWindow, EachPresentedFrameShowsEveryBarThatChanged) {
+    UseSource(std::make_unique<EngineRandom>(17));
+    Activate(Values(180, 10, QStringLiteral("300")));
+    // The run's own clock: 5 ms per repetition, a frame every few repetitions.
+    std::int64_t now = 0;
+    window.Run()->clock = [&] { return now; };
+    window.Run()->onStep = [&] { now += 5; };
+    int frames = 0, mismatches = 0;
+    window.Run()->onShown = [&] {
+        if (!window.Run()->Active() || window.Run()->CurrentRepetition() >= 300) return;
+        ++frames;
+        // The kept chart holds the bar of every count reached so far.
+        QImage fresh(WheelChartSize, QImage::Format_RGB32);
+        fresh.fill(Qt::white);
+        {
+            QPainter p(&fresh);
+            Canvas canvas(p, Qt::white);
+            PaintWheelChart(canvas, s, *window.Repetitions(), window.Run()->ChartMaximum(), true);
+        }
+        if (window.pntGraf->Picture().convertToFormat(QImage::Format_RGB32) != fresh) ++mismatches;
+    };
+    ASSERT_TRUE(testing_ui::RunSimulation(window));
+    window.Run()->clock = nullptr;
+    window.Run()->onShown = nullptr;
+    EXPECT_GE(frames, 50);
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(WheelWindow, ASeededRunDoesNotDependOnHowOftenTheDialogWasShown) {
+    SeedOverride() = 99;
+    // Each activation seeds the window's source again; the dialog's pointer
+    // draws from a source of its own.
+    auto countsAfter = [&](int moreShowings) {
+        Activate(Values(180, 10, QStringLiteral("100")));
+        for (int i = 0; i < moreShowings; ++i) Startwerte(Values(180, 10, QStringLiteral("100")));
+        EXPECT_TRUE(testing_ui::RunSimulation(window));
+        return std::vector<std::int32_t>(s.HitCounts.begin(), s.HitCounts.begin() + 11);
+    };
+    const std::vector<std::int32_t> once = countsAfter(0);
+    const std::vector<std::int32_t> thrice = countsAfter(2);
+    SeedOverride().reset();
+    EXPECT_EQ(once, thrice);
+    EXPECT_EQ(std::accumulate(once.begin(), once.end(), 0), 100);
 }
 
 TEST_F(WheelWindow, CloseDuringARunTakesEffectAtItsEnd) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "toolkit/GlobalU.h"
 #include "toolkit/KoordU.h"
 #include "toolkit/Rounding.h"
@@ -25,6 +28,35 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(32.5L), 32);
     EXPECT_EQ(RoundHalfEven(-335.0L), -335);
     EXPECT_EQ(RoundHalfEven(-2.5L), -2);
+    // The values nearbyint gave: halves, values just beside them, negatives
+    // and the ends of the range.
+    const std::pair<long double, std::int32_t> cases[] = {
+        {0.5L, 0},
+        {1.5L, 2},
+        {2.5L, 2},
+        {-0.5L, 0},
+        {-1.5L, -2},
+        {-3.5L, -4},
+        {0.49999999999999999L, 0},
+        {0.50000000000000001L, 1},
+        {-0.50000000000000001L, -1},
+        {1234567.5L, 1234568},
+        {1234568.5L, 1234568},
+        {-1234567.5L, -1234568},
+        {-1234568.5L, -1234568},
+        {16777216.5L, 16777216},
+        {1e9L + 0.5L, 1000000000},
+        {2147483646.5L, 2147483646},
+        {2147483647.4L, 2147483647},
+        {-2147483647.5L, -2147483648},
+        {-2147483648.4L, -2147483647 - 1},
+        {1e-30L, 0},
+        {-1e-30L, 0},
+    };
+    for (auto [x, rounded] : cases) {
+        EXPECT_EQ(RoundHalfEven(x), rounded) << static_cast<double>(x);
+        EXPECT_EQ(RoundHalfEven(x), static_cast<std::int32_t>(std::nearbyint(x))) << static_cast<double>(x);
+    }
     EXPECT_EQ(PointsToPixels(12), 16);
     EXPECT_EQ(PointsToPixels(9), 12);
     EXPECT_EQ(PointsToPixels(10), 13);
