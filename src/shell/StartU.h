@@ -3,6 +3,8 @@
 // window is opened modally.
 #include <QMainWindow>
 
+#include "toolkit/Language.h"
+
 namespace zenoval {
 
 class ModuleWindow;
@@ -36,6 +38,8 @@ public:
     void ErklaerungClick();
     // "Über Zenoval": name, version, purpose, licence and Qt version.
     void UeberClick();
+    // "Optionen → Sprache": remembers the language for the next start.
+    void SpracheClick(Language language);
 
     QAction* Action(const QString& name) const;
     int ActivationCount() const { return activations_; }
