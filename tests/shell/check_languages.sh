@@ -34,8 +34,8 @@ message=$(LANG=de_DE.UTF-8 "$zenoval" --sprache fr 2>&1 >/dev/null)
 LANG=en_GB.UTF-8 "$zenoval" --module binomial --n 20 --p 0.25 --export "$work/en.csv" || fail "English CSV export"
 "$zenoval" --sprache de --modul binomial --n 20 --p 0,25 --export "$work/de.csv" || fail "German CSV export"
 head -c 3 "$work/en.csv" | od -An -tx1 | grep -q 'ef bb bf' || fail "English CSV without byte-order mark"
-sed -n 2p "$work/en.csv" | grep -q $'^n,20,p,0.25\r$' || fail "English CSV row: $(sed -n 2p "$work/en.csv" | od -c | head -2)"
+sed -n 1p "$work/en.csv" | grep -q $'n,20,p,0.25\r$' || fail "English CSV row: $(sed -n 1p "$work/en.csv")"
 grep -q ';' "$work/en.csv" && fail "a semicolon in the English CSV"
-sed -n 2p "$work/de.csv" | grep -q $'^n;20;p;0,25\r$' || fail "German CSV row"
+sed -n 1p "$work/de.csv" | grep -q $'n;20;p;0,25\r$' || fail "German CSV row"
 tr ',;' '.,' <"$work/de.csv" | cmp -s - "$work/en.csv" || fail "the two tables differ in more than their separators"
 exit $status

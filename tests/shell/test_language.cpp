@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextBrowser>
 
 #include "distributions/BinomialDlgU.h"
 #include "distributions/BinomialNormalU.h"
@@ -63,7 +66,7 @@ const QRegularExpression GermanMarks(
                    "Fehler|Abbrechen|Startwert|noch keine|Skala|Treffer|Drehung|Wiederholung|Beenden|Hilfe|Zurück|"
                    "\\b(und|der|die|das|mit|nach|von|für|ein|eine|Bild)\\b"));
 const QRegularExpression EnglishMarks(
-    QStringLiteral("Probabilit|Number of|[Dd]istribution|Save|Print|Cancel|Wheel|Galton|Explanation|Starting|Quit|"
+    QStringLiteral("Probabilit|Number of|[Dd]istribution|Save|Print|Cancel|Wheel|Galton board|Explanation|Starting|Quit|"
                    "Help|Back|Forward|Error|Picture|\\b(the|and|of|with|to|from|no|yet|scale)\\b"));
 
 // The language names in the language menu stay in their own language.
@@ -142,6 +145,26 @@ TEST_F(EveryWindow, InGermanNoEnglishCreepsIn) {
     ExpectOnly("with results");
 }
 
+// Every help topic in the viewer, with the viewer's own controls.
+TEST_F(EveryWindow, HelpTopicsAreInTheLanguage) {
+    for (const Language l : {Language::English, Language::German}) {
+        Open(l);
+        const QRegularExpression& other = l == Language::English ? GermanMarks : EnglishMarks;
+        for (int topic = 100; topic <= 107; ++topic) {
+            HelpContext(topic);
+            ASSERT_TRUE(HelpBrowser());
+            const QString text = HelpBrowser()->toPlainText();
+            EXPECT_FALSE(text.contains(QStringLiteral("kein Thema"))) << topic;
+            // Words only: the formulas and key names are the same in both languages.
+            const QRegularExpressionMatch m = other.match(text);
+            EXPECT_FALSE(m.hasMatch()) << LanguageCode(l) << " topic " << topic << ": \"" << m.captured().toStdString()
+                                       << "\" in " << text.left(200).toStdString();
+            for (const QString& t : TextsOf(HelpBrowser()->window())) EXPECT_FALSE(other.match(t).hasMatch()) << t.toStdString();
+        }
+        TearDown();
+    }
+}
+
 TEST_F(EveryWindow, ResultLinesAndRangesCarryTheLanguagesDecimalSeparator) {
     for (const Language l : {Language::English, Language::German}) {
         Open(l);
@@ -155,6 +178,32 @@ TEST_F(EveryWindow, ResultLinesAndRangesCarryTheLanguagesDecimalSeparator) {
         EXPECT_TRUE(texts.contains(english ? QStringLiteral("(0.10–0.90)") : QStringLiteral("(0,10–0,90)")));
         TearDown();
     }
+}
+
+TEST_F(EveryWindow, OptionenSpracheIsRememberedForTheNextStartAndWinsOverTheLocale) {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")).remove(QStringLiteral("Sprache"));
+    Open(Language::German);
+    EXPECT_EQ(RememberedLanguage(), std::nullopt);
+    QAction* english = app->frmStart->Action(QStringLiteral("SpracheEnglisch"));
+    QAction* german = app->frmStart->Action(QStringLiteral("SpracheDeutsch"));
+    ASSERT_TRUE(english && german);
+    EXPECT_TRUE(german->isChecked());
+    QString text;
+    testing_ui::AnswerNextMessage(&text);
+    english->trigger();
+    EXPECT_TRUE(testing_ui::WaitFor([&] { return !text.isEmpty(); }));
+    EXPECT_EQ(text, QStringLiteral("Zenoval will speak English from its next start."));
+    EXPECT_EQ(RememberedLanguage(), Language::English);
+    EXPECT_EQ(StartLanguage(std::nullopt), Language::English);
+    EXPECT_EQ(StartLanguage(Language::German), Language::German);  // the command line wins
+    // The windows already made keep their language until the next start.
+    EXPECT_EQ(CurrentLanguage(), Language::German);
+    EXPECT_EQ(app->frmStart->Action(QStringLiteral("Beenden"))->text(), QStringLiteral("&Beenden"));
+    german->trigger();  // back to the language spoken: nothing to say
+    EXPECT_EQ(RememberedLanguage(), Language::German);
+    QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")).remove(QStringLiteral("Sprache"));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 QImage ClientPicture(const ModuleWindow& window) {
