@@ -1215,11 +1215,11 @@ Licence: GNU GPL version 3 or later
     </message>
     <message>
         <source>Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann ist H für große n annähernd normalverteilt mit den</source>
-        <translation>If H is a binomially distributed random variable with the parameters n and p, then for large n H is approximately normally distributed with the</translation>
+        <translation>If H is a binomially distributed random variable with parameters n and p, then for large n H is approximately</translation>
     </message>
     <message>
         <source>Parametern ~m und ~s.</source>
-        <translation>parameters ~m and ~s.</translation>
+        <translation>normally distributed with parameters ~m and ~s.</translation>
     </message>
     <message>
         <source>Standardnormalverteilung als Näherung der Binomialverteilung n = %1, p = %2; %3, %4</source>

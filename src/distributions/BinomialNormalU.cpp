@@ -42,7 +42,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
 
     grpWahr = MakeGroupBox(c, QStringLiteral("grpWahr"), QCoreApplication::translate("BinomialNormalU", " Wahrscheinlichkeit "), QRect(255, 60, 280, 80));
     scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), TransitionMinPercent, TransitionMaxPercent, 10, 50);
-    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,50"));
+    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = ") + FixedText(0.5L, 2));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(565, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));

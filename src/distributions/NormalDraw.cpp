@@ -304,18 +304,21 @@ void PaintNormalGraph(QPainter& painter, const NormalState& s, NormalGraphCache*
 }
 
 namespace {
-const QString HeadingLines[2] = {
-    QCoreApplication::translate("NormalDraw", "Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
+const char* const HeadingLines[2] = {
+    QT_TRANSLATE_NOOP("NormalDraw", "Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
                    "ist H für große n annähernd normalverteilt mit den"),
-    QCoreApplication::translate("NormalDraw", "Parametern ~m und ~s.")};
+    QT_TRANSLATE_NOOP("NormalDraw", "Parametern ~m und ~s.")};
 }  // namespace
 
 void PaintNormalHeading(Canvas& canvas) {
-    FontSymbolTextOut(canvas, HeadingLines[0], 10, 4, Navy, 12, true);
-    FontSymbolTextOut(canvas, HeadingLines[1], 10, 25, Navy, 12, true);
+    FontSymbolTextOut(canvas, QCoreApplication::translate("NormalDraw", HeadingLines[0]), 10, 4, Navy, 12, true);
+    FontSymbolTextOut(canvas, QCoreApplication::translate("NormalDraw", HeadingLines[1]), 10, 25, Navy, 12, true);
 }
 
-QString NormalHeadingText() { return FormulaPlainText(HeadingLines[0] + QLatin1Char(' ') + HeadingLines[1]); }
+QString NormalHeadingText() {
+    return FormulaPlainText(QCoreApplication::translate("NormalDraw", HeadingLines[0]) + QLatin1Char(' ') +
+                            QCoreApplication::translate("NormalDraw", HeadingLines[1]));
+}
 
 QString NormalMuText(const NormalState& s) { return QStringLiteral("~m = ") + Fixed(s.NormalMu, 0); }
 

@@ -40,7 +40,7 @@ TfrmNormal::TfrmNormal()
     grpWahr->setObjectName(QStringLiteral("grpWahr"));
     grpWahr->setGeometry(240, 60, 280, 80);
     scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), NormalMinPercent, NormalMaxPercent, 10, 50);
-    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,5"));
+    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = ") + FixedText(0.5L, 1));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));

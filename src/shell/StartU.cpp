@@ -124,6 +124,7 @@ TfrmStart::TfrmStart(QWidget* parent)
     // Optionen → Sprache: remembered for the next start, when every window is made in it.
     QMenu* options = menu->addMenu(tr("O&ptionen"));
     options->setObjectName(QStringLiteral("Optionen"));
+    options->menuAction()->setObjectName(QStringLiteral("Optionen"));
     QMenu* languages = options->addMenu(tr("&Sprache"));
     languages->setObjectName(QStringLiteral("Sprache"));
     auto* group = new QActionGroup(languages);

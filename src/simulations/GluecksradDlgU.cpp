@@ -75,7 +75,7 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     pntKreis->onPaint = [this](QPainter& p) { DrawWheelPicture(p, settings_.SectorAngle, pointerAngle_); };
 
     grpTreffer = MakeGroupBox(this, QStringLiteral("grpTreffer"), QCoreApplication::translate("GluecksradDlgU", " Treffer "), {330, 175, 154, 90});
-    pnlP = MakeLabel(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = 0,5"), {2, 21, 150, 67}, Qt::AlignCenter);
+    pnlP = MakeLabel(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = ") + FixedText(0.5L, 1), {2, 21, 150, 67}, Qt::AlignCenter);
 
     grpVerteilung = MakeGroupBox(this, QStringLiteral("grpVerteilung"), QCoreApplication::translate("GluecksradDlgU", " Verteilung "), {330, 275, 154, 70});
     chkVerteilung = new QCheckBox(QCoreApplication::translate("GluecksradDlgU", "ein/aus"), grpVerteilung);
