@@ -10,6 +10,7 @@
 #include "toolkit/GlobalU.h"
 #include "toolkit/KoordDraw.h"
 #include "toolkit/KoordU.h"
+#include "toolkit/Language.h"
 #include "toolkit/Probability.h"
 #include "toolkit/Rounding.h"
 
@@ -66,7 +67,7 @@ void DrawStartPicture(QPainter& painter) {
         c.MoveTo(60, y);
         c.LineTo(712, y);
         DrawCenteredText(c, false, 38, y, Qt::black, Qt::white, 9, true, TableFontName,
-                         QStringLiteral("0,%1").arg(j));
+                         QStringLiteral("0%1%2").arg(QChar(DecimalSeparator())).arg(j));
     }
     c.Pen().style = Canvas::PenStyle::Solid;
 

@@ -28,6 +28,7 @@
 #include "image_compare.h"
 #include "shell/App.h"
 #include "shell/ProgramLanguage.h"
+#include "shell/StartPaint.h"
 #include "shell/StartU.h"
 #include "simulations/GluecksradDlgU.h"
 #include "simulations/GluecksradU.h"
@@ -228,6 +229,13 @@ TEST_F(EveryWindow, EnglishPicturesOfTheBinomialWindowWithAResultAndOfASeededRun
     });
     binomial.WahrscheinlichkeitenClick();
     EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(binomial), "english_window_binomial_event", 0, 0));
+
+    // The start window's picture: titles, scales and the decimal point of its value scale.
+    EXPECT_TRUE(testing_images::MatchesReference(
+        testing_images::Drawn(QSize(1024, 760), [](QPainter& p) { PaintStartWindow(p, 1024, 760); }),
+        "english_start_window", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(
+        testing_images::Drawn(StartPictureSize, [](QPainter& p) { DrawStartPicture(p); }), "english_start_picture", 0, 0));
 
     TfrmNagelbrett& galton = *app->frmNagelbrett;
     testing_ui::OnNext<TfrmNagelbrettDlg>([](TfrmNagelbrettDlg* d) {
