@@ -33,7 +33,7 @@ endforeach()
 set(ZENOVAL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zenoval)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${ZENOVAL_DOC_DIR})
 find_program(GZIP_PROGRAM gzip REQUIRED)
-foreach(doc changelog zenoval.1)
+foreach(doc changelog zenoval.1 zenoval.en.1)
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${doc}.gz
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
                      COMMAND ${GZIP_PROGRAM} -9n -c ${PROJECT_SOURCE_DIR}/packaging/${doc}
@@ -42,9 +42,12 @@ foreach(doc changelog zenoval.1)
                      VERBATIM)
 endforeach()
 add_custom_target(zenoval_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-                                           ${PROJECT_BINARY_DIR}/packaging/zenoval.1.gz)
+                                           ${PROJECT_BINARY_DIR}/packaging/zenoval.1.gz
+                                           ${PROJECT_BINARY_DIR}/packaging/zenoval.en.1.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${ZENOVAL_DOC_DIR})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/zenoval.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The English manual page, for man -L en and English locales.
+install(FILES ${PROJECT_BINARY_DIR}/packaging/zenoval.en.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/en/man1 RENAME zenoval.1.gz)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenoval)

@@ -1,4 +1,5 @@
 #include "BinomialDlgU.h"
+#include <QCoreApplication>
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,8 +22,8 @@
 namespace zenoval {
 
 TfrmBinomialDlg::TfrmBinomialDlg()
-    : ProbabilityDialog(QStringLiteral("frmBinomialDlg"), {QStringLiteral("Untere Grenze"), QRect(10, 8, 111, 25),
-                                                           QStringLiteral("Obere Grenze"), QRect(144, 8, 103, 25)}) {
+    : ProbabilityDialog(QStringLiteral("frmBinomialDlg"), {QCoreApplication::translate("BinomialDlgU", "Untere Grenze"), QRect(10, 8, 111, 25),
+                                                           QCoreApplication::translate("BinomialDlgU", "Obere Grenze"), QRect(144, 8, 103, 25)}) {
     pnlMS = new Panel(this, QStringLiteral("pnlMS"), QRect(280, 216, 260, 40));
     pntMS = new PaintBox(pnlMS, QStringLiteral("pntMS"), QRect(0, 0, 260, 40));
     pntMS->onPaint = [this](Canvas& canvas) {
@@ -64,7 +65,7 @@ std::optional<BinomialState> TfrmBinomialDlg::Ask(QWidget* owner, const Binomial
 
 void TfrmBinomialDlg::FormActivate() {
     ReleaseCapsLock();
-    pnlN->setCaption(QStringLiteral("Anzahl: n = %1").arg(state_.BinomialN));
+    pnlN->setCaption(QCoreApplication::translate("BinomialDlgU", "Anzahl: n = %1").arg(state_.BinomialN));
     // Typing starts in the lower bound whenever it is shown.
     if (!edtU->isHidden() && !pnlGrenzen->isHidden()) edtU->setFocus(Qt::ActiveWindowFocusReason);
 }

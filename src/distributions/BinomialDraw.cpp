@@ -1,4 +1,5 @@
 #include "BinomialDraw.h"
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -52,7 +53,7 @@ void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width) {
     DrawCenteredText(canvas, false, x0 - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("0"));
     DrawCenteredText(canvas, false, x0 + width - 10, y0 + height + 30, Blue, Qt::white, 12, true, TableFontName,
-                     QStringLiteral("k–Skala"));
+                     QCoreApplication::translate("BinomialDraw", "k–Skala"));
 }
 
 void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
@@ -168,13 +169,13 @@ void PaintBinomialResult(Canvas& canvas, const BinomialState& s) {
 }
 
 QString BinomialSummary(const BinomialState& s) {
-    QString text = QStringLiteral("Binomialverteilung n = %1, p = %2; %3, %4")
+    QString text = QCoreApplication::translate("BinomialDraw", "Binomialverteilung n = %1, p = %2; %3, %4")
                        .arg(s.BinomialN)
                        .arg(FixedText(s.BinomialP, 2), FormulaPlainText(BinomialMuText(s)),
                             FormulaPlainText(BinomialSigmaText(s)));
-    if (s.CurveVisible) text += QStringLiteral("; mit Normalverteilungskurve");
+    if (s.CurveVisible) text += QCoreApplication::translate("BinomialDraw", "; mit Normalverteilungskurve");
     const QString result = BinomialResultText(s);
-    if (!result.isEmpty()) text += QStringLiteral("; markiert: ") + FormulaPlainText(result);
+    if (!result.isEmpty()) text += QCoreApplication::translate("BinomialDraw", "; markiert: %1").arg(FormulaPlainText(result));
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "BinomialNormalDraw.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,7 +136,7 @@ void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     Grid(canvas, g, 14, 0.02L);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QStringLiteral("k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QCoreApplication::translate("BinomialNormalDraw", "k–Skala"));
 }
 
 void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
@@ -204,8 +205,8 @@ void DrawMuFixedStill(Canvas& canvas, const TransitionFrame& f) {
     Grid(canvas, g, 13, 0.02L);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, QStringLiteral("k–Skala"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, QCoreApplication::translate("BinomialNormalDraw", "k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QCoreApplication::translate("BinomialNormalDraw", "z–Skala"));
 }
 }  // namespace
 
@@ -286,8 +287,8 @@ void DrawZScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     Grid(canvas, g, 10, 0.04L);
     Symbolic(canvas, QStringLiteral("~s·P(H=k)"), f.x0 + 10, f.y0, Qt::black);
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, Rgb::BarEven, QStringLiteral("k–Skala"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QStringLiteral("z–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, Rgb::BarEven, QCoreApplication::translate("BinomialNormalDraw", "k–Skala"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QCoreApplication::translate("BinomialNormalDraw", "z–Skala"));
 }
 
 void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
@@ -394,18 +395,18 @@ void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionVi
 TransitionHeadingLines TransitionHeading(TransitionView view) {
     switch (view) {
         case TransitionView::KScale:
-            return {QStringLiteral("Wahrscheinlichkeiten können in Histogrammen durch Flächeninhalte dargestellt "
+            return {QCoreApplication::translate("BinomialNormalDraw", "Wahrscheinlichkeiten können in Histogrammen durch Flächeninhalte dargestellt "
                                    "werden. Auf der Zahlengeraden werden Intervalle"),
-                    QStringLiteral("(Klassen) der Länge 1 gezeichnet, deren Mittelpunkte den ganzen Zahlen "
+                    QCoreApplication::translate("BinomialNormalDraw", "(Klassen) der Länge 1 gezeichnet, deren Mittelpunkte den ganzen Zahlen "
                                    "entsprechen.")};
         case TransitionView::MuFixed:
-            return {QStringLiteral("Um diese Histogramme besser miteinander vergleichen zu können, werden sie über "
+            return {QCoreApplication::translate("BinomialNormalDraw", "Um diese Histogramme besser miteinander vergleichen zu können, werden sie über "
                                    "eine neue gemeinsame z–Skala gezeichnet."),
-                    QStringLiteral("Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala.")};
+                    QCoreApplication::translate("BinomialNormalDraw", "Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala.")};
         case TransitionView::ZScale:
-            return {QStringLiteral("Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala. Der Punkt –1 der "
+            return {QCoreApplication::translate("BinomialNormalDraw", "Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala. Der Punkt –1 der "
                                    "z–Skala liegt über dem Punkt ~m–~s der k–Skala."),
-                    QStringLiteral("Der Punkt 1 der z–Skala liegt über dem Punkt ~m+~s der k–Skala.")};
+                    QCoreApplication::translate("BinomialNormalDraw", "Der Punkt 1 der z–Skala liegt über dem Punkt ~m+~s der k–Skala.")};
     }
     return {};
 }
@@ -419,9 +420,9 @@ void PaintTransitionHeading(Canvas& canvas, TransitionView view) {
 
 QString TransitionViewCaption(TransitionView view) {
     switch (view) {
-        case TransitionView::KScale: return QStringLiteral("Normal");
-        case TransitionView::MuFixed: return QStringLiteral("~m fixiert");
-        case TransitionView::ZScale: return QStringLiteral("~m und ~s fixiert");
+        case TransitionView::KScale: return QCoreApplication::translate("BinomialNormalDraw", "Normal");
+        case TransitionView::MuFixed: return QCoreApplication::translate("BinomialNormalDraw", "~m fixiert");
+        case TransitionView::ZScale: return QCoreApplication::translate("BinomialNormalDraw", "~m und ~s fixiert");
     }
     return {};
 }
@@ -450,15 +451,15 @@ void PaintTransitionSigma(Canvas& canvas, const TransitionState& s) {
 QString TransitionSummary(const TransitionState& s, TransitionView view) {
     QString scale;
     switch (view) {
-        case TransitionView::KScale: scale = QStringLiteral("über der k-Skala"); break;
-        case TransitionView::MuFixed: scale = QStringLiteral("über der z-Skala, μ fixiert"); break;
-        case TransitionView::ZScale: scale = QStringLiteral("über der z-Skala, μ und σ fixiert"); break;
+        case TransitionView::KScale: scale = QCoreApplication::translate("BinomialNormalDraw", "über der k-Skala"); break;
+        case TransitionView::MuFixed: scale = QCoreApplication::translate("BinomialNormalDraw", "über der z-Skala, μ fixiert"); break;
+        case TransitionView::ZScale: scale = QCoreApplication::translate("BinomialNormalDraw", "über der z-Skala, μ und σ fixiert"); break;
     }
-    QString text = QStringLiteral("Histogramm der Binomialverteilung n = %1, p = %2 %3; %4, %5")
+    QString text = QCoreApplication::translate("BinomialNormalDraw", "Histogramm der Binomialverteilung n = %1, p = %2 %3; %4, %5")
                        .arg(s.TransitionN)
                        .arg(FixedText(s.TransitionP, 2), scale, FormulaPlainText(TransitionMuText(s)),
                             FormulaPlainText(TransitionSigmaText(s)));
-    if (s.TransitionCurveVisible) text += QStringLiteral("; mit Normalverteilungskurve");
+    if (s.TransitionCurveVisible) text += QCoreApplication::translate("BinomialNormalDraw", "; mit Normalverteilungskurve");
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "BinomialNormalU.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <QAction>
@@ -24,7 +25,7 @@ QString PText(float p) { return QStringLiteral("p = ") + FixedText(p, 2); }
 }  // namespace
 
 TfrmBinomialNormal::TfrmBinomialNormal()
-    : ModuleWindow(QStringLiteral("frmBinomialNormal"), QStringLiteral("Von der Binomialverteilung zur Normalverteilung"),
+    : ModuleWindow(QStringLiteral("frmBinomialNormal"), QCoreApplication::translate("BinomialNormalU", "Von der Binomialverteilung zur Normalverteilung"),
                    {1016, 716}, HelpTopic::Uebergang, HelpTopic::Uebergang) {
     QWidget* c = Client();
 
@@ -34,13 +35,13 @@ TfrmBinomialNormal::TfrmBinomialNormal()
         PaintTransitionHeading(canvas, View());
     };
 
-    grpAnzahl = MakeGroupBox(c, QStringLiteral("grpAnzahl"), QStringLiteral(" Anzahl "), QRect(5, 60, 220, 80));
+    grpAnzahl = MakeGroupBox(c, QStringLiteral("grpAnzahl"), QCoreApplication::translate("BinomialNormalU", " Anzahl "), QRect(5, 60, 220, 80));
     scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), TransitionMinN, TransitionMaxN, 10, 50);
     lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 50"));
 
-    grpWahr = MakeGroupBox(c, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(255, 60, 280, 80));
+    grpWahr = MakeGroupBox(c, QStringLiteral("grpWahr"), QCoreApplication::translate("BinomialNormalU", " Wahrscheinlichkeit "), QRect(255, 60, 280, 80));
     scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), TransitionMinPercent, TransitionMaxPercent, 10, 50);
-    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,50"));
+    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = ") + FixedText(0.5L, 2));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(565, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
@@ -56,7 +57,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     };
 
     grpVerteilung =
-        MakeGroupBox(c, QStringLiteral("grpVerteilung"), QStringLiteral(" Verteilung "), QRect(830, 60, 180, 80));
+        MakeGroupBox(c, QStringLiteral("grpVerteilung"), QCoreApplication::translate("BinomialNormalU", " Verteilung "), QRect(830, 60, 180, 80));
     // The caption boxes lie under the radio buttons, which are created after them.
     for (int i = 0; i < 3; ++i) {
         const auto view = static_cast<TransitionView>(i + 1);
@@ -99,7 +100,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
 
     AddFormularMenu(QStringLiteral("Binomial-Normal"));
     AddTableItem();
-    verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
+    verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QCoreApplication::translate("BinomialNormalU", "&Verteilungskurve zeichnen"),
                   [this] { VerteilungskurveClick(); });
     AddErklaerungMenu();
 }
@@ -125,10 +126,10 @@ void TfrmBinomialNormal::FormActivate() {
     lblN->setText(QStringLiteral("n = 50"));
     scrP->setValue(50);
     lblP->setText(PText(s.TransitionP));
-    verteilungskurve_->setText(QStringLiteral("Verteilungskurve zeichnen"));
+    verteilungskurve_->setText(QCoreApplication::translate("BinomialNormalU", "Verteilungskurve zeichnen"));
     TransitionRefresh(s);
-    grpAnzahl->setTitle(QStringLiteral(" Anzahl (30–100) "));
-    grpWahr->setTitle(QStringLiteral(" Wahrscheinlichkeit (0,30–0,70) "));
+    grpAnzahl->setTitle(QCoreApplication::translate("BinomialNormalU", " Anzahl (30–100) "));
+    grpWahr->setTitle(QCoreApplication::translate("BinomialNormalU", " Wahrscheinlichkeit (0,30–0,70) "));
     pntUeberschrift->update();
     pntMy->update();
     pntSigma->update();
@@ -172,8 +173,8 @@ void TfrmBinomialNormal::VerteilungskurveClick() {
     TransitionState& s = state_;
     s.TransitionCurveVisible = !s.TransitionCurveVisible;
     verteilungskurve_
-        ->setText(s.TransitionCurveVisible ? QStringLiteral("Verteilungskurve löschen")
-                                           : QStringLiteral("Verteilungskurve zeichnen"));
+        ->setText(s.TransitionCurveVisible ? QCoreApplication::translate("BinomialNormalU", "Verteilungskurve löschen")
+                                           : QCoreApplication::translate("BinomialNormalU", "Verteilungskurve zeichnen"));
     pntGrafik->update();
 }
 

@@ -1,4 +1,5 @@
 #include "BinomialU.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <QAction>
@@ -19,7 +20,7 @@
 
 namespace zenoval {
 TfrmBinomial::TfrmBinomial()
-    : ModuleWindow(QStringLiteral("frmBinomial"), QStringLiteral("Binomialverteilung"), {1016, 714}, HelpTopic::Binomial, HelpTopic::Binomial) {
+    : ModuleWindow(QStringLiteral("frmBinomial"), QCoreApplication::translate("BinomialU", "Binomialverteilung"), {1016, 714}, HelpTopic::Binomial, HelpTopic::Binomial) {
     QWidget* c = Client();
 
     auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
@@ -29,17 +30,17 @@ TfrmBinomial::TfrmBinomial()
     lblOben->setWordWrap(true);
     lblOben->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
-    auto* grpAnzahl = new QGroupBox(QStringLiteral(" Anzahl "), c);
+    auto* grpAnzahl = new QGroupBox(QCoreApplication::translate("BinomialU", " Anzahl "), c);
     grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
     grpAnzahl->setGeometry(5, 60, 220, 80);
     scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), BinomialMinN, BinomialMaxN, 10, 40);
     lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 40"));
 
-    auto* grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Treffer "), c);
+    auto* grpWahr = new QGroupBox(QCoreApplication::translate("BinomialU", " Wahrscheinlichkeit für Treffer "), c);
     grpWahr->setObjectName(QStringLiteral("grpWahr"));
     grpWahr->setGeometry(240, 60, 280, 80);
     scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), BinomialMinPercent, BinomialMaxPercent, 10, 20);
-    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,5"));
+    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = ") + FixedText(0.5L, 1));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
@@ -54,7 +55,7 @@ TfrmBinomial::TfrmBinomial()
         PaintBinomialSigma(canvas, s);
     };
 
-    auto* grpWahrscheinlichkeit = new QGroupBox(QStringLiteral(" Wahrscheinlichkeiten  "), c);
+    auto* grpWahrscheinlichkeit = new QGroupBox(QCoreApplication::translate("BinomialU", " Wahrscheinlichkeiten  "), c);
     grpWahrscheinlichkeit->setObjectName(QStringLiteral("grpWahrscheinlichkeit"));
     grpWahrscheinlichkeit->setGeometry(750, 60, 260, 80);
     pntErg = new PaintBox(grpWahrscheinlichkeit, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
@@ -78,11 +79,11 @@ TfrmBinomial::TfrmBinomial()
     connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
 
-    AddFormularMenu(QStringLiteral("Binomialverteilung"));
+    AddFormularMenu(QCoreApplication::translate("BinomialU", "Binomialverteilung"));
     AddTableItem();
-    AddMenuAction(menuBar(), QStringLiteral("menWahr"), QStringLiteral("Wahrscheinlichkeiten"),
+    AddMenuAction(menuBar(), QStringLiteral("menWahr"), QCoreApplication::translate("BinomialU", "Wahrscheinlichkeiten"),
                   [this] { WahrscheinlichkeitenClick(); });
-    verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QStringLiteral("&Verteilungskurve zeichnen"),
+    verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QCoreApplication::translate("BinomialU", "&Verteilungskurve zeichnen"),
                   [this] { VerteilungskurveClick(); });
     AddErklaerungMenu();
 }
@@ -94,8 +95,7 @@ void TfrmBinomial::FormActivate() {
     s.BinomialResultValid = false;
     SetTextColour(lblOben, Rgb::Navy);
     lblOben->setFont(WindowFont(16, true));
-    lblOben->setText(QStringLiteral(
-        "Ein Zufallsexperiment wird n–mal unabhängig voneinander ausgeführt, wobei jeweils zwei Ausfälle "
+    lblOben->setText(QCoreApplication::translate("BinomialU", "Ein Zufallsexperiment wird n–mal unabhängig voneinander ausgeführt, wobei jeweils zwei Ausfälle "
         "möglich sind, Treffer oder Nichttreffer. Für einen Treffer beträgt die Wahrscheinlichkeit p."));
     s.BinomialN = 40;
     scrN->setValue(40);
@@ -103,7 +103,7 @@ void TfrmBinomial::FormActivate() {
     s.BinomialP = 0.5f;
     scrP->setValue(50);
     lblP->setText(QStringLiteral("p = ") + FixedText(s.BinomialP, 2));
-    verteilungskurve_->setText(QStringLiteral("Verteilungskurve zeichnen"));
+    verteilungskurve_->setText(QCoreApplication::translate("BinomialU", "Verteilungskurve zeichnen"));
     BinomialRefresh(s);
     RepaintAll();
 }
@@ -166,8 +166,8 @@ void TfrmBinomial::VerteilungskurveClick() {
     BinomialState& s = state_;
     s.CurveVisible = !s.CurveVisible;
     verteilungskurve_
-        ->setText(s.CurveVisible ? QStringLiteral("Verteilungskurve löschen")
-                                 : QStringLiteral("Verteilungskurve zeichnen"));
+        ->setText(s.CurveVisible ? QCoreApplication::translate("BinomialU", "Verteilungskurve löschen")
+                                 : QCoreApplication::translate("BinomialU", "Verteilungskurve zeichnen"));
     pntGrafik->update();
 }
 

@@ -1,4 +1,5 @@
 #include "NormalDlgU.h"
+#include <QCoreApplication>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +26,8 @@ PaintBox* PanelBox(Panel* panel, const QString& name) {
 }  // namespace
 
 TfrmNormalDlg::TfrmNormalDlg()
-    : ProbabilityDialog(QStringLiteral("frmNormalDlg"), {QStringLiteral("Linke Grenze"), QRect(8, 8, 113, 25),
-                                                         QStringLiteral("Rechte Grenze"), QRect(136, 8, 113, 25)}) {
+    : ProbabilityDialog(QStringLiteral("frmNormalDlg"), {QCoreApplication::translate("NormalDlgU", "Linke Grenze"), QRect(8, 8, 113, 25),
+                                                         QCoreApplication::translate("NormalDlgU", "Rechte Grenze"), QRect(136, 8, 113, 25)}) {
     pntAnzeige = PanelBox(pnlN, QStringLiteral("pntAnzeige"));
     pntAnzeige->onPaint = [this](Canvas& canvas) {
         PaintNormalDialogCount(canvas, state_);

@@ -1,4 +1,5 @@
 #include "NormalDraw.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -58,9 +59,9 @@ void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackgro
     DrawCenteredText(canvas, false, L - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("0"));
     DrawCenteredText(canvas, false, L + W - 10, axisY + 10, Maroon, Qt::white, 12, true, TableFontName,
-                     QStringLiteral("z–Skala"));
+                     QCoreApplication::translate("NormalDraw", "z–Skala"));
     DrawCenteredText(canvas, false, L + W - 10, axisY + 30, Qt::black, Qt::white, 12, true, TableFontName,
-                     QStringLiteral("k–Skala"));
+                     QCoreApplication::translate("NormalDraw", "k–Skala"));
     static const char* const marks[7] = {"~m – 3·~s", "~m – 2·~s", "~m – ~s", "~m", "~m + ~s", "~m + 2·~s",
                                          "~m + 3·~s"};
     static const int less[7] = {25, 25, 20, 3, 20, 25, 25};
@@ -300,18 +301,21 @@ void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache) {
 }
 
 namespace {
-const QString HeadingLines[2] = {
-    QStringLiteral("Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
+const char* const HeadingLines[2] = {
+    QT_TRANSLATE_NOOP("NormalDraw", "Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann "
                    "ist H für große n annähernd normalverteilt mit den"),
-    QStringLiteral("Parametern ~m und ~s.")};
+    QT_TRANSLATE_NOOP("NormalDraw", "Parametern ~m und ~s.")};
 }  // namespace
 
 void PaintNormalHeading(Canvas& canvas) {
-    FontSymbolTextOut(canvas, HeadingLines[0], 10, 4, Navy, 12, true);
-    FontSymbolTextOut(canvas, HeadingLines[1], 10, 25, Navy, 12, true);
+    FontSymbolTextOut(canvas, QCoreApplication::translate("NormalDraw", HeadingLines[0]), 10, 4, Navy, 12, true);
+    FontSymbolTextOut(canvas, QCoreApplication::translate("NormalDraw", HeadingLines[1]), 10, 25, Navy, 12, true);
 }
 
-QString NormalHeadingText() { return FormulaPlainText(HeadingLines[0] + QLatin1Char(' ') + HeadingLines[1]); }
+QString NormalHeadingText() {
+    return FormulaPlainText(QCoreApplication::translate("NormalDraw", HeadingLines[0]) + QLatin1Char(' ') +
+                            QCoreApplication::translate("NormalDraw", HeadingLines[1]));
+}
 
 QString NormalMuText(const NormalState& s) { return QStringLiteral("~m = ") + Fixed(s.NormalMu, 0); }
 
@@ -422,17 +426,17 @@ void PaintNormalDialogBounds(Canvas& canvas, int choice, const NormalState& s) {
 }
 
 QString NormalSummary(const NormalState& s) {
-    QString text = QStringLiteral("Standardnormalverteilung als Näherung der Binomialverteilung n = %1, p = %2; %3, %4")
+    QString text = QCoreApplication::translate("NormalDraw", "Standardnormalverteilung als Näherung der Binomialverteilung n = %1, p = %2; %3, %4")
                        .arg(s.NormalN)
                        .arg(Fixed(s.NormalP, 2), FormulaPlainText(NormalMuText(s)),
                             FormulaPlainText(NormalSigmaText(s)));
     const QString result = NormalResultText(s);
     if (!result.isEmpty()) {
-        text += QStringLiteral("; schraffiert: ") + FormulaPlainText(result);
+        text += QCoreApplication::translate("NormalDraw", "; schraffiert: %1").arg(FormulaPlainText(result));
         const ProbabilityEvent& e = EventOf(s.NormalChoice);
         const QString z1 = FormulaPlainText(NormalZText(s.NormalZ1)), z2 = FormulaPlainText(NormalZText(s.NormalZ2));
         if (e.shape == EventShape::Between)
-            text += QStringLiteral(", z von %1 bis %2").arg(z1, z2);
+            text += QCoreApplication::translate("NormalDraw", ", z von %1 bis %2").arg(z1, z2);
         else
             text += QStringLiteral(", z %1 %2").arg(e.shape == EventShape::AtMost ? QStringLiteral("bis")
                                                                                    : QStringLiteral("ab"),

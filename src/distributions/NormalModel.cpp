@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "toolkit/Format.h"
+#include "toolkit/Language.h"
 #include "toolkit/Probability.h"
 #include "toolkit/Rounding.h"
 
@@ -95,7 +96,8 @@ CsvTable NormalCsvTable(const NormalState& s) {
         if (!text.empty() && text.front() == '-') text.replace(0, 1, "–");
         return text;
     };
-    t.rows.push_back({"Ereignis", "Grenze 1", "Grenze 2", "z1", "z2", "Wahrscheinlichkeit"});
+    t.rows.push_back({Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Ereignis")), Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Grenze 1")),
+                      Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Grenze 2")), "z1", "z2", Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Wahrscheinlichkeit"))});
     t.rows.push_back({EventPlainText(e, boundText(s.NormalLower, e.sigmaLower), boundText(s.NormalUpper, e.sigmaUpper)),
                       bound(s.NormalLower, e.sigmaLower), two ? bound(s.NormalUpper, e.sigmaUpper) : CsvCell(),
                       s.NormalZ1, two ? CsvCell(s.NormalZ2) : CsvCell(), static_cast<float>(NormalEventValue(s))});

@@ -1,4 +1,5 @@
 #include "NormalU.h"
+#include <QCoreApplication>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +19,7 @@
 namespace zenoval {
 
 TfrmNormal::TfrmNormal()
-    : ModuleWindow(QStringLiteral("frmNormal"), QStringLiteral("Normalverteilung"), {1016, 714}, HelpTopic::Normal,
+    : ModuleWindow(QStringLiteral("frmNormal"), QCoreApplication::translate("NormalU", "Normalverteilung"), {1016, 714}, HelpTopic::Normal,
                    HelpTopic::Normal) {
     QWidget* c = Client();
 
@@ -28,17 +29,17 @@ TfrmNormal::TfrmNormal()
         PaintNormalHeading(canvas);
     };
 
-    grpAnzahl = new QGroupBox(QStringLiteral(" Anzahl "), c);
+    grpAnzahl = new QGroupBox(QCoreApplication::translate("NormalU", " Anzahl "), c);
     grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
     grpAnzahl->setGeometry(5, 60, 220, 80);
     scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), NormalMinN, NormalMaxN, 100, 500);
     lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 500"));
 
-    grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit "), c);
+    grpWahr = new QGroupBox(QCoreApplication::translate("NormalU", " Wahrscheinlichkeit "), c);
     grpWahr->setObjectName(QStringLiteral("grpWahr"));
     grpWahr->setGeometry(240, 60, 280, 80);
     scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), NormalMinPercent, NormalMaxPercent, 10, 50);
-    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = 0,5"));
+    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = ") + FixedText(0.5L, 1));
 
     auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
     pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
@@ -53,7 +54,7 @@ TfrmNormal::TfrmNormal()
         PaintNormalSigma(canvas, s);
     };
 
-    grpErg = new QGroupBox(QStringLiteral(" Wahrscheinlichkeiten  "), c);
+    grpErg = new QGroupBox(QCoreApplication::translate("NormalU", " Wahrscheinlichkeiten  "), c);
     grpErg->setObjectName(QStringLiteral("grpErg"));
     grpErg->setGeometry(750, 60, 260, 80);
     pntErg = new PaintBox(grpErg, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
@@ -75,9 +76,9 @@ TfrmNormal::TfrmNormal()
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
 
-    AddFormularMenu(QStringLiteral("Normalverteilung"));
+    AddFormularMenu(QCoreApplication::translate("NormalU", "Normalverteilung"));
     AddTableItem();
-    AddMenuAction(menuBar(), QStringLiteral("Wahrscheinlichkeiten"), QStringLiteral("&Wahrscheinlichkeiten"),
+    AddMenuAction(menuBar(), QStringLiteral("Wahrscheinlichkeiten"), QCoreApplication::translate("NormalU", "&Wahrscheinlichkeiten"),
                   [this] { WahrscheinlichkeitenClick(); });
     AddErklaerungMenu();
 }
@@ -89,8 +90,8 @@ void TfrmNormal::FormActivate() {
     s.NormalN = scrN->value();
     s.NormalP = static_cast<float>(scrP->value() / 100.0L);
     NormalRecomputeMuSigma(s);
-    grpAnzahl->setTitle(QStringLiteral(" Anzahl (10–1000) "));
-    grpWahr->setTitle(QStringLiteral(" Wahrscheinlichkeit (0,10–0,90) "));
+    grpAnzahl->setTitle(QCoreApplication::translate("NormalU", " Anzahl (10–1000) "));
+    grpWahr->setTitle(QCoreApplication::translate("NormalU", " Wahrscheinlichkeit (0,10–0,90) "));
     pntMy->update();
     pntSigma->update();
     pntErg->update();

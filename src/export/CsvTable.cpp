@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "toolkit/Language.h"
+
 namespace zenoval {
 namespace {
 
@@ -23,7 +25,7 @@ std::string Shortest(T v) {
         if (r.ec == std::errc()) s.assign(buffer, r.ptr);
     }
     for (char& c : s)
-        if (c == '.') c = ',';
+        if (c == '.') c = DecimalSeparator();
     return s;
 }
 
@@ -46,13 +48,15 @@ std::string CsvCell::Text() const {
 
 std::string CsvText(const CsvTable& table) {
     std::string out = "\xEF\xBB\xBF";
+    // German: ";" between the cells and the decimal comma; English: "," and the decimal point.
+    const char separator = DecimalSeparator() == ',' ? ';' : ',';
     std::size_t width = 0;
     for (const CsvRow& row : table.rows) width = std::max(width, row.size());
     for (const CsvRow& row : table.rows) {
         for (std::size_t i = 0; i < width; ++i) {
-            if (i) out += ';';
+            if (i) out += separator;
             const std::string cell = i < row.size() ? row[i].Text() : std::string();
-            if (cell.find_first_of(";\"\r\n") == std::string::npos) {
+            if (cell.find_first_of(std::string(1, separator) + "\"\r\n") == std::string::npos) {
                 out += cell;
             } else {
                 out += '"';

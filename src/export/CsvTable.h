@@ -10,8 +10,9 @@
 namespace zenoval {
 
 // A number at the full precision of the type it is stored in (the shortest text
-// that reads back as the same value of that type), with a decimal comma and
-// never in exponent form: 0.1f -> "0,1", 0.36 -> "0,36". A value that is not a
+// that reads back as the same value of that type), with the language's decimal
+// separator and never in exponent form: 0.1f -> "0,1" (English "0.1"), 0.36 ->
+// "0,36". A value that is not a
 // number or infinite gives an empty text.
 std::string CsvNumber(float v);
 std::string CsvNumber(double v);
@@ -50,8 +51,9 @@ struct CsvTable {
     std::vector<CsvRow> rows;  // the first row is the header
 };
 
-// The file's text: the byte-order mark, then the rows with ";" between the
-// cells and CR LF after each; a cell with ";", a quote or a line break is quoted.
+// The file's text: the byte-order mark, then the rows with ";" (English ",")
+// between the cells and CR LF after each; a cell with that separator, a quote
+// or a line break is quoted (RFC 4180).
 // A shorter row is filled up with empty cells, so every line has as many cells.
 std::string CsvText(const CsvTable& table);
 

@@ -1,4 +1,5 @@
 #include "ExportRules.h"
+#include "toolkit/Language.h"
 
 #include <cerrno>
 #include <cstring>
@@ -41,28 +42,28 @@ std::string FileErrorReason(int error) {
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-            return "Auf dem Datenträger ist nicht genug Platz frei.";
+            return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Auf dem Datenträger ist nicht genug Platz frei."));
         case EACCES:
-        case EPERM: return "Die Schreibberechtigung fehlt.";
-        case EROFS: return "Der Datenträger ist schreibgeschützt.";
-        case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+        case EPERM: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Die Schreibberechtigung fehlt."));
+        case EROFS: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Der Datenträger ist schreibgeschützt."));
+        case ENAMETOOLONG: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Der Dateiname ist zu lang."));
         case ENOENT:
-        case ENOTDIR: return "Der Ordner existiert nicht.";
-        case ELOOP: return "Die symbolischen Verknüpfungen im Pfad verweisen im Kreis aufeinander.";
-        case ENXIO: return "Die Datei ist eine Pipe oder ein Gerät, das gerade niemand liest.";
-        case EISDIR: return "Das Ziel ist ein Ordner.";
+        case ENOTDIR: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Der Ordner existiert nicht."));
+        case ELOOP: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Die symbolischen Verknüpfungen im Pfad verweisen im Kreis aufeinander."));
+        case ENXIO: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Die Datei ist eine Pipe oder ein Gerät, das gerade niemand liest."));
+        case EISDIR: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Das Ziel ist ein Ordner."));
         case EBUSY:
-        case ETXTBSY: return "Die Datei wird gerade von einem anderen Programm benutzt.";
-        case EFBIG: return "Die Datei wäre zu groß für den Datenträger.";
-        case EIO: return "Beim Zugriff auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.";
+        case ETXTBSY: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Die Datei wird gerade von einem anderen Programm benutzt."));
+        case EFBIG: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Die Datei wäre zu groß für den Datenträger."));
+        case EIO: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Beim Zugriff auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten."));
         case EMFILE:
-        case ENFILE: return "Es sind zu viele Dateien gleichzeitig geöffnet.";
-        case ENOMEM: return "Der Arbeitsspeicher reicht nicht aus.";
+        case ENFILE: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Es sind zu viele Dateien gleichzeitig geöffnet."));
+        case ENOMEM: return Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Der Arbeitsspeicher reicht nicht aus."));
         default: {
             // Any other cause by the name the system gives it, never its English text.
             const char* name = ::strerrorname_np(error);
-            return std::string("Das Betriebssystem meldet einen unerwarteten Fehler (Systemfehler ") +
-                   (name ? name : std::to_string(error)) + ").";
+            return Filled(Tr("ExportRules", QT_TRANSLATE_NOOP("ExportRules", "Das Betriebssystem meldet einen unerwarteten Fehler (Systemfehler %1).")),
+                          {name ? std::string(name) : std::to_string(error)});
         }
     }
 }

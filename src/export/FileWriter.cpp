@@ -1,4 +1,5 @@
 #include "FileWriter.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +108,7 @@ int WriteInPlace(const std::string& target, const QByteArray& bytes) {
 bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* error) {
     auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n%2")
+            *error = QCoreApplication::translate("FileWriter", "Die Datei „%1“ konnte nicht geschrieben werden.\n%2")
                          .arg(QDir::toNativeSeparators(path), why);
         return false;
     };
@@ -119,7 +120,7 @@ bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* error
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
-        if (error) *error = QStringLiteral("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
+        if (error) *error = QCoreApplication::translate("FileWriter", "„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
         return false;
     }
     if (!exists && errno != ENOENT) return failErrno(errno);

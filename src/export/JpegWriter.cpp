@@ -1,4 +1,5 @@
 #include "JpegWriter.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -35,9 +36,9 @@ struct ErrorManager {
 // the others by libjpeg's number.
 QString EncodeFailure(const jpeg_error_mgr& err) {
     if (err.msg_code == JERR_IMAGE_TOO_BIG)
-        return QStringLiteral("Das Bild ist für eine JPEG-Datei zu groß (höchstens %1 Pixel je Seite).")
+        return QCoreApplication::translate("JpegWriter", "Das Bild ist für eine JPEG-Datei zu groß (höchstens %1 Pixel je Seite).")
             .arg(JPEG_MAX_DIMENSION);
-    return QStringLiteral("Die JPEG-Bibliothek meldet einen unerwarteten Fehler (JPEG-Fehler %1).").arg(err.msg_code);
+    return QCoreApplication::translate("JpegWriter", "Die JPEG-Bibliothek meldet einen unerwarteten Fehler (JPEG-Fehler %1).").arg(err.msg_code);
 }
 
 void Silent(j_common_ptr, int) {}
@@ -122,14 +123,14 @@ bool Encode(const QImage& rgb, int dpi, std::vector<JOCTET>* bytes, QString* err
 
 bool WriteJpeg(const QImage& image, const QString& path, QString* error, int dpi) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        if (error) *error = QStringLiteral("Das Bild ist leer.");
+        if (error) *error = QCoreApplication::translate("JpegWriter", "Das Bild ist leer.");
         return false;
     }
     std::vector<JOCTET> bytes;
     QString encodeError;
     if (!Encode(image.convertToFormat(QImage::Format_RGB32), dpi, &bytes, &encodeError)) {
         if (error)
-            *error = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n%2")
+            *error = QCoreApplication::translate("JpegWriter", "Die Datei „%1“ konnte nicht geschrieben werden.\n%2")
                          .arg(QDir::toNativeSeparators(path), encodeError);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "PictureExport.h"
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QBuffer>
@@ -35,7 +36,7 @@ namespace {
 void AddPreview(QFileDialog& dialog) {
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (!grid) return;
-    auto* preview = new QLabel(QStringLiteral("Vorschau"), &dialog);
+    auto* preview = new QLabel(QCoreApplication::translate("PictureExport", "Vorschau"), &dialog);
     preview->setObjectName(QStringLiteral("Vorschau"));
     preview->setFixedSize(220, 165);
     preview->setAlignment(Qt::AlignCenter);
@@ -46,7 +47,7 @@ void AddPreview(QFileDialog& dialog) {
         const QSize size = reader.size();
         if (!reader.canRead() || size.isEmpty() || size.width() > 20000 || size.height() > 20000) {
             preview->setPixmap(QPixmap());
-            preview->setText(QStringLiteral("Vorschau"));
+            preview->setText(QCoreApplication::translate("PictureExport", "Vorschau"));
             return;
         }
         reader.setScaledSize(size.scaled(preview->size() - QSize(6, 6), Qt::KeepAspectRatio));
@@ -90,7 +91,7 @@ struct WaitCursor {
 };
 
 void ReportError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("PictureExport", "Fehler"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -201,7 +202,7 @@ void PictureExporter::ZwischenablageClick() {
 void PictureExporter::DateiClick() {
     const QImage picture = ScreenPicture();
     const std::optional<QString> chosen =
-        Dialogs()->SaveFileName(window_, CurrentPictureFolder(), fileName_, JpegFilter);
+        Dialogs()->SaveFileName(window_, CurrentPictureFolder(), fileName_, QCoreApplication::translate("PictureExport", JpegFilter));
     if (!chosen) return;
     const QFileInfo info(*chosen);
     const QString folder = info.absolutePath();
@@ -270,15 +271,15 @@ bool PictureExporter::WriteForm(FormFile kind, const QString& path, QString* err
         case FormFile::Jpeg: return WriteJpeg(FormPicture(), path, error, DensityDpi(1.0));
         case FormFile::Pdf:
             bytes = FormPdf();
-            failure = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
+            failure = QCoreApplication::translate("PictureExport", "Das PDF-Dokument konnte nicht erzeugt werden.");
             break;
         case FormFile::Svg:
             bytes = FormSvg();
-            failure = QStringLiteral("Die SVG-Grafik konnte nicht erzeugt werden.");
+            failure = QCoreApplication::translate("PictureExport", "Die SVG-Grafik konnte nicht erzeugt werden.");
             break;
         case FormFile::Png:
             bytes = FormPng();
-            failure = QStringLiteral("Die PNG-Grafik konnte nicht erzeugt werden.");
+            failure = QCoreApplication::translate("PictureExport", "Die PNG-Grafik konnte nicht erzeugt werden.");
             break;
     }
     if (bytes.isEmpty()) {
@@ -294,22 +295,22 @@ bool PictureExporter::WriteTable(const CsvTable& table, const QString& path, QSt
 }
 
 void PictureExporter::PdfClick() {
-    SaveFile(&pdfName_, PdfFilter, ".pdf",
+    SaveFile(&pdfName_, QCoreApplication::translate("PictureExport", PdfFilter), ".pdf",
              [this](const QString& target, QString* error) { return WriteForm(FormFile::Pdf, target, error); });
 }
 
 void PictureExporter::SvgClick() {
-    SaveFile(&svgName_, SvgFilter, ".svg",
+    SaveFile(&svgName_, QCoreApplication::translate("PictureExport", SvgFilter), ".svg",
              [this](const QString& target, QString* error) { return WriteForm(FormFile::Svg, target, error); });
 }
 
 void PictureExporter::PngClick() {
-    SaveFile(&pngName_, PngFilter, ".png",
+    SaveFile(&pngName_, QCoreApplication::translate("PictureExport", PngFilter), ".png",
              [this](const QString& target, QString* error) { return WriteForm(FormFile::Png, target, error); });
 }
 
 void PictureExporter::CsvClick(const CsvTable& table) {
-    SaveFile(&csvName_, CsvFilter, ".csv",
+    SaveFile(&csvName_, QCoreApplication::translate("PictureExport", CsvFilter), ".csv",
              [this, &table](const QString& target, QString* error) { return WriteTable(table, target, error); });
 }
 
@@ -317,13 +318,13 @@ bool PictureExporter::PrintOn(QPrinter& printer, QString* error) const {
     const QImage picture = FormPicture();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        if (error) *error = QStringLiteral("Der Drucker konnte nicht angesprochen werden.");
+        if (error) *error = QCoreApplication::translate("PictureExport", "Der Drucker konnte nicht angesprochen werden.");
         return false;
     }
     const PrintSize size = PrintTargetSize(picture.width(), picture.height(), printer.width(), printer.height());
     painter.drawImage(QRect(0, 0, size.width, size.height), picture);
     if (!painter.end()) {
-        if (error) *error = QStringLiteral("Der Druck konnte nicht abgeschlossen werden.");
+        if (error) *error = QCoreApplication::translate("PictureExport", "Der Druck konnte nicht abgeschlossen werden.");
         return false;
     }
     return true;

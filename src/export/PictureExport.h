@@ -29,11 +29,11 @@ void SetExportDialogs(ExportDialogs* dialogs);
 // The folder the next save dialog of any window starts in.
 QString& CurrentPictureFolder();
 
-inline const QString JpegFilter = QStringLiteral("JPEG-Grafikdatei (*.jpg)");
-inline const QString PdfFilter = QStringLiteral("PDF-Dokument (*.pdf)");
-inline const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
-inline const QString PngFilter = QStringLiteral("PNG-Grafikdatei (*.png)");
-inline const QString CsvFilter = QStringLiteral("CSV-Tabelle (*.csv)");
+inline const char* const JpegFilter = QT_TRANSLATE_NOOP("PictureExport", "JPEG-Grafikdatei (*.jpg)");
+inline const char* const PdfFilter = QT_TRANSLATE_NOOP("PictureExport", "PDF-Dokument (*.pdf)");
+inline const char* const SvgFilter = QT_TRANSLATE_NOOP("PictureExport", "SVG-Grafik (*.svg)");
+inline const char* const PngFilter = QT_TRANSLATE_NOOP("PictureExport", "PNG-Grafikdatei (*.png)");
+inline const char* const CsvFilter = QT_TRANSLATE_NOOP("PictureExport", "CSV-Tabelle (*.csv)");
 
 // The density of a picture of a screen at a device pixel ratio: 96 dpi
 // times the ratio (so it prints at the size it had on the screen), and that

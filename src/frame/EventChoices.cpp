@@ -1,4 +1,5 @@
 #include "EventChoices.h"
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ int EventChoices::Selected() const {
 
 EventChoices BuildEventChoices(QWidget* dialog, std::function<void(int choice)> onChoice) {
     EventChoices c;
-    c.grpWahr = new QGroupBox(QStringLiteral(" Wahrscheinlichkeiten "), dialog);
+    c.grpWahr = new QGroupBox(QCoreApplication::translate("EventChoices", " Wahrscheinlichkeiten "), dialog);
     c.grpWahr->setObjectName(QStringLiteral("grpWahr"));
     c.grpWahr->setGeometry(6, 8, 260, 390);
     const QColor face = dialog->palette().color(QPalette::Button);

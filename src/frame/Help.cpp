@@ -1,4 +1,5 @@
 #include "Help.h"
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QFile>
@@ -63,21 +64,21 @@ class HelpViewer : public QWidget {
 public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
         setObjectName(QStringLiteral("HelpViewer"));
-        setWindowTitle(QStringLiteral("Zenoval – Hilfe"));
+        setWindowTitle(QCoreApplication::translate("Help", "Zenoval – Hilfe"));
         setAttribute(Qt::WA_QuitOnClose, false);
         browser_ = new HelpText(this, [this](int context) { Load(context); });
         browser_->setObjectName(QStringLiteral("HelpText"));
-        browser_->setAccessibleName(QStringLiteral("Hilfetext"));
+        browser_->setAccessibleName(QCoreApplication::translate("Help", "Hilfetext"));
         browser_->setOpenLinks(false);
         connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
             bool ok = false;
             const int ctx = url.toString().remove(QStringLiteral(".html")).toInt(&ok);
             if (ok) browser_->Follow(ctx);
         });
-        back_ = MakeNavigationButton(QStringLiteral("HelpBack"), QStringLiteral("◀ &Zurück"),
-                                     QStringLiteral("Zurück (Alt+Links)"), [this] { browser_->backward(); });
-        forward_ = MakeNavigationButton(QStringLiteral("HelpForward"), QStringLiteral("&Vor ▶"),
-                                        QStringLiteral("Vor (Alt+Rechts)"), [this] { browser_->forward(); });
+        back_ = MakeNavigationButton(QStringLiteral("HelpBack"), QCoreApplication::translate("Help", "◀ &Zurück"),
+                                     QCoreApplication::translate("Help", "Zurück (Alt+Links)"), [this] { browser_->backward(); });
+        forward_ = MakeNavigationButton(QStringLiteral("HelpForward"), QCoreApplication::translate("Help", "&Vor ▶"),
+                                        QCoreApplication::translate("Help", "Vor (Alt+Rechts)"), [this] { browser_->forward(); });
         browser_->onMoved = [this] {
             back_->setEnabled(browser_->CanGoBack());
             forward_->setEnabled(browser_->CanGoForward());
@@ -118,11 +119,13 @@ protected:
 
 private:
     void Load(int context) {
-        QFile file(QStringLiteral(":/help/%1.html").arg(context));
+        // The topics in the program's language where it has them, else the German ones.
+        QFile file(QCoreApplication::translate("Help", ":/help/%1.html", "the topic files of this language").arg(context));
+        if (!file.exists()) file.setFileName(QStringLiteral(":/help/%1.html").arg(context));
         if (file.open(QIODevice::ReadOnly)) {
             browser_->setHtml(QString::fromUtf8(file.readAll()));
         } else {
-            browser_->setHtml(QStringLiteral("<h2>Hilfe</h2><p>Zum Hilfekontext %1 gibt es kein Thema.</p>")
+            browser_->setHtml(QCoreApplication::translate("Help", "<h2>Hilfe</h2><p>Zum Hilfekontext %1 gibt es kein Thema.</p>")
                                   .arg(context));
         }
         context_ = context;

@@ -1,4 +1,5 @@
 #include "ModuleWindow.h"
+#include <QCoreApplication>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -112,7 +113,7 @@ ModuleWindow::ModuleWindow(const QString& objectName, const QString& caption, QS
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menuBar()->setNativeMenuBar(false);
     menuBar()->setFont(QApplication::font());  // menus keep the desktop's menu font
-    schliessen_ = AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QStringLiteral("Schließen"),
+    schliessen_ = AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QCoreApplication::translate("ModuleWindow", "Schließen"),
                                 [this] { menSchliessenClick(); });
     schliessen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 }
@@ -145,19 +146,19 @@ QMenu* ModuleWindow::AddSubMenu(QWidget* menu, const QString& name, const QStrin
 
 void ModuleWindow::AddFormularMenu(const QString& defaultFileName, const QString& speichernCaption) {
     exporter_ = std::make_unique<PictureExporter>(this, client_, defaultFileName);
-    QMenu* formular = AddSubMenu(menuBar(), QStringLiteral("Formular"), QStringLiteral("&Formular"));
-    QMenu* speichern = AddSubMenu(formular, QStringLiteral("Speichern"), speichernCaption);
+    QMenu* formular = AddSubMenu(menuBar(), QStringLiteral("Formular"), QCoreApplication::translate("ModuleWindow", "&Formular"));
+    QMenu* speichern = AddSubMenu(formular, QStringLiteral("Speichern"), speichernCaption.isEmpty() ? QCoreApplication::translate("ModuleWindow", "S&peichern") : speichernCaption);
     speichern_ = speichern->menuAction();
-    AddMenuAction(speichern, QStringLiteral("Zwischenablage"), QStringLiteral("&Zwischenablage"),
+    AddMenuAction(speichern, QStringLiteral("Zwischenablage"), QCoreApplication::translate("ModuleWindow", "&Zwischenablage"),
                   [this] { ZwischenablageClick(); })
         ->setShortcut(QKeySequence::Copy);
-    AddMenuAction(speichern, QStringLiteral("Datei"), QStringLiteral("&JPG-Datei"), [this] { DateiClick(); })
+    AddMenuAction(speichern, QStringLiteral("Datei"), QCoreApplication::translate("ModuleWindow", "&JPG-Datei"), [this] { DateiClick(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddMenuAction(speichern, QStringLiteral("PdfDatei"), QStringLiteral("P&DF-Datei"), [this] { PdfDateiClick(); })
+    AddMenuAction(speichern, QStringLiteral("PdfDatei"), QCoreApplication::translate("ModuleWindow", "P&DF-Datei"), [this] { PdfDateiClick(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    AddMenuAction(speichern, QStringLiteral("SvgDatei"), QStringLiteral("&SVG-Datei"), [this] { SvgDateiClick(); });
-    AddMenuAction(speichern, QStringLiteral("PngDatei"), QStringLiteral("&PNG-Datei"), [this] { PngDateiClick(); });
-    drucken_ = AddMenuAction(formular, QStringLiteral("Drucken"), QStringLiteral("&Drucken"), [this] { DruckenClick(); });
+    AddMenuAction(speichern, QStringLiteral("SvgDatei"), QCoreApplication::translate("ModuleWindow", "&SVG-Datei"), [this] { SvgDateiClick(); });
+    AddMenuAction(speichern, QStringLiteral("PngDatei"), QCoreApplication::translate("ModuleWindow", "&PNG-Datei"), [this] { PngDateiClick(); });
+    drucken_ = AddMenuAction(formular, QStringLiteral("Drucken"), QCoreApplication::translate("ModuleWindow", "&Drucken"), [this] { DruckenClick(); });
     drucken_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
@@ -171,13 +172,13 @@ void ModuleWindow::AddTableItem() {
     QAction* drucken = drucken_;
     if (!speichern || !drucken) return;
     QAction* csv =
-        AddMenuAction(speichern, QStringLiteral("CsvDatei"), QStringLiteral("&Tabelle (CSV)"), [this] { CsvDateiClick(); });
+        AddMenuAction(speichern, QStringLiteral("CsvDatei"), QCoreApplication::translate("ModuleWindow", "&Tabelle (CSV)"), [this] { CsvDateiClick(); });
     csv->setEnabled(drucken->isEnabled());
     connect(drucken, &QAction::enabledChanged, csv, &QAction::setEnabled);
 }
 
 void ModuleWindow::AddErklaerungMenu() {
-    AddMenuAction(menuBar(), QStringLiteral("Erklaerung"), QStringLiteral("&Erklärung (F1)"),
+    AddMenuAction(menuBar(), QStringLiteral("Erklaerung"), QCoreApplication::translate("ModuleWindow", "&Erklärung (F1)"),
                   [this] { ErklaerungClick(); });
 }
 

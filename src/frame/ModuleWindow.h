@@ -79,7 +79,7 @@ protected:
     QMenu* AddSubMenu(QWidget* menu, const QString& name, const QString& caption);
     // "&Formular" with the export commands, saving under defaultFileName.
     void AddFormularMenu(const QString& defaultFileName,
-                         const QString& speichernCaption = QStringLiteral("S&peichern"));
+                         const QString& speichernCaption = QString());
     // "&Tabelle (CSV)" after the PDF item, for a window with a CsvExport; it
     // is enabled whenever "Drucken" is.
     void AddTableItem();

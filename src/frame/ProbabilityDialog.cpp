@@ -1,4 +1,5 @@
 #include "ProbabilityDialog.h"
+#include <QCoreApplication>
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,7 +11,7 @@
 namespace zenoval {
 
 ProbabilityDialog::ProbabilityDialog(const QString& objectName, const BoundCaptions& captions)
-    : ModalDialog(objectName, QStringLiteral("Berechnung von Wahrscheinlichkeiten"), {547, 403}) {
+    : ModalDialog(objectName, QCoreApplication::translate("ProbabilityDialog", "Berechnung von Wahrscheinlichkeiten"), {547, 403}) {
     choices_ = BuildEventChoices(this, [this](int i) { ChoiceClicked(i); });
     R = choices_.R;
     pntR = choices_.pntR;
@@ -24,7 +25,7 @@ ProbabilityDialog::ProbabilityDialog(const QString& objectName, const BoundCapti
     edtU = bounds.edtU;
     edtO = bounds.edtO;
 
-    btnAbbrechen = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
+    btnAbbrechen = MakeButton(QStyle::SP_DialogCancelButton, QCoreApplication::translate("ProbabilityDialog", "Abbrechen"));
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     btnAbbrechen->setGeometry(280, 362, 120, 35);
     btnAbbrechen->setAutoDefault(false);
@@ -42,7 +43,7 @@ void ProbabilityDialog::FinishControls(std::initializer_list<QWidget*> noFocus) 
 }
 
 void ProbabilityDialog::ShowError(const QString& message, QLineEdit* field) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ProbabilityDialog", "Fehler"), message, QMessageBox::Ok, this);
     box.exec();
     field->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "RunController.h"
+#include <QCoreApplication>
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +27,8 @@ RunController::~RunController() {
     if (Active()) qApp->removeEventFilter(this);
 }
 
-QString RunController::PauseCaption() { return QStringLiteral("Berechnung anhalten (Abbruch mit ESC)"); }
-QString RunController::ResumeCaption() { return QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"); }
+QString RunController::PauseCaption() { return QCoreApplication::translate("RunController", "Berechnung anhalten (Abbruch mit ESC)"); }
+QString RunController::ResumeCaption() { return QCoreApplication::translate("RunController", "Berechnung fortsetzen (Abbruch mit ESC)"); }
 
 void RunController::Start(std::unique_ptr<SimulationRun> run) {
     if (Active() || !run) return;

@@ -1,4 +1,5 @@
 #include "Widgets.h"
+#include <QCoreApplication>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -39,7 +40,7 @@ void DrawnPicture::paintEvent(QPaintEvent* event) {
 }
 
 QString ResultDescription(const QString& resultMarkup) {
-    return resultMarkup.isEmpty() ? QStringLiteral("noch keine Wahrscheinlichkeit berechnet")
+    return resultMarkup.isEmpty() ? QCoreApplication::translate("Widgets", "noch keine Wahrscheinlichkeit berechnet")
                                   : FormulaPlainText(resultMarkup);
 }
 

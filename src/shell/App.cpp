@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "frame/Help.h"
+#include "toolkit/Language.h"
 #include "StartU.h"
 #include "distributions/BinomialDlgU.h"
 #include "distributions/BinomialNormalU.h"
@@ -114,9 +115,9 @@ Zenoval::Zenoval()
       }),
       frmKennzahlenDlg([] { return Create<TfrmKennzahlenDlg>(); }) {
     InitZenovalResources();
-    // Qt's own dialogs (file, print, message boxes) speak German too.
+    // Qt's own dialogs (file, print, message boxes) speak the program's language too.
     translator_ = std::make_unique<QTranslator>();
-    if (translator_->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator_->load(QLocale(QString::fromLatin1(LanguageCode(CurrentLanguage()))), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator_.get());
     Created().clear();

@@ -10,6 +10,7 @@
 
 #include "distributions/BinomialModel.h"
 #include "toolkit/Format.h"
+#include "toolkit/Language.h"
 #include "distributions/BinomialNormalModel.h"
 #include "distributions/NormalModel.h"
 #include "simulations/WheelRules.h"
@@ -24,6 +25,11 @@
 namespace zenoval {
 namespace {
 
+// A message of the command line in the program's language, its %1 ... filled.
+std::string T(const char* id, std::initializer_list<std::string_view> args = {}) {
+    return Filled(Tr("CommandLine", id), args);
+}
+
 constexpr std::array<std::pair<const char*, StartModule>, 5> Modules{{
     {"gluecksrad", StartModule::Gluecksrad},
     {"nagelbrett", StartModule::Nagelbrett},
@@ -31,6 +37,47 @@ constexpr std::array<std::pair<const char*, StartModule>, 5> Modules{{
     {"uebergang", StartModule::Uebergang},
     {"normal", StartModule::Normal},
 }};
+
+// The English words of the options and module names, accepted in either
+// language; the parser reads the German word they stand for.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> EnglishOptions{{
+    {"--module", "--modul"},
+    {"--event", "--ereignis"},
+    {"--curve", "--kurve"},
+    {"--view", "--ansicht"},
+    {"--angle", "--winkel"},
+    {"--spins", "--drehungen"},
+    {"--repetitions", "--wiederholungen"},
+    {"--rows", "--reihen"},
+    {"--coefficients", "--koeffizienten"},
+    {"--language", "--sprache"},
+}};
+constexpr std::array<std::pair<const char*, StartModule>, 3> EnglishModules{{
+    {"wheel", StartModule::Gluecksrad},
+    {"galton", StartModule::Nagelbrett},
+    {"transition", StartModule::Uebergang},
+}};
+
+std::string GermanWord(const std::string& word) {
+    for (auto& [english, german] : EnglishOptions)
+        if (word == english) return std::string(german);
+    return word;
+}
+
+// An option's word as a message in the program's language names it.
+std::string Shown(std::string_view word) {
+    if (CurrentLanguage() == Language::English)
+        for (auto& [english, german] : EnglishOptions)
+            if (word == german) return std::string(english);
+    return std::string(word);
+}
+
+std::string ShownModule(StartModule module) {
+    if (CurrentLanguage() == Language::English)
+        for (auto& [name, m] : EnglishModules)
+            if (m == module) return name;
+    return ModuleName(module);
+}
 
 constexpr unsigned Bit(StartModule m) { return 1u << static_cast<unsigned>(m); }
 constexpr unsigned Wheel_ = Bit(StartModule::Gluecksrad), Galton_ = Bit(StartModule::Nagelbrett),
@@ -45,7 +92,7 @@ struct OptionRule {
     unsigned modules;
     const char* missing;
 };
-constexpr std::array<OptionRule, 23> Options{{
+constexpr std::array<OptionRule, 24> Options{{
     {"-h", false, 0, nullptr},
     {"--help", false, 0, nullptr},
     {"-V", false, 0, nullptr},
@@ -53,22 +100,23 @@ constexpr std::array<OptionRule, 23> Options{{
     {"--version", false, 0, nullptr},
     {"--quit-after-first-paint", false, 0, nullptr},
     {"--measure-runs", false, 0, nullptr},
-    {"--seed", true, 0, "die Zahl"},
-    {"--modul", true, 0, "der Name des Moduls"},
-    {"--zoom", true, 0, "der Faktor"},
-    {"--export", true, 0, "der Dateiname"},
-    {"--n", true, Binom_ | Norm_ | Trans_, "die Zahl"},
-    {"--p", true, Binom_ | Norm_ | Trans_ | Galton_, "die Wahrscheinlichkeit"},
-    {"--ereignis", true, Binom_ | Norm_, "die Nummer des Ereignisses"},
-    {"--k1", true, Binom_ | Norm_, "die Grenze"},
-    {"--k2", true, Binom_ | Norm_, "die Grenze"},
+    {"--seed", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
+    {"--modul", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Name des Moduls")},
+    {"--zoom", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Faktor")},
+    {"--export", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
+    {"--n", true, Binom_ | Norm_ | Trans_, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
+    {"--p", true, Binom_ | Norm_ | Trans_ | Galton_, QT_TRANSLATE_NOOP("CommandLine", "die Wahrscheinlichkeit")},
+    {"--ereignis", true, Binom_ | Norm_, QT_TRANSLATE_NOOP("CommandLine", "die Nummer des Ereignisses")},
+    {"--k1", true, Binom_ | Norm_, QT_TRANSLATE_NOOP("CommandLine", "die Grenze")},
+    {"--k2", true, Binom_ | Norm_, QT_TRANSLATE_NOOP("CommandLine", "die Grenze")},
     {"--kurve", false, Binom_ | Trans_ | Wheel_, nullptr},
-    {"--ansicht", true, Trans_, "die Nummer der Ansicht"},
-    {"--winkel", true, Wheel_, "der Winkel"},
-    {"--drehungen", true, Wheel_, "die Zahl"},
-    {"--wiederholungen", true, Wheel_ | Galton_, "die Zahl"},
-    {"--reihen", true, Galton_, "die Zahl"},
+    {"--ansicht", true, Trans_, QT_TRANSLATE_NOOP("CommandLine", "die Nummer der Ansicht")},
+    {"--winkel", true, Wheel_, QT_TRANSLATE_NOOP("CommandLine", "der Winkel")},
+    {"--drehungen", true, Wheel_, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
+    {"--wiederholungen", true, Wheel_ | Galton_, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
+    {"--reihen", true, Galton_, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
     {"--koeffizienten", false, Galton_, nullptr},
+    {"--sprache", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Sprache")},
 }};
 
 const OptionRule* FindOption(const std::string& word) {
@@ -81,7 +129,7 @@ const OptionRule* FindOption(const std::string& word) {
 CommandLine Fail(const std::string& problem) {
     CommandLine c;
     c.action = CommandLine::Action::Error;
-    c.error = "zenoval: " + problem + " (Hilfe: zenoval --help)";
+    c.error = T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"), {problem});
     return c;
 }
 
@@ -98,6 +146,8 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
 
 std::optional<StartModule> ParseModule(const std::string& text) {
     for (auto& [name, module] : Modules)
+        if (text == name) return module;
+    for (auto& [name, module] : EnglishModules)
         if (text == name) return module;
     return std::nullopt;
 }
@@ -133,7 +183,7 @@ std::optional<std::int32_t> ParseHundredths(const std::string& text) {
 
 std::string HundredthsText(std::int32_t v) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d,%02d", v / 100, v % 100);
+    std::snprintf(buffer, sizeof buffer, "%d%c%02d", v / 100, DecimalSeparator(), v % 100);
     return buffer;
 }
 
@@ -150,12 +200,12 @@ std::optional<std::int32_t> WholeIn(const Words& w, const char* word, std::int32
     const std::string& text = w.at(word);
     const std::optional<std::int32_t> v = ParseWholeNumber(text);
     if (!v) {
-        error = std::string(word) + ": " + Q(text) + " ist keine gültige ganze Zahl.";
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine gültige ganze Zahl."), {Shown(word), Q(text)});
         return std::nullopt;
     }
     if (*v < from || *v > to) {
-        error = std::string(word) + ": " + Q(text) + " liegt nicht im erlaubten Bereich von " + std::to_string(from) +
-                " bis " + std::to_string(to) + ".";
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 liegt nicht im erlaubten Bereich von %3 bis %4."),
+                  {Shown(word), Q(text), std::to_string(from), std::to_string(to)});
         return std::nullopt;
     }
     return v;
@@ -165,8 +215,8 @@ std::optional<std::int32_t> PercentIn(const Words& w, std::int32_t from, std::in
     const std::string& text = w.at("--p");
     const std::optional<std::int32_t> v = ParseHundredths(text);
     if (!v || *v < from || *v > to) {
-        error = "--p: " + Q(text) + " ist keine Wahrscheinlichkeit von " + HundredthsText(from) + " bis " +
-                HundredthsText(to) + " in Schritten von 0,01 (Dezimalkomma oder -punkt).";
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "--p: %1 ist keine Wahrscheinlichkeit von %2 bis %3 in Schritten von 0,01 (Dezimalkomma oder -punkt)."),
+                  {Q(text), HundredthsText(from), HundredthsText(to)});
         return std::nullopt;
     }
     return v;
@@ -176,8 +226,8 @@ std::optional<std::int32_t> RepetitionsOf(const Words& w, std::string& error) {
     const std::string& text = w.at("--wiederholungen");
     const RepetitionsCheckResult r = CheckRepetitions(text);
     if (r.result != RepetitionsCheck::Passed) {
-        error = "--wiederholungen: " + RepetitionsCheckMessage(r.result, EscapedForTerminal(text)) + " (" +
-                std::to_string(MinRepetitions) + " bis " + std::to_string(MaxRepetitions) + ")";
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "--wiederholungen: %1 (%2 bis %3)"),
+                  {RepetitionsCheckMessage(r.result, EscapedForTerminal(text)), std::to_string(MinRepetitions), std::to_string(MaxRepetitions)});
         return std::nullopt;
     }
     return r.stored;
@@ -190,7 +240,7 @@ std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32
     if (!w.has("--ereignis")) {
         for (const char* bound : {"--k1", "--k2"})
             if (w.has(bound)) {
-                error = std::string("Die Option „") + bound + "“ gilt nur zusammen mit --ereignis 1, 2 oder 3.";
+                error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --ereignis 1, 2 oder 3."), {bound});
                 return std::nullopt;
             }
         return std::optional<ExportEvent>();
@@ -202,20 +252,20 @@ std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32
     if (!e.entered) {
         for (const char* bound : {"--k1", "--k2"})
             if (w.has(bound)) {
-                error = std::string("Die Option „") + bound + "“ passt nicht zu --ereignis " +
-                        std::to_string(*choice) + ": dessen Grenzen folgen aus μ und σ.";
+                error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ passt nicht zu --ereignis %2: dessen Grenzen folgen aus μ und σ."),
+                          {bound, std::to_string(*choice)});
                 return std::nullopt;
             }
         return std::optional<ExportEvent>(result);
     }
     if (!w.has("--k1")) {
-        error = "Für --ereignis " + std::to_string(*choice) + " fehlt die Option --k1.";
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "Für --ereignis %1 fehlt die Option --k1."), {std::to_string(*choice)});
         return std::nullopt;
     }
     if (e.upperField != w.has("--k2")) {
-        error = e.upperField ? "Für --ereignis " + std::to_string(*choice) + " fehlt die Option --k2."
-                             : "Die Option „--k2“ passt nicht zu --ereignis " + std::to_string(*choice) +
-                                   ": es hat nur eine Grenze.";
+        error = e.upperField ? T(QT_TRANSLATE_NOOP("CommandLine", "Für --ereignis %1 fehlt die Option --k2."), {std::to_string(*choice)})
+                             : T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--k2“ passt nicht zu --ereignis %1: es hat nur eine Grenze."),
+                                 {std::to_string(*choice)});
         return std::nullopt;
     }
     const std::string lowerText = w.at("--k1");
@@ -225,9 +275,9 @@ std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32
     if (b != BoundError::None) {
         const bool upper = IsUpperError(b);
         const std::string& text = upper ? upperText : lowerText;
-        error = std::string(upper ? "--k2: " : "--k1: ") +
-                BoundErrorMessage(b, EscapedForTerminal(text)) + " (0 bis " +
-                std::to_string(n) + (e.shape == EventShape::Between ? ", k2 über k1" : "") + ")";
+        error = T(e.shape == EventShape::Between ? QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3, k2 über k1)")
+                                                : QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3)"),
+                  {upper ? "--k2" : "--k1", BoundErrorMessage(b, EscapedForTerminal(text)), std::to_string(n)});
         return std::nullopt;
     }
     if (!e.upperField) result.upper = 0;
@@ -294,8 +344,8 @@ std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::str
             if (!repetitions) return std::nullopt;
             s.angle = *angle, s.spins = *spins, s.repetitions = *repetitions, s.curve = w.has("--kurve");
             if (s.curve && !DistributionAllowed(s.spins, s.angle)) {
-                error = "--kurve: Die Normalverteilungskurve gibt es erst, wenn n·p und n·(1 − p) über 5 liegen "
-                        "(hier n = " + std::to_string(s.spins) + ", Winkel " + std::to_string(s.angle) + "°).";
+                error = T(QT_TRANSLATE_NOOP("CommandLine", "--kurve: Die Normalverteilungskurve gibt es erst, wenn n·p und n·(1 − p) über 5 liegen (hier n = %1, Winkel %2°)."),
+                          {std::to_string(s.spins), std::to_string(s.angle)});
                 return std::nullopt;
             }
             return s;
@@ -332,7 +382,7 @@ std::optional<ExportFormat> FormatOf(const std::string& path) {
 }
 
 std::optional<ZoomRequest> ParseZoom(const std::string& text) {
-    if (text == "passend") return ZoomRequest{true, 1.0};
+    if (text == "passend" || text == "fit") return ZoomRequest{true, 1.0};
     const std::optional<Decimal> d = ParseDecimal(text);
     if (!d || d->whole.size() > 1) return std::nullopt;
     const std::string plain = (d->whole.empty() ? "0" : d->whole) + "." + (d->fraction.empty() ? "0" : d->fraction);
@@ -343,6 +393,24 @@ std::optional<ZoomRequest> ParseZoom(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args) {
+    std::optional<Language> chosen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        std::string value;
+        if (word == "--sprache" || word == "--language") {
+            if (i + 1 < args.size()) value = args[i + 1];
+        } else if (word.rfind("--sprache=", 0) == 0 || word.rfind("--language=", 0) == 0) {
+            value = word.substr(word.find('=') + 1);
+        } else {
+            continue;
+        }
+        Language language = Language::German;
+        if ((value == "de" || value == "en") && LanguageOfCode(value, language)) chosen = language;
+    }
+    return chosen;
+}
 
 const char* ModuleName(StartModule module) {
     for (auto& [name, m] : Modules)
@@ -363,21 +431,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 word.resize(eq);
             }
         }
+        word = GermanWord(word);
         const OptionRule* option = FindOption(word);
         if (!option) {
-            if (!word.empty() && word[0] == '-') return Fail("Unbekannte Option " + Q(word) + ".");
-            return Fail("Unerwartetes Argument " + Q(word) + ".");
+            if (!word.empty() && word[0] == '-') return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option %1."), {Q(word)}));
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument %1."), {Q(word)}));
         }
         const std::string name(option->word);
-        if (w.has(name.c_str()) && option->takesValue) return Fail("Die Option „" + name + "“ ist mehrfach angegeben.");
+        if (w.has(name.c_str()) && option->takesValue) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ ist mehrfach angegeben."), {Shown(name)}));
         if (!option->takesValue) {
-            if (value) return Fail("Die Option „" + name + "“ nimmt keinen Wert.");
+            if (value) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ nimmt keinen Wert."), {Shown(name)}));
             w.values[name] = "";
             continue;
         }
         // A following option word is no value: "--n --p 0,5" lacks n.
         if (!value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
-        if (!value) return Fail("Der Option „" + name + "“ fehlt " + option->missing + ".");
+        if (!value) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „%1“ fehlt %2."), {Shown(name), T(option->missing)}));
         w.values[name] = *value;
     }
 
@@ -390,24 +459,31 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         c.action = CommandLine::Action::Version;
         return c;
     }
+    if (w.has("--sprache")) {
+        Language language = Language::German;
+        const std::string& code = w.at("--sprache");
+        if ((code != "de" && code != "en") || !LanguageOfCode(code, language))
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist keine Sprache für --sprache (de oder en)."), {Q(code)}));
+        c.language = language;
+    }
     c.quitAfterFirstPaint = w.has("--quit-after-first-paint");
     c.measureRuns = w.has("--measure-runs");
     if (c.measureRuns && c.quitAfterFirstPaint)
-        return Fail("Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.");
+        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.")));
     if (w.has("--seed")) {
         c.seed = ParseSeed(w.at("--seed"));
         if (!c.seed)
-            return Fail(Q(w.at("--seed")) + " ist kein Startwert für --seed (ganze Zahl von 0 bis 18446744073709551615).");
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Startwert für --seed (ganze Zahl von 0 bis 18446744073709551615)."), {Q(w.at("--seed"))}));
     }
     if (w.has("--modul")) {
         c.module = ParseModule(w.at("--modul"));
         if (!c.module)
-            return Fail(Q(w.at("--modul")) +
-                        " ist kein Modul für --modul (gluecksrad, nagelbrett, binomial, uebergang oder normal).");
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Modul für --modul (gluecksrad, nagelbrett, binomial, uebergang oder normal)."),
+                          {Q(w.at("--modul"))}));
     }
     if (w.has("--zoom")) {
         c.zoom = ParseZoom(w.at("--zoom"));
-        if (!c.zoom) return Fail(Q(w.at("--zoom")) + " ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“).");
+        if (!c.zoom) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“)."), {Q(w.at("--zoom"))}));
     }
 
     // The options of a module: only with it, and only for an export.
@@ -415,28 +491,28 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (const OptionRule& o : Options) {
         if (o.modules == 0 || !w.has(std::string(o.word).c_str())) continue;
         const std::string name(o.word);
-        if (!c.module) return Fail("Die Option „" + name + "“ gilt nur zusammen mit --modul und --export.");
+        if (!c.module) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --modul und --export."), {Shown(name)}));
         if (!(o.modules & Bit(*c.module)))
-            return Fail("Die Option „" + name + "“ gilt nicht für das Modul " + ModuleName(*c.module) + ".");
-        if (!exporting) return Fail("Die Option „" + name + "“ gilt nur zusammen mit --export.");
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht für das Modul %2."), {Shown(name), ShownModule(*c.module)}));
+        if (!exporting) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --export."), {Shown(name)}));
     }
     if (!exporting) return c;
 
-    if (!c.module) return Fail("Die Option „--export“ braucht --modul.");
-    if (c.zoom) return Fail("Die Option „--zoom“ gilt nicht zusammen mit --export.");
-    if (c.quitAfterFirstPaint) return Fail("Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.");
-    if (c.measureRuns) return Fail("Die Option „--measure-runs“ gilt nicht zusammen mit --export.");
+    if (!c.module) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--export“ braucht --modul.")));
+    if (c.zoom) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--zoom“ gilt nicht zusammen mit --export.")));
+    if (c.quitAfterFirstPaint) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.")));
+    if (c.measureRuns) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--measure-runs“ gilt nicht zusammen mit --export.")));
     if (c.seed && *c.module != StartModule::Gluecksrad && *c.module != StartModule::Nagelbrett)
-        return Fail(std::string("Die Option „--seed“ gilt beim Export nicht für das Modul ") + ModuleName(*c.module) +
-                    ": es zieht keine Zufallszahlen.");
+        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--seed“ gilt beim Export nicht für das Modul %1: es zieht keine Zufallszahlen."),
+                      {ShownModule(*c.module)}));
     const std::string& path = w.at("--export");
-    if (path.empty()) return Fail("Der Option „--export“ fehlt der Dateiname.");
+    if (path.empty()) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „--export“ fehlt der Dateiname.")));
     const std::optional<ExportFormat> format = FormatOf(path);
     if (!format)
-        return Fail("--export: " + Q(path) + " hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv).");
+        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "--export: %1 hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv)."), {Q(path)}));
     for (const char* needed : Required(*c.module))
         if (!w.has(needed))
-            return Fail(std::string("Für --modul ") + ModuleName(*c.module) + " fehlt die Option " + needed + ".");
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Für --modul %1 fehlt die Option %2."), {ShownModule(*c.module), Shown(needed)}));
     std::string error;
     std::optional<ExportSettings> settings = SettingsOf(*c.module, w, error);
     if (!settings) return Fail(error);
@@ -446,7 +522,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-    return "Aufruf: zenoval [OPTION]...\n"
+    return T(QT_TRANSLATE_NOOP("CommandLine", "Aufruf: zenoval [OPTION]...\n"
            "       zenoval --modul MODUL [WERTE] [--seed N] --export DATEI\n"
            "Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.\n"
            "\n"
@@ -459,6 +535,10 @@ std::string HelpText() {
            "  --zoom F       vergrößert alle Fenster um den Faktor F (1 bis 3, z. B. 1,5),\n"
            "                 etwa für einen Beamer; --zoom passend wählt den größten\n"
            "                 Faktor, bei dem jedes Fenster ganz auf den Bildschirm passt\n"
+           "  --sprache SPRACHE\n"
+           "                 de (Deutsch) oder en (Englisch), auch --language; sonst gilt\n"
+           "                 die im Startfenster gewählte Sprache, dann die der Umgebung\n"
+           "                 (LANG)\n"
            "  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in\n"
            "                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv\n"
            "  --quit-after-first-paint\n"
@@ -498,12 +578,14 @@ std::string HelpText() {
            "\n"
            "Ohne Optionen startet Zenoval mit dem Startfenster.\n"
            "Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (kein Bildschirm, Datei nicht\n"
-           "geschrieben), 2 bei einem fehlerhaften Aufruf.\n";
+           "geschrieben), 2 bei einem fehlerhaften Aufruf.\n"));
 }
 
 const char* ProgramVersion() { return ZENOVAL_VERSION; }
 
-std::string VersionText() { return "Zenoval " ZENOVAL_VERSION "\nLizenz: GNU GPL Version 3 oder später\n"; }
+std::string VersionText() {
+    return T(QT_TRANSLATE_NOOP("CommandLine", "Zenoval %1\nLizenz: GNU GPL Version 3 oder später\n"), {ZENOVAL_VERSION});
+}
 
 std::string EscapedForTerminal(std::string_view text) {
     std::string out;
@@ -589,24 +671,23 @@ std::optional<std::string> DisplayProblem(const DisplayEnvironment& env, bool (*
     if (tryX && xSet && opensX(*env.display)) return std::nullopt;
     if (tryWayland && waylandSet && opensWayland(*env.waylandDisplay)) return std::nullopt;
 
-    const std::string hint = " – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: "
-                             "xvfb-run -a zenoval";
+    const std::string hint = T(QT_TRANSLATE_NOOP("CommandLine", " – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval"));
     std::string problem;
     if (tryX && xSet)
-        problem = "der Bildschirm " + QuotedUserText(*env.display) + " (DISPLAY) lässt sich nicht öffnen";
+        problem = T(QT_TRANSLATE_NOOP("CommandLine", "der Bildschirm %1 (DISPLAY) lässt sich nicht öffnen"), {QuotedUserText(*env.display)});
     else if (tryX && env.display)
-        problem = "kein Bildschirm gefunden (DISPLAY ist leer)";
+        problem = T(QT_TRANSLATE_NOOP("CommandLine", "kein Bildschirm gefunden (DISPLAY ist leer)"));
     else if (tryX)
-        problem = "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)";
+        problem = T(QT_TRANSLATE_NOOP("CommandLine", "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)"));
     if (waylandSet) {
-        const std::string wayland = "die Wayland-Anzeige " + QuotedUserText(*env.waylandDisplay) +
-                                    (tryWayland ? " (WAYLAND_DISPLAY) lässt sich nicht öffnen"
-                                                : " (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber nicht nutzbar");
-        problem = problem.empty() ? wayland : problem + ", " + wayland;
+        const std::string wayland = T(tryWayland ? QT_TRANSLATE_NOOP("CommandLine", "die Wayland-Anzeige %1 (WAYLAND_DISPLAY) lässt sich nicht öffnen")
+                                                  : QT_TRANSLATE_NOOP("CommandLine", "die Wayland-Anzeige %1 (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber nicht nutzbar"),
+                                       {QuotedUserText(*env.waylandDisplay)});
+        problem = problem.empty() ? wayland : T(QT_TRANSLATE_NOOP("CommandLine", "%1, %2"), {problem, wayland});
     } else if (!tryX) {
-        problem = "keine Wayland-Anzeige gefunden (WAYLAND_DISPLAY ist nicht gesetzt)";
+        problem = T(QT_TRANSLATE_NOOP("CommandLine", "keine Wayland-Anzeige gefunden (WAYLAND_DISPLAY ist nicht gesetzt)"));
     }
-    return "zenoval: " + problem + hint;
+    return T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1%2"), {problem, hint});
 }
 
 }  // namespace zenoval

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "toolkit/Language.h"
+
 namespace zenoval {
 
 // The modules the start window's menu opens, in its order.
@@ -103,11 +105,17 @@ struct CommandLine {
     std::optional<ExportRequest> exportRequest; // set exactly when action is Export
     bool quitAfterFirstPaint = false;           // for measuring the start time
     bool measureRuns = false;                   // --measure-runs, for measuring both simulations
-    std::string error;                          // one German line when action is Error
+    std::optional<Language> language;           // --sprache de|en (--language)
+    std::string error;                          // one line in the program's language when action is Error
 };
 
 // args: the words after the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The language --sprache (or --language) asks for, read before the rest of
+// the command line so that its messages are in that language; nothing when
+// none or no known one is given.
+std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args);
 
 // The option's word for a module ("gluecksrad", ...).
 const char* ModuleName(StartModule module);

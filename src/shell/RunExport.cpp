@@ -1,4 +1,5 @@
 #include "RunExport.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QScrollBar>
@@ -96,14 +97,14 @@ int RunExport(const ExportRequest& request) {
         std::visit([](const auto& values) { return Window(values); }, request.settings);
     // The name as the file system has it, whatever its bytes.
     const QString path = QFile::decodeName(QByteArray::fromStdString(request.path));
-    QString error = QStringLiteral("Das Fenster kann nichts speichern.");
+    QString error = QCoreApplication::translate("RunExport", "Das Fenster kann nichts speichern.");
     bool written = false;
     if (!window->Exporter()) {
     } else if (request.format == ExportFormat::Csv) {
         if (const std::optional<CsvTable> table = window->CsvExport())
             written = window->Exporter()->WriteTable(*table, path, &error);
         else
-            error = QStringLiteral("Das Fenster zeigt keine Tabelle.");
+            error = QCoreApplication::translate("RunExport", "Das Fenster zeigt keine Tabelle.");
     } else {
         written = window->Exporter()->WriteForm(FileKind(request.format), path, &error);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/FontU.h"
@@ -9,13 +10,15 @@
 #include "toolkit/GlobalU.h"
 #include "toolkit/KoordDraw.h"
 #include "toolkit/KoordU.h"
+#include "toolkit/Language.h"
 #include "toolkit/Probability.h"
 #include "toolkit/Rounding.h"
 
 namespace zenoval {
 namespace {
-const QString TitleLines[2] = {QStringLiteral("Wahrscheinlichkeitsrechnung"),
-                               QStringLiteral("Binomial– und Normalverteilung")};
+const char* const TitleLines[2] = {QT_TRANSLATE_NOOP("StartPaint", "Wahrscheinlichkeitsrechnung"),
+                                   QT_TRANSLATE_NOOP("StartPaint", "Binomial– und Normalverteilung")};
+QString Title(int line) { return QCoreApplication::translate("StartPaint", TitleLines[line]); }
 }  // namespace
 
 void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
@@ -37,9 +40,9 @@ void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
     Canvas text(painter);
     const KoordMapping mapping = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
     KoordDrawFrame(text, mapping);
-    FontTextAt(text, mapping, TitleLines[0], QColor(255, 255, 153), 0, 9.5f, 36,
+    FontTextAt(text, mapping, Title(0), QColor(255, 255, 153), 0, 9.5f, 36,
                true);
-    FontTextAt(text, mapping, TitleLines[1], Qt::white, 0, 7, 24, true);
+    FontTextAt(text, mapping, Title(1), Qt::white, 0, 7, 24, true);
     painter.restore();
 }
 
@@ -64,7 +67,7 @@ void DrawStartPicture(QPainter& painter) {
         c.MoveTo(60, y);
         c.LineTo(712, y);
         DrawCenteredText(c, false, 38, y, Qt::black, Qt::white, 9, true, TableFontName,
-                         QStringLiteral("0,%1").arg(j));
+                         QStringLiteral("0%1%2").arg(QChar(DecimalSeparator())).arg(j));
     }
     c.Pen().style = Canvas::PenStyle::Solid;
 
@@ -124,7 +127,7 @@ void DrawStartPicture(QPainter& painter) {
         FontSymbolTextOut(c, label, x - w / 2, marksY + 10, m == 0 ? navy : green, 10, true);
     }
     c.SetBrushClear();
-    FontTextOut(c, QStringLiteral("k–Skala"), 4, marksY - 24, blue, 11, true);
+    FontTextOut(c, QCoreApplication::translate("StartPaint", "k–Skala"), 4, marksY - 24, blue, 11, true);
 
     // z scale.
     const int zY = marksY + 48;
@@ -141,22 +144,22 @@ void DrawStartPicture(QPainter& painter) {
         DrawCenteredText(c, false, x, zY + 18, QColor(255, 0, 102), Qt::white, 11, true, TableFontName, label);
     }
     c.SetBrushClear();
-    FontTextOut(c, QStringLiteral("z–Skala"), 4, zY - 24, QColor(255, 0, 102), 11, true);
+    FontTextOut(c, QCoreApplication::translate("StartPaint", "z–Skala"), 4, zY - 24, QColor(255, 0, 102), 11, true);
 }
 
 }  // namespace zenoval
 
 namespace zenoval {
 
-QString StartPictureName() { return QStringLiteral("Bild: Binomialverteilung und Normalverteilung"); }
+QString StartPictureName() { return QCoreApplication::translate("StartPaint", "Bild: Binomialverteilung und Normalverteilung"); }
 
 QString StartPictureDescription() {
-    return QStringLiteral(
+    return QCoreApplication::translate("StartPaint",
         "Säulendiagramm von σ·P(H = k) der Binomialverteilung mit n = 50 und p = 0,5 für k von 10 bis 40, "
         "darüber die Glockenkurve der Standardnormalverteilung; darunter die k-Skala mit μ ± 1σ, 2σ, 3σ "
         "und die z-Skala von –3 bis 3.");
 }
 
-QString StartTitleText() { return TitleLines[0] + QStringLiteral(": ") + TitleLines[1]; }
+QString StartTitleText() { return QCoreApplication::translate("StartPaint", "%1: %2").arg(Title(0), Title(1)); }
 
 }  // namespace zenoval

@@ -1,6 +1,7 @@
 #include "StartU.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <tuple>
 
 #include "frame/Help.h"
 #include "CommandLine.h"
@@ -16,6 +18,7 @@
 #include "frame/ModuleWindow.h"
 #include "frame/Widgets.h"
 #include "toolkit/GlobalDraw.h"
+#include "ProgramLanguage.h"
 
 namespace zenoval {
 namespace {
@@ -112,9 +115,9 @@ TfrmStart::TfrmStart(QWidget* parent)
     // The painted titles, for assistive tools.
     pntText->setAccessibleName(StartTitleText());
 
-    BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), QStringLiteral("Version 4.0"));
+    BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), tr("Version %1").arg(QString::fromUtf8(ProgramVersion())));
     BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),
-                QStringLiteral("Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung. Freie Software."));
+                tr("Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung. Freie Software."));
 
     QMenuBar* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu1"));
@@ -126,14 +129,43 @@ TfrmStart::TfrmStart(QWidget* parent)
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    add("Beenden", QStringLiteral("&Beenden"), &TfrmStart::BeendenClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    add("Glcksrad1", QStringLiteral("&Glücksrad"), &TfrmStart::GluecksradClick);
-    add("Nagelbrett", QStringLiteral("&Nagelbrett"), &TfrmStart::NagelbrettClick);
-    add("Binomial", QStringLiteral("B&inomialverteilung"), &TfrmStart::BinomialClick);
-    add("Uebergang", QStringLiteral("&Übergang"), &TfrmStart::UebergangClick);
-    add("Normal", QStringLiteral("N&ormalverteilung"), &TfrmStart::NormalClick);
-    add("Erklaerung", QStringLiteral("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", HelpTopic::Start);
-    add("UeberZenoval", QStringLiteral("Über &Zenoval"), &TfrmStart::UeberClick);
+    add("Beenden", tr("&Beenden"), &TfrmStart::BeendenClick)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    add("Glcksrad1", tr("&Glücksrad"), &TfrmStart::GluecksradClick);
+    add("Nagelbrett", tr("&Nagelbrett"), &TfrmStart::NagelbrettClick);
+    add("Binomial", tr("B&inomialverteilung"), &TfrmStart::BinomialClick);
+    add("Uebergang", tr("&Übergang"), &TfrmStart::UebergangClick);
+    add("Normal", tr("N&ormalverteilung"), &TfrmStart::NormalClick);
+    add("Erklaerung", tr("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", HelpTopic::Start);
+    add("UeberZenoval", tr("Über &Zenoval"), &TfrmStart::UeberClick);
+
+    // Optionen → Sprache: remembered for the next start, when every window is made in it.
+    QMenu* options = menu->addMenu(tr("O&ptionen"));
+    options->setObjectName(QStringLiteral("Optionen"));
+    options->menuAction()->setObjectName(QStringLiteral("Optionen"));
+    QMenu* languages = options->addMenu(tr("&Sprache"));
+    languages->setObjectName(QStringLiteral("Sprache"));
+    auto* group = new QActionGroup(languages);
+    for (const auto& [language, name, caption] :
+         {std::tuple{Language::German, "SpracheDeutsch", "Deutsch"}, std::tuple{Language::English, "SpracheEnglisch", "English"}}) {
+        QAction* a = languages->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+        a->setChecked(CurrentLanguage() == language);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, language = language] { SpracheClick(language); });
+    }
+}
+
+void TfrmStart::SpracheClick(Language language) {
+    RememberLanguage(language);
+    if (language == CurrentLanguage()) return;
+    // Said in the language chosen, so that a reader of it understands.
+    const QString text = language == Language::English
+                             ? QStringLiteral("Zenoval will speak English from its next start.")
+                             : QStringLiteral("Zenoval spricht ab dem nächsten Start Deutsch.");
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Zenoval"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("SpracheBox"));
+    box.exec();
 }
 
 QAction* TfrmStart::Action(const QString& name) const { return FindAction(this, name); }
@@ -160,17 +192,17 @@ void TfrmStart::BeendenClick() { close(); }
 void TfrmStart::ErklaerungClick() { HelpContext(HelpTopic::Start); }
 
 QString AboutText() {
-    return QStringLiteral("<h3>Zenoval %1</h3>"
+    return TfrmStart::tr("<h3>Zenoval %1</h3>"
                           "<p>Ein Lehrprogramm zur Wahrscheinlichkeitsrechnung: Glücksrad, Nagelbrett, "
                           "Binomial- und Normalverteilung.</p>"
                           "<p>%2<br>Lizenz: GNU GPL Version 3 oder später. %3</p>"
                           "<p>Erstellt mit Qt %4, ausgeführt mit Qt %5.</p>")
-        .arg(QString::fromUtf8(ProgramVersion()), QString::fromUtf8(CopyrightLine),
-             QString::fromUtf8(LicenceSentence), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()));
+        .arg(QString::fromUtf8(ProgramVersion()), QCoreApplication::translate("Licence", CopyrightLine),
+             QCoreApplication::translate("Licence", LicenceSentence), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()));
 }
 
 void TfrmStart::UeberClick() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Zenoval"), AboutText(), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, tr("Über Zenoval"), AboutText(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("UeberZenovalBox"));
     box.setTextFormat(Qt::RichText);
     box.setIconPixmap(windowIcon().pixmap(64, 64));

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "toolkit/Language.h"
+
 namespace zenoval {
 
 class ModuleWindow;
@@ -39,6 +41,8 @@ public:
     void ErklaerungClick();
     // "Über Zenoval": name, version, purpose, licence and Qt version.
     void UeberClick();
+    // "Optionen → Sprache": remembers the language for the next start.
+    void SpracheClick(Language language);
 
     QAction* Action(const QString& name) const;
     int ActivationCount() const { return activations_; }

@@ -13,6 +13,7 @@
 #include "App.h"
 #include "CommandLine.h"
 #include "MeasureRuns.h"
+#include "ProgramLanguage.h"
 #include "RunExport.h"
 #include "StartU.h"
 #include "frame/ModuleWindow.h"
@@ -62,8 +63,10 @@ double FittingZoomOfDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The command line is read before anything needs a display.
-    const zenoval::CommandLine options = zenoval::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    // The command line is read before anything needs a display, in the language it asks for.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    zenoval::UseProgramLanguage(zenoval::StartLanguage(zenoval::LanguageOfArguments(args)));
+    const zenoval::CommandLine options = zenoval::ParseCommandLine(args);
     switch (options.action) {
         case zenoval::CommandLine::Action::Help:
             std::fputs(zenoval::HelpText().c_str(), stdout);
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
         // The picture is the window's at its own size, whatever the desktop's scaling.
         for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) unsetenv(scaling);
         QApplication app(qtArgc, argv);
+        zenoval::InstallLanguage();
         return zenoval::RunExport(*options.exportRequest);
     }
 
@@ -107,6 +111,7 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Qt sees only the program's name: every word after it has been read above.
     QApplication app(qtArgc, argv);
+    zenoval::InstallLanguage();
     zenoval::Zenoval windows;
     zenoval::CentreOnScreen(windows.frmStart.get());
     if (options.quitAfterFirstPaint)

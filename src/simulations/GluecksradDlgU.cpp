@@ -1,4 +1,5 @@
 #include "GluecksradDlgU.h"
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,43 +24,43 @@
 namespace zenoval {
 namespace {
 
-QString Degrees(int angle) { return QStringLiteral("%1 Grad").arg(angle); }
+QString Degrees(int angle) { return QCoreApplication::translate("GluecksradDlgU", "%1 Grad").arg(angle); }
 
-const QString NoCurveText = QStringLiteral("n·p bzw. n·(1–p) ist nicht größer als 5");
+QString NoCurveText() { return QCoreApplication::translate("GluecksradDlgU", "n·p bzw. n·(1–p) ist nicht größer als 5"); }
 
 }  // namespace
 
 TfrmGluecksradDlg::TfrmGluecksradDlg()
-    : ModalDialog(QStringLiteral("frmGluecksradDlg"), QStringLiteral("Startwerte"), {492, 443}) {
-    grpA = MakeGroupBox(this, QStringLiteral("grpA"), QStringLiteral(" Winkel für den Sektor 1 "), {5, 5, 320, 90});
+    : ModalDialog(QStringLiteral("frmGluecksradDlg"), QCoreApplication::translate("GluecksradDlgU", "Startwerte"), {492, 443}) {
+    grpA = MakeGroupBox(this, QStringLiteral("grpA"), QCoreApplication::translate("GluecksradDlgU", " Winkel für den Sektor 1 "), {5, 5, 320, 90});
     scrA = MakeScrollBar(grpA, QStringLiteral("scrA"), {10, 30, 300, 20}, 0, WheelMaxAngle, 10, 0, true);
     pnlA = new Panel(grpA, QStringLiteral("pnlA"), {10, 58, 300, 25});
     pnlA->setCaption(QStringLiteral("0"));
 
-    grpB = MakeGroupBox(this, QStringLiteral("grpB"), QStringLiteral(" Winkel für den Sektor 2 "), {5, 105, 320, 60});
+    grpB = MakeGroupBox(this, QStringLiteral("grpB"), QCoreApplication::translate("GluecksradDlgU", " Winkel für den Sektor 2 "), {5, 105, 320, 60});
     pnlB = new Panel(grpB, QStringLiteral("pnlB"), {10, 25, 300, 25});
     pnlB->setCaption(QStringLiteral("0"));
 
-    GrpDrehung = MakeGroupBox(this, QStringLiteral("GrpDrehung"), QStringLiteral(" Anzahl der Drehungen "), {5, 175, 320, 90});
+    GrpDrehung = MakeGroupBox(this, QStringLiteral("GrpDrehung"), QCoreApplication::translate("GluecksradDlgU", " Anzahl der Drehungen "), {5, 175, 320, 90});
     ScrDrehung = MakeScrollBar(GrpDrehung, QStringLiteral("ScrDrehung"), {10, 30, 300, 21}, 1, WheelMaxSpins, 5, 20, true);
     LblDrehung = MakeLabel(GrpDrehung, QStringLiteral("LblDrehung"), QStringLiteral("20"), {2, 68, 316, 20},
                        Qt::AlignHCenter | Qt::AlignBottom);
 
-    grpWH = MakeGroupBox(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), {5, 275, 320, 70});
+    grpWH = MakeGroupBox(this, QStringLiteral("grpWH"), QCoreApplication::translate("GluecksradDlgU", " Anzahl der Wiederholungen "), {5, 275, 320, 70});
     lblWH = MakeLabel(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), {72, 32, 73, 17},
                   Qt::AlignRight | Qt::AlignVCenter);
     edtAnzahl = new QLineEdit(QStringLiteral("100"), grpWH);
     edtAnzahl->setObjectName(QStringLiteral("edtAnzahl"));
     lblWH->setBuddy(edtAnzahl);
-    edtAnzahl->setAccessibleName(QStringLiteral("Anzahl der Wiederholungen"));
+    edtAnzahl->setAccessibleName(QCoreApplication::translate("GluecksradDlgU", "Anzahl der Wiederholungen"));
     edtAnzahl->setGeometry(162, 30, 70, 23);
 
-    grpZeit = MakeGroupBox(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), {5, 355, 320, 80});
+    grpZeit = MakeGroupBox(this, QStringLiteral("grpZeit"), QCoreApplication::translate("GluecksradDlgU", " Zeitverzögerung "), {5, 355, 320, 80});
     scrFaktor = MakeScrollBar(grpZeit, QStringLiteral("scrFaktor"), {10, 28, 303, 20}, 0, 20, 2, 10, true);
-    lblSchnell = MakeLabel(grpZeit, QStringLiteral("lblSchnell"), QStringLiteral("Schnell"), {10, 57, 71, 17},
+    lblSchnell = MakeLabel(grpZeit, QStringLiteral("lblSchnell"), QCoreApplication::translate("GluecksradDlgU", "Schnell"), {10, 57, 71, 17},
                        Qt::AlignLeft | Qt::AlignVCenter);
     lblWert = MakeLabel(grpZeit, QStringLiteral("lblWert"), QStringLiteral("100"), {140, 57, 40, 20}, Qt::AlignCenter);
-    lblLangsam = MakeLabel(grpZeit, QStringLiteral("lblLangsam"), QStringLiteral("Langsam"), {228, 57, 81, 17},
+    lblLangsam = MakeLabel(grpZeit, QStringLiteral("lblLangsam"), QCoreApplication::translate("GluecksradDlgU", "Langsam"), {228, 57, 81, 17},
                        Qt::AlignRight | Qt::AlignVCenter);
 
     const QColor cream(255, 255, 204);
@@ -75,21 +76,21 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
         DrawWheelPicture(canvas.Painter(), settings_.SectorAngle, pointerAngle_);
     };
 
-    grpTreffer = MakeGroupBox(this, QStringLiteral("grpTreffer"), QStringLiteral(" Treffer "), {330, 175, 154, 90});
-    pnlP = MakeLabel(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = 0,5"), {2, 21, 150, 67}, Qt::AlignCenter);
+    grpTreffer = MakeGroupBox(this, QStringLiteral("grpTreffer"), QCoreApplication::translate("GluecksradDlgU", " Treffer "), {330, 175, 154, 90});
+    pnlP = MakeLabel(grpTreffer, QStringLiteral("pnlP"), QStringLiteral("p = ") + FixedText(0.5L, 1), {2, 21, 150, 67}, Qt::AlignCenter);
 
-    grpVerteilung = MakeGroupBox(this, QStringLiteral("grpVerteilung"), QStringLiteral(" Verteilung "), {330, 275, 154, 70});
-    chkVerteilung = new QCheckBox(QStringLiteral("ein/aus"), grpVerteilung);
+    grpVerteilung = MakeGroupBox(this, QStringLiteral("grpVerteilung"), QCoreApplication::translate("GluecksradDlgU", " Verteilung "), {330, 275, 154, 70});
+    chkVerteilung = new QCheckBox(QCoreApplication::translate("GluecksradDlgU", "ein/aus"), grpVerteilung);
     chkVerteilung->setObjectName(QStringLiteral("chkVerteilung"));
     chkVerteilung->setGeometry(10, 28, 121, 21);
-    grpTxt = MakeGroupBox(this, QStringLiteral("grpTxt"), QStringLiteral(" Keine Verteilung "), {330, 275, 154, 70});
+    grpTxt = MakeGroupBox(this, QStringLiteral("grpTxt"), QCoreApplication::translate("GluecksradDlgU", " Keine Verteilung "), {330, 275, 154, 70});
     lbLTxt = MakeLabel(grpTxt, QStringLiteral("lbLTxt"), QString(), {2, 21, 150, 47}, Qt::AlignCenter);
     lbLTxt->setWordWrap(true);
     lbLTxt->setFont(WindowFont(15, true));
     SetTextColour(lbLTxt, Rgb::Maroon);
     grpTxt->hide();
 
-    BitBtnAbbruch = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
+    BitBtnAbbruch = MakeButton(QStyle::SP_DialogCancelButton, QCoreApplication::translate("GluecksradDlgU", "Abbrechen"));
     BitBtnAbbruch->setObjectName(QStringLiteral("BitBtnAbbruch"));
     BitBtnAbbruch->setGeometry(330, 362, 154, 35);
     BitBtnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
@@ -115,9 +116,9 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { BitBtnOkClick(); });
     connect(BitBtnAbbruch, &QPushButton::clicked, this, [this] { BitBtnAbbruchClick(); });
 
-    chkVerteilung->setAccessibleName(QStringLiteral("Verteilung ein/aus"));
+    chkVerteilung->setAccessibleName(QCoreApplication::translate("GluecksradDlgU", "Verteilung ein/aus"));
     pntKreis->describe = [this] {
-        return QStringLiteral("Glücksrad: Sektor 1 %1, Sektor 2 %2")
+        return QCoreApplication::translate("GluecksradDlgU", "Glücksrad: Sektor 1 %1, Sektor 2 %2")
             .arg(Degrees(settings_.SectorAngle), Degrees(360 - settings_.SectorAngle));
     };
 
@@ -147,7 +148,7 @@ void TfrmGluecksradDlg::FormActivate() {
     // stores the bar's position as the delay.
     scrFaktor->setValue(s.StepDelay);
     lblWert->setText(QString::number(s.StepDelay));
-    lbLTxt->setText(NoCurveText);
+    lbLTxt->setText(NoCurveText());
     edtAnzahl->setFocus();
     ScrDrehung->setValue(s.WheelSpins);
     chkVerteilung->setChecked(s.ShowDistribution);
@@ -193,7 +194,7 @@ void TfrmGluecksradDlg::DistributionRule(int n) {
 }
 
 void TfrmGluecksradDlg::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("GluecksradDlgU", "Fehler"), message, QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -1,4 +1,5 @@
 #include "GluecksradDraw.h"
+#include <QCoreApplication>
 
 #include <QStringList>
 #include <cmath>
@@ -47,15 +48,15 @@ QString PercentText(long double percent) { return FixedText(percent, 2) + QLatin
 
 void DrawWheelTable(Canvas& canvas, const WheelState& s) {
     const std::int32_t n = Spins(s);
-    const QString headers[4] = {QStringLiteral("Ausfall (k)"), QStringLiteral("H = k"), QStringLiteral("rel.H. (h)"),
+    const QString headers[4] = {QCoreApplication::translate("GluecksradDraw", "Ausfall (k)"), QStringLiteral("H = k"), QCoreApplication::translate("GluecksradDraw", "rel.H. (h)"),
                                 QStringLiteral("P(H = k)")};
     for (int c = 0; c < 4; ++c) Cell(canvas, false, c, 0, Qt::black, headers[c]);
     for (std::int32_t k = 0; k <= n; ++k) {
         Cell(canvas, false, 0, k + 1, Qt::black, QString::number(k));
         Cell(canvas, false, 3, k + 1, Qt::black, PercentText(s.HitPercent[static_cast<std::size_t>(k)]));
     }
-    Cell(canvas, false, 0, n + 2, Qt::black, QStringLiteral("Summe"));
-    Cell(canvas, false, 3, n + 2, Qt::black, QStringLiteral("100,00%"));
+    Cell(canvas, false, 0, n + 2, Qt::black, QCoreApplication::translate("GluecksradDraw", "Summe"));
+    Cell(canvas, false, 3, n + 2, Qt::black, FixedText(100, 2) + QStringLiteral("%"));
 }
 
 void DrawWheelCounts(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current) {
@@ -235,9 +236,9 @@ void DrawWheelPicture(QPainter& painter, std::int32_t sectorAngle, std::int32_t 
 QString WheelTableSummary(const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent) {
     const std::int32_t n = Spins(s);
     QStringList rows;
-    rows << QStringLiteral("Tabelle für n = %1 Drehungen, Winkel %2°").arg(n).arg(s.SectorAngle);
+    rows << QCoreApplication::translate("GluecksradDraw", "Tabelle für n = %1 Drehungen, Winkel %2°").arg(n).arg(s.SectorAngle);
     if (resultsPresent)
-        rows << QStringLiteral("nach %1 von %2 Wiederholungen").arg(current).arg(N);
+        rows << QCoreApplication::translate("GluecksradDraw", "nach %1 von %2 Wiederholungen").arg(current).arg(N);
     for (std::int32_t k = 0; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         QString row = QStringLiteral("k = %1: ").arg(k);
@@ -246,22 +247,22 @@ QString WheelTableSummary(const WheelState& s, std::int32_t N, std::int32_t curr
         rows << row + QStringLiteral("P(H = k) = ") + PercentText(s.HitPercent[i]);
     }
     if (resultsPresent)
-        rows << QStringLiteral("Summe: H = %1, h = %2").arg(current).arg(Share(current, N));
+        rows << QCoreApplication::translate("GluecksradDraw", "Summe: H = %1, h = %2").arg(current).arg(Share(current, N));
     return rows.join(QStringLiteral("; "));
 }
 
 QString WheelChartSummary(const WheelState& s, std::int32_t chartMaximum, bool resultsPresent) {
-    QString text = QStringLiteral("Säulendiagramm der Häufigkeiten H für k = 0 bis %1, Achse bis %2")
+    QString text = QCoreApplication::translate("GluecksradDraw", "Säulendiagramm der Häufigkeiten H für k = 0 bis %1, Achse bis %2")
                        .arg(Spins(s))
                        .arg(chartMaximum);
-    if (!resultsPresent) return text + QStringLiteral("; noch keine Ergebnisse");
+    if (!resultsPresent) return text + QCoreApplication::translate("GluecksradDraw", "; noch keine Ergebnisse");
     std::int32_t mostK = 0;
     for (std::int32_t k = 1; k <= Spins(s); ++k)
         if (s.HitCounts[static_cast<std::size_t>(k)] > s.HitCounts[static_cast<std::size_t>(mostK)]) mostK = k;
-    text += QStringLiteral("; höchste Säule bei k = %1 mit H = %2")
+    text += QCoreApplication::translate("GluecksradDraw", "; höchste Säule bei k = %1 mit H = %2")
                 .arg(mostK)
                 .arg(s.HitCounts[static_cast<std::size_t>(mostK)]);
-    if (s.ShowDistribution) text += QStringLiteral("; mit Kurve der Binomialverteilung");
+    if (s.ShowDistribution) text += QCoreApplication::translate("GluecksradDraw", "; mit Kurve der Binomialverteilung");
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "GluecksradU.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "GluecksradDlgU.h"
+#include "toolkit/Language.h"
 #include "GluecksradDraw.h"
 #include "GluecksradModel.h"
 #include "KennzahlenDlgU.h"
@@ -70,16 +72,16 @@ private:
 };
 
 TfrmGluecksrad::TfrmGluecksrad()
-    : ModuleWindow(QStringLiteral("frmGluecksrad"), QStringLiteral("Glücksrad"), {1016, 714}, HelpTopic::Gluecksrad,
+    : ModuleWindow(QStringLiteral("frmGluecksrad"), QCoreApplication::translate("GluecksradU", "Glücksrad"), {1016, 714}, HelpTopic::Gluecksrad,
                    HelpTopic::Gluecksrad) {
     QWidget* c = Client();
     lblOben = MakeHeading(c);
 
-    const InfoBox p = MakeInfoBox(c, QStringLiteral("grpP"), QStringLiteral(" Wahrscheinlichkeit für Treffer "),
+    const InfoBox p = MakeInfoBox(c, QStringLiteral("grpP"), QCoreApplication::translate("GluecksradU", " Wahrscheinlichkeit für Treffer "),
                                   QRect(5, 60, 400, 50), QStringLiteral("lblP"), 18);
     grpP = p.box;
     lblP = p.label;
-    const InfoBox wh = MakeInfoBox(c, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "),
+    const InfoBox wh = MakeInfoBox(c, QStringLiteral("grpWH"), QCoreApplication::translate("GluecksradU", " Anzahl der Wiederholungen "),
                                    QRect(760, 60, 250, 50), QStringLiteral("lblWH"), 18);
     grpWH = wh.box;
     lblWH = wh.label;
@@ -105,22 +107,22 @@ TfrmGluecksrad::TfrmGluecksrad()
 
     pntTab->describe = [this] {
         return repetitions_ && run_ ? WheelTableSummary(wheel_, *repetitions_, run_->CurrentRepetition(), resultsPresent_)
-                                    : QStringLiteral("Tabelle: noch keine Startwerte");
+                                    : QCoreApplication::translate("GluecksradU", "Tabelle: noch keine Startwerte");
     };
     pntGraf->describe = [this] {
         return repetitions_ && run_ ? WheelChartSummary(wheel_, run_->ChartMaximum(), resultsPresent_)
-                                    : QStringLiteral("Säulendiagramm: noch keine Startwerte");
+                                    : QCoreApplication::translate("GluecksradU", "Säulendiagramm: noch keine Startwerte");
     };
 
-    AddFormularMenu(QStringLiteral("Glücksrad"));
+    AddFormularMenu(QCoreApplication::translate("GluecksradU", "Glücksrad"));
     AddTableItem();
-    AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QStringLiteral("&Startwerte"), [this] { StartwerteClick(); });
+    AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QCoreApplication::translate("GluecksradU", "&Startwerte"), [this] { StartwerteClick(); });
     simulation_ =
-        AddMenuAction(menuBar(), QStringLiteral("Simulation"), QStringLiteral("S&imulation"), [this] { SimulationClick(); });
+        AddMenuAction(menuBar(), QStringLiteral("Simulation"), QCoreApplication::translate("GluecksradU", "S&imulation"), [this] { SimulationClick(); });
     kennzahlenAction_ =
-        AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QStringLiteral("&Kennzahlen"), [this] { KennzahlenClick(); });
+        AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QCoreApplication::translate("GluecksradU", "&Kennzahlen"), [this] { KennzahlenClick(); });
     AddErklaerungMenu();
-    QAction* stoppen = AddMenuAction(menuBar(), QStringLiteral("Stoppen"), QStringLiteral("Berechnung anhalten"),
+    QAction* stoppen = AddMenuAction(menuBar(), QStringLiteral("Stoppen"), QCoreApplication::translate("GluecksradU", "Berechnung anhalten"),
                                      [this] { StoppenClick(); });
     stoppen->setVisible(false);
     kennzahlenAction_->setEnabled(false);
@@ -130,7 +132,7 @@ TfrmGluecksrad::TfrmGluecksrad()
 }
 
 void TfrmGluecksrad::ShowTitle() {
-    SetHeading(lblOben, QStringLiteral("Glücksrad–Simulationen"), Rgb::Maroon, 32, Qt::AlignHCenter);
+    SetHeading(lblOben, QCoreApplication::translate("GluecksradU", "Glücksrad–Simulationen"), Rgb::Maroon, 32, Qt::AlignHCenter);
 }
 
 RandomSource& TfrmGluecksrad::Numbers() const { return random_ ? *random_ : Random(); }
@@ -224,7 +226,7 @@ void TfrmGluecksrad::TakeStartValues(const StartAnswer<WheelSettings>& answer) {
         lblP->setText(FixedText(WheelProbability(s.SectorAngle), 3));
         simulation_->setEnabled(true);
         SetHeading(lblOben,
-                   QStringLiteral("Ein Glücksrad wird %1 mal gedreht. Die Anzahl der erhaltenen Treffer "
+                   QCoreApplication::translate("GluecksradU", "Ein Glücksrad wird %1 mal gedreht. Die Anzahl der erhaltenen Treffer "
                                   "kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt "
                                   "den Vorgang des Drehens des Glücksrades %2 mal durch.")
                        .arg(s.WheelSpins)
@@ -313,7 +315,7 @@ std::optional<CsvTable> TfrmGluecksrad::CsvExport() const {
         const auto i = static_cast<std::size_t>(k);
         t.rows.push_back({k, s.HitCounts[i], share(s.HitCounts[i]), s.HitPercent[i]});
     }
-    t.rows.push_back({"Summe", current, share(current), 100});
+    t.rows.push_back({Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Summe")), current, share(current), 100});
     return t;
 }
 

@@ -1,4 +1,5 @@
 #include "KennzahlenDlgU.h"
+#include <QCoreApplication>
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -22,16 +23,16 @@ QGroupBox* BlackGroup(QWidget* parent, const QString& name, const QString& title
 }  // namespace
 
 TfrmKennzahlenDlg::TfrmKennzahlenDlg()
-    : ModalDialog(QStringLiteral("frmKennzahlenDlg"), QStringLiteral("Kennzahlen von Zenoval"), {422, 333}) {
+    : ModalDialog(QStringLiteral("frmKennzahlenDlg"), QCoreApplication::translate("KennzahlenDlgU", "Kennzahlen von Zenoval"), {422, 333}) {
     SetHelpContext(this, HelpTopic::Kennzahlen);
-    GrpHaufigkeit = BlackGroup(this, QStringLiteral("GrpHaufigkeit"), QStringLiteral(" Häufigkeitsverteilung "),
+    GrpHaufigkeit = BlackGroup(this, QStringLiteral("GrpHaufigkeit"), QCoreApplication::translate("KennzahlenDlgU", " Häufigkeitsverteilung "),
                                {5, 10, 410, 130});
     pntH = new PaintBox(GrpHaufigkeit, QStringLiteral("pntH"), QRect(QPoint(2, 21), KeyFiguresBoxSize));
     pntH->onPaint = [this](Canvas& canvas) {
         PaintFrequencyFigures(canvas, figures_.EmpMean, figures_.EmpVariance);
     };
     Grpwahrscheinlichkeit = BlackGroup(this, QStringLiteral("Grpwahrscheinlichkeit"),
-                                       QStringLiteral(" Wahrscheinlichkeitsverteilung "), {5, 150, 410, 130});
+                                       QCoreApplication::translate("KennzahlenDlgU", " Wahrscheinlichkeitsverteilung "), {5, 150, 410, 130});
     pntW = new PaintBox(Grpwahrscheinlichkeit, QStringLiteral("pntW"), QRect(QPoint(2, 21), KeyFiguresBoxSize));
     pntW->onPaint = [this](Canvas& canvas) {
         PaintProbabilityFigures(canvas, figures_.ExpMean, figures_.ExpVariance);
@@ -40,7 +41,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     pntH->describe = [this] { return FrequencyFiguresText(figures_.EmpMean, figures_.EmpVariance); };
     pntW->describe = [this] { return ProbabilityFiguresText(figures_.ExpMean, figures_.ExpVariance); };
 
-    btnErklaerung = MakeButton(QStyle::SP_DialogHelpButton, QStringLiteral("&Erklärung"));
+    btnErklaerung = MakeButton(QStyle::SP_DialogHelpButton, QCoreApplication::translate("KennzahlenDlgU", "&Erklärung"));
     btnErklaerung->setObjectName(QStringLiteral("btnErklaerung"));
     btnErklaerung->setGeometry(155, 290, 120, 35);
     btnErklaerung->setAutoDefault(false);

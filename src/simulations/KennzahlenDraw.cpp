@@ -1,4 +1,5 @@
 #include "KennzahlenDraw.h"
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -37,9 +38,9 @@ QString KeyFigureText(long double value) {
 
 void PaintFrequencyFigures(Canvas& canvas, float empMean, float empVariance) {
     const QColor navy = KeyFiguresNavy;
-    SchriftText(canvas, QStringLiteral("Mittelwert ( x )"), 10, 10, navy, Size, true);
-    SchriftText(canvas, QStringLiteral("Empirische Varianz ( s^2 )"), 10, 40, navy, Size, true);
-    SchriftText(canvas, QStringLiteral("Empirische Standardabweichung ( s )"), 10, 70, navy, Size, true);
+    SchriftText(canvas, QCoreApplication::translate("KennzahlenDraw", "Mittelwert ( x )"), 10, 10, navy, Size, true);
+    SchriftText(canvas, QCoreApplication::translate("KennzahlenDraw", "Empirische Varianz ( s^2 )"), 10, 40, navy, Size, true);
+    SchriftText(canvas, QCoreApplication::translate("KennzahlenDraw", "Empirische Standardabweichung ( s )"), 10, 70, navy, Size, true);
     Leader(canvas, navy, 120, 25);
     Leader(canvas, navy, 205, 55);
     Leader(canvas, navy, 305, 85);
@@ -54,9 +55,9 @@ void PaintFrequencyFigures(Canvas& canvas, float empMean, float empVariance) {
 
 void PaintProbabilityFigures(Canvas& canvas, float expMean, float expVariance) {
     const QColor maroon = KeyFiguresMaroon;
-    SchriftText(canvas, QStringLiteral("Erwartungswert ( !m )"), 10, 10, maroon, Size, true);
-    SchriftText(canvas, QStringLiteral("Varianz ( !s^2 )"), 10, 40, maroon, Size, true);
-    SchriftText(canvas, QStringLiteral("Standardabweichung ( !s )"), 10, 70, maroon, Size, true);
+    SchriftText(canvas, QCoreApplication::translate("KennzahlenDraw", "Erwartungswert ( !m )"), 10, 10, maroon, Size, true);
+    SchriftText(canvas, QCoreApplication::translate("KennzahlenDraw", "Varianz ( !s^2 )"), 10, 40, maroon, Size, true);
+    SchriftText(canvas, QCoreApplication::translate("KennzahlenDraw", "Standardabweichung ( !s )"), 10, 70, maroon, Size, true);
     Leader(canvas, maroon, 170, 25);
     Leader(canvas, maroon, 115, 55);
     Leader(canvas, maroon, 215, 85);
@@ -66,12 +67,12 @@ void PaintProbabilityFigures(Canvas& canvas, float expMean, float expVariance) {
 }
 
 QString FrequencyFiguresText(float empMean, float empVariance) {
-    return QStringLiteral("Mittelwert x̄ = %1; empirische Varianz s² = %2; empirische Standardabweichung s = %3")
+    return QCoreApplication::translate("KennzahlenDraw", "Mittelwert x̄ = %1; empirische Varianz s² = %2; empirische Standardabweichung s = %3")
         .arg(KeyFigureText(empMean), KeyFigureText(empVariance), KeyFigureText(DeviationOf(empVariance)));
 }
 
 QString ProbabilityFiguresText(float expMean, float expVariance) {
-    return QStringLiteral("Erwartungswert μ = %1; Varianz σ² = %2; Standardabweichung σ = %3")
+    return QCoreApplication::translate("KennzahlenDraw", "Erwartungswert μ = %1; Varianz σ² = %2; Standardabweichung σ = %3")
         .arg(KeyFigureText(expMean), KeyFigureText(expVariance), KeyFigureText(DeviationOf(expVariance)));
 }
 

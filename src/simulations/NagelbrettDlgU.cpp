@@ -1,4 +1,5 @@
 #include "NagelbrettDlgU.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <QApplication>
@@ -27,20 +28,20 @@ namespace zenoval {
 namespace {
 
 QString ProbabilityCaption(int position) {
-    return QStringLiteral("Ablenkung nach rechts: ") + FixedText(position / 100.0L, 2);
+    return QCoreApplication::translate("NagelbrettDlgU", "Ablenkung nach rechts: %1").arg(FixedText(position / 100.0L, 2));
 }
 
 }  // namespace
 
 TfrmNagelbrettDlg::TfrmNagelbrettDlg()
-    : ModalDialog(QStringLiteral("frmNagelbrettDlg"), QStringLiteral("Startwerte"), {587, 406}) {
-    grpEbenen = MakeGroupBox(this, QStringLiteral("grpEbenen"), QStringLiteral(" Simulationsauswahl "), QRect(10, 12, 351, 190));
+    : ModalDialog(QStringLiteral("frmNagelbrettDlg"), QCoreApplication::translate("NagelbrettDlgU", "Startwerte"), {587, 406}) {
+    grpEbenen = MakeGroupBox(this, QStringLiteral("grpEbenen"), QCoreApplication::translate("NagelbrettDlgU", " Simulationsauswahl "), QRect(10, 12, 351, 190));
     ebenen_ = new QButtonGroup(this);
-    const QString items[10] = {QStringLiteral("1 Stiftreihe"),   QStringLiteral("2 Stiftreihen"),
-                               QStringLiteral("3 Stiftreihen"),  QStringLiteral("4 Stiftreihen"),
-                               QStringLiteral("5 Stiftreihen"),  QStringLiteral(" 6 Stiftreihen"),
-                               QStringLiteral(" 7 Stiftreihen"), QStringLiteral(" 8 Stiftreihen"),
-                               QStringLiteral(" 9 Stiftreihen"), QStringLiteral("10 Stiftreihen")};
+    const QString items[10] = {QCoreApplication::translate("NagelbrettDlgU", "1 Stiftreihe"),   QCoreApplication::translate("NagelbrettDlgU", "2 Stiftreihen"),
+                               QCoreApplication::translate("NagelbrettDlgU", "3 Stiftreihen"),  QCoreApplication::translate("NagelbrettDlgU", "4 Stiftreihen"),
+                               QCoreApplication::translate("NagelbrettDlgU", "5 Stiftreihen"),  QCoreApplication::translate("NagelbrettDlgU", " 6 Stiftreihen"),
+                               QCoreApplication::translate("NagelbrettDlgU", " 7 Stiftreihen"), QCoreApplication::translate("NagelbrettDlgU", " 8 Stiftreihen"),
+                               QCoreApplication::translate("NagelbrettDlgU", " 9 Stiftreihen"), QCoreApplication::translate("NagelbrettDlgU", "10 Stiftreihen")};
     // Two columns of five, filled column by column.
     for (int i = 0; i < 10; ++i) {
         auto* item = new QRadioButton(items[i], grpEbenen);
@@ -59,37 +60,37 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     imgGalton = new DrawnPicture(pnlGalton, QStringLiteral("imgGalton"), QRect(QPoint(2, 2), PinBoardPictureSize),
                                  DrawPinBoardPicture);
 
-    grpWH = MakeGroupBox(this, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "), QRect(8, 210, 280, 90));
+    grpWH = MakeGroupBox(this, QStringLiteral("grpWH"), QCoreApplication::translate("NagelbrettDlgU", " Anzahl der Wiederholungen "), QRect(8, 210, 280, 90));
     lblWH = MakeLabel(grpWH, QStringLiteral("lblWH"), QStringLiteral("10-10000"), QRect(72, 40, 73, 17),
                   Qt::AlignRight | Qt::AlignVCenter);
     edtAnzahl = new QLineEdit(QStringLiteral("100"), grpWH);
     edtAnzahl->setObjectName(QStringLiteral("edtAnzahl"));
     lblWH->setBuddy(edtAnzahl);
-    edtAnzahl->setAccessibleName(QStringLiteral("Anzahl der Wiederholungen"));
+    edtAnzahl->setAccessibleName(QCoreApplication::translate("NagelbrettDlgU", "Anzahl der Wiederholungen"));
     edtAnzahl->setGeometry(162, 38, 70, 23);
 
-    grpWahr = MakeGroupBox(this, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit "), QRect(302, 208, 280, 90));
+    grpWahr = MakeGroupBox(this, QStringLiteral("grpWahr"), QCoreApplication::translate("NagelbrettDlgU", " Wahrscheinlichkeit "), QRect(302, 208, 280, 90));
     scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 40, 260, 21), GaltonMinPercent, GaltonMaxPercent, 10, 50, true);
     lblP = MakeLabel(grpWahr, QStringLiteral("lblP"), ProbabilityCaption(50), QRect(2, 68, 276, 20), Qt::AlignCenter);
     lblP->setWordWrap(true);
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
 
-    grpZeit = MakeGroupBox(this, QStringLiteral("grpZeit"), QStringLiteral(" Zeitverzögerung "), QRect(6, 306, 280, 90));
+    grpZeit = MakeGroupBox(this, QStringLiteral("grpZeit"), QCoreApplication::translate("NagelbrettDlgU", " Zeitverzögerung "), QRect(6, 306, 280, 90));
     scrFaktor = MakeScrollBar(grpZeit, QStringLiteral("scrFaktor"), QRect(10, 28, 260, 25), 0, 20, 2, 1, true);
-    lblSchnell = MakeLabel(grpZeit, QStringLiteral("lblSchnell"), QStringLiteral("Schnell"), QRect(10, 65, 71, 17),
+    lblSchnell = MakeLabel(grpZeit, QStringLiteral("lblSchnell"), QCoreApplication::translate("NagelbrettDlgU", "Schnell"), QRect(10, 65, 71, 17),
                        Qt::AlignLeft | Qt::AlignVCenter);
     lblWert = MakeLabel(grpZeit, QStringLiteral("lblWert"), QStringLiteral("10"), QRect(120, 65, 40, 20), Qt::AlignCenter);
-    lblLangsam = MakeLabel(grpZeit, QStringLiteral("lblLangsam"), QStringLiteral("Langsam"), QRect(188, 65, 81, 17),
+    lblLangsam = MakeLabel(grpZeit, QStringLiteral("lblLangsam"), QCoreApplication::translate("NagelbrettDlgU", "Langsam"), QRect(188, 65, 81, 17),
                        Qt::AlignRight | Qt::AlignVCenter);
     connect(scrFaktor, &QScrollBar::valueChanged, this, [this] { scrFaktorChange(); });
 
     pnlKoeff = new Panel(this, QStringLiteral("pnlKoeff"), QRect(302, 312, 280, 40));
-    chkKoeff = new QCheckBox(QStringLiteral("Binomialkoeffizienten"), pnlKoeff);
+    chkKoeff = new QCheckBox(QCoreApplication::translate("NagelbrettDlgU", "Binomialkoeffizienten"), pnlKoeff);
     chkKoeff->setObjectName(QStringLiteral("chkKoeff"));
     chkKoeff->setGeometry(10, 10, 201, 22);
     connect(chkKoeff, &QCheckBox::toggled, this, [this] { chkKoeffClick(); });
 
-    btnAbbruch = MakeButton(QStyle::SP_DialogCancelButton, QStringLiteral("Abbrechen"));
+    btnAbbruch = MakeButton(QStyle::SP_DialogCancelButton, QCoreApplication::translate("NagelbrettDlgU", "Abbrechen"));
     btnAbbruch->setObjectName(QStringLiteral("btnAbbruch"));
     btnAbbruch->setGeometry(302, 360, 120, 35);
     btnAbbruch->setAutoDefault(false);
@@ -116,7 +117,7 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
     }
     for (QWidget* w : {static_cast<QWidget*>(pnlGalton), static_cast<QWidget*>(pnlKoeff)}) w->setFocusPolicy(Qt::NoFocus);
 
-    imgGalton->setAccessibleName(QStringLiteral("Bild eines Nagelbretts"));
+    imgGalton->setAccessibleName(QCoreApplication::translate("NagelbrettDlgU", "Bild eines Nagelbretts"));
 
     // The dialog sees every key before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -166,7 +167,7 @@ void TfrmNagelbrettDlg::chkKoeffClick() { settings_.ShowCoefficients = chkKoeff-
 void TfrmNagelbrettDlg::edtAnzahlEnter() { Check(true); }
 
 void TfrmNagelbrettDlg::ShowError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("NagelbrettDlgU", "Fehler"), message, QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -1,4 +1,5 @@
 #include "NagelbrettDraw.h"
+#include <QCoreApplication>
 
 #include <QStringList>
 
@@ -207,8 +208,8 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
     DrawTableGrid(canvas, L, T, 4, R + 2, TableRowHeight, TableColumnWidth, true);
     canvas.Pen().width = 1;
 
-    const QString labels[] = {QStringLiteral("Rechts"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-                              QStringLiteral("Berechnet")};
+    const QString labels[] = {QCoreApplication::translate("NagelbrettDraw", "Rechts"), QCoreApplication::translate("NagelbrettDraw", "Anzahl"), QCoreApplication::translate("NagelbrettDraw", "Simuliert"),
+                              QCoreApplication::translate("NagelbrettDraw", "Berechnet")};
     for (int row = 0; row < 4; ++row)
         DrawCenteredText(canvas, false, L + 40, T + 12 + 25 * row, Qt::black, Qt::white, 11, true, font, labels[row]);
 
@@ -237,15 +238,15 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
 QString GaltonSummary(const GaltonBoard& b) {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     QStringList parts;
-    parts << QStringLiteral("Nagelbrett mit %1 %2, Wahrscheinlichkeit nach rechts p = %3, %4 Kugeln")
+    parts << (R == 1 ? QCoreApplication::translate("NagelbrettDraw", "Nagelbrett mit %1 Nagelreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln")
+                     : QCoreApplication::translate("NagelbrettDraw", "Nagelbrett mit %1 Nagelreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln"))
                  .arg(R)
-                 .arg(R == 1 ? QStringLiteral("Nagelreihe") : QStringLiteral("Nagelreihen"))
                  .arg(FixedText(b.RightProbability, 2))
                  .arg(b.Balls);
     for (std::int32_t k = 0; k <= R; ++k) {
         const long double computed =
             static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100;
-        parts << QStringLiteral("%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%")
+        parts << QCoreApplication::translate("NagelbrettDraw", "%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%")
                      .arg(k)
                      .arg(b.RightCounts[static_cast<std::size_t>(k)])
                      .arg(FixedText(SimulatedPercent(b, k), 2), FixedText(computed, 2));

@@ -1,4 +1,5 @@
 #include "NagelbrettU.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "KeyFigures.h"
+#include "toolkit/Language.h"
 #include "KennzahlenDlgU.h"
 #include "NagelbrettDlgU.h"
 #include "frame/Help.h"
@@ -88,22 +90,22 @@ private:
 };
 
 TfrmNagelbrett::TfrmNagelbrett()
-    : ModuleWindow(QStringLiteral("frmNagelbrett"), QStringLiteral("Nagelbrett"), {1016, 722}, HelpTopic::Nagelbrett,
+    : ModuleWindow(QStringLiteral("frmNagelbrett"), QCoreApplication::translate("NagelbrettU", "Nagelbrett"), {1016, 722}, HelpTopic::Nagelbrett,
                    HelpTopic::NagelbrettMenu) {
     QWidget* c = Client();
     lblOben = MakeHeading(c, &pnlUeberschrift);
     lblOben->setAlignment(Qt::AlignVCenter | Qt::AlignHCenter);
 
     const QString zero = QStringLiteral("0");
-    const InfoBox aktuell = MakeInfoBox(c, QStringLiteral("grpAktuell"), QStringLiteral(" Aktueller Versuch "),
+    const InfoBox aktuell = MakeInfoBox(c, QStringLiteral("grpAktuell"), QCoreApplication::translate("NagelbrettU", " Aktueller Versuch "),
                                         QRect(5, 60, 330, 50), QStringLiteral("lblAktuell"), 16, zero);
     grpAktuell = aktuell.box;
     lblAktuell = aktuell.label;
-    const InfoBox wahr = MakeInfoBox(c, QStringLiteral("grpWahr"), QStringLiteral(" Wahrscheinlichkeit nach rechts "),
+    const InfoBox wahr = MakeInfoBox(c, QStringLiteral("grpWahr"), QCoreApplication::translate("NagelbrettU", " Wahrscheinlichkeit nach rechts "),
                                      QRect(370, 60, 330, 50), QStringLiteral("lblWahr"), 16, zero);
     grpWahr = wahr.box;
     lblWahr = wahr.label;
-    const InfoBox wh = MakeInfoBox(c, QStringLiteral("grpWH"), QStringLiteral(" Anzahl der Wiederholungen "),
+    const InfoBox wh = MakeInfoBox(c, QStringLiteral("grpWH"), QCoreApplication::translate("NagelbrettU", " Anzahl der Wiederholungen "),
                                    QRect(760, 60, 250, 50), QStringLiteral("lblWH"), 16, zero);
     grpWH = wh.box;
     lblWH = wh.label;
@@ -122,7 +124,7 @@ TfrmNagelbrett::TfrmNagelbrett()
     };
 
     pntTab->describe = [this] {
-        return repetitions_ ? GaltonSummary(board_) : QStringLiteral("Nagelbrett: noch keine Startwerte");
+        return repetitions_ ? GaltonSummary(board_) : QCoreApplication::translate("NagelbrettU", "Nagelbrett: noch keine Startwerte");
     };
 
     imgK = Picture(QStringLiteral(":/galton_ball.png"), [] { return MakeBallPicture(1); });
@@ -130,16 +132,16 @@ TfrmNagelbrett::TfrmNagelbrett()
     imgK2 = Picture(QStringLiteral(":/galton_ball_2x.png"), [] { return MakeBallPicture(2); });
     imgS2 = Picture(QStringLiteral(":/galton_mask_2x.png"), [] { return MakeBallMask(2); });
 
-    AddFormularMenu(QStringLiteral("Galtonbrett"), QStringLiteral("&Speichern"));
+    AddFormularMenu(QCoreApplication::translate("NagelbrettU", "Galtonbrett"), QCoreApplication::translate("NagelbrettU", "&Speichern"));
     AddTableItem();
-    AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QStringLiteral("&Startwerte"), [this] { StartwerteClick(); });
+    AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QCoreApplication::translate("NagelbrettU", "&Startwerte"), [this] { StartwerteClick(); });
     simulation_ =
-        AddMenuAction(menuBar(), QStringLiteral("Simulation"), QStringLiteral("S&imulation"), [this] { SimulationClick(); });
+        AddMenuAction(menuBar(), QStringLiteral("Simulation"), QCoreApplication::translate("NagelbrettU", "S&imulation"), [this] { SimulationClick(); });
     kennzahlenAction_ =
-        AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QStringLiteral("&Kennzahlen"), [this] { KennzahlenClick(); });
+        AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QCoreApplication::translate("NagelbrettU", "&Kennzahlen"), [this] { KennzahlenClick(); });
     kennzahlenAction_->setEnabled(false);
     AddErklaerungMenu();
-    QAction* stoppen = AddMenuAction(menuBar(), QStringLiteral("Stoppen"), QStringLiteral("Berechnung anhalten"),
+    QAction* stoppen = AddMenuAction(menuBar(), QStringLiteral("Stoppen"), QCoreApplication::translate("NagelbrettU", "Berechnung anhalten"),
                                      [this] { StoppenClick(); });
     stoppen->setVisible(false);
     run_ = new RunController(this, stoppen, {SchliessenAction()});
@@ -161,7 +163,8 @@ std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
     if (!resultsPresent_) return std::nullopt;
     const GaltonBoard& b = board_;
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
-    CsvRow rechts{"Rechts"}, anzahl{"Anzahl"}, simuliert{"Simuliert in %"}, berechnet{"Berechnet in %"};
+    CsvRow rechts{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Rechts"))}, anzahl{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Anzahl"))},
+        simuliert{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Simuliert in %"))}, berechnet{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Berechnet in %"))};
     for (std::int32_t k = 0; k <= R; ++k) {
         const std::int32_t count = b.RightCounts[static_cast<std::size_t>(k)];
         rechts.push_back(k);
@@ -193,7 +196,7 @@ void TfrmNagelbrett::FormActivate() {
     grpAktuell->hide();
     grpWH->hide();
     grpWahr->hide();
-    SetHeading(lblOben, QStringLiteral("Nagelbrett–Simulation"), Rgb::Maroon, 32, Qt::AlignHCenter);
+    SetHeading(lblOben, QCoreApplication::translate("NagelbrettU", "Nagelbrett–Simulation"), Rgb::Maroon, 32, Qt::AlignHCenter);
     BallBitmap = QImage();
     pntTab->Invalidate();
     // The start values are asked for once the window is on the screen.
@@ -228,7 +231,7 @@ void TfrmNagelbrett::TakeStartValues(const StartAnswer<GaltonValues>& answer) {
     const GaltonValues& v = values_;
     // A number of balls that did not pass the check never reaches a run.
     if (!accepted || !RepetitionsValid(*accepted)) {
-        SetHeading(lblOben, QStringLiteral("Nagelbrett–Simulationen"), Rgb::Maroon, 32, Qt::AlignHCenter);
+        SetHeading(lblOben, QCoreApplication::translate("NagelbrettU", "Nagelbrett–Simulationen"), Rgb::Maroon, 32, Qt::AlignHCenter);
         simulation_->setEnabled(false);
         SetExportEnabled(false);
     } else {
@@ -251,13 +254,10 @@ void TfrmNagelbrett::TakeStartValues(const StartAnswer<GaltonValues>& answer) {
         lblWahr->setText(FixedText(board_.RightProbability, 2));
         simulation_->setEnabled(true);
         const QString R = QString::number(board_.PinRows);
-        lblOben->setText(QStringLiteral("Eine Kugel trifft auf ") + R + QStringLiteral(" Stiftreihe") +
-                         (board_.PinRows == 1 ? QString() : QStringLiteral("n")) +
-                         QStringLiteral(" und wird dabei mit p = ") + FixedText(board_.RightProbability, 2) +
-                         QStringLiteral(" nach rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts kann ") +
-                         QStringLiteral("dabei die Werte 0 ") + QStringLiteral("–") + QStringLiteral(" ") + R +
-                         QStringLiteral(" annehmen. Eine Simulation führt diesen Vorgang ") + QString::number(N) +
-                         QStringLiteral(" mal durch."));
+        lblOben->setText((board_.PinRows == 1
+                              ? QCoreApplication::translate("NagelbrettU", "Eine Kugel trifft auf %1 Stiftreihe und wird dabei mit p = %2 nach rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %3 mal durch.")
+                              : QCoreApplication::translate("NagelbrettU", "Eine Kugel trifft auf %1 Stiftreihen und wird dabei mit p = %2 nach rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %3 mal durch."))
+                             .arg(R, FixedText(board_.RightProbability, 2), QString::number(N)));
         lblOben->show();
         SetExportEnabled(false);
     }

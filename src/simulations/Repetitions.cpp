@@ -1,4 +1,5 @@
 #include "Repetitions.h"
+#include "toolkit/Language.h"
 
 #include <algorithm>
 
@@ -24,8 +25,8 @@ RepetitionsCheckResult CheckRepetitions(const std::string& field) {
 std::string RepetitionsCheckMessage(RepetitionsCheck c, const std::string& text) {
     switch (c) {
         case RepetitionsCheck::Passed: return {};
-        case RepetitionsCheck::Empty: return "Das Eingabefeld darf nicht leer sein.";
-        case RepetitionsCheck::OutOfRange: return "Die Anzahl der Versuche ist nicht im erlaubten Bereich.";
+        case RepetitionsCheck::Empty: return Tr("Repetitions", QT_TRANSLATE_NOOP("Repetitions", "Das Eingabefeld darf nicht leer sein."));
+        case RepetitionsCheck::OutOfRange: return Tr("Repetitions", QT_TRANSLATE_NOOP("Repetitions", "Die Anzahl der Versuche ist nicht im erlaubten Bereich."));
         case RepetitionsCheck::NotANumber: return NotAWholeNumberMessage(text);
     }
     return {};

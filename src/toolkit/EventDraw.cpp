@@ -1,4 +1,5 @@
 #include "EventDraw.h"
+#include <QCoreApplication>
 
 #include "Canvas.h"
 #include "FontU.h"
@@ -21,12 +22,12 @@ QString EventPlainFormula(int choice) {
 
 QString EventSpokenFormula(int choice) {
     QString text = EventPlainFormula(choice);
-    const std::pair<const char16_t*, const char16_t*> words[] = {
-        {u"P(", u"P von "}, {u")", u""},          {u" ≤ ", u" kleiner gleich "}, {u" ≥ ", u" größer gleich "},
-        {u" – ", u" minus "}, {u" + ", u" plus "}, {u"·", u" "},                  {u"μ", u"mü"},
-        {u"σ", u"sigma"},
+    const std::pair<const char16_t*, const char*> words[] = {
+        {u"P(", QT_TRANSLATE_NOOP("EventDraw", "P von ")}, {u")", ""},          {u" ≤ ", QT_TRANSLATE_NOOP("EventDraw", " kleiner gleich ")}, {u" ≥ ", QT_TRANSLATE_NOOP("EventDraw", " größer gleich ")},
+        {u" – ", QT_TRANSLATE_NOOP("EventDraw", " minus ")}, {u" + ", QT_TRANSLATE_NOOP("EventDraw", " plus ")}, {u"·", " "},                  {u"μ", QT_TRANSLATE_NOOP("EventDraw", "mü")},
+        {u"σ", QT_TRANSLATE_NOOP("EventDraw", "sigma")},
     };
-    for (const auto& [sign, word] : words) text.replace(QString::fromUtf16(sign), QString::fromUtf16(word));
+    for (const auto& [sign, word] : words) text.replace(QString::fromUtf16(sign), QCoreApplication::translate("EventDraw", word));
     return text;
 }
 

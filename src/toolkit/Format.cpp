@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Language.h"
+
 namespace zenoval {
 namespace {
 
@@ -43,7 +45,7 @@ std::string FormatFixed(long double value, int decimals, int precision) {
         // Scientific form, as fixed formatting cannot show the value.
         std::string s = negative ? "-" : "";
         s += d.digits.substr(0, 1);
-        s += ',';
+        s += DecimalSeparator();
         s += d.digits.substr(1);
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%+03d", d.exponent);
@@ -85,7 +87,7 @@ std::string FormatFixed(long double value, int decimals, int precision) {
     std::string s = (negative && !allZero) ? "-" : "";
     s += intPart;
     if (decimals > 0) {
-        s += ',';
+        s += DecimalSeparator();
         s += fracPart;
     }
     return s;
@@ -98,10 +100,13 @@ std::string TrimmedField(const std::string& text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-std::string QuotedField(const std::string& text) { return "„\u2068" + text + "\u2069“"; }
+std::string QuotedField(const std::string& text) {
+    return Filled(Tr("Format", QT_TRANSLATE_NOOP("Format", "„%1“")), {"\u2068" + text + "\u2069"});
+}
 
 std::string NotAWholeNumberMessage(const std::string& fieldText) {
-    return QuotedField(TrimmedField(fieldText)) + " ist keine gültige ganze Zahl.";
+    return Filled(Tr("Format", QT_TRANSLATE_NOOP("Format", "%1 ist keine gültige ganze Zahl.")),
+                  {QuotedField(TrimmedField(fieldText))});
 }
 
 }  // namespace zenoval

@@ -1,5 +1,6 @@
 #pragma once
-// Fixed-point number texts with the decimal comma.
+// Fixed-point number texts with the language's decimal separator (German the
+// comma, English the point; the examples below are German).
 #include <string>
 
 namespace zenoval {

@@ -1,4 +1,5 @@
 #include "ProbabilityEvents.h"
+#include "toolkit/Language.h"
 
 #include <utility>
 #include <array>
@@ -97,11 +98,11 @@ std::string BoundErrorMessage(BoundError e, const std::string& fieldText) {
     switch (e) {
         case BoundError::None: return {};
         case BoundError::LowerEmpty:
-        case BoundError::UpperEmpty: return "Das Eingabefeld darf nicht leer sein.";
+        case BoundError::UpperEmpty: return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Das Eingabefeld darf nicht leer sein."));
         case BoundError::LowerNotNumber:
         case BoundError::UpperNotNumber: return NotAWholeNumberMessage(fieldText);
-        case BoundError::LowerRange: return "Die untere Grenze ist nicht im erlaubten Bereich.";
-        case BoundError::UpperRange: return "Die obere Grenze ist nicht im erlaubten Bereich.";
+        case BoundError::LowerRange: return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Die untere Grenze ist nicht im erlaubten Bereich."));
+        case BoundError::UpperRange: return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Die obere Grenze ist nicht im erlaubten Bereich."));
     }
     return {};
 }

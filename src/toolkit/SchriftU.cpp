@@ -1,4 +1,5 @@
 #include "SchriftU.h"
+#include "Language.h"
 
 #include "Canvas.h"
 #include "FontU.h"
@@ -57,7 +58,7 @@ int SchriftFormula(Canvas& canvas, std::int32_t X, std::int32_t Y, const QColor&
     bool group = false;
     int pen = 0;
     for (QChar c : text) {
-        if (c == u'.') c = u',';
+        if (c == u'.') c = QChar(DecimalSeparator());
         if (c == u'*') c = QChar(0x00B7);
         if (c == u'!') {
             mode = Mode::Lowered;

@@ -1,0 +1,1498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>BinomialDlgU</name>
+    <message>
+        <source>Untere Grenze</source>
+        <translation>Lower bound</translation>
+    </message>
+    <message>
+        <source>Obere Grenze</source>
+        <translation>Upper bound</translation>
+    </message>
+    <message>
+        <source>Anzahl: n = %1</source>
+        <translation>Number of trials: n = %1</translation>
+    </message>
+</context>
+<context>
+    <name>BinomialDraw</name>
+    <message>
+        <source>k–Skala</source>
+        <translation>k scale</translation>
+    </message>
+    <message>
+        <source>Binomialverteilung n = %1, p = %2; %3, %4</source>
+        <translation>Binomial distribution n = %1, p = %2; %3, %4</translation>
+    </message>
+    <message>
+        <source>; mit Normalverteilungskurve</source>
+        <translation>; with normal distribution curve</translation>
+    </message>
+    <message>
+        <source>; markiert: %1</source>
+        <translation>; marked: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BinomialNormalDraw</name>
+    <message>
+        <source>k–Skala</source>
+        <translation>k scale</translation>
+    </message>
+    <message>
+        <source>z–Skala</source>
+        <translation>z scale</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeiten können in Histogrammen durch Flächeninhalte dargestellt werden. Auf der Zahlengeraden werden Intervalle</source>
+        <translation>Probabilities can be shown in histograms as areas. On the number line, intervals</translation>
+    </message>
+    <message>
+        <source>(Klassen) der Länge 1 gezeichnet, deren Mittelpunkte den ganzen Zahlen entsprechen.</source>
+        <translation>(classes) of length 1 are drawn whose midpoints are the whole numbers.</translation>
+    </message>
+    <message>
+        <source>Um diese Histogramme besser miteinander vergleichen zu können, werden sie über eine neue gemeinsame z–Skala gezeichnet.</source>
+        <translation>To compare these histograms more easily, they are drawn over a new common z scale.</translation>
+    </message>
+    <message>
+        <source>Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala.</source>
+        <translation>The point 0 of the z scale lies above the point ~m of the k scale.</translation>
+    </message>
+    <message>
+        <source>Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala. Der Punkt –1 der z–Skala liegt über dem Punkt ~m–~s der k–Skala.</source>
+        <translation>The point 0 of the z scale lies above the point ~m of the k scale. The point –1 of the z scale lies above the point ~m–~s of the k scale.</translation>
+    </message>
+    <message>
+        <source>Der Punkt 1 der z–Skala liegt über dem Punkt ~m+~s der k–Skala.</source>
+        <translation>The point 1 of the z scale lies above the point ~m+~s of the k scale.</translation>
+    </message>
+    <message>
+        <source>~m fixiert</source>
+        <translation>~m fixed</translation>
+    </message>
+    <message>
+        <source>~m und ~s fixiert</source>
+        <translation>~m and ~s fixed</translation>
+    </message>
+    <message>
+        <source>über der k-Skala</source>
+        <translation>over the k scale</translation>
+    </message>
+    <message>
+        <source>über der z-Skala, μ fixiert</source>
+        <translation>over the z scale, μ fixed</translation>
+    </message>
+    <message>
+        <source>über der z-Skala, μ und σ fixiert</source>
+        <translation>over the z scale, μ and σ fixed</translation>
+    </message>
+    <message>
+        <source>Histogramm der Binomialverteilung n = %1, p = %2 %3; %4, %5</source>
+        <translation>Histogram of the binomial distribution n = %1, p = %2 %3; %4, %5</translation>
+    </message>
+    <message>
+        <source>; mit Normalverteilungskurve</source>
+        <translation>; with normal distribution curve</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>BinomialNormalU</name>
+    <message>
+        <source>Von der Binomialverteilung zur Normalverteilung</source>
+        <translation>From the binomial distribution to the normal distribution</translation>
+    </message>
+    <message>
+        <source> Anzahl </source>
+        <translation> Number of trials </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit </source>
+        <translation> Probability </translation>
+    </message>
+    <message>
+        <source> Verteilung </source>
+        <translation> Distribution </translation>
+    </message>
+    <message>
+        <source>&amp;Verteilungskurve zeichnen</source>
+        <translation>Draw distribution &amp;curve</translation>
+    </message>
+    <message>
+        <source>Verteilungskurve zeichnen</source>
+        <translation>Draw distribution curve</translation>
+    </message>
+    <message>
+        <source> Anzahl (30–100) </source>
+        <translation> Number of trials (30–100) </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit (0,30–0,70) </source>
+        <translation> Probability (0.30–0.70) </translation>
+    </message>
+    <message>
+        <source>Verteilungskurve löschen</source>
+        <translation>Remove distribution curve</translation>
+    </message>
+</context>
+<context>
+    <name>BinomialU</name>
+    <message>
+        <source> Anzahl </source>
+        <translation> Number of trials </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit für Treffer </source>
+        <translation> Probability of success </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeiten  </source>
+        <translation> Probabilities  </translation>
+    </message>
+    <message>
+        <source>&amp;Verteilungskurve zeichnen</source>
+        <translation>Draw distribution &amp;curve</translation>
+    </message>
+    <message>
+        <source>Ein Zufallsexperiment wird n–mal unabhängig voneinander ausgeführt, wobei jeweils zwei Ausfälle möglich sind, Treffer oder Nichttreffer. Für einen Treffer beträgt die Wahrscheinlichkeit p.</source>
+        <translation>A random experiment is carried out n times independently, each time with two possible outcomes, success or failure. The probability of success is p.</translation>
+    </message>
+    <message>
+        <source>Verteilungskurve zeichnen</source>
+        <translation>Draw distribution curve</translation>
+    </message>
+    <message>
+        <source>Verteilungskurve löschen</source>
+        <translation>Remove distribution curve</translation>
+    </message>
+    <message>
+        <source>Binomialverteilung</source>
+        <translation>Binomial distribution</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeiten</source>
+        <translation>Probabilities</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>die Zahl</source>
+        <translation>the number</translation>
+    </message>
+    <message>
+        <source>der Name des Moduls</source>
+        <translation>the name of the module</translation>
+    </message>
+    <message>
+        <source>der Faktor</source>
+        <translation>the factor</translation>
+    </message>
+    <message>
+        <source>der Dateiname</source>
+        <translation>the file name</translation>
+    </message>
+    <message>
+        <source>die Wahrscheinlichkeit</source>
+        <translation>the probability</translation>
+    </message>
+    <message>
+        <source>die Nummer des Ereignisses</source>
+        <translation>the number of the event</translation>
+    </message>
+    <message>
+        <source>die Grenze</source>
+        <translation>the bound</translation>
+    </message>
+    <message>
+        <source>die Nummer der Ansicht</source>
+        <translation>the number of the view</translation>
+    </message>
+    <message>
+        <source>der Winkel</source>
+        <translation>the angle</translation>
+    </message>
+    <message>
+        <source>die Sprache</source>
+        <translation>the language</translation>
+    </message>
+    <message>
+        <source>zenoval: %1 (Hilfe: zenoval --help)</source>
+        <translation>zenoval: %1 (help: zenoval --help)</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist keine gültige ganze Zahl.</source>
+        <translation>%1: %2 is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt nicht im erlaubten Bereich von %3 bis %4.</source>
+        <translation>%1: %2 is outside the allowed range from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>--p: %1 ist keine Wahrscheinlichkeit von %2 bis %3 in Schritten von 0,01 (Dezimalkomma oder -punkt).</source>
+        <translation>--p: %1 is no probability from %2 to %3 in steps of 0.01 (decimal point or comma).</translation>
+    </message>
+    <message>
+        <source>--wiederholungen: %1 (%2 bis %3)</source>
+        <translation>--repetitions: %1 (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --ereignis 1, 2 oder 3.</source>
+        <translation>The option “%1” only applies together with --event 1, 2 or 3.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ passt nicht zu --ereignis %2: dessen Grenzen folgen aus μ und σ.</source>
+        <translation>The option “%1” does not fit --event %2: its bounds follow from μ and σ.</translation>
+    </message>
+    <message>
+        <source>Für --ereignis %1 fehlt die Option --k1.</source>
+        <translation>--event %1 needs the option --k1.</translation>
+    </message>
+    <message>
+        <source>Für --ereignis %1 fehlt die Option --k2.</source>
+        <translation>--event %1 needs the option --k2.</translation>
+    </message>
+    <message>
+        <source>Die Option „--k2“ passt nicht zu --ereignis %1: es hat nur eine Grenze.</source>
+        <translation>The option “--k2” does not fit --event %1: it has only one bound.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (0 bis %3, k2 über k1)</source>
+        <translation>%1: %2 (0 to %3, k2 above k1)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (0 bis %3)</source>
+        <translation>%1: %2 (0 to %3)</translation>
+    </message>
+    <message>
+        <source>--kurve: Die Normalverteilungskurve gibt es erst, wenn n·p und n·(1 − p) über 5 liegen (hier n = %1, Winkel %2°).</source>
+        <translation>--curve: The normal distribution curve is only drawn when n·p and n·(1 − p) are above 5 (here n = %1, angle %2°).</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument %1.</source>
+        <translation>Unexpected argument %1.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ ist mehrfach angegeben.</source>
+        <translation>The option “%1” is given more than once.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ nimmt keinen Wert.</source>
+        <translation>The option “%1” takes no value.</translation>
+    </message>
+    <message>
+        <source>Der Option „%1“ fehlt %2.</source>
+        <translation>The option “%1” lacks %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Sprache für --sprache (de oder en).</source>
+        <translation>%1 is no language for --language (de or en).</translation>
+    </message>
+    <message>
+        <source>Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.</source>
+        <translation>The options “--measure-runs” and “--quit-after-first-paint” do not apply together.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Startwert für --seed (ganze Zahl von 0 bis 18446744073709551615).</source>
+        <translation>%1 is no seed for --seed (whole number from 0 to 18446744073709551615).</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Modul für --modul (gluecksrad, nagelbrett, binomial, uebergang oder normal).</source>
+        <translation>%1 is no module for --module (wheel, galton, binomial, transition or normal).</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“).</source>
+        <translation>%1 is no factor for --zoom (number from 1 to 3 or “fit”).</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --modul und --export.</source>
+        <translation>The option “%1” only applies together with --module and --export.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht für das Modul %2.</source>
+        <translation>The option “%1” does not apply to the module %2.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --export.</source>
+        <translation>The option “%1” only applies together with --export.</translation>
+    </message>
+    <message>
+        <source>Die Option „--export“ braucht --modul.</source>
+        <translation>The option “--export” needs --module.</translation>
+    </message>
+    <message>
+        <source>Die Option „--zoom“ gilt nicht zusammen mit --export.</source>
+        <translation>The option “--zoom” does not apply together with --export.</translation>
+    </message>
+    <message>
+        <source>Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.</source>
+        <translation>The option “--quit-after-first-paint” does not apply together with --export.</translation>
+    </message>
+    <message>
+        <source>Die Option „--measure-runs“ gilt nicht zusammen mit --export.</source>
+        <translation>The option “--measure-runs” does not apply together with --export.</translation>
+    </message>
+    <message>
+        <source>Die Option „--seed“ gilt beim Export nicht für das Modul %1: es zieht keine Zufallszahlen.</source>
+        <translation>The option “--seed” does not apply to an export of the module %1: it draws no random numbers.</translation>
+    </message>
+    <message>
+        <source>Der Option „--export“ fehlt der Dateiname.</source>
+        <translation>The option “--export” lacks the file name.</translation>
+    </message>
+    <message>
+        <source>--export: %1 hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv).</source>
+        <translation>--export: %1 has no known file extension (.pdf, .svg, .png, .jpg or .csv).</translation>
+    </message>
+    <message>
+        <source>Für --modul %1 fehlt die Option %2.</source>
+        <translation>--module %1 needs the option %2.</translation>
+    </message>
+    <message>
+        <source>Aufruf: zenoval [OPTION]...
+       zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
+Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
+
+Optionen:
+  --modul MODUL  öffnet nach dem Start das Modul, wie sein Menübefehl:
+                 gluecksrad, nagelbrett, binomial, uebergang oder normal
+  --seed N       die Simulationen ziehen aus einem Zufallsgenerator mit dem
+                 Startwert N (ganze Zahl ab 0) statt der Uhrzeit: gleiche
+                 Eingaben geben denselben Ablauf
+  --zoom F       vergrößert alle Fenster um den Faktor F (1 bis 3, z. B. 1,5),
+                 etwa für einen Beamer; --zoom passend wählt den größten
+                 Faktor, bei dem jedes Fenster ganz auf den Bildschirm passt
+  --sprache SPRACHE
+                 de (Deutsch) oder en (Englisch), auch --language; sonst gilt
+                 die im Startfenster gewählte Sprache, dann die der Umgebung
+                 (LANG)
+  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in
+                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv
+  --quit-after-first-paint
+                 endet, sobald das Startfenster gezeichnet ist (zum Messen der
+                 Startzeit)
+  --measure-runs lässt, sobald das Startfenster gezeichnet ist, das Glücksrad
+                 (10000 Wiederholungen) und das Nagelbrett (1000 Kugeln) ohne
+                 Pause laufen, öffnet jedes Fenster 100-mal, schreibt die
+                 Laufzeiten und den Speicherbedarf in eine Zeile und endet
+                 (zum Messen)
+  -h, --help     zeigt diese Hilfe und endet
+  -V, -v, --version
+                 zeigt die Version und endet
+
+Werte für --export (p mit Dezimalkomma oder -punkt, in Schritten von 0,01):
+  binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]] [--kurve]
+  normal      --n 10..1000 --p 0,10..0,90 [--ereignis 1..8 --k1 K [--k2 K]]
+  uebergang   --n 30..100 --p 0,30..0,70 [--ansicht 1..3] [--kurve]
+  gluecksrad  --winkel 0..360 --drehungen 1..20 --wiederholungen 10..10000 [--kurve]
+  nagelbrett  --reihen 1..10 --p 0,01..0,99 --wiederholungen 10..10000
+              [--koeffizienten]
+  --ereignis 1 bis 3 brauchen die Grenze --k1 (3 auch --k2), 4 bis 8 nehmen ihre
+  Grenzen aus μ und σ; --seed gilt für gluecksrad und nagelbrett.
+
+Beispiele (je Modul ein Export):
+  zenoval --modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve \
+          --export bild.pdf
+  zenoval --modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 \
+          --export bild.svg
+  zenoval --modul uebergang --n 50 --p 0,5 --ansicht 3 --kurve --export bild.png
+  zenoval --modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 1000 \
+          --kurve --seed 7 --export tabelle.csv
+  zenoval --modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 \
+          --koeffizienten --seed 7 --export bild.jpg
+Das Bild ist das des Modulfensters mit diesen Werten (bei den Simulationen
+nach dem ganzen Durchlauf), wie es sein Menü „Speichern“ schreibt.
+
+Ohne Optionen startet Zenoval mit dem Startfenster.
+Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (kein Bildschirm, Datei nicht
+geschrieben), 2 bei einem fehlerhaften Aufruf.
+</source>
+        <translation>Usage: zenoval [OPTION]...
+       zenoval --module MODULE [VALUES] [--seed N] --export FILE
+Zenoval – a teaching program for probability.
+
+Options:
+  --module MODULE
+                 opens the module after the start, as its menu command does:
+                 wheel, galton, binomial, transition or normal
+  --seed N       the simulations draw from a random generator with the seed N
+                 (whole number from 0) instead of the clock: the same input
+                 gives the same run
+  --zoom F       enlarges every window by the factor F (1 to 3, e.g. 1.5),
+                 for a projector; --zoom fit chooses the largest factor at
+                 which every window fits on the screen
+  --language LANGUAGE
+                 en (English) or de (German), also --sprache; otherwise the
+                 language chosen in the start window applies, then that of
+                 the environment (LANG)
+  --export FILE  writes the picture or table of the module without a window
+                 to FILE; the format follows the extension: .pdf, .svg, .png,
+                 .jpg, .csv
+  --quit-after-first-paint
+                 ends as soon as the start window is drawn (to measure the
+                 start time)
+  --measure-runs as soon as the start window is drawn, runs the wheel of
+                 fortune (10000 repetitions) and the Galton board (1000 balls)
+                 without pause, opens every window 100 times, writes the run
+                 times and the memory use on one line and ends (to measure)
+  -h, --help     shows this help and ends
+  -V, -v, --version
+                 shows the version and ends
+
+Values for --export (p with a decimal point or comma, in steps of 0.01):
+  binomial    --n 20..100 --p 0.20..0.90 [--event 1..8 --k1 K [--k2 K]] [--curve]
+  normal      --n 10..1000 --p 0.10..0.90 [--event 1..8 --k1 K [--k2 K]]
+  transition  --n 30..100 --p 0.30..0.70 [--view 1..3] [--curve]
+  wheel       --angle 0..360 --spins 1..20 --repetitions 10..10000 [--curve]
+  galton      --rows 1..10 --p 0.01..0.99 --repetitions 10..10000
+              [--coefficients]
+  --event 1 to 3 need the bound --k1 (3 also --k2), 4 to 8 take their bounds
+  from μ and σ; --seed applies to wheel and galton.
+  The German words of the options (--modul, --ereignis, --kurve, ...) and of
+  the modules (gluecksrad, nagelbrett, uebergang) are accepted as well.
+
+Examples (one export per module):
+  zenoval --module binomial --n 40 --p 0.5 --event 1 --k1 16 --curve \
+          --export picture.pdf
+  zenoval --module normal --n 500 --p 0.5 --event 3 --k1 240 --k2 260 \
+          --export picture.svg
+  zenoval --module transition --n 50 --p 0.5 --view 3 --curve --export picture.png
+  zenoval --module wheel --angle 120 --spins 15 --repetitions 1000 \
+          --curve --seed 7 --export table.csv
+  zenoval --module galton --rows 10 --p 0.3 --repetitions 1000 \
+          --coefficients --seed 7 --export picture.jpg
+The picture is that of the module window with these values (for the
+simulations after the whole run), as its menu “Save” writes it.
+
+Without options Zenoval starts with the start window.
+Exit status: 0 on success, 1 on an error (no display, file not written),
+2 on a bad command line.
+</translation>
+    </message>
+    <message>
+        <source>Zenoval %1
+Lizenz: GNU GPL Version 3 oder später
+</source>
+        <translation>Zenoval %1
+Licence: GNU GPL version 3 or later
+</translation>
+    </message>
+    <message>
+        <source> – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval</source>
+        <translation> – please start it in a desktop session or under a virtual X server: xvfb-run -a zenoval</translation>
+    </message>
+    <message>
+        <source>der Bildschirm %1 (DISPLAY) lässt sich nicht öffnen</source>
+        <translation>the display %1 (DISPLAY) cannot be opened</translation>
+    </message>
+    <message>
+        <source>kein Bildschirm gefunden (DISPLAY ist leer)</source>
+        <translation>no display found (DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)</source>
+        <translation>no display found (DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>die Wayland-Anzeige %1 (WAYLAND_DISPLAY) lässt sich nicht öffnen</source>
+        <translation>the Wayland display %1 (WAYLAND_DISPLAY) cannot be opened</translation>
+    </message>
+    <message>
+        <source>die Wayland-Anzeige %1 (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber nicht nutzbar</source>
+        <translation>the Wayland display %1 (WAYLAND_DISPLAY) cannot be used without Qt’s Wayland driver</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>keine Wayland-Anzeige gefunden (WAYLAND_DISPLAY ist nicht gesetzt)</source>
+        <translation>no Wayland display found (WAYLAND_DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>zenoval: %1%2</source>
+        <translation>zenoval: %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>EventChoices</name>
+    <message>
+        <source> Wahrscheinlichkeiten </source>
+        <translation> Probabilities </translation>
+    </message>
+</context>
+<context>
+    <name>EventDraw</name>
+    <message>
+        <source>P von </source>
+        <translation>P of </translation>
+    </message>
+    <message>
+        <source> kleiner gleich </source>
+        <translation> less than or equal to </translation>
+    </message>
+    <message>
+        <source> größer gleich </source>
+        <translation> greater than or equal to </translation>
+    </message>
+    <message>
+        <source> minus </source>
+        <translation> minus </translation>
+    </message>
+    <message>
+        <source> plus </source>
+        <translation> plus </translation>
+    </message>
+    <message>
+        <source>mü</source>
+        <translation>mu</translation>
+    </message>
+    <message>
+        <source>sigma</source>
+        <translation>sigma</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRules</name>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz frei.</source>
+        <translation>There is not enough free space on the disk.</translation>
+    </message>
+    <message>
+        <source>Die Schreibberechtigung fehlt.</source>
+        <translation>Permission to write is missing.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Die symbolischen Verknüpfungen im Pfad verweisen im Kreis aufeinander.</source>
+        <translation>The symbolic links in the path point to each other in a circle.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist eine Pipe oder ein Gerät, das gerade niemand liest.</source>
+        <translation>The file is a pipe or a device that nobody is reading.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>The target is a folder.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade von einem anderen Programm benutzt.</source>
+        <translation>The file is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Die Datei wäre zu groß für den Datenträger.</source>
+        <translation>The file would be too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Beim Zugriff auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.</source>
+        <translation>An input/output error occurred while accessing the disk.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien gleichzeitig geöffnet.</source>
+        <translation>Too many files are open at the same time.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Das Betriebssystem meldet einen unerwarteten Fehler (Systemfehler %1).</source>
+        <translation>The operating system reports an unexpected error (system error %1).</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden.
+%2</source>
+        <translation>The file “%1” could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist ein Ordner.</source>
+        <translation>“%1” is a folder.</translation>
+    </message>
+</context>
+<context>
+    <name>Format</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gültige ganze Zahl.</source>
+        <translation>%1 is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>GluecksradDlgU</name>
+    <message>
+        <source>%1 Grad</source>
+        <translation>%1 degrees</translation>
+    </message>
+    <message>
+        <source>n·p bzw. n·(1–p) ist nicht größer als 5</source>
+        <translation>n·p or n·(1–p) is not greater than 5</translation>
+    </message>
+    <message>
+        <source> Winkel für den Sektor 1 </source>
+        <translation> Angle of sector 1 </translation>
+    </message>
+    <message>
+        <source> Winkel für den Sektor 2 </source>
+        <translation> Angle of sector 2 </translation>
+    </message>
+    <message>
+        <source> Anzahl der Drehungen </source>
+        <translation> Number of spins </translation>
+    </message>
+    <message>
+        <source> Anzahl der Wiederholungen </source>
+        <translation> Number of repetitions </translation>
+    </message>
+    <message>
+        <source>Anzahl der Wiederholungen</source>
+        <translation>Number of repetitions</translation>
+    </message>
+    <message>
+        <source> Zeitverzögerung </source>
+        <translation> Delay </translation>
+    </message>
+    <message>
+        <source> Treffer </source>
+        <translation> Successes </translation>
+    </message>
+    <message>
+        <source> Verteilung </source>
+        <translation> Distribution </translation>
+    </message>
+    <message>
+        <source> Keine Verteilung </source>
+        <translation> No distribution </translation>
+    </message>
+    <message>
+        <source>Verteilung ein/aus</source>
+        <translation>Distribution on/off</translation>
+    </message>
+    <message>
+        <source>Glücksrad: Sektor 1 %1, Sektor 2 %2</source>
+        <translation>Wheel of fortune: sector 1 %1, sector 2 %2</translation>
+    </message>
+    <message>
+        <source>Startwerte</source>
+        <translation>Starting values</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Langsam</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>ein/aus</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>GluecksradDraw</name>
+    <message>
+        <source>Ausfall (k)</source>
+        <translation>Outcome (k)</translation>
+    </message>
+    <message>
+        <source>rel.H. (h)</source>
+        <translation>rel.f. (h)</translation>
+    </message>
+    <message>
+        <source>Tabelle für n = %1 Drehungen, Winkel %2°</source>
+        <translation>Table for n = %1 spins, angle %2°</translation>
+    </message>
+    <message>
+        <source>nach %1 von %2 Wiederholungen</source>
+        <translation>after %1 of %2 repetitions</translation>
+    </message>
+    <message>
+        <source>Summe: H = %1, h = %2</source>
+        <translation>Total: H = %1, h = %2</translation>
+    </message>
+    <message>
+        <source>Säulendiagramm der Häufigkeiten H für k = 0 bis %1, Achse bis %2</source>
+        <translation>Bar chart of the frequencies H for k = 0 to %1, axis up to %2</translation>
+    </message>
+    <message>
+        <source>; noch keine Ergebnisse</source>
+        <translation>; no results yet</translation>
+    </message>
+    <message>
+        <source>; höchste Säule bei k = %1 mit H = %2</source>
+        <translation>; highest bar at k = %1 with H = %2</translation>
+    </message>
+    <message>
+        <source>; mit Kurve der Binomialverteilung</source>
+        <translation>; with the binomial distribution curve</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>GluecksradU</name>
+    <message>
+        <source>Glücksrad</source>
+        <translation>Wheel of fortune</translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit für Treffer </source>
+        <translation> Probability of success </translation>
+    </message>
+    <message>
+        <source> Anzahl der Wiederholungen </source>
+        <translation> Number of repetitions </translation>
+    </message>
+    <message>
+        <source>Tabelle: noch keine Startwerte</source>
+        <translation>Table: no starting values yet</translation>
+    </message>
+    <message>
+        <source>Säulendiagramm: noch keine Startwerte</source>
+        <translation>Bar chart: no starting values yet</translation>
+    </message>
+    <message>
+        <source>&amp;Startwerte</source>
+        <translation>&amp;Starting values</translation>
+    </message>
+    <message>
+        <source>S&amp;imulation</source>
+        <translation>S&amp;imulation</translation>
+    </message>
+    <message>
+        <source>&amp;Kennzahlen</source>
+        <translation>&amp;Key figures</translation>
+    </message>
+    <message>
+        <source>Berechnung anhalten</source>
+        <translation>Pause the calculation</translation>
+    </message>
+    <message>
+        <source>Glücksrad–Simulationen</source>
+        <translation>Wheel of fortune simulations</translation>
+    </message>
+    <message>
+        <source>Ein Glücksrad wird %1 mal gedreht. Die Anzahl der erhaltenen Treffer kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt den Vorgang des Drehens des Glücksrades %2 mal durch.</source>
+        <translation>A wheel of fortune is spun %1 times. The number of successes can take the values 0 – %1. A simulation repeats spinning the wheel %2 times.</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Zenoval – Hilfe</source>
+        <translation>Zenoval – Help</translation>
+    </message>
+    <message>
+        <source>◀ &amp;Zurück</source>
+        <translation>◀ &amp;Back</translation>
+    </message>
+    <message>
+        <source>Zurück (Alt+Links)</source>
+        <translation>Back (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>&amp;Vor ▶</source>
+        <translation>&amp;Forward ▶</translation>
+    </message>
+    <message>
+        <source>Vor (Alt+Rechts)</source>
+        <translation>Forward (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Hilfe&lt;/h2&gt;&lt;p&gt;Zum Hilfekontext %1 gibt es kein Thema.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Help&lt;/h2&gt;&lt;p&gt;There is no topic for the help context %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>:/help/%1.html</source>
+        <comment>the topic files of this language</comment>
+        <translation>:/help/en/%1.html</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriter</name>
+    <message>
+        <source>Das Bild ist für eine JPEG-Datei zu groß (höchstens %1 Pixel je Seite).</source>
+        <translation>The picture is too large for a JPEG file (at most %1 pixels per side).</translation>
+    </message>
+    <message>
+        <source>Die JPEG-Bibliothek meldet einen unerwarteten Fehler (JPEG-Fehler %1).</source>
+        <translation>The JPEG library reports an unexpected error (JPEG error %1).</translation>
+    </message>
+    <message>
+        <source>Das Bild ist leer.</source>
+        <translation>The picture is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden.
+%2</source>
+        <translation>The file “%1” could not be written.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>KennzahlenDlgU</name>
+    <message>
+        <source>Kennzahlen von Zenoval</source>
+        <translation>Zenoval key figures</translation>
+    </message>
+    <message>
+        <source> Häufigkeitsverteilung </source>
+        <translation> Frequency distribution </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeitsverteilung </source>
+        <translation> Probability distribution </translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung</source>
+        <translation>&amp;Explanation</translation>
+    </message>
+</context>
+<context>
+    <name>KennzahlenDraw</name>
+    <message>
+        <source>Mittelwert ( x )</source>
+        <translation>Mean ( x )</translation>
+    </message>
+    <message>
+        <source>Empirische Varianz ( s^2 )</source>
+        <translation>Sample variance ( s^2 )</translation>
+    </message>
+    <message>
+        <source>Empirische Standardabweichung ( s )</source>
+        <translation>Sample standard deviation ( s )</translation>
+    </message>
+    <message>
+        <source>Erwartungswert ( !m )</source>
+        <translation>Expected value ( !m )</translation>
+    </message>
+    <message>
+        <source>Varianz ( !s^2 )</source>
+        <translation>Variance ( !s^2 )</translation>
+    </message>
+    <message>
+        <source>Standardabweichung ( !s )</source>
+        <translation>Standard deviation ( !s )</translation>
+    </message>
+    <message>
+        <source>Mittelwert x̄ = %1; empirische Varianz s² = %2; empirische Standardabweichung s = %3</source>
+        <translation>Mean x̄ = %1; sample variance s² = %2; sample standard deviation s = %3</translation>
+    </message>
+    <message>
+        <source>Erwartungswert μ = %1; Varianz σ² = %2; Standardabweichung σ = %3</source>
+        <translation>Expected value μ = %1; variance σ² = %2; standard deviation σ = %3</translation>
+    </message>
+</context>
+<context>
+    <name>Licence</name>
+    <message>
+        <source>Copyright © 2026 Die Zenoval-Entwickler</source>
+        <translation>Copyright © 2026 The Zenoval developers</translation>
+    </message>
+    <message>
+        <source>Zenoval ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later); es wird ohne jede Gewährleistung bereitgestellt.</source>
+        <translation>Zenoval is free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later); it comes without any warranty.</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleWindow</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Formular</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Zwischenablage</source>
+        <translation>&amp;Clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;JPG-Datei</source>
+        <translation>&amp;JPG file</translation>
+    </message>
+    <message>
+        <source>P&amp;DF-Datei</source>
+        <translation>P&amp;DF file</translation>
+    </message>
+    <message>
+        <source>&amp;SVG-Datei</source>
+        <translation>&amp;SVG file</translation>
+    </message>
+    <message>
+        <source>&amp;PNG-Datei</source>
+        <translation>&amp;PNG file</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle (CSV)</source>
+        <translation>&amp;Table (CSV)</translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung (F1)</source>
+        <translation>&amp;Explanation (F1)</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>S&amp;ave</translation>
+    </message>
+</context>
+<context>
+    <name>NagelbrettDlgU</name>
+    <message>
+        <source>Ablenkung nach rechts: %1</source>
+        <translation>Deflection to the right: %1</translation>
+    </message>
+    <message>
+        <source> Simulationsauswahl </source>
+        <translation> Choice of simulation </translation>
+    </message>
+    <message>
+        <source>1 Stiftreihe</source>
+        <translation>1 row of pins</translation>
+    </message>
+    <message>
+        <source>2 Stiftreihen</source>
+        <translation>2 rows of pins</translation>
+    </message>
+    <message>
+        <source>3 Stiftreihen</source>
+        <translation>3 rows of pins</translation>
+    </message>
+    <message>
+        <source>4 Stiftreihen</source>
+        <translation>4 rows of pins</translation>
+    </message>
+    <message>
+        <source>5 Stiftreihen</source>
+        <translation>5 rows of pins</translation>
+    </message>
+    <message>
+        <source> 6 Stiftreihen</source>
+        <translation> 6 rows of pins</translation>
+    </message>
+    <message>
+        <source> 7 Stiftreihen</source>
+        <translation> 7 rows of pins</translation>
+    </message>
+    <message>
+        <source> 8 Stiftreihen</source>
+        <translation> 8 rows of pins</translation>
+    </message>
+    <message>
+        <source> 9 Stiftreihen</source>
+        <translation> 9 rows of pins</translation>
+    </message>
+    <message>
+        <source>10 Stiftreihen</source>
+        <translation>10 rows of pins</translation>
+    </message>
+    <message>
+        <source> Anzahl der Wiederholungen </source>
+        <translation> Number of repetitions </translation>
+    </message>
+    <message>
+        <source>Anzahl der Wiederholungen</source>
+        <translation>Number of repetitions</translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit </source>
+        <translation> Probability </translation>
+    </message>
+    <message>
+        <source> Zeitverzögerung </source>
+        <translation> Delay </translation>
+    </message>
+    <message>
+        <source>Bild eines Nagelbretts</source>
+        <translation>Picture of a Galton board</translation>
+    </message>
+    <message>
+        <source>Startwerte</source>
+        <translation>Starting values</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Langsam</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Binomialkoeffizienten</source>
+        <translation>Binomial coefficients</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>NagelbrettDraw</name>
+    <message>
+        <source>Nagelbrett mit %1 Nagelreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
+        <translation>Galton board with %1 row of pins, probability to the right p = %2, %3 balls</translation>
+    </message>
+    <message>
+        <source>Nagelbrett mit %1 Nagelreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
+        <translation>Galton board with %1 rows of pins, probability to the right p = %2, %3 balls</translation>
+    </message>
+    <message>
+        <source>%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%</source>
+        <translation>%1 to the right: count %2, simulated %3%, calculated %4%</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Calculated</translation>
+    </message>
+</context>
+<context>
+    <name>NagelbrettU</name>
+    <message>
+        <source> Aktueller Versuch </source>
+        <translation> Current trial </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit nach rechts </source>
+        <translation> Probability to the right </translation>
+    </message>
+    <message>
+        <source> Anzahl der Wiederholungen </source>
+        <translation> Number of repetitions </translation>
+    </message>
+    <message>
+        <source>Nagelbrett: noch keine Startwerte</source>
+        <translation>Galton board: no starting values yet</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Startwerte</source>
+        <translation>&amp;Starting values</translation>
+    </message>
+    <message>
+        <source>S&amp;imulation</source>
+        <translation>S&amp;imulation</translation>
+    </message>
+    <message>
+        <source>&amp;Kennzahlen</source>
+        <translation>&amp;Key figures</translation>
+    </message>
+    <message>
+        <source>Berechnung anhalten</source>
+        <translation>Pause the calculation</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Simuliert in %</source>
+        <translation>Simulated in %</translation>
+    </message>
+    <message>
+        <source>Berechnet in %</source>
+        <translation>Calculated in %</translation>
+    </message>
+    <message>
+        <source>Nagelbrett–Simulation</source>
+        <translation>Galton board simulation</translation>
+    </message>
+    <message>
+        <source>Nagelbrett–Simulationen</source>
+        <translation>Galton board simulations</translation>
+    </message>
+    <message>
+        <source>Eine Kugel trifft auf %1 Stiftreihe und wird dabei mit p = %2 nach rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %3 mal durch.</source>
+        <translation>A ball meets %1 row of pins and is deflected to the right with p = %2. The number of steps to the right can take the values 0 – %1. A simulation repeats this %3 times.</translation>
+    </message>
+    <message>
+        <source>Eine Kugel trifft auf %1 Stiftreihen und wird dabei mit p = %2 nach rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %3 mal durch.</source>
+        <translation>A ball meets %1 rows of pins and is deflected to the right with p = %2 each time. The number of steps to the right can take the values 0 – %1. A simulation repeats this %3 times.</translation>
+    </message>
+    <message>
+        <source>Nagelbrett</source>
+        <translation>Galton board</translation>
+    </message>
+    <message>
+        <source>Galtonbrett</source>
+        <translation>Galton board</translation>
+    </message>
+</context>
+<context>
+    <name>NormalDlgU</name>
+    <message>
+        <source>Linke Grenze</source>
+        <translation>Left bound</translation>
+    </message>
+    <message>
+        <source>Rechte Grenze</source>
+        <translation>Right bound</translation>
+    </message>
+</context>
+<context>
+    <name>NormalDraw</name>
+    <message>
+        <source>z–Skala</source>
+        <translation>z scale</translation>
+    </message>
+    <message>
+        <source>k–Skala</source>
+        <translation>k scale</translation>
+    </message>
+    <message>
+        <source>Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann ist H für große n annähernd normalverteilt mit den</source>
+        <translation>If H is a binomially distributed random variable with parameters n and p, then for large n H is approximately</translation>
+    </message>
+    <message>
+        <source>Parametern ~m und ~s.</source>
+        <translation>normally distributed with parameters ~m and ~s.</translation>
+    </message>
+    <message>
+        <source>Standardnormalverteilung als Näherung der Binomialverteilung n = %1, p = %2; %3, %4</source>
+        <translation>Standard normal distribution as an approximation of the binomial distribution n = %1, p = %2; %3, %4</translation>
+    </message>
+    <message>
+        <source>; schraffiert: %1</source>
+        <translation>; hatched: %1</translation>
+    </message>
+    <message>
+        <source>, z von %1 bis %2</source>
+        <translation>, z from %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>NormalModel</name>
+    <message>
+        <source>Ereignis</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Grenze 1</source>
+        <translation>Bound 1</translation>
+    </message>
+    <message>
+        <source>Grenze 2</source>
+        <translation>Bound 2</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeit</source>
+        <translation>Probability</translation>
+    </message>
+</context>
+<context>
+    <name>NormalU</name>
+    <message>
+        <source> Anzahl </source>
+        <translation> Number of trials </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit </source>
+        <translation> Probability </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeiten  </source>
+        <translation> Probabilities  </translation>
+    </message>
+    <message>
+        <source>&amp;Wahrscheinlichkeiten</source>
+        <translation>&amp;Probabilities</translation>
+    </message>
+    <message>
+        <source> Anzahl (10–1000) </source>
+        <translation> Number of trials (10–1000) </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit (0,10–0,90) </source>
+        <translation> Probability (0.10–0.90) </translation>
+    </message>
+    <message>
+        <source>Normalverteilung</source>
+        <translation>Normal distribution</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>The PDF document could not be made.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Grafik konnte nicht erzeugt werden.</source>
+        <translation>The SVG picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Die PNG-Grafik konnte nicht erzeugt werden.</source>
+        <translation>The PNG picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Der Drucker konnte nicht angesprochen werden.</source>
+        <translation>The printer could not be reached.</translation>
+    </message>
+    <message>
+        <source>Der Druck konnte nicht abgeschlossen werden.</source>
+        <translation>The printing could not be completed.</translation>
+    </message>
+    <message>
+        <source>JPEG-Grafikdatei (*.jpg)</source>
+        <translation>JPEG picture (*.jpg)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG-Grafikdatei (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ProbabilityDialog</name>
+    <message>
+        <source>Berechnung von Wahrscheinlichkeiten</source>
+        <translation>Calculation of probabilities</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ProbabilityEvents</name>
+    <message>
+        <source>Das Eingabefeld darf nicht leer sein.</source>
+        <translation>The input field must not be empty.</translation>
+    </message>
+    <message>
+        <source>Die untere Grenze ist nicht im erlaubten Bereich.</source>
+        <translation>The lower bound is outside the allowed range.</translation>
+    </message>
+    <message>
+        <source>Die obere Grenze ist nicht im erlaubten Bereich.</source>
+        <translation>The upper bound is outside the allowed range.</translation>
+    </message>
+</context>
+<context>
+    <name>Repetitions</name>
+    <message>
+        <source>Das Eingabefeld darf nicht leer sein.</source>
+        <translation>The input field must not be empty.</translation>
+    </message>
+    <message>
+        <source>Die Anzahl der Versuche ist nicht im erlaubten Bereich.</source>
+        <translation>The number of trials is outside the allowed range.</translation>
+    </message>
+</context>
+<context>
+    <name>RunController</name>
+    <message>
+        <source>Berechnung anhalten (Abbruch mit ESC)</source>
+        <translation>Pause the calculation (stop with ESC)</translation>
+    </message>
+    <message>
+        <source>Berechnung fortsetzen (Abbruch mit ESC)</source>
+        <translation>Resume the calculation (stop with ESC)</translation>
+    </message>
+</context>
+<context>
+    <name>RunExport</name>
+    <message>
+        <source>Das Fenster kann nichts speichern.</source>
+        <translation>The window cannot save anything.</translation>
+    </message>
+    <message>
+        <source>Das Fenster zeigt keine Tabelle.</source>
+        <translation>The window shows no table.</translation>
+    </message>
+</context>
+<context>
+    <name>StartPaint</name>
+    <message>
+        <source>Wahrscheinlichkeitsrechnung</source>
+        <translation>Probability</translation>
+    </message>
+    <message>
+        <source>Binomial– und Normalverteilung</source>
+        <translation>Binomial and normal distribution</translation>
+    </message>
+    <message>
+        <source>k–Skala</source>
+        <translation>k scale</translation>
+    </message>
+    <message>
+        <source>z–Skala</source>
+        <translation>z scale</translation>
+    </message>
+    <message>
+        <source>Bild: Binomialverteilung und Normalverteilung</source>
+        <translation>Picture: binomial distribution and normal distribution</translation>
+    </message>
+    <message>
+        <source>Säulendiagramm von σ·P(H = k) der Binomialverteilung mit n = 50 und p = 0,5 für k von 10 bis 40, darüber die Glockenkurve der Standardnormalverteilung; darunter die k-Skala mit μ ± 1σ, 2σ, 3σ und die z-Skala von –3 bis 3.</source>
+        <translation>Bar chart of σ·P(H = k) of the binomial distribution with n = 50 and p = 0.5 for k from 10 to 40, above it the bell curve of the standard normal distribution; below it the k scale with μ ± 1σ, 2σ, 3σ and the z scale from –3 to 3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>noch keine Wahrscheinlichkeit berechnet</source>
+        <translation>no probability calculated yet</translation>
+    </message>
+</context>
+<context>
+    <name>zenoval::TfrmStart</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung. Freie Software.</source>
+        <translation>Zenoval – a teaching program for probability. Free software.</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Glücksrad</source>
+        <translation>&amp;Wheel of fortune</translation>
+    </message>
+    <message>
+        <source>&amp;Nagelbrett</source>
+        <translation>&amp;Galton board</translation>
+    </message>
+    <message>
+        <source>B&amp;inomialverteilung</source>
+        <translation>B&amp;inomial distribution</translation>
+    </message>
+    <message>
+        <source>&amp;Übergang</source>
+        <translation>&amp;Transition</translation>
+    </message>
+    <message>
+        <source>N&amp;ormalverteilung</source>
+        <translation>N&amp;ormal distribution</translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung (F1)</source>
+        <translation>&amp;Explanation (F1)</translation>
+    </message>
+    <message>
+        <source>Über &amp;Zenoval</source>
+        <translation>About &amp;Zenoval</translation>
+    </message>
+    <message>
+        <source>O&amp;ptionen</source>
+        <translation>O&amp;ptions</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zenoval %1&lt;/h3&gt;&lt;p&gt;Ein Lehrprogramm zur Wahrscheinlichkeitsrechnung: Glücksrad, Nagelbrett, Binomial- und Normalverteilung.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Lizenz: GNU GPL Version 3 oder später. %3&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %4, ausgeführt mit Qt %5.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zenoval %1&lt;/h3&gt;&lt;p&gt;A teaching program for probability: wheel of fortune, Galton board, binomial and normal distribution.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Licence: GNU GPL version 3 or later. %3&lt;/p&gt;&lt;p&gt;Built with Qt %4, running on Qt %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Über Zenoval</source>
+        <translation>About Zenoval</translation>
+    </message>
+</context>
+</TS>
