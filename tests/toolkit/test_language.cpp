@@ -99,7 +99,9 @@ TEST(CommandLineLanguage, EnglishWordsMeanWhatTheGermanOnesDoInEitherLanguage) {
             EXPECT_EQ(e.zoom, g.zoom);
             EXPECT_EQ(e.language, g.language);
             EXPECT_EQ(e.exportRequest.has_value(), g.exportRequest.has_value());
-            if (e.exportRequest && g.exportRequest) EXPECT_EQ(e.exportRequest->settings, g.exportRequest->settings);
+            if (e.exportRequest && g.exportRequest) {
+                EXPECT_EQ(e.exportRequest->settings, g.exportRequest->settings);
+            }
         }
     }
     UseLanguage(Language::German, nullptr);
