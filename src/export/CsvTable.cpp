@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <type_traits>
 
+#ifndef ZENOVAL_VERSION
+#define ZENOVAL_VERSION "4.0"
+#endif
+
 namespace zenoval {
 namespace {
 
@@ -46,9 +50,7 @@ std::string CsvCell::Text() const {
 
 std::string CsvText(const CsvTable& table) {
     std::string out = "\xEF\xBB\xBF";
-    std::size_t width = 0;
-    for (const CsvRow& row : table.rows) width = std::max(width, row.size());
-    for (const CsvRow& row : table.rows) {
+    auto line = [&out](const CsvRow& row, std::size_t width) {
         for (std::size_t i = 0; i < width; ++i) {
             if (i) out += ';';
             const std::string cell = i < row.size() ? row[i].Text() : std::string();
@@ -64,7 +66,15 @@ std::string CsvText(const CsvTable& table) {
             }
         }
         out += "\r\n";
+    };
+    if (!table.parameters.empty()) {
+        for (const CsvRow& row : table.parameters) line(row, row.size());
+        line({"Programm", "Zenoval " ZENOVAL_VERSION}, 2);
+        out += "\r\n";
     }
+    std::size_t width = 0;
+    for (const CsvRow& row : table.rows) width = std::max(width, row.size());
+    for (const CsvRow& row : table.rows) line(row, width);
     return out;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// A worksheet: up to six figures on one A4 page in portrait, each with its
+// caption and, where asked for, its numbers typeset under it, and a title on
+// top; written as one PDF whose texts stay texts.
+#include <QByteArray>
+#include <QPicture>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "export/CsvTable.h"
+
+namespace zenoval {
+
+struct SheetFigure {
+    QPicture picture;      // the figure's drawing, recorded at its own pixels
+    QSize logical;         // those pixels
+    QSizeF largestMm;      // the largest size asked for (0 x 0: as large as its place allows)
+    QString caption;       // "Abb. 1: Binomialverteilung n = 40, p = 0,5"
+    std::vector<QStringList> table;  // rows of cells typeset under it (empty: none)
+};
+
+// The page in points, and its margins.
+inline constexpr QSizeF SheetPagePoints{595, 842};
+inline constexpr double SheetMarginPoints = 42;
+
+// Where each of `count` figures has its place on the page (in points): one
+// column for up to three, two columns for four to six, in reading order.
+std::vector<QRectF> SheetPlaces(int count, bool titled);
+
+// A table's cells as the sheet prints them: whole numbers as they are,
+// other numbers with four decimals (two from 10 on) and a decimal comma.
+QString SheetCell(const CsvCell& cell);
+// The data rows of a table (its parameter rows left out), cells as printed;
+// a table taller than wide is turned so that its columns become rows.
+std::vector<QStringList> SheetTable(const CsvTable& table);
+
+// The sheet as PDF bytes; empty when it could not be made.
+QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures);
+
+}  // namespace zenoval
