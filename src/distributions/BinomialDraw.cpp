@@ -30,10 +30,13 @@ QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 // k; 0,02 of probability is 36 pixels.
 GraphFrame Frame(int x0, int y0, int height, int width, KRange range = {}) {
     if (range.Whole()) return MakeGraphFrame(x0, y0, width, height, -20.0f / 9.0f, 9, 1800);
-    // A part of the axis: whole pixels per step, the last k 10 pixels or more
-    // before the axis' end.
-    const int unit = std::max(1, (width - 30) / std::max(1, range.to - range.from));
-    return MakeGraphFrame(x0, y0, width, height, static_cast<float>(range.from - 20.0L / unit), unit, 1800);
+    // A part of the axis: whole pixels per step, room for one step more than
+    // the part spans; k = from 20 pixels right of the vertical axis, or
+    // further when its bar would come closer than 4 pixels to the axis.
+    const int unit = std::max(1, (width - 30) / (std::max(1, range.to - range.from) + 1));
+    const int margin = std::max(20, unit * 4 / 9 + 4);
+    return MakeGraphFrame(x0, y0, width, height, static_cast<float>(range.from - static_cast<long double>(margin) / unit),
+                          unit, 1800);
 }
 bool Shown(KRange range, long double k) { return range.Whole() || (k >= range.from && k <= range.to); }
 

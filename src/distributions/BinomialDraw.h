@@ -15,9 +15,10 @@ class LayerCache;
 inline constexpr QSize BinomialGraphSize{1005, 560};
 
 // The part of the k axis a graph shows: k = from .. to, spread over the
-// axis with the window's margins (k = from 20 pixels right of the vertical
-// axis), labels every fifth k and bars as wide as a step. The default shows
-// the window's fixed scale.
+// axis in whole pixels per step with the window's margins (k = from 20
+// pixels right of the vertical axis, further when its bar would come within
+// 4 pixels of it), labels every fifth k and bars as wide as a step. The
+// default shows the window's fixed scale.
 struct KRange {
     int from = 0, to = -1;
     bool Whole() const { return to < from; }

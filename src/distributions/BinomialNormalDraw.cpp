@@ -32,13 +32,15 @@ GraphFrame Graph(const TransitionFrame& f, int unitY = KPixelsPerUnit) {
     return MakeGraphFrame(f.x0, f.y0, f.width, f.height, -20.0f / 11.0f, 11, unitY);
 }
 
-// View 1's frame over a part of the k axis: whole pixels per step, k = from
-// 20 pixels right of the vertical axis.
+// View 1's frame over a part of the k axis: whole pixels per step, room for
+// one step more than the part spans, k = from 20 pixels right of the vertical
+// axis or further, so that its bar stays 4 pixels clear of the axis.
 GraphFrame Graph(const TransitionFrame& f, KRange range) {
     if (range.Whole()) return Graph(f);
-    const int unit = std::max(1, (f.width - 30) / std::max(1, range.to - range.from));
-    return MakeGraphFrame(f.x0, f.y0, f.width, f.height, static_cast<float>(range.from - 20.0L / unit), unit,
-                          KPixelsPerUnit);
+    const int unit = std::max(1, (f.width - 30) / (std::max(1, range.to - range.from) + 1));
+    const int margin = std::max(20, unit * 5 / 11 + 4);
+    return MakeGraphFrame(f.x0, f.y0, f.width, f.height,
+                          static_cast<float>(range.from - static_cast<long double>(margin) / unit), unit, KPixelsPerUnit);
 }
 bool Shown(KRange range, long double k) { return range.Whole() || (k >= range.from && k <= range.to); }
 

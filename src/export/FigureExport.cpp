@@ -1,6 +1,10 @@
 #include "FigureExport.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -38,6 +42,39 @@ void DrawFitted(QPainter& painter, const FigureDraw& draw, QSize logical, const 
 }
 
 }  // namespace
+
+void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName) {
+    const std::optional<QString> chosen = CurrentExportDialogs().SaveFileName(
+        window, CurrentPictureFolder(), proposedName, PngFilter + QStringLiteral(";;") + SvgFilter +
+                                                          QStringLiteral(";;") + PdfFilter);
+    if (!chosen) return;
+    const QFileInfo info(*chosen);
+    CurrentPictureFolder() = info.absolutePath();
+    const QString suffix = info.suffix().toLower();
+    const FormFile kind = suffix == QLatin1String("svg")   ? FormFile::Svg
+                          : suffix == QLatin1String("pdf") ? FormFile::Pdf
+                                                           : FormFile::Png;
+    const QString target = kind == FormFile::Png && suffix != QLatin1String("png")
+                               ? info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png")
+                               : info.absoluteFilePath();
+    FigureGeometry g;
+    g.logical = box->size();
+    g.millimetres = FigureMillimetres(g.logical, 0, 0);
+    const FigureDraw draw = [box](QPainter& painter) {
+        box->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    };
+    QString error;
+    bool written;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        written = WriteFigure(kind, draw, g, window->windowTitle(), target, &error);
+        QApplication::restoreOverrideCursor();
+    }
+    if (!written) {
+        QMessageBox message(QMessageBox::Critical, QStringLiteral("Fehler"), error, QMessageBox::Ok, window);
+        message.exec();
+    }
+}
 
 QSize FigureGeometry::Pixels() const {
     return {Rounded(millimetres.width() / MmPerInch * dpi), Rounded(millimetres.height() / MmPerInch * dpi)};

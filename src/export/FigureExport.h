@@ -12,6 +12,7 @@
 #include "export/PictureExport.h"
 
 class QPainter;
+class QWidget;
 
 namespace zenoval {
 
@@ -50,6 +51,11 @@ QByteArray FigurePdf(const FigureDraw& draw, const FigureGeometry& g, const QStr
 // save: false with the German reason in *error.
 bool WriteFigure(FormFile kind, const FigureDraw& draw, const FigureGeometry& g, const QString& title,
                  const QString& path, QString* error);
+
+// The save menu's "nur Grafik": asks for a file name (PNG, SVG or PDF, by
+// its extension; PNG without one) and writes the graph box alone at its own
+// size, drawn by its picture routine; a failure ends in the error box.
+void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName);
 
 // A PDF page size in points as the writer wrote it ("[0 0 340 227]" with six
 // decimals), set to the exact size without moving any byte: a page of a whole

@@ -96,6 +96,8 @@ void ReportError(QWidget* parent, const QString& text) {
 
 void SetExportDialogs(ExportDialogs* dialogs) { Dialogs() = dialogs ? dialogs : &Platform(); }
 
+ExportDialogs& CurrentExportDialogs() { return *Dialogs(); }
+
 QString& CurrentPictureFolder() {
     static QString folder = QDir::currentPath();
     return folder;
