@@ -116,6 +116,17 @@ std::vector<QStringList> SheetTable(const CsvTable& table) {
     return turned;
 }
 
+CsvTable RowsOfKRange(const CsvTable& table, long long from, long long to) {
+    CsvTable part{table.parameters, {}};
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const CsvRow& row = table.rows[i];
+        const long long* k = row.empty() ? nullptr : std::get_if<long long>(&row[0].value());
+        if (i > 0 && k && (*k < from || *k > to)) continue;
+        part.rows.push_back(row);
+    }
+    return part;
+}
+
 QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -37,6 +37,11 @@ QString SheetCell(const CsvCell& cell);
 // a table taller than wide is turned so that its columns become rows.
 std::vector<QStringList> SheetTable(const CsvTable& table);
 
+// The table with only the rows of k = from .. to, for a figure that shows
+// that part of the k axis: a data row whose first cell is a whole number
+// outside it is left out, the header and every other row stay.
+CsvTable RowsOfKRange(const CsvTable& table, long long from, long long to);
+
 // The sheet as PDF bytes; empty when it could not be made.
 QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures);
 

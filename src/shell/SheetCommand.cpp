@@ -129,7 +129,9 @@ int RunSheet(const SheetRequest& request) {
         sheetFigure.caption =
             QStringLiteral("Abb. %1: %2").arg(++number).arg(FigureCaption(*window, figureRequest));
         if (o.table)
-            if (const std::optional<CsvTable> table = window->CsvExport()) sheetFigure.table = SheetTable(*table);
+            if (const std::optional<CsvTable> table = window->CsvExport())
+                sheetFigure.table =
+                    SheetTable(o.kRange ? RowsOfKRange(*table, o.kRange->from, o.kRange->to) : *table);
         figures.push_back(std::move(sheetFigure));
     }
     const QByteArray pdf = SheetPdf(QString::fromStdString(request.title), figures);

@@ -294,8 +294,15 @@ TEST_F(Sheet, ThreeFiguresWithCaptionsAndTablesOnOneA4Page) {
         const QString caption = QStringLiteral("Abb. %1: %2").arg(number).arg(FigureCaption(*window, *c.exportRequest));
         EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
         if (!c.exportRequest->figure.table) continue;
-        const std::vector<QStringList> table = SheetTable(*window->CsvExport());
+        const FigureOptions& o = c.exportRequest->figure;
+        const std::vector<QStringList> table = SheetTable(
+            o.kRange ? RowsOfKRange(*window->CsvExport(), o.kRange->from, o.kRange->to) : *window->CsvExport());
         ASSERT_FALSE(table.empty());
+        if (o.kRange) {
+            // The numbers of the k shown, and only those.
+            EXPECT_EQ(table[0].size(), 1 + (o.kRange->to - o.kRange->from + 1));
+            EXPECT_EQ(table[0][1], QString::number(o.kRange->from));
+        }
         // pdftotext reads the cells of a row apart or run together; each is there.
         const QString flat = QString(text).remove(u' ').remove(u'\n');
         for (const QStringList& row : table)
@@ -358,6 +365,9 @@ TEST(SheetLayout, PlacesStayOnThePageAndApart) {
     EXPECT_EQ(SheetCell(CsvCell(33.333333)), QStringLiteral("33,33"));
     EXPECT_EQ(SheetCell(CsvCell(-0.00001)), QStringLiteral("0,0000"));
     EXPECT_EQ(SheetCell(CsvCell(40)), QStringLiteral("40"));
+    // A k range keeps the header and the rows of its k.
+    const CsvTable part = RowsOfKRange(CsvTable{{}, {{"k", "P"}, {9, 0.1}, {10, 0.2}, {11, 0.3}, {"Summe", 0.6}}}, 10, 10);
+    EXPECT_EQ(part.rows, (std::vector<CsvRow>{{"k", "P"}, {10, 0.2}, {"Summe", 0.6}}));
     // A tall table is turned: its columns become rows.
     const std::vector<QStringList> turned = SheetTable(CsvTable{{}, {{"k", "P"}, {0, 0.5}, {1, 0.5}}});
     ASSERT_EQ(turned.size(), 2u);
