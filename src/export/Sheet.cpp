@@ -17,7 +17,9 @@ namespace {
 
 // The page is drawn in points.
 constexpr int Resolution = 72;
-constexpr double TitlePoints = 16, CaptionPoints = 10, TablePoints = 7;
+constexpr double TitlePoints = 16, CaptionPoints = 10, TablePoints = 7, SmallestTablePoints = 5;
+// The share of its place a figure keeps however long its table.
+constexpr double FigureShare = 0.4;
 constexpr double Gap = 6;  // points between a figure, its caption and its table
 
 QFont SheetFont(double points, bool bold = false) {
@@ -54,11 +56,12 @@ std::vector<std::pair<int, int>> TableBlocks(const std::vector<QStringList>& tab
     return blocks;
 }
 
-double TableHeight(const std::vector<QStringList>& table, double width, const QFontMetricsF& metrics) {
+double TableHeight(const std::vector<QStringList>& table, double width, const QFontMetricsF& metrics,
+                   double points) {
     if (table.empty()) return 0;
     std::vector<double> widths;
     const auto blocks = TableBlocks(table, metrics, width, &widths);
-    const double line = TablePoints * 1.3;
+    const double line = points * 1.3;
     return blocks.size() * (table.size() * line + 3);
 }
 
@@ -127,7 +130,8 @@ CsvTable RowsOfKRange(const CsvTable& table, long long from, long long to) {
     return part;
 }
 
-QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures) {
+QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures, int* tooLong) {
+    if (tooLong) *tooLong = -1;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -156,9 +160,20 @@ QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figure
             const QRectF captionBounds = captionMetrics.boundingRect(
                 QRectF(0, 0, place.width(), 1000), Qt::AlignLeft | Qt::TextWordWrap, figure.caption);
             const double captionHeight = captionBounds.height();
-            const QFont tableFont = SheetFont(TablePoints);
+            // The table in the largest type from 7 down to 5 points that leaves
+            // the figure its share of the place.
+            const double tableRoom = place.height() * (1 - FigureShare) - captionHeight - 2 * Gap;
+            double points = TablePoints, tableHeight = 0;
+            for (;; points -= 0.5) {
+                tableHeight = TableHeight(figure.table, place.width(), QFontMetricsF(SheetFont(points), &writer), points);
+                if (tableHeight <= tableRoom || points <= SmallestTablePoints) break;
+            }
+            if (tableHeight > tableRoom) {
+                if (tooLong) *tooLong = int(i);
+                return {};
+            }
+            const QFont tableFont = SheetFont(points);
             const QFontMetricsF metrics(tableFont, &writer);
-            const double tableHeight = TableHeight(figure.table, place.width(), metrics);
             // The figure takes what its caption and table leave, within the size asked for.
             QSizeF room(place.width(), place.height() - captionHeight - tableHeight - 2 * Gap);
             if (figure.largestMm.width() > 0)
@@ -184,7 +199,7 @@ QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figure
             std::vector<double> widths;
             const auto blocks = TableBlocks(figure.table, metrics, place.width(), &widths);
             painter.setFont(tableFont);
-            const double line = TablePoints * 1.3;
+            const double line = points * 1.3;
             for (const auto& [from, to] : blocks) {
                 for (const QStringList& row : figure.table) {
                     double x = place.left();
@@ -195,7 +210,7 @@ QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figure
                                              (head ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, row[c]);
                         x += w;
                     };
-                    painter.setFont(SheetFont(TablePoints, true));
+                    painter.setFont(SheetFont(points, true));
                     cell(0, true);
                     painter.setFont(tableFont);
                     for (int c = from; c < to; ++c) cell(c, false);

@@ -42,7 +42,10 @@ std::vector<QStringList> SheetTable(const CsvTable& table);
 // outside it is left out, the header and every other row stay.
 CsvTable RowsOfKRange(const CsvTable& table, long long from, long long to);
 
-// The sheet as PDF bytes; empty when it could not be made.
-QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures);
+// The sheet as PDF bytes; empty when it could not be made. A table is set
+// in 7 points, or smaller down to 5 so that its figure keeps 40 % of its
+// place; a table too long even then makes no sheet, and *tooLong is its
+// figure's index (else -1).
+QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures, int* tooLong = nullptr);
 
 }  // namespace zenoval

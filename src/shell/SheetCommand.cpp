@@ -49,9 +49,9 @@ int Refuse(const std::string& line) {
 
 }  // namespace
 
-std::variant<std::vector<ExportRequest>, std::string> SheetRequests(const std::string& listText,
-                                                                   const std::string& listName) {
-    std::vector<ExportRequest> requests;
+std::variant<std::vector<SheetLine>, std::string> SheetRequests(const std::string& listText,
+                                                               const std::string& listName) {
+    std::vector<SheetLine> requests;
     std::istringstream lines(listText);
     std::string line;
     int number = 0;
@@ -67,7 +67,7 @@ std::variant<std::vector<ExportRequest>, std::string> SheetRequests(const std::s
         const CommandLine figure = ParseSheetLine(*words);
         if (figure.action != CommandLine::Action::Export || !figure.exportRequest)
             return "zenoval: Liste " + where + ", Zeile " + std::to_string(number) + ": " + figure.error;
-        requests.push_back(*figure.exportRequest);
+        requests.push_back({number, *figure.exportRequest});
         if (int(requests.size()) > MaxSheetFigures)
             return "zenoval: Liste " + where + ", Zeile " + std::to_string(number) + ": Auf ein Blatt passen höchstens " +
                    std::to_string(MaxSheetFigures) + " Abbildungen.";
@@ -114,7 +114,8 @@ int RunSheet(const SheetRequest& request) {
 
     std::vector<SheetFigure> figures;
     int number = 0;
-    for (const ExportRequest& figureRequest : std::get<std::vector<ExportRequest>>(requests)) {
+    const std::vector<SheetLine>& lines = std::get<std::vector<SheetLine>>(requests);
+    for (const auto& [line, figureRequest] : lines) {
         const std::unique_ptr<ModuleWindow> window = ExportWindow(figureRequest);
         const ExportFigure figure = FigureOf(*window, figureRequest);
         SheetFigure sheetFigure;
@@ -134,7 +135,13 @@ int RunSheet(const SheetRequest& request) {
                     SheetTable(o.kRange ? RowsOfKRange(*table, o.kRange->from, o.kRange->to) : *table);
         figures.push_back(std::move(sheetFigure));
     }
-    const QByteArray pdf = SheetPdf(QString::fromStdString(request.title), figures);
+    int tooLong = -1;
+    const QByteArray pdf = SheetPdf(QString::fromStdString(request.title), figures, &tooLong);
+    if (tooLong >= 0)
+        return Refuse("zenoval: Liste " + QuotedUserText(request.listPath) + ", Zeile " +
+                      std::to_string(lines[std::size_t(tooLong)].line) +
+                      ": Die Tabelle passt nicht unter die Abbildung; --k-von und --k-bis kürzen sie, "
+                      "weniger Abbildungen geben ihr mehr Platz.");
     QString error = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
     if (!pdf.isEmpty() &&
         WriteFileBytes(pdf, QFile::decodeName(QByteArray::fromStdString(request.sheetPath)), &error))

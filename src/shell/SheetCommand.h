@@ -14,11 +14,16 @@ namespace zenoval {
 
 class ModuleWindow;
 
+// One figure of a list and the number of its line.
+struct SheetLine {
+    int line = 0;
+    ExportRequest request;
+};
 // The figures of a list's text, or the one German line (with "zenoval: ")
 // that names the list and the first bad line. listName is the file's name
 // as given on the command line.
-std::variant<std::vector<ExportRequest>, std::string> SheetRequests(const std::string& listText,
-                                                                   const std::string& listName);
+std::variant<std::vector<SheetLine>, std::string> SheetRequests(const std::string& listText,
+                                                               const std::string& listName);
 
 // A figure's caption after "Abb. N: ": the module and its values, and the
 // result the window shows ("Binomialverteilung n = 40, p = 0,5; P(H ≤ 16) = 0,1341").

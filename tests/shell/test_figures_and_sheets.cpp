@@ -321,6 +321,9 @@ TEST_F(Sheet, BadListsAreOneLineWithStatusTwoAndNoFile) {
         {"# nur ein Kommentar\n\n", "enthält keine Abbildung"},
         {figure + figure + "--modul normal --n 50 --p 0,5 --titel \"offen\n", "Zeile 3: Ein Anführungszeichen"},
         {"--modul normal --n 50 --p 0,5 --export a.pdf\n", "Zeile 1: Die Option „--export“ gilt nicht"},
+        // n = 100 with its table, on a place of a two-column sheet: too long.
+        {figure.repeated(4) + "# Kommentar\n--modul binomial --n 100 --p 0,3 --nur-grafik --tabelle\n",
+         "Zeile 6: Die Tabelle passt nicht unter die Abbildung"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
