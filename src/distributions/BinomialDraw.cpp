@@ -1,6 +1,7 @@
 #include "BinomialDraw.h"
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <vector>
 
 #include "toolkit/Canvas.h"
@@ -28,9 +29,17 @@ QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 
 // k = 0 stands 20 pixels right of the vertical axis, 9 pixels per step of
 // k; 0,02 of probability is 36 pixels.
-GraphFrame Frame(int x0, int y0, int height, int width) {
-    return MakeGraphFrame(x0, y0, width, height, -20.0f / 9.0f, 9, 1800);
+GraphFrame Frame(int x0, int y0, int height, int width, KRange range = {}) {
+    if (range.Whole()) return MakeGraphFrame(x0, y0, width, height, -20.0f / 9.0f, 9, 1800);
+    // A part of the axis: whole pixels per step, room for one step more than
+    // the part spans; k = from 20 pixels right of the vertical axis, or
+    // further when its bar would come closer than 4 pixels to the axis.
+    const int unit = std::max(1, (width - 30) / (std::max(1, range.to - range.from) + 1));
+    const int margin = std::max(20, unit * 4 / 9 + 4);
+    return MakeGraphFrame(x0, y0, width, height, static_cast<float>(range.from - static_cast<long double>(margin) / unit),
+                          unit, 1800);
 }
+bool Shown(KRange range, long double k) { return range.Whole() || (k >= range.from && k <= range.to); }
 
 }  // namespace
 
@@ -38,13 +47,15 @@ int BinomialX(long double k, int x0) { return Frame(x0, 0, 510, 930).X(k); }
 
 int BinomialBarHeight(long double v) { return Frame(50, 5, 510, 930).Height(v); }
 
-void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width) {
-    const GraphFrame f = Frame(x0, y0, height, width);
+void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width, KRange range) {
+    const GraphFrame f = Frame(x0, y0, height, width, range);
     const int axisY = f.AxisY();
     canvas.SetBrushColor(Qt::white);
     canvas.FillRect(0, 0, BinomialGraphSize.width(), BinomialGraphSize.height());
     DrawGraphAxes(canvas, f);
-    DrawGraphXLabels(canvas, f, 0, 5, 21, 10, Blue, true, [](int k) { return QString::number(k); });
+    const int first = range.Whole() ? 0 : (range.from + 4) / 5 * 5;
+    const int count = range.Whole() ? 21 : (range.to - first) / 5 + 1;
+    DrawGraphXLabels(canvas, f, first, 5, count, 10, Blue, true, [](int k) { return QString::number(k); });
     canvas.SetBrushClear();
     DrawGraphGrid(canvas, f, 0.02L, 14);
     DrawGraphYLabels(canvas, f, 0.02L, 14);
@@ -57,21 +68,25 @@ void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width) {
 }
 
 void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
-                           LayerCache* still) {
-    const GraphFrame f = Frame(x0, y0, height, width);
+                           LayerCache* still, KRange range) {
+    const GraphFrame f = Frame(x0, y0, height, width, range);
     const int axisY = f.AxisY();
     const bool highlight = s.BinomialResultValid && IsEventChoice(s.BinomialChoice);
+    // A bar covers its step: 4 of 9 pixels left of its column.
+    const int left = f.unitX * 4 / 9;
     for (int k = 0; k < BinomTableSize; ++k) {
+        if (!Shown(range, k)) continue;
         const bool even = k % 2 == 0;
         QColor colour = even ? Blue : LightBlue;
         if (highlight && EventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k))
             colour = even ? Red : LightRed;
         canvas.SetBrushColor(colour);
         const int x = f.X(k);
-        canvas.FillRect(x - 4, axisY, x + 5, f.Y(s.BinomialTable[static_cast<size_t>(k)]));
+        canvas.FillRect(x - left, axisY, x - left + f.unitX, f.Y(s.BinomialTable[static_cast<size_t>(k)]));
     }
     canvas.SetBrushClear();
     auto marker = [&](long double at, const QColor& colour, const QString& letter) {
+        if (!Shown(range, at)) return;
         const int x = f.X(at);
         canvas.Pen() = Canvas::PenState{colour, 1, Canvas::PenStyle::Dot};
         canvas.MoveTo(x, axisY);
@@ -81,17 +96,28 @@ void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y
     marker(s.BinomialMu, Navy, QStringLiteral("m"));
     marker(MuPlus(s.BinomialMu, s.BinomialSigma, -1), Green, QStringLiteral("s"));
     marker(MuPlus(s.BinomialMu, s.BinomialSigma, 1), Green, QStringLiteral("s"));
-    if (s.CurveVisible) DrawBinomialCurve(canvas, s, x0, y0, height, width, still);
+    if (s.CurveVisible) DrawBinomialCurve(canvas, s, x0, y0, height, width, still, range);
 }
 
 void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
-                       LayerCache* still) {
+                       LayerCache* still, KRange range) {
     if (!s.CurveVisible) return;
-    const GraphFrame f = Frame(x0, y0, height, width);
+    const GraphFrame f = Frame(x0, y0, height, width, range);
     Canvas::PenState& pen = canvas.Pen();
     pen.width = 2;
     pen.style = Canvas::PenStyle::Solid;
     pen.color = Rgb::Crimson;
+    if (!range.Whole()) {
+        // One point per pixel column over the part shown.
+        const int columns = f.unitX * (std::min(range.to, s.BinomialN) - range.from);
+        std::vector<QPoint> points;
+        for (int i = 0; i <= columns; ++i) {
+            const float t = static_cast<float>(range.from + static_cast<long double>(i) / f.unitX);
+            points.emplace_back(f.X(range.from) + i, f.Y(NormalDensity(s.BinomialN, s.BinomialP, t)));
+        }
+        canvas.Polyline(points.data(), static_cast<int>(points.size()));
+        return;
+    }
     // One point per pixel column from k = 0 to k = n, drawn as one path:
     // made from n, p and the frame alone.
     const BinomialCurveKey key{s.BinomialN, s.BinomialP, f};
@@ -106,11 +132,16 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
     });
 }
 
-void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still) {
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still, KRange range) {
     const BinomialFrame f = BinomialGraphFrame;
-    PaintStill(canvas, still, BinomialGraphSize, f,
-               [](Canvas& c, const BinomialFrame& k) { DrawBinomialAxes(c, k.x0, k.y0, k.height, k.width); });
-    DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width, still);
+    if (range.Whole()) {
+        PaintStill(canvas, still, BinomialGraphSize, f,
+                   [](Canvas& c, const BinomialFrame& k) { DrawBinomialAxes(c, k.x0, k.y0, k.height, k.width); });
+    } else {
+        still = nullptr;  // the kept layer is the window's whole axis
+        DrawBinomialAxes(canvas, f.x0, f.y0, f.height, f.width, range);
+    }
+    DrawBinomialHistogram(canvas, s, f.x0, f.y0, f.height, f.width, still, range);
 }
 
 QString BinomialMuText(const BinomialState& s) { return QStringLiteral("~m = ") + Fixed(s.BinomialMu, 2); }

@@ -15,16 +15,26 @@ class LayerCache;
 
 inline constexpr QSize BinomialGraphSize{1005, 560};
 
+// The part of the k axis a graph shows: k = from .. to, spread over the
+// axis in whole pixels per step with the window's margins (k = from 20
+// pixels right of the vertical axis, further when its bar would come within
+// 4 pixels of it), labels every fifth k and bars as wide as a step. The
+// default shows the window's fixed scale.
+struct KRange {
+    int from = 0, to = -1;
+    bool Whole() const { return to < from; }
+};
+
 // Pixel column of k and height above the axis of a probability value.
 int BinomialX(long double k, int x0 = 50);
 int BinomialBarHeight(long double v);
 
-void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width);
+void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width, KRange range = {});
 // The curve is kept in the cache's runs when one is given.
 void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
-                           LayerCache* still = nullptr);
+                           LayerCache* still = nullptr, KRange range = {});
 void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, int height, int width,
-                       LayerCache* still = nullptr);
+                       LayerCache* still = nullptr, KRange range = {});
 
 // The frame of the graph: the axes' corner (x0, y0), height and width.
 struct BinomialFrame {
@@ -43,7 +53,7 @@ struct BinomialCurveKey {
 
 // Paint handlers' bodies. The graph's still layer (axes, grid, labels)
 // comes from the cache when one is given.
-void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still = nullptr);
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still = nullptr, KRange range = {});
 void PaintBinomialMu(Canvas& canvas, const BinomialState& s);
 void PaintBinomialSigma(Canvas& canvas, const BinomialState& s);
 void PaintBinomialResult(Canvas& canvas, const BinomialState& s);

@@ -33,6 +33,18 @@ GraphFrame Graph(const TransitionFrame& f, int unitY = KPixelsPerUnit) {
     return MakeGraphFrame(f.x0, f.y0, f.width, f.height, -20.0f / 11.0f, 11, unitY);
 }
 
+// View 1's frame over a part of the k axis: whole pixels per step, room for
+// one step more than the part spans, k = from 20 pixels right of the vertical
+// axis or further, so that its bar stays 4 pixels clear of the axis.
+GraphFrame Graph(const TransitionFrame& f, KRange range) {
+    if (range.Whole()) return Graph(f);
+    const int unit = std::max(1, (f.width - 30) / (std::max(1, range.to - range.from) + 1));
+    const int margin = std::max(20, unit * 5 / 11 + 4);
+    return MakeGraphFrame(f.x0, f.y0, f.width, f.height,
+                          static_cast<float>(range.from - static_cast<long double>(margin) / unit), unit, KPixelsPerUnit);
+}
+bool Shown(KRange range, long double k) { return range.Whole() || (k >= range.from && k <= range.to); }
+
 QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 
 float TableAt(const TransitionState& s, int k) {
@@ -128,27 +140,34 @@ TransitionFrame FrameOf(TransitionView view) {
 
 // ---- View 1: the k scale ----
 
-void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFrame& f) {
+void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFrame& f, KRange range) {
     const int axisY = f.AxisY();
-    const GraphFrame g = Graph(f);
+    const GraphFrame g = Graph(f, range);
     Background(canvas, g);
-    DrawGraphXLabels(canvas, g, 0, 5, 17, 10, Rgb::BarEven, true, [](int k) { return QString::number(k); });
+    const int first = range.Whole() ? 0 : (range.from + 4) / 5 * 5;
+    const int count = range.Whole() ? 17 : (range.to - first) / 5 + 1;
+    DrawGraphXLabels(canvas, g, first, 5, count, 10, Rgb::BarEven, true, [](int k) { return QString::number(k); });
     Grid(canvas, g, 14, 0.02L);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QCoreApplication::translate("BinomialNormalDraw", "k–Skala"));
 }
 
-void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
+void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still,
+                         KRange range) {
     const int axisY = f.AxisY();
-    const GraphFrame g = Graph(f);
+    const GraphFrame g = Graph(f, range);
+    // A bar covers its step: 5 of 11 pixels left of its column.
+    const int before = g.unitX * 5 / 11;
     for (int k = 0; k < BinomTableSize; ++k) {
-        const int left = g.X(k) - 5;
-        Bar(canvas, k % 2 == 0 ? Rgb::BarEven : Rgb::BarOdd, left, left + 11, axisY, g.Height(TableAt(s, k)));
+        if (!Shown(range, k)) continue;
+        const int left = g.X(k) - before;
+        Bar(canvas, k % 2 == 0 ? Rgb::BarEven : Rgb::BarOdd, left, left + g.unitX, axisY, g.Height(TableAt(s, k)));
     }
     canvas.SetBrushClear();
     const auto x = [&](long double t) { return g.X(t); };
     const auto mark = [&](long double t, const QColor& colour, const QString& letter) {
+        if (!Shown(range, t)) return;
         MarkLine(canvas, colour, x(t), axisY, 25);
         Centred(canvas, false, x(t), axisY + 30, colour, letter, QStringLiteral("Symbol"));
     };
@@ -156,12 +175,23 @@ void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
     mark(mu, Navy, QStringLiteral("m"));
     mark(mu - sigma, Green, QStringLiteral("s"));
     mark(mu + sigma, Green, QStringLiteral("s"));
-    if (s.TransitionCurveVisible) DrawKScaleCurve(canvas, s, f, still);
+    if (s.TransitionCurveVisible) DrawKScaleCurve(canvas, s, f, still, range);
 }
 
-void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
+void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still,
+                     KRange range) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
+    if (!range.Whole()) {
+        // One point per pixel column over the part shown.
+        const GraphFrame g = Graph(f, range);
+        const int columns = g.unitX * (std::min(range.to, s.TransitionN) - range.from);
+        Polyline(canvas, columns + 1, [&](int i) {
+            const float k = static_cast<float>(range.from + static_cast<long double>(i) / g.unitX);
+            return std::pair{g.X(range.from) + i, g.Y(NormalDensity(s.TransitionN, s.TransitionP, k))};
+        });
+        return;
+    }
     const TransitionCurveKey key{TransitionCurveKey::KScale, s.TransitionN, s.TransitionP, 0, 0, 0, 0, Graph(f)};
     PaintKeptCurve(canvas, still, key, [&key] {
         const GraphFrame& g = key.frame;
@@ -378,12 +408,21 @@ void DrawTransitionStill(Canvas& canvas, TransitionView view) {
     }
 }
 
-void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view, LayerCache* still) {
-    PaintStill(canvas, still, TransitionGraphSize, view,
-               [](Canvas& c, const TransitionView& v) { DrawTransitionStill(c, v); });
+void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view, LayerCache* still,
+                          KRange range) {
+    if (view != TransitionView::KScale) range = {};
+    if (range.Whole()) {
+        PaintStill(canvas, still, TransitionGraphSize, view,
+                   [](Canvas& c, const TransitionView& v) { DrawTransitionStill(c, v); });
+    } else {
+        still = nullptr;  // the kept layer is the window's whole axis
+        canvas.SetBrushColor(Qt::white);
+        canvas.FillRect(0, 0, TransitionAreaWidth, TransitionAreaHeight);
+        DrawKScaleAxes(canvas, s, FrameOf(view), range);
+    }
     const TransitionFrame f = FrameOf(view);
     switch (view) {
-        case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f, still); break;
+        case TransitionView::KScale: DrawKScaleHistogram(canvas, s, f, still, range); break;
         case TransitionView::MuFixed:
             DrawMuFixedLabels(canvas, s, f);
             DrawMuFixedHistogram(canvas, s, f, still);

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include "BinomialDraw.h"
 #include "BinomialNormalModel.h"
 #include "toolkit/GraphFrame.h"
 
@@ -40,12 +41,14 @@ struct TransitionCurveKey {
     bool operator==(const TransitionCurveKey&) const = default;
 };
 
-// View 1: the k scale, 11 pixels per step of k.
-void DrawKScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
+// View 1: the k scale, 11 pixels per step of k, or a part of it (range,
+// see KRange).
+void DrawKScaleAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, KRange range = {});
 // The curve is kept in the cache's runs when one is given.
 void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f,
-                         LayerCache* still = nullptr);
-void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still = nullptr);
+                         LayerCache* still = nullptr, KRange range = {});
+void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still = nullptr,
+                     KRange range = {});
 
 // View 2: mu at the centre column, 20 pixels per step of k.
 void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionFrame& f);
@@ -64,8 +67,9 @@ void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionF
 void DrawTransitionStill(Canvas& canvas, TransitionView view);
 // The whole drawing area of a view; the still layer comes from the cache
 // when one is given.
+// range applies to view 1.
 void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view,
-                          LayerCache* still = nullptr);
+                          LayerCache* still = nullptr, KRange range = {});
 
 // The two heading lines of a view, with their markup.
 struct TransitionHeadingLines {

@@ -183,6 +183,11 @@ std::optional<CsvTable> TfrmBinomialNormal::CsvExport() const {
     const std::int32_t n = std::clamp(s.TransitionN, 0, BinomTableSize - 1);
     const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
     CsvTable t;
+    t.parameters = {{"Modul", "Übergang Binomial- zur Normalverteilung"},
+                    {"n", n},
+                    {"p", s.TransitionP},
+                    {"μ", static_cast<float>(mu)},
+                    {"σ", static_cast<float>(sigma)}};
     t.rows.push_back({"k", "P(H = k)", "σ·P(H = k)", "z = (k − μ)/σ"});
     for (std::int32_t k = 0; k <= n; ++k) {
         const float b = s.TransitionTable[static_cast<std::size_t>(k)];

@@ -112,15 +112,16 @@ std::optional<CsvTable> TfrmBinomial::CsvExport() const {
     const BinomialState& s = state_;
     const std::int32_t n = std::clamp(s.BinomialN, 0, BinomTableSize - 1);
     CsvTable t;
-    t.rows.push_back({"n", n, "p", s.BinomialP});
-    t.rows.push_back({"k", "P(H = k)"});
-    for (std::int32_t k = 0; k <= n; ++k)
-        t.rows.push_back({k, s.BinomialTable[static_cast<std::size_t>(k)]});
+    t.parameters = {{"Modul", "Binomialverteilung"}, {"n", n}, {"p", s.BinomialP}};
     if (s.BinomialResultValid && IsEventChoice(s.BinomialChoice)) {
         const std::string event = EventPlainText(EventOf(s.BinomialChoice), std::to_string(s.BinomialLower),
                                                  std::to_string(s.BinomialUpper));
-        t.rows.push_back({event, static_cast<double>(BinomialEventProbability(s))});
+        t.parameters.push_back({"Ereignis", event});
+        t.parameters.push_back({"Ergebnis", static_cast<double>(BinomialEventProbability(s))});
     }
+    t.rows.push_back({"k", "P(H = k)"});
+    for (std::int32_t k = 0; k <= n; ++k)
+        t.rows.push_back({k, s.BinomialTable[static_cast<std::size_t>(k)]});
     return t;
 }
 

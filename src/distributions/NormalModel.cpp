@@ -75,7 +75,8 @@ long double NormalEventValue(const NormalState& s) {
 
 CsvTable NormalCsvTable(const NormalState& s) {
     CsvTable t;
-    t.rows.push_back({"n", s.NormalN, "p", s.NormalP, "μ", s.NormalMu, "σ", s.NormalSigma});
+    t.parameters = {{"Modul", "Normalverteilung"}, {"n", s.NormalN}, {"p", s.NormalP}, {"μ", s.NormalMu},
+                    {"σ", s.NormalSigma}};
     t.rows.push_back({"z", "k = μ + z·σ", "φ(z)"});
     for (int i = -35; i <= 35; ++i) {
         const float z = static_cast<float>(i / 10.0L);
@@ -96,11 +97,13 @@ CsvTable NormalCsvTable(const NormalState& s) {
         if (!text.empty() && text.front() == '-') text.replace(0, 1, "–");
         return text;
     };
-    t.rows.push_back({Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Ereignis")), Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Grenze 1")),
-                      Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Grenze 2")), "z1", "z2", Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Wahrscheinlichkeit"))});
-    t.rows.push_back({EventPlainText(e, boundText(s.NormalLower, e.sigmaLower), boundText(s.NormalUpper, e.sigmaUpper)),
-                      bound(s.NormalLower, e.sigmaLower), two ? bound(s.NormalUpper, e.sigmaUpper) : CsvCell(),
-                      s.NormalZ1, two ? CsvCell(s.NormalZ2) : CsvCell(), static_cast<float>(NormalEventValue(s))});
+    t.parameters.push_back(
+        {Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Ereignis")), EventPlainText(e, boundText(s.NormalLower, e.sigmaLower), boundText(s.NormalUpper, e.sigmaUpper))});
+    t.parameters.push_back({Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Grenze 1")), bound(s.NormalLower, e.sigmaLower)});
+    if (two) t.parameters.push_back({Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Grenze 2")), bound(s.NormalUpper, e.sigmaUpper)});
+    t.parameters.push_back({"z1", s.NormalZ1});
+    if (two) t.parameters.push_back({"z2", s.NormalZ2});
+    t.parameters.push_back({Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Ergebnis")), static_cast<float>(NormalEventValue(s))});
     return t;
 }
 

@@ -8,6 +8,10 @@
 
 #include "toolkit/Language.h"
 
+#ifndef ZENOVAL_VERSION
+#define ZENOVAL_VERSION "4.0"
+#endif
+
 namespace zenoval {
 namespace {
 
@@ -50,9 +54,7 @@ std::string CsvText(const CsvTable& table) {
     std::string out = "\xEF\xBB\xBF";
     // German: ";" between the cells and the decimal comma; English: "," and the decimal point.
     const char separator = DecimalSeparator() == ',' ? ';' : ',';
-    std::size_t width = 0;
-    for (const CsvRow& row : table.rows) width = std::max(width, row.size());
-    for (const CsvRow& row : table.rows) {
+    auto line = [&out, separator](const CsvRow& row, std::size_t width) {
         for (std::size_t i = 0; i < width; ++i) {
             if (i) out += separator;
             const std::string cell = i < row.size() ? row[i].Text() : std::string();
@@ -68,7 +70,15 @@ std::string CsvText(const CsvTable& table) {
             }
         }
         out += "\r\n";
+    };
+    if (!table.parameters.empty()) {
+        for (const CsvRow& row : table.parameters) line(row, row.size());
+        line({Tr("CsvTable", QT_TRANSLATE_NOOP("CsvTable", "Programm")), "Zenoval " ZENOVAL_VERSION}, 2);
+        out += "\r\n";
     }
+    std::size_t width = 0;
+    for (const CsvRow& row : table.rows) width = std::max(width, row.size());
+    for (const CsvRow& row : table.rows) line(row, width);
     return out;
 }
 

@@ -48,13 +48,19 @@ private:
 using CsvRow = std::vector<CsvCell>;
 
 struct CsvTable {
-    std::vector<CsvRow> rows;  // the first row is the header
+    // What the table records, one name;value row each ("Modul",
+    // "Binomialverteilung"; "n", 40; ...): module, values, event and
+    // result, seed.
+    std::vector<CsvRow> parameters;
+    std::vector<CsvRow> rows;  // the first row is the column header
 };
 
-// The file's text: the byte-order mark, then the rows with ";" (English ",")
-// between the cells and CR LF after each; a cell with that separator, a quote
-// or a line break is quoted (RFC 4180).
-// A shorter row is filled up with empty cells, so every line has as many cells.
+// The file's text: the byte-order mark; the parameter rows, then the row
+// "Programm;Zenoval <version>" and an empty line (all only when there are
+// parameters); then the rows. Cells are separated by ";" (English ","), each
+// line ends in CR LF, a cell with that separator, a quote or a line break is
+// quoted (RFC 4180). A shorter row of the table is filled up with empty
+// cells, so every line of it has as many cells.
 std::string CsvText(const CsvTable& table);
 
 }  // namespace zenoval

@@ -107,6 +107,8 @@ void SetPictureDensity(QImage& picture, qreal devicePixelRatio) {
 
 void SetExportDialogs(ExportDialogs* dialogs) { Dialogs() = dialogs ? dialogs : &Platform(); }
 
+ExportDialogs& CurrentExportDialogs() { return *Dialogs(); }
+
 QString& CurrentPictureFolder() {
     static QString folder = QDir::currentPath();
     return folder;

@@ -25,6 +25,8 @@ public:
 };
 // nullptr restores the platform dialogs.
 void SetExportDialogs(ExportDialogs* dialogs);
+// The dialogs in use now.
+ExportDialogs& CurrentExportDialogs();
 
 // The folder the next save dialog of any window starts in.
 QString& CurrentPictureFolder();

@@ -20,6 +20,7 @@
 #endif
 
 #include "Widgets.h"
+#include "export/FigureExport.h"
 #include "export/PictureExport.h"
 #include "Help.h"
 #include "RunController.h"
@@ -158,6 +159,7 @@ void ModuleWindow::AddFormularMenu(const QString& defaultFileName, const QString
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddMenuAction(speichern, QStringLiteral("SvgDatei"), QCoreApplication::translate("ModuleWindow", "&SVG-Datei"), [this] { SvgDateiClick(); });
     AddMenuAction(speichern, QStringLiteral("PngDatei"), QCoreApplication::translate("ModuleWindow", "&PNG-Datei"), [this] { PngDateiClick(); });
+    AddMenuAction(speichern, QStringLiteral("NurGrafik"), QCoreApplication::translate("ModuleWindow", "nur &Grafik …"), [this] { NurGrafikClick(); });
     drucken_ = AddMenuAction(formular, QStringLiteral("Drucken"), QCoreApplication::translate("ModuleWindow", "&Drucken"), [this] { DruckenClick(); });
     drucken_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
@@ -204,6 +206,14 @@ void ModuleWindow::SvgDateiClick() {
 }
 void ModuleWindow::PngDateiClick() {
     if (exporter_) exporter_->PngClick();
+}
+void ModuleWindow::NurGrafikClick() {
+    // The graph box: the distributions' graph, the wheel's chart, the Galton board.
+    for (const char* name : {"pntGrafik", "pntGraf", "pntTab"})
+        if (QWidget* box = client_->findChild<QWidget*>(QString::fromLatin1(name))) {
+            SaveFigureOf(this, box, windowTitle() + QStringLiteral(" Grafik.png"));
+            return;
+        }
 }
 void ModuleWindow::CsvDateiClick() {
     if (!exporter_) return;

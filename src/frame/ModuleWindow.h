@@ -63,6 +63,7 @@ public:
     void SvgDateiClick();
     void PngDateiClick();
     void CsvDateiClick();
+    void NurGrafikClick();  // "nur Grafik": the graph box alone as PNG, SVG or PDF
 
     // The numbers the window shows per k as a table, when it shows any now.
     virtual std::optional<CsvTable> CsvExport() const { return std::nullopt; }

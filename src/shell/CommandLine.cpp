@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -92,7 +93,7 @@ struct OptionRule {
     unsigned modules;
     const char* missing;
 };
-constexpr std::array<OptionRule, 24> Options{{
+constexpr std::array<OptionRule, 34> Options{{
     {"-h", false, 0, nullptr},
     {"--help", false, 0, nullptr},
     {"-V", false, 0, nullptr},
@@ -117,6 +118,16 @@ constexpr std::array<OptionRule, 24> Options{{
     {"--reihen", true, Galton_, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
     {"--koeffizienten", false, Galton_, nullptr},
     {"--sprache", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Sprache")},
+    {"--nur-grafik", false, 0, nullptr},
+    {"--breite", true, 0, "die Breite"},
+    {"--hoehe", true, 0, "die Höhe"},
+    {"--dpi", true, 0, "die Auflösung"},
+    {"--k-von", true, Binom_ | Trans_, "die Grenze"},
+    {"--k-bis", true, Binom_ | Trans_, "die Grenze"},
+    {"--liste", true, 0, "der Dateiname"},
+    {"--blatt", true, 0, "der Dateiname"},
+    {"--titel", true, 0, "der Titel"},
+    {"--tabelle", false, 0, nullptr},
 }};
 
 const OptionRule* FindOption(const std::string& word) {
@@ -392,6 +403,95 @@ std::optional<ZoomRequest> ParseZoom(const std::string& text) {
     return ZoomRequest{false, value};
 }
 
+// A length of --breite or --hoehe: a number (decimal comma or point) and
+// its unit cm, mm or px, within 1 to 100 cm or 16 to 20000 pixels.
+std::optional<FigureLength> ParseLength(const std::string& text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && (std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == ',' ||
+                                     text[digits] == '.'))
+        ++digits;
+    const std::optional<Decimal> d = ParseDecimal(text.substr(0, digits));
+    if (!d || d->whole.size() > 6 || d->fraction.size() > 6) return std::nullopt;
+    const std::string plain = (d->whole.empty() ? "0" : d->whole) + "." + (d->fraction.empty() ? "0" : d->fraction);
+    FigureLength length;
+    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), length.value);
+    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    const std::string unit = text.substr(digits);
+    if (unit == "cm") length.unit = FigureLength::Unit::Cm;
+    else if (unit == "mm") length.unit = FigureLength::Unit::Mm;
+    else if (unit == "px") length.unit = FigureLength::Unit::Px;
+    else return std::nullopt;
+    const double cm = length.unit == FigureLength::Unit::Cm ? length.value : length.value / 10;
+    if (length.unit == FigureLength::Unit::Px ? length.value < 16 || length.value > 20000 : cm < 1 || cm > 100)
+        return std::nullopt;
+    return length;
+}
+
+// n of the settings of a module with a k axis.
+std::int32_t KAxisEnd(const ExportSettings& settings) {
+    if (const auto* b = std::get_if<BinomialExport>(&settings)) return b->n;
+    if (const auto* t = std::get_if<TransitionExport>(&settings)) return t->n;
+    return 0;
+}
+
+// The least number of steps of k a shown part of the axis spans.
+constexpr std::int32_t MinKSpan = 4;
+
+// --nur-grafik, --breite, --hoehe, --dpi, --k-von and --k-bis of an export
+// whose module values have been read.
+std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSettings& settings, ExportFormat format,
+                                             std::string& error) {
+    FigureOptions f;
+    f.graphOnly = w.has("--nur-grafik");
+    if (f.graphOnly && format == ExportFormat::Csv) {
+        error = "Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei.";
+        return std::nullopt;
+    }
+    for (const char* word : {"--breite", "--hoehe", "--dpi", "--k-von", "--k-bis"})
+        if (w.has(word) && !f.graphOnly) {
+            error = std::string("Die Option „") + word + "“ gilt nur zusammen mit --nur-grafik.";
+            return std::nullopt;
+        }
+    if (w.has("--dpi")) {
+        if (format != ExportFormat::Png && format != ExportFormat::Jpeg) {
+            error = "Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien.";
+            return std::nullopt;
+        }
+        const std::optional<std::int32_t> dpi = WholeIn(w, "--dpi", 30, 1200, error);
+        if (!dpi) return std::nullopt;
+        f.dpi = *dpi;
+    }
+    for (auto [word, target] : {std::pair{"--breite", &f.width}, std::pair{"--hoehe", &f.height}}) {
+        if (!w.has(word)) continue;
+        *target = ParseLength(w.at(word));
+        if (!*target) {
+            error = std::string(word) + ": " + Q(w.at(word)) +
+                    " ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px).";
+            return std::nullopt;
+        }
+    }
+    if (w.has("--k-von") || w.has("--k-bis")) {
+        if (const auto* t = std::get_if<TransitionExport>(&settings); t && t->view != 1) {
+            error = "Die Optionen „--k-von“ und „--k-bis“ gelten beim Übergang nur für --ansicht 1 (die k-Skala).";
+            return std::nullopt;
+        }
+        const std::int32_t n = KAxisEnd(settings);
+        KAxisRange range{0, n};
+        if (w.has("--k-von")) {
+            const std::optional<std::int32_t> from = WholeIn(w, "--k-von", 0, n - MinKSpan, error);
+            if (!from) return std::nullopt;
+            range.from = *from;
+        }
+        if (w.has("--k-bis")) {
+            const std::optional<std::int32_t> to = WholeIn(w, "--k-bis", range.from + MinKSpan, n, error);
+            if (!to) return std::nullopt;
+            range.to = *to;
+        }
+        f.kRange = range;
+    }
+    return f;
+}
+
 }  // namespace
 
 std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args) {
@@ -486,6 +586,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (!c.zoom) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“)."), {Q(w.at("--zoom"))}));
     }
 
+    // A sheet: the values of its figures stand in the lines of the list.
+    if (w.has("--liste") || w.has("--blatt")) {
+        for (const auto& [word, value] : w.values)
+            if (word != "--liste" && word != "--blatt" && word != "--titel")
+                return Fail("Die Option „" + word +
+                            "“ gilt nicht zusammen mit --liste; die Werte jeder Abbildung stehen in ihrer Zeile der Liste.");
+        if (!w.has("--liste")) return Fail("Die Option „--blatt“ braucht --liste.");
+        if (!w.has("--blatt")) return Fail("Die Option „--liste“ braucht --blatt.");
+        if (w.at("--liste").empty()) return Fail("Der Option „--liste“ fehlt der Dateiname.");
+        if (FormatOf(w.at("--blatt")) != ExportFormat::Pdf)
+            return Fail("--blatt: " + Q(w.at("--blatt")) + " ist kein Name einer PDF-Datei (Endung .pdf).");
+        c.action = CommandLine::Action::Export;
+        c.sheetRequest = SheetRequest{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : ""};
+        return c;
+    }
+    if (w.has("--titel")) return Fail("Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.");
+    if (w.has("--tabelle")) return Fail("Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.");
+    for (const char* word : {"--nur-grafik", "--breite", "--hoehe", "--dpi"})
+        if (w.has(word) && !w.has("--export"))
+            return Fail(std::string("Die Option „") + word + "“ gilt nur zusammen mit --export.");
+
     // The options of a module: only with it, and only for an export.
     const bool exporting = w.has("--export");
     for (const OptionRule& o : Options) {
@@ -516,8 +637,71 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string error;
     std::optional<ExportSettings> settings = SettingsOf(*c.module, w, error);
     if (!settings) return Fail(error);
+    const std::optional<FigureOptions> figure = FigureOptionsOf(w, *settings, *format, error);
+    if (!figure) return Fail(error);
     c.action = CommandLine::Action::Export;
-    c.exportRequest = ExportRequest{*c.module, std::move(*settings), path, *format};
+    c.exportRequest = ExportRequest{*c.module, std::move(*settings), path, *format, *figure, c.seed};
+    return c;
+}
+
+std::optional<std::vector<std::string>> SplitSheetLine(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (true) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size()) return words;
+        std::string word;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            if (line[i] == '"' || line[i] == '\'') {
+                const char quote = line[i];
+                const std::size_t close = line.find(quote, i + 1);
+                if (close == std::string_view::npos) return std::nullopt;
+                word.append(line.substr(i + 1, close - i - 1));
+                i = close + 1;
+            } else {
+                word += line[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+CommandLine ParseSheetLine(const std::vector<std::string>& words) {
+    CommandLine c;
+    c.action = CommandLine::Action::Error;
+    std::vector<std::string> args;
+    bool table = false;
+    for (const std::string& word : words) {
+        const std::string name = word.substr(0, word.find('='));
+        if (name == "--tabelle" && word == name) {
+            table = true;
+            continue;
+        }
+        const OptionRule* option = FindOption(name);
+        if (option && option->modules == 0 && name != "--modul" && name != "--seed" && name != "--nur-grafik" &&
+            name != "--breite" && name != "--hoehe") {
+            c.error = "Die Option „" + name + "“ gilt nicht in einer Zeile der Liste.";
+            return c;
+        }
+        args.push_back(word);
+    }
+    if (std::find(args.begin(), args.end(), "--modul") == args.end() &&
+        std::none_of(args.begin(), args.end(), [](const std::string& a) { return a.rfind("--modul=", 0) == 0; })) {
+        c.error = "Der Zeile fehlt die Option --modul.";
+        return c;
+    }
+    args.insert(args.end(), {"--export", "Abbildung.pdf"});
+    c = ParseCommandLine(args);
+    if (c.action == CommandLine::Action::Error) {
+        // The line's problem alone: the list's reader says where it is.
+        const std::string head = "zenoval: ", tail = " (Hilfe: zenoval --help)";
+        if (c.error.rfind(head, 0) == 0) c.error.erase(0, head.size());
+        if (c.error.size() >= tail.size() && c.error.compare(c.error.size() - tail.size(), tail.size(), tail) == 0)
+            c.error.resize(c.error.size() - tail.size());
+        return c;
+    }
+    c.exportRequest->path.clear();
+    c.exportRequest->figure.table = table;
     return c;
 }
 
@@ -541,6 +725,19 @@ std::string HelpText() {
            "                 (LANG)\n"
            "  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in\n"
            "                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv\n"
+           "  --nur-grafik   schreibt mit --export nur die Grafik des Moduls mit Achsen,\n"
+           "                 Beschriftung und Ergebnis, ohne Bedienelemente\n"
+           "  --breite L, --hoehe L\n"
+           "                 Größe der Grafik (mit --nur-grafik): L in cm, mm oder px,\n"
+           "                 z. B. 12cm; mit nur einer bleibt das Seitenverhältnis\n"
+           "  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96)\n"
+           "  --k-von K, --k-bis K\n"
+           "                 zeigt nur diesen Teil der k-Achse (binomial und uebergang\n"
+           "                 in Ansicht 1, mit --nur-grafik; 0 bis n, mindestens 4 Schritte)\n"
+           "  --liste DATEI --blatt BLATT.pdf [--titel TEXT]\n"
+           "                 setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:\n"
+           "                 jede Zeile der DATEI hält die Werte einer Abbildung wie hier\n"
+           "                 ohne --export, dazu wahlweise --tabelle (ihre Zahlen darunter)\n"
            "  --quit-after-first-paint\n"
            "                 endet, sobald das Startfenster gezeichnet ist (zum Messen der\n"
            "                 Startzeit)\n"

@@ -81,12 +81,52 @@ using ExportSettings = std::variant<WheelExport, GaltonExport, BinomialExport, T
 // give it `settings` as its dialogs would, run a simulation to its end (seeded
 // with the command line's --seed when given), and write its picture or table
 // to `path` in `format`. `module` always matches the alternative in `settings`.
+// A length of --breite/--hoehe as given: a number and its unit.
+struct FigureLength {
+    enum class Unit { Cm, Mm, Px };
+    double value = 0;
+    Unit unit = Unit::Cm;
+    // In inches; px counts at `dpi` pixels to the inch.
+    double Inches(int dpi) const { return unit == Unit::Cm ? value / 2.54 : unit == Unit::Mm ? value / 25.4 : value / dpi; }
+    bool operator==(const FigureLength&) const = default;
+};
+
+// The part of the k axis a binomial graph or the transition's k scale shows
+// (--k-von, --k-bis): from..to, both shown.
+struct KAxisRange {
+    std::int32_t from = 0, to = 0;
+    bool operator==(const KAxisRange&) const = default;
+};
+
+// How the picture of an export is cut and sized (--nur-grafik, --breite,
+// --hoehe, --dpi, --k-von, --k-bis) and, on a sheet, whether its numbers are
+// typeset under it (--tabelle).
+struct FigureOptions {
+    bool graphOnly = false;
+    std::optional<FigureLength> width, height;
+    int dpi = 96;  // pixels per inch of PNG and JPEG files
+    std::optional<KAxisRange> kRange;
+    bool table = false;
+    bool operator==(const FigureOptions&) const = default;
+};
+
 struct ExportRequest {
     StartModule module = StartModule::Binomial;
     ExportSettings settings;
     std::string path;
     ExportFormat format = ExportFormat::Pdf;
+    FigureOptions figure;
+    std::optional<std::uint64_t> seed;  // --seed of this export (a sheet's line may have its own)
 };
+
+// Several figures on one A4 page (--liste FILE --blatt SHEET.pdf [--titel T]).
+struct SheetRequest {
+    std::string listPath;
+    std::string sheetPath;
+    std::string title;
+};
+// At most this many figures go on one sheet.
+inline constexpr int MaxSheetFigures = 6;
 
 // --zoom F (1..3) or --zoom passend (fit to the screen, computed once the
 // screen's size is known).
@@ -102,7 +142,8 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;          // --seed N
     std::optional<StartModule> module;          // --modul NAME
     std::optional<ZoomRequest> zoom;            // --zoom
-    std::optional<ExportRequest> exportRequest; // set exactly when action is Export
+    std::optional<ExportRequest> exportRequest; // set when action is Export and one file is asked for
+    std::optional<SheetRequest> sheetRequest;   // set when action is Export and a sheet is asked for
     bool quitAfterFirstPaint = false;           // for measuring the start time
     bool measureRuns = false;                   // --measure-runs, for measuring both simulations
     std::optional<Language> language;           // --sprache de|en (--language)
@@ -116,6 +157,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // the command line so that its messages are in that language; nothing when
 // none or no known one is given.
 std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args);
+// One line of a sheet's list: the options of one figure as on the command
+// line without --export. Action Export with exportRequest (its path empty),
+// or Error with the line's problem (without "zenoval: " and the pointer to
+// the help).
+CommandLine ParseSheetLine(const std::vector<std::string>& words);
+// A list line split into words: blanks separate them, "…" or '…' quote a
+// word with blanks; nothing when a quote is left open.
+std::optional<std::vector<std::string>> SplitSheetLine(std::string_view line);
 
 // The option's word for a module ("gluecksrad", ...).
 const char* ModuleName(StartModule module);

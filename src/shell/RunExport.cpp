@@ -8,7 +8,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "distributions/BinomialDraw.h"
 #include "distributions/BinomialModel.h"
+#include "distributions/BinomialNormalDraw.h"
 #include "distributions/BinomialNormalU.h"
 #include "distributions/BinomialU.h"
 #include "distributions/NormalModel.h"
@@ -16,6 +18,8 @@
 #include "export/PictureExport.h"
 #include "simulations/GluecksradU.h"
 #include "simulations/NagelbrettU.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Random.h"
 
 namespace zenoval {
 namespace {
@@ -90,16 +94,86 @@ FormFile FileKind(ExportFormat format) {
     return FormFile::Jpeg;
 }
 
+// The graph box of a module's window, by its name.
+const char* GraphBoxName(StartModule module) {
+    switch (module) {
+        case StartModule::Gluecksrad: return "pntGraf";
+        case StartModule::Nagelbrett: return "pntTab";
+        case StartModule::Binomial:
+        case StartModule::Uebergang:
+        case StartModule::Normal: break;
+    }
+    return "pntGrafik";
+}
+
+// A widget drawn onto any painter by its own paint routine.
+FigureDraw WidgetDraw(const QWidget* widget) {
+    return [widget](QPainter& painter) {
+        const_cast<QWidget*>(widget)->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    };
+}
+
+double Millimetres(const std::optional<FigureLength>& length, int dpi) {
+    return length ? length->Inches(dpi) * 25.4 : 0.0;
+}
+
 }  // namespace
 
+std::unique_ptr<ModuleWindow> ExportWindow(const ExportRequest& request) {
+    SeedOverride() = request.seed;
+    return std::visit([](const auto& values) -> std::unique_ptr<ModuleWindow> { return Window(values); },
+                      request.settings);
+}
+
+ExportFigure FigureOf(const ModuleWindow& window, const ExportRequest& request) {
+    if (!request.figure.graphOnly) return {WidgetDraw(window.Client()), window.Client()->size()};
+    if (const std::optional<KAxisRange> r = request.figure.kRange) {
+        const KRange range{r->from, r->to};
+        if (const auto* binomial = dynamic_cast<const TfrmBinomial*>(&window)) {
+            const BinomialState state = binomial->State();
+            return {[state, range](QPainter& painter) {
+                        painter.fillRect(QRect(QPoint(), BinomialGraphSize), Qt::white);
+                        Canvas canvas(painter, Qt::white);
+                        PaintBinomialGraph(canvas, state, nullptr, range);
+                    },
+                    BinomialGraphSize};
+        }
+        if (const auto* transition = dynamic_cast<const TfrmBinomialNormal*>(&window)) {
+            const TransitionState state = transition->State();
+            const TransitionView view = transition->View();
+            return {[state, view, range](QPainter& painter) {
+                        painter.fillRect(QRect(QPoint(), TransitionGraphSize), Qt::white);
+                        Canvas canvas(painter, Qt::white);
+                        PaintTransitionGraph(canvas, state, view, nullptr, range);
+                    },
+                    TransitionGraphSize};
+        }
+    }
+    const QWidget* box = window.findChild<QWidget*>(QString::fromLatin1(GraphBoxName(request.module)));
+    if (!box) return {WidgetDraw(window.Client()), window.Client()->size()};
+    return {WidgetDraw(box), box->size()};
+}
+
+FigureGeometry GeometryOf(QSize logical, const FigureOptions& options) {
+    FigureGeometry g;
+    g.logical = logical;
+    g.dpi = options.dpi;
+    g.millimetres =
+        FigureMillimetres(logical, Millimetres(options.width, options.dpi), Millimetres(options.height, options.dpi));
+    return g;
+}
+
 int RunExport(const ExportRequest& request) {
-    const std::unique_ptr<ModuleWindow> window =
-        std::visit([](const auto& values) { return Window(values); }, request.settings);
+    const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
     // The name as the file system has it, whatever its bytes.
     const QString path = QFile::decodeName(QByteArray::fromStdString(request.path));
     QString error = QCoreApplication::translate("RunExport", "Das Fenster kann nichts speichern.");
     bool written = false;
-    if (!window->Exporter()) {
+    if (request.figure.graphOnly) {
+        const ExportFigure figure = FigureOf(*window, request);
+        written = WriteFigure(FileKind(request.format), figure.draw, GeometryOf(figure.logical, request.figure),
+                              window->windowTitle(), path, &error);
+    } else if (!window->Exporter()) {
     } else if (request.format == ExportFormat::Csv) {
         if (const std::optional<CsvTable> table = window->CsvExport())
             written = window->Exporter()->WriteTable(*table, path, &error);

@@ -15,6 +15,7 @@
 #include "MeasureRuns.h"
 #include "ProgramLanguage.h"
 #include "RunExport.h"
+#include "SheetCommand.h"
 #include "StartU.h"
 #include "frame/ModuleWindow.h"
 #include "toolkit/Platform.h"
@@ -83,13 +84,14 @@ int main(int argc, char** argv) {
     }
     if (options.seed) zenoval::SeedOverride() = *options.seed;
     int qtArgc = 1;
-    if (options.exportRequest) {
+    if (options.exportRequest || options.sheetRequest) {
         // An export draws without a screen, whether or not a display exists.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         // The picture is the window's at its own size, whatever the desktop's scaling.
         for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) unsetenv(scaling);
         QApplication app(qtArgc, argv);
         zenoval::InstallLanguage();
+        if (options.sheetRequest) return zenoval::RunSheet(*options.sheetRequest);
         return zenoval::RunExport(*options.exportRequest);
     }
 

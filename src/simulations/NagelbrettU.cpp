@@ -174,7 +174,10 @@ std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
         berechnet.push_back(static_cast<float>(
             static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
     }
-    return CsvTable{{rechts, anzahl, simuliert, berechnet}};
+    CsvTable t{{{"Modul", "Nagelbrett"}, {"Reihen", R}, {"p", b.RightProbability}, {"Kugeln", b.Balls}},
+               {rechts, anzahl, simuliert, berechnet}};
+    if (SeedOverride()) t.parameters.push_back({"Startwert", std::to_string(*SeedOverride())});
+    return t;
 }
 
 void TfrmNagelbrett::SetStartValuesDialog(TfrmNagelbrettDlg* dialog) { startValues_ = dialog; }

@@ -105,8 +105,9 @@ TEST(NormalModel, ColumnsOfTheZScale) {
 namespace {
 
 // The table's lines as the file has them, without the byte-order mark.
+// The lines of the table below its parameter rows.
 std::vector<std::string> CsvLines(const CsvTable& t) {
-    const std::string text = CsvText(t).substr(3);
+    const std::string text = CsvText(CsvTable{{}, t.rows}).substr(3);
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
         lines.push_back(text.substr(at, end - at));
@@ -117,32 +118,42 @@ std::vector<std::string> CsvLines(const CsvTable& t) {
 
 TEST(NormalModel, TableHoldsTheCurvePerTenthOfZAndTheShownEvent) {
     NormalState s = StateFor(20, 0.2f);  // mu = 4, sigma = 1,7888544
-    std::vector<std::string> lines = CsvLines(NormalCsvTable(s));
-    ASSERT_EQ(lines.size(), 2u + 71u);  // no result shown: no event
-    EXPECT_EQ(lines[0], "n;20;p;0,2;μ;4;σ;1,7888544");
-    EXPECT_EQ(lines[1], "z;k = μ + z·σ;φ(z);;;;;");
-    EXPECT_EQ(lines[2].substr(0, 16), "-3,5;-2,2609901;");
-    EXPECT_EQ(lines[2 + 25], "-1;2,2111456;0,24197073;;;;;");
-    EXPECT_EQ(lines[2 + 35], "0;4;0,3989423;;;;;");
-    EXPECT_EQ(lines[2 + 36].substr(0, 15), "0,1;4,1788855;0");
+    CsvTable table = NormalCsvTable(s);
+    std::vector<std::string> lines = CsvLines(table);
+    ASSERT_EQ(lines.size(), 1u + 71u);  // no result shown: no event
+    EXPECT_EQ(table.parameters, (std::vector<CsvRow>{{"Modul", "Normalverteilung"}, {"n", 20}, {"p", 0.2f},
+                                                     {"μ", s.NormalMu}, {"σ", s.NormalSigma}}));
+    EXPECT_EQ(CsvNumber(s.NormalSigma), "1,7888544");
+    EXPECT_EQ(lines[0], "z;k = μ + z·σ;φ(z)");
+    EXPECT_EQ(lines[1].substr(0, 16), "-3,5;-2,2609901;");
+    EXPECT_EQ(lines[1 + 25], "-1;2,2111456;0,24197073");
+    EXPECT_EQ(lines[1 + 35], "0;4;0,3989423");
+    EXPECT_EQ(lines[1 + 36].substr(0, 15), "0,1;4,1788855;0");
     EXPECT_EQ(lines.back().substr(0, 13), "3,5;10,26099;");
 
     // Within mu +- 3 sigma: the bounds below zero and above, their z and Phi(3) - Phi(-3)
-    // of the table's singles (0,9987 and 0,0013), as a single.
+    // of the table's singles (0,9987 and 0,0013), as a single, among the parameters.
     s.NormalChoice = 8;
     s.NormalZ1 = FixedZ1(8);
     s.NormalZ2 = FixedZ2(8);
     s.NormalResultValid = true;
-    lines = CsvLines(NormalCsvTable(s));
-    ASSERT_EQ(lines.size(), 2u + 71u + 2u);
-    EXPECT_EQ(lines[73], "Ereignis;Grenze 1;Grenze 2;z1;z2;Wahrscheinlichkeit;;");
-    EXPECT_EQ(lines[74], "P(–1,37 ≤ H ≤ 9,37);-1,3665631;9,366563;-3;3;0,99740005;;");
+    table = NormalCsvTable(s);
+    ASSERT_EQ(CsvLines(table).size(), 1u + 71u);
+    ASSERT_EQ(table.parameters.size(), 5u + 6u);
+    EXPECT_EQ(table.parameters[5], (CsvRow{"Ereignis", "P(–1,37 ≤ H ≤ 9,37)"}));
+    EXPECT_EQ(CsvText(CsvTable{{table.parameters.begin() + 6, table.parameters.end()}, {}}),
+              "\xEF\xBB\xBFGrenze 1;-1,3665631\r\nGrenze 2;9,366563\r\nz1;-3\r\nz2;3\r\nErgebnis;0,99740005\r\n"
+              "Programm;Zenoval " ZENOVAL_TEST_VERSION "\r\n\r\n");
 
     // An entered bound: the whole number and its z.
     s.NormalChoice = 2;
     s.NormalLower = 6;
     s.NormalZ1 = StandardZ(6, s.NormalMu, s.NormalSigma);
-    lines = CsvLines(NormalCsvTable(s));
-    ASSERT_EQ(lines.size(), 2u + 71u + 2u);
-    EXPECT_EQ(lines[74], "P(H ≥ 6);6;;1,118034;;" + CsvNumber(static_cast<float>(NormalEventValue(s))) + ";;");
+    table = NormalCsvTable(s);
+    EXPECT_EQ(std::vector<CsvRow>(table.parameters.begin() + 5, table.parameters.end()),
+              (std::vector<CsvRow>{{"Ereignis", "P(H ≥ 6)"},
+                                   {"Grenze 1", 6},
+                                   {"z1", s.NormalZ1},
+                                   {"Ergebnis", static_cast<float>(NormalEventValue(s))}}));
+    EXPECT_EQ(CsvNumber(s.NormalZ1), "1,118034");
 }

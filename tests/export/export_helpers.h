@@ -33,14 +33,16 @@ struct AnswerSave : zenoval::ExportDialogs {
 
 // A CSV file as a German spreadsheet reads it. The byte-order mark, CR LF
 // line ends and the same number of ";" on every line are checked; the cells
-// come back split (no cell of these tables is quoted).
+// come back split (no cell of these tables is quoted). The name;value rows
+// above the table, up to the empty line, are left out (ReadCsvParameters).
 inline std::vector<QStringList> ReadCsv(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    const QString text = QString::fromUtf8(bytes.mid(3));
+    QString text = QString::fromUtf8(bytes.mid(3));
+    if (const qsizetype blank = text.indexOf(QStringLiteral("\r\n\r\n")); blank >= 0) text = text.mid(blank + 4);
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     std::vector<QStringList> rows;
@@ -48,6 +50,22 @@ inline std::vector<QStringList> ReadCsv(const QString& path) {
         EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r'));
         EXPECT_EQ(line.count(u';'), lines.first().count(u';')) << line.toStdString();
         rows.push_back(line.split(u';'));
+    }
+    return rows;
+}
+
+// The name;value rows above a CSV file's table, in their order.
+inline std::vector<std::pair<QString, QString>> ReadCsvParameters(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString text = QString::fromUtf8(file.readAll().mid(3));
+    const qsizetype blank = text.indexOf(QStringLiteral("\r\n\r\n"));
+    EXPECT_GE(blank, 0) << path.toStdString();
+    std::vector<std::pair<QString, QString>> rows;
+    for (const QString& line : text.left(blank).split(QStringLiteral("\r\n"))) {
+        const QStringList cells = line.split(u';');
+        EXPECT_EQ(cells.size(), 2) << line.toStdString();
+        rows.emplace_back(cells.value(0), cells.value(1));
     }
     return rows;
 }

@@ -68,3 +68,15 @@ TEST(Csv, ShorterRowsAreFilledUpToTheWidestRow) {
     t.rows = {{"n", "40", "p", "0,5"}, {"k", "P(H = k)"}, {}};
     EXPECT_EQ(CsvText(t), "\xEF\xBB\xBFn;40;p;0,5\r\nk;P(H = k);;\r\n;;;\r\n");
 }
+
+TEST(Csv, ParameterRowsComeFirstWithTheProgramAndABlankLine) {
+    CsvTable t;
+    t.parameters = {{"Modul", "Binomialverteilung"}, {"n", 40}, {"p", 0.5f}, {"Ereignis", "P(H ≤ 16); links"}};
+    t.rows = {{"k", "P(H = k)", "x"}, {0, 0.25}};
+    // Parameter rows keep their two cells; the table below keeps its width.
+    EXPECT_EQ(CsvText(t), "\xEF\xBB\xBFModul;Binomialverteilung\r\nn;40\r\np;0,5\r\nEreignis;\"P(H ≤ 16); links\"\r\n"
+                          "Programm;Zenoval " + std::string(ZENOVAL_TEST_VERSION) +
+                              "\r\n\r\nk;P(H = k);x\r\n0;0,25;\r\n");
+    t.parameters.clear();  // a table without parameters stays as it was
+    EXPECT_EQ(CsvText(t), "\xEF\xBB\xBFk;P(H = k);x\r\n0;0,25;\r\n");
+}

@@ -241,7 +241,8 @@ TEST_F(Export, SaveSubmenuOffersPdfAndTableAfterTheJpegFile) {
     for (QAction* a : speichern->actions()) items << a->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(items, (QStringList{QStringLiteral("Zwischenablage=&Zwischenablage"), QStringLiteral("Datei=&JPG-Datei"),
                                   QStringLiteral("PdfDatei=P&DF-Datei"), QStringLiteral("SvgDatei=&SVG-Datei"),
-                                  QStringLiteral("PngDatei=&PNG-Datei"), QStringLiteral("CsvDatei=&Tabelle (CSV)")}));
+                                  QStringLiteral("PngDatei=&PNG-Datei"), QStringLiteral("NurGrafik=nur &Grafik …"),
+                                  QStringLiteral("CsvDatei=&Tabelle (CSV)")}));
     // Every item and the submenu itself are reached by a letter of their own.
     QStringList letters;
     for (QAction* a : speichern->actions()) {
@@ -260,9 +261,9 @@ TEST_F(Export, SaveSubmenuOffersPdfAndTableAfterTheJpegFile) {
     dialogs.answer = dir.filePath(QStringLiteral("Kurve"));
     normal.Action(QStringLiteral("CsvDatei"))->trigger();
     const auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Kurve.csv")));
-    ASSERT_EQ(rows.size(), 2u + 71u);
-    EXPECT_EQ(rows[1][0], QStringLiteral("z"));
-    EXPECT_EQ(rows[2 + 35][0], QStringLiteral("0"));
+    ASSERT_EQ(rows.size(), 1u + 71u);
+    EXPECT_EQ(rows[0][0], QStringLiteral("z"));
+    EXPECT_EQ(rows[1 + 35][0], QStringLiteral("0"));
 }
 
 TEST_F(Export, PdfIsOnePageOfThePictureWithVectorsAndRealText) {
@@ -425,7 +426,7 @@ TEST_F(Export, PdfAndTableFailuresAreReportedAndAnOldFileIsReplacedThroughItsLin
         const char* start = extension == QStringLiteral(".pdf")   ? "%PDF"
                             : extension == QStringLiteral(".svg") ? "<?xml"
                             : extension == QStringLiteral(".png") ? "\x89PNG"
-                                                                  : "\xEF\xBB\xBFn;40;p;0,5\r\n";
+                                                                  : "\xEF\xBB\xBFModul;Binomialverteilung\r\nn;40\r\np;0,5\r\n";
         EXPECT_TRUE(bytes.startsWith(start))
             << bytes.left(20).toStdString();
         EXPECT_EQ(QFile::permissions(target) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
@@ -439,12 +440,17 @@ TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
     EXPECT_EQ(dialogs.filter, QStringLiteral("CSV-Tabelle (*.csv)"));
     const BinomialState& s = window.State();
     auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Tabelle.csv")));
-    ASSERT_EQ(rows.size(), 2u + 41u);  // no event shown yet
-    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("n"), QStringLiteral("40"), QStringLiteral("p"), QStringLiteral("0,5")}));
-    EXPECT_EQ(rows[1], (QStringList{QStringLiteral("k"), QStringLiteral("P(H = k)"), QString(), QString()}));
+    ASSERT_EQ(rows.size(), 1u + 41u);  // no event shown yet
+    using Parameters = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(testing_export::ReadCsvParameters(dir.filePath(QStringLiteral("Tabelle.csv"))),
+              (Parameters{{QStringLiteral("Modul"), QStringLiteral("Binomialverteilung")},
+                          {QStringLiteral("n"), QStringLiteral("40")},
+                          {QStringLiteral("p"), QStringLiteral("0,5")},
+                          {QStringLiteral("Programm"), QStringLiteral("Zenoval 4.0")}}));
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("k"), QStringLiteral("P(H = k)")}));
     for (int k = 0; k <= 40; ++k) {
-        EXPECT_EQ(testing_export::CsvValue(rows[2 + k][0]), k);
-        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[2 + k][1])), s.BinomialTable[k]) << k;
+        EXPECT_EQ(testing_export::CsvValue(rows[1 + k][0]), k);
+        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[1 + k][1])), s.BinomialTable[k]) << k;
     }
     // n = 27, p = 0,35 with choice 4 shown: the event and its probability in full.
     window.scrN->setValue(27);
@@ -452,10 +458,15 @@ TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
     ShowChoice4(window);
     window.CsvDateiClick();
     rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Tabelle.csv")));
-    ASSERT_EQ(rows.size(), 2u + 28u + 1u);
-    EXPECT_EQ(rows[0][1], QStringLiteral("27"));
-    EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[0][3])), 0.35f);
-    EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[2 + 9][1])), s.BinomialTable[9]);
-    EXPECT_TRUE(rows.back()[0].startsWith(QStringLiteral("P(H ≤ "))) << rows.back()[0].toStdString();
-    EXPECT_EQ(static_cast<double>(testing_export::CsvValue(rows.back()[1])), static_cast<double>(BinomialEventProbability(s)));
+    ASSERT_EQ(rows.size(), 1u + 28u);
+    const auto parameters = testing_export::ReadCsvParameters(dir.filePath(QStringLiteral("Tabelle.csv")));
+    ASSERT_EQ(parameters.size(), 6u);
+    EXPECT_EQ(parameters[1].second, QStringLiteral("27"));
+    EXPECT_EQ(static_cast<float>(testing_export::CsvValue(parameters[2].second)), 0.35f);
+    EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[1 + 9][1])), s.BinomialTable[9]);
+    EXPECT_EQ(parameters[3].first, QStringLiteral("Ereignis"));
+    EXPECT_TRUE(parameters[3].second.startsWith(QStringLiteral("P(H ≤ "))) << parameters[3].second.toStdString();
+    EXPECT_EQ(parameters[4].first, QStringLiteral("Ergebnis"));
+    EXPECT_EQ(static_cast<double>(testing_export::CsvValue(parameters[4].second)),
+              static_cast<double>(BinomialEventProbability(s)));
 }

@@ -86,7 +86,7 @@ done <<'CASES'
 --modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve|bild.pdf|%PDF-
 --modul normal --n 500 --p 0,5 --ereignis 7|bild.svg|<?xml
 --modul uebergang --n 50 --p 0.5 --ansicht 3 --kurve|bild.png|PNG
---modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 1000 --seed 7|tabelle.csv|k;H(k)
+--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 1000 --seed 7|tabelle.csv|Modul;Gl
 --modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 --koeffizienten --seed 7|bild.jpg|JFIF
 CASES
 

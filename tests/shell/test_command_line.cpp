@@ -463,3 +463,139 @@ TEST(CommandLineExport, HelpShowsAnAcceptedExportOfEveryModule) {
     }
     EXPECT_EQ(shown.size(), 5u);
 }
+
+// ---- Figures alone, their size and k range, and sheets ----
+
+TEST(CommandLineFigure, SizeDensityAndKRangeArriveAsGiven) {
+    using Unit = FigureLength::Unit;
+    const std::vector<std::string> binomial{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik"};
+    struct Case {
+        std::vector<std::string> extra;
+        const char* file;
+        FigureOptions expected;
+    } cases[] = {
+        {{}, "a.png", {true, std::nullopt, std::nullopt, 96, std::nullopt, false}},
+        {{"--breite", "12cm"}, "a.svg", {true, FigureLength{12, Unit::Cm}, std::nullopt, 96, std::nullopt, false}},
+        {{"--hoehe=80,5mm", "--dpi", "300"}, "a.png",
+         {true, std::nullopt, FigureLength{80.5, Unit::Mm}, 300, std::nullopt, false}},
+        {{"--k-von", "10", "--k-bis", "30"}, "a.pdf", {true, std::nullopt, std::nullopt, 96, KAxisRange{10, 30}, false}},
+        {{"--k-von", "36"}, "a.pdf", {true, std::nullopt, std::nullopt, 96, KAxisRange{36, 40}, false}},
+        {{"--k-bis", "4"}, "a.jpg", {true, std::nullopt, std::nullopt, 96, KAxisRange{0, 4}, false}},
+    };
+    for (const Case& t : cases) {
+        std::vector<std::string> args = binomial;
+        args.insert(args.end(), t.extra.begin(), t.extra.end());
+        args.insert(args.end(), {"--export", t.file});
+        const CommandLine c = ParseCommandLine(args);
+        ASSERT_EQ(c.action, Action::Export) << c.error;
+        EXPECT_EQ(c.exportRequest->figure, t.expected) << t.extra.size();
+    }
+    // The transition's k scale takes a range too, within its n.
+    const CommandLine t = ParseCommandLine(
+        {"--modul", "uebergang", "--n", "50", "--p", "0,5", "--nur-grafik", "--k-von", "15", "--export", "t.png"});
+    ASSERT_EQ(t.action, Action::Export) << t.error;
+    EXPECT_EQ(t.exportRequest->figure.kRange, (KAxisRange{15, 50}));
+    EXPECT_NEAR((FigureLength{12, Unit::Cm}.Inches(96)), 12 / 2.54, 1e-12);
+    EXPECT_NEAR((FigureLength{192, Unit::Px}.Inches(96)), 2.0, 1e-12);
+}
+
+TEST(CommandLineFigure, EveryMistakeIsOneLineNamingTheOption) {
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--export", "a.csv"}, "CSV"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--breite", "12cm", "--export", "a.png"}, "--nur-grafik"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--k-von", "3", "--export", "a.png"}, "--nur-grafik"},
+        {{"--nur-grafik"}, "--export"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--dpi", "300", "--export", "a.pdf"},
+         "PNG- und JPEG"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--dpi", "29", "--export", "a.png"},
+         "30 bis 1200"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--breite", "12", "--export", "a.png"},
+         "--breite"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--breite", "101cm", "--export", "a.png"},
+         "1 bis 100 cm"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--hoehe", "15px", "--export", "a.png"},
+         "16 bis 20000 px"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--k-von", "37", "--export", "a.png"},
+         "0 bis 36"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--k-von", "10", "--k-bis", "13",
+          "--export", "a.png"},
+         "14 bis 40"},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--k-bis", "41", "--export", "a.png"},
+         "4 bis 40"},
+        {{"--modul", "normal", "--n", "40", "--p", "0,5", "--nur-grafik", "--k-von", "1", "--export", "a.png"},
+         "normal"},
+        {{"--modul", "uebergang", "--n", "40", "--p", "0,5", "--ansicht", "2", "--nur-grafik", "--k-von", "1",
+          "--export", "a.png"},
+         "--ansicht 1"},
+        {{"--liste", "l.txt"}, "--blatt"},
+        {{"--blatt", "b.pdf"}, "--liste"},
+        {{"--liste", "l.txt", "--blatt", "b.png"}, ".pdf"},
+        {{"--liste", "l.txt", "--blatt", "b.pdf", "--modul", "binomial"}, "--modul"},
+        {{"--titel", "Blatt"}, "--liste"},
+        {{"--tabelle"}, "Liste"},
+    };
+    for (const auto& t : cases) {
+        const CommandLine c = ParseCommandLine(t.args);
+        ASSERT_EQ(c.action, Action::Error) << t.args.back();
+        EXPECT_NE(c.error.find(t.named), std::string::npos) << c.error;
+        EXPECT_EQ(c.error.find('\n'), std::string::npos) << c.error;
+        EXPECT_EQ(c.error.rfind("zenoval: ", 0), 0u) << c.error;
+    }
+}
+
+TEST(CommandLineSheet, TheSheetAndItsLinesAreRead) {
+    const CommandLine c = ParseCommandLine({"--liste", "l.txt", "--blatt", "b.pdf", "--titel", "Übung 3"});
+    ASSERT_EQ(c.action, Action::Export) << c.error;
+    EXPECT_FALSE(c.exportRequest);
+    ASSERT_TRUE(c.sheetRequest);
+    EXPECT_EQ(c.sheetRequest->listPath, "l.txt");
+    EXPECT_EQ(c.sheetRequest->sheetPath, "b.pdf");
+    EXPECT_EQ(c.sheetRequest->title, "Übung 3");
+
+    const CommandLine line = ParseSheetLine(
+        {"--modul", "binomial", "--n", "40", "--p", "0,5", "--ereignis", "1", "--k1", "16", "--nur-grafik", "--tabelle"});
+    ASSERT_EQ(line.action, Action::Export) << line.error;
+    EXPECT_TRUE(line.exportRequest->figure.graphOnly);
+    EXPECT_TRUE(line.exportRequest->figure.table);
+    EXPECT_EQ(line.exportRequest->settings, ExportSettings(BinomialExport{40, 50, ExportEvent{1, 16, 0}, false}));
+    const CommandLine seeded = ParseSheetLine(
+        {"--modul", "gluecksrad", "--winkel", "90", "--drehungen", "10", "--wiederholungen", "100", "--seed", "5"});
+    ASSERT_EQ(seeded.action, Action::Export) << seeded.error;
+    EXPECT_EQ(seeded.exportRequest->seed, 5u);
+
+    // A line's problem alone, without the program's name and the pointer to the help.
+    const struct {
+        std::vector<std::string> words;
+        const char* problem;
+    } bad[] = {
+        {{"--n", "40"}, "Der Zeile fehlt die Option --modul."},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--export", "x.pdf"}, "Die Option „--export“ gilt nicht in einer Zeile der Liste."},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--titel", "x"}, "Die Option „--titel“ gilt nicht in einer Zeile der Liste."},
+        {{"--modul", "binomial", "--n", "400", "--p", "0,5"}, "--n: „⁨400⁩“ liegt nicht im erlaubten Bereich von 20 bis 100."},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--dpi", "300"}, "Die Option „--dpi“ gilt nicht in einer Zeile der Liste."},
+    };
+    for (const auto& t : bad) {
+        const CommandLine b = ParseSheetLine(t.words);
+        EXPECT_EQ(b.action, Action::Error);
+        EXPECT_EQ(b.error, t.problem);
+    }
+}
+
+TEST(CommandLineSheet, LinesSplitAtBlanksAndKeepQuotedWords) {
+    EXPECT_EQ(SplitSheetLine("  --modul binomial\t--n 40 \r"),
+              (std::vector<std::string>{"--modul", "binomial", "--n", "40"}));
+    EXPECT_EQ(SplitSheetLine(R"(--titel "zwei Wörter" 'a b'c)"),
+              (std::vector<std::string>{"--titel", "zwei Wörter", "a bc"}));
+    EXPECT_EQ(SplitSheetLine(""), std::vector<std::string>{});
+    EXPECT_FALSE(SplitSheetLine("--titel \"offen"));
+}
+
+TEST(CommandLineSheet, HelpNamesTheFigureAndSheetOptions) {
+    const std::string help = HelpText();
+    for (const char* word : {"--nur-grafik", "--breite", "--hoehe", "--dpi", "--k-von", "--k-bis", "--liste", "--blatt",
+                             "--titel", "--tabelle"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A worksheet: up to six figures on one A4 page in portrait, each with its
+// caption and, where asked for, its numbers typeset under it, and a title on
+// top; written as one PDF whose texts stay texts.
+#include <QByteArray>
+#include <QPicture>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "export/CsvTable.h"
+
+namespace zenoval {
+
+struct SheetFigure {
+    QPicture picture;      // the figure's drawing, recorded at its own pixels
+    QSize logical;         // those pixels
+    QSizeF largestMm;      // the largest size asked for (0 x 0: as large as its place allows)
+    QString caption;       // "Abb. 1: Binomialverteilung n = 40, p = 0,5"
+    std::vector<QStringList> table;  // rows of cells typeset under it (empty: none)
+};
+
+// The page in points, and its margins.
+inline constexpr QSizeF SheetPagePoints{595, 842};
+inline constexpr double SheetMarginPoints = 42;
+
+// Where each of `count` figures has its place on the page (in points): one
+// column for up to three, two columns for four to six, in reading order.
+std::vector<QRectF> SheetPlaces(int count, bool titled);
+
+// A table's cells as the sheet prints them: whole numbers as they are,
+// other numbers with four decimals (two from 10 on) and a decimal comma.
+QString SheetCell(const CsvCell& cell);
+// The data rows of a table (its parameter rows left out), cells as printed;
+// a table taller than wide is turned so that its columns become rows.
+std::vector<QStringList> SheetTable(const CsvTable& table);
+
+// The table with only the rows of k = from .. to, for a figure that shows
+// that part of the k axis: a data row whose first cell is a whole number
+// outside it is left out, the header and every other row stay.
+CsvTable RowsOfKRange(const CsvTable& table, long long from, long long to);
+
+// The sheet as PDF bytes; empty when it could not be made. A table is set
+// in 7 points, or smaller down to 5 so that its figure keeps 40 % of its
+// place; a table too long even then makes no sheet, and *tooLong is its
+// figure's index (else -1).
+QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures, int* tooLong = nullptr);
+
+}  // namespace zenoval

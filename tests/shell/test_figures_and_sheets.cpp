@@ -1,0 +1,445 @@
+// Figures alone, at a chosen size and k range, worksheets of several
+// figures, and CSV tables that name their parameters: through the real
+// program, read back with the tools a teacher's computer has.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "distributions/BinomialDraw.h"
+#include "distributions/BinomialNormalDraw.h"
+#include "export/FigureExport.h"
+#include "export/PictureExport.h"
+#include "export/Sheet.h"
+#include "export/export_helpers.h"
+#include "frame/ModuleWindow.h"
+#include "shell/CommandLine.h"
+#include "shell/RunExport.h"
+#include "shell/SheetCommand.h"
+#include "toolkit/Random.h"
+
+using namespace zenoval;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QStringList own;  // the program's own lines on stderr
+};
+
+Outcome RunZenoval(const QStringList& words, const QString& folder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+        env.remove(QLatin1String(name));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(ZENOVAL_BINARY), words);
+    EXPECT_TRUE(program.waitForFinished(120000)) << words.join(u' ').toStdString();
+    Outcome o;
+    o.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    for (const QString& line : QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+        if (line.startsWith(QLatin1String("zenoval: "))) o.own.append(line);
+    return o;
+}
+
+QStringList Words(const char* values) { return QString::fromUtf8(values).split(u' ', Qt::SkipEmptyParts); }
+
+// The request the command line makes of `values` with an export to `file`.
+ExportRequest Request(const char* values, const char* file) {
+    std::vector<std::string> args;
+    for (const QString& w : Words(values)) args.push_back(w.toStdString());
+    args.insert(args.end(), {"--export", file});
+    const CommandLine c = ParseCommandLine(args);
+    EXPECT_EQ(c.action, CommandLine::Action::Export) << c.error;
+    return c.exportRequest.value_or(ExportRequest{});
+}
+
+const char* BoxName(StartModule m) {
+    return m == StartModule::Gluecksrad ? "pntGraf" : m == StartModule::Nagelbrett ? "pntTab" : "pntGrafik";
+}
+
+struct Figures : ::testing::Test {
+    QTemporaryDir dir;
+    QString File(const QString& name) const { return dir.filePath(name); }
+    void TearDown() override { SeedOverride().reset(); }
+};
+
+// A figure of every module, at its own size: the window's graph box as the
+// window's picture shows it, pixel for pixel.
+TEST_F(Figures, EveryModulesFigureIsTheCropOfItsWindowsGraphBox) {
+    const char* cases[] = {
+        "--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve",
+        "--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260",
+        "--modul uebergang --n 50 --p 0,5 --ansicht 3 --kurve",
+        "--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 300 --kurve --seed 7",
+        "--modul nagelbrett --reihen 6 --p 0,3 --wiederholungen 200 --koeffizienten --seed 7",
+    };
+    for (const char* values : cases) {
+        SCOPED_TRACE(values);
+        const Outcome o = RunZenoval(Words(values) << QStringLiteral("--nur-grafik") << QStringLiteral("--export")
+                                            << QStringLiteral("figur.png"),
+                              dir.path());
+        ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+        const QImage figure = QImage(File(QStringLiteral("figur.png"))).convertToFormat(QImage::Format_RGB32);
+
+        const ExportRequest request = Request(values, "x.png");
+        const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
+        const QWidget* box = window->Client()->findChild<QWidget*>(QLatin1String(BoxName(request.module)));
+        ASSERT_TRUE(box);
+        const QRect place(box->mapTo(window->Client(), QPoint()), box->size());
+        const QImage crop = window->Exporter()->FormPicture().copy(place).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(figure.size(), box->size());
+        EXPECT_TRUE(figure == crop);
+        // A figure with the widgets left out is not the whole window.
+        EXPECT_LT(figure.width() * figure.height(), window->Client()->width() * window->Client()->height());
+    }
+}
+
+TEST_F(Figures, DocumentsCarryTheSizeAskedForInMillimetres) {
+    const char* binomial = "--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --nur-grafik";
+    // The graph box is 1005 x 560 pixels: one length keeps its proportions.
+    const struct {
+        const char* size;
+        const char* file;
+        double widthMm, heightMm;
+    } cases[] = {
+        {"--breite 12cm", "a.svg", 120, 120 * 560.0 / 1005},
+        {"--hoehe 77,7mm", "b.svg", 77.7 * 1005 / 560, 77.7},
+        {"--breite 12cm --hoehe 8cm", "c.pdf", 120, 80},
+        {"--breite 163mm", "d.pdf", 163, 163 * 560.0 / 1005},
+        {"--hoehe 480px", "e.pdf", 480 * 25.4 / 96 * 1005 / 560, 480 * 25.4 / 96},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const QString file = QLatin1String(c.file);
+        const Outcome o = RunZenoval(Words(binomial) + Words(c.size) << QStringLiteral("--export") << file, dir.path());
+        ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+        double width = 0, height = 0;
+        if (file.endsWith(QLatin1String(".svg"))) {
+            QFile svg(File(file));
+            ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+            const QString head = QString::fromUtf8(svg.read(400));
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral(R"(<svg width="([0-9.]+)mm" height="([0-9.]+)mm")")).match(head);
+            ASSERT_TRUE(m.hasMatch()) << head.toStdString();
+            width = m.captured(1).toDouble();
+            height = m.captured(2).toDouble();
+        } else {
+            const std::optional<QString> info = testing_export::Poppler(QStringLiteral("pdfinfo"), {File(file)});
+            if (!info) GTEST_SKIP() << "poppler-utils are not installed";
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")).match(*info);
+            ASSERT_TRUE(m.hasMatch()) << info->toStdString();
+            width = m.captured(1).toDouble() * 25.4 / 72;
+            height = m.captured(2).toDouble() * 25.4 / 72;
+            EXPECT_TRUE(info->contains(QStringLiteral("Pages:           1")));
+        }
+        EXPECT_NEAR(width, c.widthMm, 0.1);
+        EXPECT_NEAR(height, c.heightMm, 0.1);
+    }
+    // The PDF keeps its texts as text.
+    const std::optional<QString> text =
+        testing_export::Poppler(QStringLiteral("pdftotext"), {File(QStringLiteral("c.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->contains(QStringLiteral("P(H=k)"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("k–Skala"))) << text->toStdString();
+}
+
+TEST_F(Figures, PixelPicturesGrowWithTheirDensityAndKeepTheirDrawing) {
+    const char* binomial = "--modul binomial --n 40 --p 0,5 --nur-grafik";
+    const struct {
+        const char* size;
+        QSize pixels;
+        int dpi;
+    } cases[] = {
+        {"", {1005, 560}, 96},
+        {"--breite 12cm --dpi 300", {1417, 790}, 300},
+        {"--breite 2010px", {2010, 1120}, 96},
+        {"--hoehe 280px --dpi 150", {503, 280}, 150},
+    };
+    QImage plain;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        for (const char* file : {"f.png", "f.jpg"}) {
+            const Outcome o =
+                RunZenoval(Words(binomial) + Words(c.size) << QStringLiteral("--export") << QLatin1String(file), dir.path());
+            ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+            const QImage image(File(QLatin1String(file)));
+            EXPECT_EQ(image.size(), c.pixels) << file;
+            EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, c.dpi, 0.5) << file;
+        }
+        const QImage image = QImage(File(QStringLiteral("f.png"))).convertToFormat(QImage::Format_RGB32);
+        if (plain.isNull()) {
+            plain = image;
+            continue;
+        }
+        // The drawing scaled as a whole: a bar and the white above it stand where
+        // they stand at the figure's own size.
+        const double scale = double(image.width()) / plain.width();
+        for (const QPoint at : {QPoint(BinomialX(20), 400), QPoint(BinomialX(20), 200), QPoint(BinomialX(12), 480)}) {
+            const QPoint scaled(int((at.x() + 0.5) * scale), int((at.y() + 0.5) * scale));
+            EXPECT_EQ(QColor(image.pixel(scaled)), QColor(plain.pixel(at))) << at.x() << "," << at.y();
+        }
+    }
+}
+
+TEST_F(Figures, AKRangeSpreadsThatPartOverTheAxis) {
+    // n = 40 from k = 10 to 30: 900 / 21 = 42 pixels a step, k = 10 at
+    // 18 + 4 = 22 pixels right of the axis (its bar 4 pixels clear of it),
+    // k = 20 at 22 + 10 * 42, where the whole axis has no bar (k = 47).
+    const ExportRequest part = Request("--modul binomial --n 40 --p 0,5 --nur-grafik --k-von 10 --k-bis 30", "a.png");
+    const ExportRequest whole = Request("--modul binomial --n 40 --p 0,5 --nur-grafik", "a.png");
+    auto picture = [](const ExportRequest& r) {
+        const std::unique_ptr<ModuleWindow> window = ExportWindow(r);
+        const ExportFigure figure = FigureOf(*window, r);
+        return FigureImage(figure.draw, GeometryOf(figure.logical, r.figure));
+    };
+    const QImage a = picture(part), b = picture(whole);
+    const int axisY = BinomialGraphFrame.y0 + BinomialGraphFrame.height;
+    const int column = BinomialGraphFrame.x0 + 22 + 10 * 42;
+    EXPECT_EQ(QColor(a.pixel(column, axisY - 100)), QColor(b.pixel(BinomialX(20), axisY - 100)));  // the bar of k = 20
+    EXPECT_EQ(QColor(b.pixel(column, axisY - 100)), QColor(Qt::white));
+    // k = 9 is left out: nothing between the axis and the bar of k = 10.
+    EXPECT_EQ(QColor(a.pixel(BinomialGraphFrame.x0 + 3, axisY - 5)), QColor(Qt::white));
+    // The window's graph is drawn as before.
+    EXPECT_NE(a, b);
+
+    // The transition's k scale: k = 15 .. 50 at 900 / 36 = 25 pixels a step,
+    // k = 15 20 pixels right of the axis.
+    const ExportRequest t = Request("--modul uebergang --n 50 --p 0,5 --nur-grafik --k-von 15", "t.png");
+    const QImage c = picture(t);
+    const int kTwentyFive = KScaleFrame.x0 + 20 + 10 * 25;
+    const QColor bar = c.pixel(kTwentyFive, KScaleFrame.AxisY() - 150);
+    EXPECT_NE(bar, QColor(Qt::white));
+    EXPECT_EQ(QColor(c.pixel(kTwentyFive + 25, KScaleFrame.AxisY() - 150)).rgb() == bar.rgb(), false);  // odd k, lighter
+}
+
+// The save menu's "nur Grafik": the graph box alone, as the command line writes it.
+TEST_F(Figures, TheSaveMenusFigureIsTheGraphBoxAlone) {
+    const ExportRequest request = Request("--modul normal --n 300 --p 0,3 --ereignis 6 --nur-grafik", "x.png");
+    const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
+    QAction* item = window->Action(QStringLiteral("NurGrafik"));
+    ASSERT_TRUE(item);
+    testing_export::AnswerSave save;
+    save.answer = File(QStringLiteral("Grafik"));  // no extension: PNG
+    item->trigger();
+    EXPECT_EQ(save.proposed, QStringLiteral("Normalverteilung Grafik.png"));
+    EXPECT_TRUE(save.filter.contains(QStringLiteral("*.svg")) && save.filter.contains(QStringLiteral("*.pdf")));
+    const ExportFigure figure = FigureOf(*window, request);
+    const QImage expected = FigureImage(figure.draw, GeometryOf(figure.logical, request.figure));
+    EXPECT_EQ(QImage(File(QStringLiteral("Grafik.png"))).convertToFormat(QImage::Format_RGB32), expected);
+    save.answer = File(QStringLiteral("Grafik.svg"));
+    item->trigger();
+    QFile svg(File(QStringLiteral("Grafik.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray bytes = svg.readAll();
+    EXPECT_TRUE(bytes.contains("<text")) << "texts stay texts";
+    EXPECT_TRUE(bytes.contains("mm\""));
+}
+
+// ---- The sheet ----
+
+struct Sheet : Figures {
+    QString list;
+    void SetUp() override { list = File(QStringLiteral("liste.txt")); }
+    void WriteList(const QByteArray& text) {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+};
+
+TEST_F(Sheet, ThreeFiguresWithCaptionsAndTablesOnOneA4Page) {
+    const char* lines[] = {
+        "--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --nur-grafik --k-von 10 --k-bis 30 --tabelle",
+        "--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 --nur-grafik",
+        "--modul nagelbrett --reihen 6 --p 0,3 --wiederholungen 1000 --seed 7 --nur-grafik --tabelle",
+    };
+    WriteList(QByteArray("# Blatt 3\n\n") + lines[0] + "\n" + lines[1] + "\r\n   \n" + lines[2] + "\n");
+    const Outcome o = RunZenoval({QStringLiteral("--liste"), list, QStringLiteral("--blatt"), QStringLiteral("blatt.pdf"),
+                           QStringLiteral("--titel"), QStringLiteral("Übung: Binomialverteilung")},
+                          dir.path());
+    ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+    const QString sheet = File(QStringLiteral("blatt.pdf"));
+    const std::optional<QString> info = testing_export::Poppler(QStringLiteral("pdfinfo"), {sheet});
+    if (!info) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(info->contains(QStringLiteral("Pages:           1"))) << info->toStdString();
+    EXPECT_TRUE(info->contains(QStringLiteral("595 x 842 pts"))) << info->toStdString();
+    const QString text = *testing_export::Poppler(QStringLiteral("pdftotext"), {sheet, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Übung: Binomialverteilung")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Abb. 1: Binomialverteilung n = 40, p = 0,5; P(H ≤ 16) = 0,1341")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Abb. 2: Normalverteilung n = 500, p = 0,5; P(240 ≤ H ≤ 260) = ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Abb. 3: Nagelbrett mit 6 Reihen, p = 0,3: 1000 Kugeln")))
+        << text.toStdString();
+    // Every caption and table value as the windows hold them.
+    int number = 0;
+    for (const char* line : lines) {
+        ++number;
+        std::vector<std::string> words;
+        for (const QString& w : Words(line)) words.push_back(w.toStdString());
+        const CommandLine c = ParseSheetLine(words);
+        ASSERT_EQ(c.action, CommandLine::Action::Export) << c.error;
+        const std::unique_ptr<ModuleWindow> window = ExportWindow(*c.exportRequest);
+        const QString caption = QStringLiteral("Abb. %1: %2").arg(number).arg(FigureCaption(*window, *c.exportRequest));
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+        if (!c.exportRequest->figure.table) continue;
+        const FigureOptions& o = c.exportRequest->figure;
+        const std::vector<QStringList> table = SheetTable(
+            o.kRange ? RowsOfKRange(*window->CsvExport(), o.kRange->from, o.kRange->to) : *window->CsvExport());
+        ASSERT_FALSE(table.empty());
+        if (o.kRange) {
+            // The numbers of the k shown, and only those.
+            EXPECT_EQ(table[0].size(), 1 + (o.kRange->to - o.kRange->from + 1));
+            EXPECT_EQ(table[0][1], QString::number(o.kRange->from));
+        }
+        // pdftotext reads the cells of a row apart or run together; each is there.
+        const QString flat = QString(text).remove(u' ').remove(u'\n');
+        for (const QStringList& row : table)
+            for (const QString& cell : row) EXPECT_TRUE(flat.contains(QString(cell).remove(u' '))) << cell.toStdString();
+    }
+}
+
+TEST_F(Sheet, BadListsAreOneLineWithStatusTwoAndNoFile) {
+    const QByteArray figure = "--modul binomial --n 40 --p 0,5 --nur-grafik\n";
+    const struct {
+        QByteArray text;
+        const char* named;
+    } cases[] = {
+        {figure.repeated(7), "Zeile 7: Auf ein Blatt passen höchstens 6 Abbildungen."},
+        {figure + "--modul binomial --n 400 --p 0,5\n" + figure, "Zeile 2: --n:"},
+        {"# nur ein Kommentar\n\n", "enthält keine Abbildung"},
+        {figure + figure + "--modul normal --n 50 --p 0,5 --titel \"offen\n", "Zeile 3: Ein Anführungszeichen"},
+        {"--modul normal --n 50 --p 0,5 --export a.pdf\n", "Zeile 1: Die Option „--export“ gilt nicht"},
+        // n = 100 with its table, on a place of a two-column sheet: too long.
+        {figure.repeated(4) + "# Kommentar\n--modul binomial --n 100 --p 0,3 --nur-grafik --tabelle\n",
+         "Zeile 6: Die Tabelle passt nicht unter die Abbildung"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        WriteList(c.text);
+        const Outcome o =
+            RunZenoval({QStringLiteral("--liste"), list, QStringLiteral("--blatt"), QStringLiteral("blatt.pdf")}, dir.path());
+        EXPECT_EQ(o.status, 2);
+        ASSERT_EQ(o.own.size(), 1) << o.own.join(u'\n').toStdString();
+        EXPECT_TRUE(o.own[0].contains(QString::fromUtf8(c.named))) << o.own[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("blatt.pdf"))));
+    }
+    // Six figures fit.
+    WriteList(figure.repeated(6));
+    EXPECT_EQ(RunZenoval({QStringLiteral("--liste"), list, QStringLiteral("--blatt"), QStringLiteral("blatt.pdf")}, dir.path())
+                  .status,
+              0);
+    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("blatt.pdf"))));
+    // A list that cannot be read.
+    const Outcome missing = RunZenoval({QStringLiteral("--liste"), QStringLiteral("fehlt.txt"), QStringLiteral("--blatt"),
+                                 QStringLiteral("neu.pdf")},
+                                dir.path());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("neu.pdf"))));
+}
+
+TEST(SheetLayout, PlacesStayOnThePageAndApart) {
+    for (int count = 1; count <= MaxSheetFigures; ++count)
+        for (bool titled : {false, true}) {
+            const std::vector<QRectF> places = SheetPlaces(count, titled);
+            ASSERT_EQ(int(places.size()), count);
+            const QRectF page(QPointF(SheetMarginPoints, SheetMarginPoints),
+                              SheetPagePoints - QSizeF(2 * SheetMarginPoints, 2 * SheetMarginPoints) +
+                                  QSizeF(1e-9, 1e-9));  // the last place ends on the margin
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                EXPECT_TRUE(page.contains(places[i])) << count;
+                EXPECT_GT(places[i].height(), 150) << count;
+                for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(places[i].intersects(places[j])) << count;
+            }
+        }
+    // Cells as printed: four decimals below 10, two from 10 on, whole numbers as they are.
+    EXPECT_EQ(SheetCell(CsvCell(0.13414859f)), QStringLiteral("0,1341"));
+    EXPECT_EQ(SheetCell(CsvCell(33.333333)), QStringLiteral("33,33"));
+    EXPECT_EQ(SheetCell(CsvCell(-0.00001)), QStringLiteral("0,0000"));
+    EXPECT_EQ(SheetCell(CsvCell(40)), QStringLiteral("40"));
+    // A k range keeps the header and the rows of its k.
+    const CsvTable part = RowsOfKRange(CsvTable{{}, {{"k", "P"}, {9, 0.1}, {10, 0.2}, {11, 0.3}, {"Summe", 0.6}}}, 10, 10);
+    EXPECT_EQ(part.rows, (std::vector<CsvRow>{{"k", "P"}, {10, 0.2}, {"Summe", 0.6}}));
+    // A tall table is turned: its columns become rows.
+    const std::vector<QStringList> turned = SheetTable(CsvTable{{}, {{"k", "P"}, {0, 0.5}, {1, 0.5}}});
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_EQ(turned[0], (QStringList{QStringLiteral("k"), QStringLiteral("0"), QStringLiteral("1")}));
+}
+
+// ---- CSV tables that say what they record, read with Python's csv module ----
+
+TEST_F(Figures, EveryModulesCsvNamesItsParametersAsASpreadsheetReadsThem) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    const struct {
+        const char* values;
+        std::vector<std::pair<const char*, const char*>> parameters;  // first rows, in order
+        const char* header;
+    } cases[] = {
+        {"--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16",
+         {{"Modul", "Binomialverteilung"}, {"n", "40"}, {"p", "0,5"}, {"Ereignis", "P(H ≤ 16)"}},
+         "k"},
+        {"--modul normal --n 500 --p 0,3",
+         {{"Modul", "Normalverteilung"}, {"n", "500"}, {"p", "0,3"}, {"μ", "150"}},
+         "z"},
+        {"--modul uebergang --n 50 --p 0,5 --ansicht 2",
+         {{"Modul", "Übergang Binomial- zur Normalverteilung"}, {"n", "50"}, {"p", "0,5"}},
+         "k"},
+        {"--modul gluecksrad --winkel 90 --drehungen 10 --wiederholungen 100 --seed 12",
+         {{"Modul", "Glücksrad"},
+          {"Winkel Treffer in Grad", "90"},
+          {"Winkel Niete in Grad", "270"},
+          {"p", "0,25"},
+          {"Drehungen n", "10"},
+          {"Wiederholungen", "100"},
+          {"Startwert", "12"}},
+         "k"},
+        {"--modul nagelbrett --reihen 4 --p 0,4 --wiederholungen 50 --seed 3",
+         {{"Modul", "Nagelbrett"}, {"Reihen", "4"}, {"p", "0,4"}, {"Kugeln", "50"}, {"Startwert", "3"}},
+         "Rechts"},
+    };
+    const QString reader = QStringLiteral(
+        "import csv, json, sys\n"
+        "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+        "    rows = list(csv.reader(f, delimiter=';'))\n"
+        "blank = rows.index([])\n"
+        "print(json.dumps({'parameters': rows[:blank], 'header': rows[blank + 1], 'data': len(rows) - blank - 2}))\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        const Outcome o = RunZenoval(Words(c.values) << QStringLiteral("--export") << QStringLiteral("t.csv"), dir.path());
+        ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+        QProcess process;
+        process.start(python, {QStringLiteral("-c"), reader, File(QStringLiteral("t.csv"))});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QJsonObject read = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        const QJsonArray parameters = read[QStringLiteral("parameters")].toArray();
+        ASSERT_GT(parameters.size(), int(c.parameters.size()));
+        for (std::size_t i = 0; i < c.parameters.size(); ++i) {
+            const QJsonArray row = parameters[int(i)].toArray();
+            ASSERT_EQ(row.size(), 2);
+            EXPECT_EQ(row[0].toString(), QString::fromUtf8(c.parameters[i].first));
+            EXPECT_EQ(row[1].toString(), QString::fromUtf8(c.parameters[i].second));
+        }
+        // Every row a name and its value; the program's version last.
+        for (const QJsonValue& row : parameters) EXPECT_EQ(row.toArray().size(), 2);
+        const QJsonArray last = parameters.last().toArray();
+        EXPECT_EQ(last[0].toString(), QStringLiteral("Programm"));
+        EXPECT_EQ(last[1].toString(), QStringLiteral("Zenoval ") + QString::fromLatin1(ProgramVersion()));
+        EXPECT_EQ(read[QStringLiteral("header")].toArray()[0].toString(), QString::fromUtf8(c.header));
+        EXPECT_GT(read[QStringLiteral("data")].toInt(), 2);
+    }
+}
+
+}  // namespace
