@@ -45,7 +45,7 @@ struct OptionRule {
     unsigned modules;
     const char* missing;
 };
-constexpr std::array<OptionRule, 23> Options{{
+constexpr std::array<OptionRule, 24> Options{{
     {"-h", false, 0, nullptr},
     {"--help", false, 0, nullptr},
     {"-V", false, 0, nullptr},
@@ -53,6 +53,7 @@ constexpr std::array<OptionRule, 23> Options{{
     {"--version", false, 0, nullptr},
     {"--quit-after-first-paint", false, 0, nullptr},
     {"--measure-runs", false, 0, nullptr},
+    {"--kontrast", false, 0, nullptr},
     {"--seed", true, 0, "die Zahl"},
     {"--modul", true, 0, "der Name des Moduls"},
     {"--zoom", true, 0, "der Faktor"},
@@ -391,6 +392,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return c;
     }
     c.quitAfterFirstPaint = w.has("--quit-after-first-paint");
+    c.highContrast = w.has("--kontrast");
     c.measureRuns = w.has("--measure-runs");
     if (c.measureRuns && c.quitAfterFirstPaint)
         return Fail("Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.");
@@ -459,6 +461,8 @@ std::string HelpText() {
            "  --zoom F       vergrößert alle Fenster um den Faktor F (1 bis 3, z. B. 1,5),\n"
            "                 etwa für einen Beamer; --zoom passend wählt den größten\n"
            "                 Faktor, bei dem jedes Fenster ganz auf den Bildschirm passt\n"
+           "  --kontrast     zeichnet Texte und Linien in hohem Kontrast (mindestens 7:1),\n"
+           "                 auch in den mit --export geschriebenen Bildern\n"
            "  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in\n"
            "                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv\n"
            "  --quit-after-first-paint\n"

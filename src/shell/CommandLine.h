@@ -103,6 +103,7 @@ struct CommandLine {
     std::optional<ExportRequest> exportRequest; // set exactly when action is Export
     bool quitAfterFirstPaint = false;           // for measuring the start time
     bool measureRuns = false;                   // --measure-runs, for measuring both simulations
+    bool highContrast = false;                  // --kontrast: the high-contrast look
     std::string error;                          // one German line when action is Error
 };
 

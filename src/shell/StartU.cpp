@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -117,6 +118,31 @@ TfrmStart::TfrmStart(QWidget* parent)
     add("Normal", QStringLiteral("N&ormalverteilung"), &TfrmStart::NormalClick);
     add("Erklaerung", QStringLiteral("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", HelpTopic::Start);
     add("UeberZenoval", QStringLiteral("Über &Zenoval"), &TfrmStart::UeberClick);
+
+    // "Optionen": the high-contrast look, remembered between runs, and the keyboard help.
+    auto* optionen = new QMenu(QStringLiteral("O&ptionen"), this);
+    optionen->setObjectName(QStringLiteral("Optionen"));
+    optionen->menuAction()->setObjectName(QStringLiteral("Optionen"));
+    menu->addMenu(optionen);
+    QAction* kontrast = optionen->addAction(QStringLiteral("Hoher &Kontrast"));
+    kontrast->setObjectName(QStringLiteral("Kontrast"));
+    kontrast->setCheckable(true);
+    QAction* tastatur = optionen->addAction(QStringLiteral("&Tastaturhilfe"));
+    tastatur->setObjectName(QStringLiteral("Tastaturhilfe"));
+    tastatur->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    tastatur->setShortcutContext(Qt::WidgetShortcut);  // Shift+F1 itself works in every window
+    connect(tastatur, &QAction::triggered, this, [] { HelpContext(HelpTopic::Tastatur); });
+    // The program's own look: the contrast of the command line or the one remembered.
+    ApplyProgramLook(HighContrastInUse() || HighContrastRemembered());
+    kontrast->setChecked(HighContrastInUse());
+    connect(kontrast, &QAction::toggled, this, [this](bool on) { SetHighContrast(on); });
+}
+
+void TfrmStart::SetHighContrast(bool on) {
+    ApplyProgramLook(on);
+    RememberHighContrast(on);
+    if (QAction* kontrast = FindAction(this, QStringLiteral("Kontrast")); kontrast && kontrast->isChecked() != on)
+        kontrast->setChecked(on);
 }
 
 QAction* TfrmStart::Action(const QString& name) const { return FindAction(this, name); }

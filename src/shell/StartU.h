@@ -36,6 +36,8 @@ public:
     void ErklaerungClick();
     // "Über Zenoval": name, version, purpose, licence and Qt version.
     void UeberClick();
+    // "Optionen → Hoher Kontrast": the look switched at once in every window, and remembered.
+    void SetHighContrast(bool on);
 
     QAction* Action(const QString& name) const;
     int ActivationCount() const { return activations_; }

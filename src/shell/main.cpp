@@ -16,6 +16,7 @@
 #include "RunExport.h"
 #include "StartU.h"
 #include "frame/ModuleWindow.h"
+#include "frame/Widgets.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Random.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
         // The picture is the window's at its own size, whatever the desktop's scaling.
         for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) unsetenv(scaling);
         QApplication app(qtArgc, argv);
+        zenoval::ApplyProgramLook(options.highContrast);
         return zenoval::RunExport(*options.exportRequest);
     }
 
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Qt sees only the program's name: every word after it has been read above.
     QApplication app(qtArgc, argv);
+    zenoval::ApplyProgramLook(options.highContrast);  // the start window adds the remembered choice
     zenoval::Zenoval windows;
     zenoval::CentreOnScreen(windows.frmStart.get());
     if (options.quitAfterFirstPaint)

@@ -240,7 +240,7 @@ QString WheelChartSummary(const WheelState& s, std::int32_t chartMaximum, bool r
     text += QStringLiteral("; höchste Säule bei k = %1 mit H = %2")
                 .arg(mostK)
                 .arg(s.HitCounts[static_cast<std::size_t>(mostK)]);
-    if (s.ShowDistribution) text += QStringLiteral("; mit Kurve der Binomialverteilung");
+    if (s.ShowDistribution) text += QStringLiteral("; mit Kurve der Normalverteilung");
     return text;
 }
 

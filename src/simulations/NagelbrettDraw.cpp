@@ -240,7 +240,7 @@ QString GaltonSummary(const GaltonBoard& b) {
     QStringList parts;
     parts << QStringLiteral("Nagelbrett mit %1 %2, Wahrscheinlichkeit nach rechts p = %3, %4 Kugeln")
                  .arg(R)
-                 .arg(R == 1 ? QStringLiteral("Nagelreihe") : QStringLiteral("Nagelreihen"))
+                 .arg(R == 1 ? QStringLiteral("Stiftreihe") : QStringLiteral("Stiftreihen"))
                  .arg(FixedText(b.RightProbability, 2))
                  .arg(b.Balls);
     for (std::int32_t k = 0; k <= R; ++k) {

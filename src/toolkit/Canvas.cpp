@@ -52,6 +52,7 @@ QFont MakeFont(const QString& name, int sizePoints, bool bold) {
 
 Canvas::Canvas(QPainter& painter, const QColor& surface) : painter_(painter) {
     if (surface.isValid()) SetBrushColor(surface);
+    if (surface.isValid()) surface_ = surface;
 }
 
 const QFontMetrics& Canvas::Metrics() {
@@ -126,7 +127,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     const QFontMetrics& m = Metrics();
     const Shaped& shaped = Shape(Translate(text));
     if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
-    painter_.setPen(font_.color);
+    painter_.setPen(Ink(font_.color, brushClear_ ? surface_ : brushColor_));
     const QPaintEngine* engine = painter_.paintEngine();
     if (engine && engine->type() != QPaintEngine::Raster) {
         // Documents (PDF, SVG, printer) get the text as text, so that it can
@@ -189,16 +190,21 @@ void Canvas::BoxedTextOut(int x1, int y1, int x2, int y2, int x, int y, const QS
     const bool keepable = keptTexts_ && !box.isEmpty() && PaintsWholePixels(painter_);
     const FontState font = font_;
     const QColor brush = brushColor_;
+    const ColourScheme scheme = scheme_;
     auto draw = [&](Canvas& c) {
         c.font_ = font;
+        c.scheme_ = scheme;
         c.SetBrushColor(brush);
         c.FillRect(x1, y1, x2, y2);
         c.SetBrushClear();
+        const QColor surface = c.surface_;
+        c.surface_ = brush;  // the text lies on its box
         c.TextOut(x, y, text);
+        c.surface_ = surface;
     };
     if (keepable) {
         TextPictures::Picture& kept =
-            keptTexts_->At({font.name, font.size, font.bold, font.color.rgba(), brush.rgba(), x - x1, y - y1,
+            keptTexts_->At({font.name, font.size, font.bold, Ink(font.color, brush).rgba(), brush.rgba(), x - x1, y - y1,
                             box.width(), box.height(), text});
         if (!kept.made && kept.seen) {
             const QRect reach(x, y, Shape(Translate(text)).advance, Metrics().height());
@@ -223,7 +229,7 @@ void Canvas::LineTo(int x, int y) {
     penX_ = x;
     penY_ = y;
     if (x0 == x && y0 == y) return;
-    QPen pen(pen_.color, pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
@@ -263,7 +269,7 @@ void Canvas::Polyline(const QPoint* points, int count) {
     if (Backwards(firstStep)) path << first - firstStep;
     for (int i = 0; i < count; ++i) path << points[i];
     if (!Backwards(lastStep)) path << last + lastStep;
-    QPen pen(pen_.color, pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);

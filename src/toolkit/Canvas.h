@@ -15,6 +15,8 @@
 #include <optional>
 #include <tuple>
 
+#include "FontU.h"
+
 namespace zenoval {
 
 // The glyph a character of the Symbol font encoding shows ('m' -> mu,
@@ -68,6 +70,16 @@ public:
     explicit Canvas(QPainter& painter, const QColor& surface = QColor());
 
     QPainter& Painter() { return painter_; }
+
+    // The colour scheme texts and lines are drawn in (the program's at first):
+    // in the high-contrast one every text and line colour is mapped to one of
+    // at least 7:1 against the surface or the text's box (HighContrastInk).
+    void SetColourScheme(ColourScheme scheme) { scheme_ = scheme; }
+    ColourScheme Scheme() const { return scheme_; }
+    // A text or line colour as the scheme draws it on a background.
+    QColor Ink(const QColor& colour, const QColor& background) const {
+        return scheme_ == ColourScheme::Normal ? colour : HighContrastInk(colour, background);
+    }
 
     PenState& Pen() { return pen_; }
     FontState& Font() { return font_; }
@@ -142,6 +154,9 @@ private:
 
     TextPictures* keptTexts_ = nullptr;
     bool boxCopied_ = false;
+
+    ColourScheme scheme_ = ProgramColourScheme();
+    QColor surface_ = Qt::white;  // what lies behind texts and lines drawn on a clear brush
 
     std::optional<FontState> cachedFor_;
     QFont cachedFont_;
