@@ -53,6 +53,25 @@ QString ResultDescription(const QString& resultMarkup) {
 
 namespace {
 
+AssistiveEventWatcher& Watcher() {
+    static AssistiveEventWatcher watcher;
+    return watcher;
+}
+
+// Whether anyone hears the program's own events: an assistive tool, or a watcher.
+bool Listened() { return QAccessible::isActive() || Watcher(); }
+
+void SendToAssistiveTools(QAccessibleEvent* event) {
+    if (Watcher()) Watcher()(*event);
+    QAccessible::updateAccessibility(event);
+}
+
+}  // namespace
+
+void WatchAssistiveEvents(AssistiveEventWatcher watcher) { Watcher() = std::move(watcher); }
+
+namespace {
+
 // What a box carries for assistive tools beside its describe: its table, an
 // announcement, and when its text was last sent (a run repaints its boxes
 // many times a second; a reader hears a changed text at most every 300 ms).
@@ -299,13 +318,13 @@ void InstallDescribedBoxes() {
 void SendText(QWidget* box, const QString& before, const QString& now) {
     for (const QAccessible::Event e : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
         QAccessibleEvent event(box, e);
-        QAccessible::updateAccessibility(&event);
+        SendToAssistiveTools(&event);
     }
     QAccessibleTextUpdateEvent update(box, 0, before, now);
-    QAccessible::updateAccessibility(&update);
+    SendToAssistiveTools(&update);
     if (ExtrasOf(box) && ExtrasOf(box)->table) {
         QAccessibleTableModelChangeEvent change(box, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&change);
+        SendToAssistiveTools(&change);
     }
 }
 
@@ -313,7 +332,7 @@ void SendText(QWidget* box, const QString& before, const QString& now) {
 // at most every 300 ms; a change within that time is sent when it is over.
 constexpr int AnnounceInterval = 300;
 void AnnounceDescription(QWidget* box, const Describe& describe, QString& last) {
-    if (!describe || !QAccessible::isActive()) return;
+    if (!describe || !Listened()) return;
     AccessibleExtras* extras = ExtrasOf(box, true);
     if (extras->sinceSent.isValid() && extras->sinceSent.elapsed() < AnnounceInterval) {
         if (!extras->later.isActive()) {
@@ -327,6 +346,11 @@ void AnnounceDescription(QWidget* box, const Describe& describe, QString& last) 
     }
     QString now = describe();
     if (now == last) return;
+    // The text an announcement was just made with has been sent with it.
+    if (!extras->announcement.isEmpty() && extras->announcedWith == now) {
+        last = std::move(now);
+        return;
+    }
     const QString before = std::exchange(last, std::move(now));
     extras->sinceSent.start();
     SendText(box, before, last);
@@ -413,7 +437,7 @@ void Announce(QWidget* box, const QString& text) {
                                : QString();
     extras->announcement = text;
     extras->announcedWith = describe && *describe ? (*describe)() : QString();
-    if (!QAccessible::isActive()) return;
+    if (!Listened()) return;
     extras->sinceSent.start();
     SendText(box, before, QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name));
 }
@@ -630,9 +654,9 @@ void SetValueText(QScrollBar* bar, std::function<QString(int)> text) {
     auto* marked = dynamic_cast<FocusMarkedScrollBar*>(bar);
     if (!marked) return;
     marked->valueText = std::move(text);
-    if (QAccessible::isActive()) {
+    if (Listened()) {
         QAccessibleEvent event(bar, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        SendToAssistiveTools(&event);
     }
 }
 
@@ -658,9 +682,9 @@ QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry, 
     if (auto* box = qobject_cast<QGroupBox*>(parent)) bar->setAccessibleName(box->title().trimmed());
     bar->setValue(position);
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [bar] {
-        if (!QAccessible::isActive()) return;
+        if (!Listened()) return;
         QAccessibleEvent event(bar, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        SendToAssistiveTools(&event);
     });
     return bar;
 }

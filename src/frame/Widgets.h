@@ -15,6 +15,7 @@ class QKeyEvent;
 class QLabel;
 #include "toolkit/LayerCache.h"
 
+class QAccessibleEvent;
 class QAction;
 class QGroupBox;
 class QScrollBar;
@@ -30,6 +31,12 @@ using Describe = std::function<QString()>;
 // A result box's text for assistive tools: the painted result line as plain
 // text, or "noch keine Wahrscheinlichkeit berechnet" while there is none.
 QString ResultDescription(const QString& resultMarkup);
+
+// Every event the program itself sends to assistive tools (changed texts,
+// announcements, value texts) passes a watcher when one is set: tests hear
+// them there, where no platform bridge listens. Nullptr: none.
+using AssistiveEventWatcher = std::function<void(QAccessibleEvent&)>;
+void WatchAssistiveEvents(AssistiveEventWatcher watcher);
 
 // A table a painted box shows, for assistive tools: a reader steps through
 // it row by row and cell by cell, with the column and row headers.
