@@ -84,7 +84,7 @@ TEST(CommandLine, TheHighContrastOptionGoesWithTheWindowsAndWithAnExport) {
     const CommandLine plain = ParseCommandLine({"--kontrast"});
     EXPECT_EQ(plain.action, CommandLine::Action::Run);
     EXPECT_TRUE(plain.highContrast);
-    const CommandLine exported = ParseCommandLine({"--modul", "binomial", "--kontrast", "--export", "b.png"});
+    const CommandLine exported = ParseCommandLine({"--modul", "binomial", "--n", "40", "--p", "0,5", "--kontrast", "--export", "b.png"});
     EXPECT_EQ(exported.action, CommandLine::Action::Export) << exported.error;
     EXPECT_TRUE(exported.highContrast);
     EXPECT_NE(HelpText().find("--kontrast"), std::string::npos);

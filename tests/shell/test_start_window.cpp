@@ -75,7 +75,7 @@ TEST_F(StartWindow, LayoutMenuAndLabels) {
     EXPECT_EQ(Captions(w.menuBar()),
               (QStringList{"Beenden=&Beenden", "Glcksrad1=&Glücksrad", "Nagelbrett=&Nagelbrett",
                            "Binomial=B&inomialverteilung", "Uebergang=&Übergang", "Normal=N&ormalverteilung",
-                           "Erklaerung=&Erklärung (F1)", "UeberZenoval=Über &Zenoval"}));
+                           "Erklaerung=&Erklärung (F1)", "UeberZenoval=Über &Zenoval", "Optionen=O&ptionen"}));
     auto* version = w.findChild<QLabel*>(QStringLiteral("lblVersion"));
     ASSERT_TRUE(version);
     EXPECT_EQ(version->text(), QStringLiteral("Version 4.0"));
