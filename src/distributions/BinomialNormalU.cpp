@@ -95,6 +95,11 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     pntSigma->describe = [this] { return FormulaPlainText(TransitionSigmaText(state_)); };
     pntGrafik->describe = [this] { return TransitionSummary(state_, View()); };
 
+    SetValueText(scrN, [](int n) { return QStringLiteral("n = %1").arg(n); });
+    SetValueText(scrP, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
+    for (QWidget* result : {static_cast<QWidget*>(pntMy), static_cast<QWidget*>(pntSigma),
+                            static_cast<QWidget*>(pntGrafik)})
+        MakeReachable(result);
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
 
@@ -102,6 +107,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     AddTableItem();
     verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QCoreApplication::translate("BinomialNormalU", "&Verteilungskurve zeichnen"),
                   [this] { VerteilungskurveClick(); });
+    verteilungskurve_->setShortcut(QKeySequence(Qt::Key_F6));
     AddErklaerungMenu();
 }
 

@@ -76,15 +76,23 @@ TfrmBinomial::TfrmBinomial()
     pntErg->describe = [this] { return ResultDescription(BinomialResultText(state_)); };
     pntGrafik->describe = [this] { return BinomialSummary(state_); };
 
+    SetValueText(scrN, [](int n) { return QStringLiteral("n = %1").arg(n); });
+    SetValueText(scrP, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
+    // The results a reader steps to with Tab: mu, sigma, the probability, the graph.
+    for (QWidget* result : {static_cast<QWidget*>(pntMy), static_cast<QWidget*>(pntSigma),
+                            static_cast<QWidget*>(pntErg), static_cast<QWidget*>(pntGrafik)})
+        MakeReachable(result);
     connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
 
     AddFormularMenu(QCoreApplication::translate("BinomialU", "Binomialverteilung"));
     AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("menWahr"), QCoreApplication::translate("BinomialU", "Wahrscheinlichkeiten"),
-                  [this] { WahrscheinlichkeitenClick(); });
+                  [this] { WahrscheinlichkeitenClick(); })
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QCoreApplication::translate("BinomialU", "&Verteilungskurve zeichnen"),
                   [this] { VerteilungskurveClick(); });
+    verteilungskurve_->setShortcut(QKeySequence(Qt::Key_F6));
     AddErklaerungMenu();
 }
 
@@ -151,7 +159,11 @@ void TfrmBinomial::scrPChange() {
 }
 
 void TfrmBinomial::WahrscheinlichkeitenClick() {
-    if (dialog_) TakeEvent(dialog_->Ask(this, state_));
+    if (!dialog_) return;
+    const std::optional<BinomialState> chosen = dialog_->Ask(this, state_);
+    TakeEvent(chosen);
+    // A new result: the focus on it, so that a reader reads it at once.
+    if (chosen && state_.BinomialResultValid) pntErg->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmBinomial::TakeEvent(const std::optional<BinomialState>& chosen) {

@@ -73,13 +73,19 @@ TfrmNormal::TfrmNormal()
     pntErg->describe = [this] { return ResultDescription(NormalResultText(state_)); };
     pntGrafik->describe = [this] { return NormalSummary(state_); };
 
+    SetValueText(scrN, [](int n) { return QStringLiteral("n = %1").arg(n); });
+    SetValueText(scrP, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
+    for (QWidget* result : {static_cast<QWidget*>(pntMy), static_cast<QWidget*>(pntSigma),
+                            static_cast<QWidget*>(pntErg), static_cast<QWidget*>(pntGrafik)})
+        MakeReachable(result);
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
 
     AddFormularMenu(QCoreApplication::translate("NormalU", "Normalverteilung"));
     AddTableItem();
     AddMenuAction(menuBar(), QStringLiteral("Wahrscheinlichkeiten"), QCoreApplication::translate("NormalU", "&Wahrscheinlichkeiten"),
-                  [this] { WahrscheinlichkeitenClick(); });
+                  [this] { WahrscheinlichkeitenClick(); })
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     AddErklaerungMenu();
 }
 
@@ -123,7 +129,11 @@ void TfrmNormal::ScrPChange() {
 }
 
 void TfrmNormal::WahrscheinlichkeitenClick() {
-    if (dialog_) TakeEvent(dialog_->Ask(this, state_));
+    if (!dialog_) return;
+    const std::optional<NormalState> chosen = dialog_->Ask(this, state_);
+    TakeEvent(chosen);
+    // A new result: the focus on it, so that a reader reads it at once.
+    if (chosen && state_.NormalResultValid) pntErg->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmNormal::TakeEvent(const std::optional<NormalState>& chosen) {

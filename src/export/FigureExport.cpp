@@ -18,6 +18,7 @@
 
 #include "FileWriter.h"
 #include "JpegWriter.h"
+#include "toolkit/Canvas.h"
 
 namespace zenoval {
 namespace {
@@ -30,14 +31,14 @@ int Rounded(double v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
 // Draws the figure into `target` (in the painter's coordinates), keeping
 // its proportions, on white.
-void DrawFitted(QPainter& painter, const FigureDraw& draw, QSize logical, const QRectF& target) {
+void DrawFitted(QPainter& painter, const FigureDraw& draw, Medium medium, QSize logical, const QRectF& target) {
     painter.fillRect(target, Qt::white);
     const QRectF at = FittedRect(QSizeF(logical), target);
     painter.save();
     painter.translate(at.topLeft());
     painter.scale(at.width() / logical.width(), at.height() / logical.height());
     painter.setClipRect(QRect(QPoint(), logical));
-    draw(painter);
+    draw(painter, medium);
     painter.restore();
 }
 
@@ -60,7 +61,9 @@ void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName) {
     FigureGeometry g;
     g.logical = box->size();
     g.millimetres = FigureMillimetres(g.logical, 0, 0);
-    const FigureDraw draw = [box](QPainter& painter) {
+    const FigureDraw draw = [box](QPainter& painter, Medium medium) {
+        const RenderMediumScope drawnFor(box, medium);
+        const PictureScope inPicture(box);
         box->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     };
     QString error;
@@ -103,7 +106,7 @@ QImage FigureImage(const FigureDraw& draw, const FigureGeometry& g) {
         QPainter painter(&image);
         if (pixels == g.logical) {
             // The window's own pixels: painted as the window paints it.
-            draw(painter);
+            draw(painter, Medium::Screen);
         } else {
             // Recorded once as drawing commands (a document to the picture
             // routines, so nothing kept as pixels is stretched), then played
@@ -111,11 +114,11 @@ QImage FigureImage(const FigureDraw& draw, const FigureGeometry& g) {
             QPicture picture;
             {
                 QPainter recorder(&picture);
-                draw(recorder);
+                draw(recorder, Medium::Document);
             }
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setRenderHint(QPainter::TextAntialiasing);
-            DrawFitted(painter, [&picture](QPainter& p) { p.drawPicture(0, 0, picture); }, g.logical,
+            DrawFitted(painter, [&picture](QPainter& p, Medium) { p.drawPicture(0, 0, picture); }, Medium::Screen, g.logical,
                        QRectF(QPointF(), QSizeF(pixels)));
         }
     }
@@ -141,7 +144,7 @@ QByteArray FigureSvg(const FigureDraw& draw, const FigureGeometry& g, const QStr
     svg.setDescription(QStringLiteral("Zenoval"));
     QPainter painter;
     if (!painter.begin(&svg)) return {};
-    DrawFitted(painter, draw, g.logical, QRectF(QPointF(), QSizeF(units)));
+    DrawFitted(painter, draw, Medium::Document, g.logical, QRectF(QPointF(), QSizeF(units)));
     if (!painter.end()) return {};
     return bytes;
 }
@@ -177,7 +180,7 @@ QByteArray FigurePdf(const FigureDraw& draw, const FigureGeometry& g, const QStr
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         const QSizeF units = g.millimetres * (DocumentDpi / MmPerInch);
-        DrawFitted(painter, draw, g.logical, QRectF(QPointF(), units));
+        DrawFitted(painter, draw, Medium::Document, g.logical, QRectF(QPointF(), units));
         if (!painter.end()) return {};
     }
     SetExactMediaBox(bytes, points);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "export/PictureExport.h"
+#include "toolkit/Canvas.h"
 
 class QPainter;
 class QWidget;
@@ -18,7 +19,9 @@ namespace zenoval {
 
 // Draws the figure in its own pixels (0, 0) .. logical size, on any painter:
 // the window's picture routine, so that texts stay texts in a document.
-using FigureDraw = std::function<void(QPainter&)>;
+// Draws a figure for a medium: the screen's own pixels, or a document drawn
+// afresh as vectors.
+using FigureDraw = std::function<void(QPainter&, Medium)>;
 
 struct FigureGeometry {
     QSize logical;           // the figure's own pixels (the box's size)

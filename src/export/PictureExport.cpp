@@ -146,6 +146,7 @@ QImage PictureExporter::ScreenPicture() const {
     picture.fill(window_->palette().color(QPalette::Window));
     QPainter painter(&picture);
     const QPoint inset = window_->geometry().topLeft() - frame.topLeft();
+    const PictureScope inPicture(window_);
     window_->render(&painter, inset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return picture;
 }
@@ -157,6 +158,7 @@ QImage PictureExporter::FormPictureAt(qreal dpr) const {
     picture.setDevicePixelRatio(dpr);
     SetPictureDensity(picture, dpr);
     picture.fill(client_->palette().color(QPalette::Window));
+    const PictureScope inPicture(client_);
     client_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
 }
@@ -191,6 +193,7 @@ QByteArray PictureExporter::FormSvg() const {
     painter.fillRect(QRect(QPoint(), size), client_->palette().color(QPalette::Window));
     {
         const RenderMediumScope document(client_, Medium::Document);
+        const PictureScope inPicture(client_);
         client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     if (!painter.end()) return {};
@@ -241,6 +244,7 @@ QByteArray PictureExporter::FormPdf() const {
         if (!painter.begin(&writer)) return {};
         painter.fillRect(QRect(QPoint(), size + QSize(1, 1)), client_->palette().color(QPalette::Window));
         const RenderMediumScope document(client_, Medium::Document);
+        const PictureScope inPicture(client_);
         client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
         if (!painter.end()) return {};
     }

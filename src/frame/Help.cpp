@@ -1,8 +1,13 @@
 #include "Help.h"
 #include <QCoreApplication>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -60,9 +65,22 @@ private:
     int current_ = 0;
 };
 
+// The viewer is a window of its own for assistive tools (a frame), not a filler.
+QAccessibleInterface* HelpViewerFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("QWidget") && object->isWidgetType() &&
+        object->objectName() == QLatin1String("HelpViewer"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 class HelpViewer : public QWidget {
 public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
+        static const bool named = [] {
+            QAccessible::installFactory(HelpViewerFactory);
+            return true;
+        }();
+        (void)named;
         setObjectName(QStringLiteral("HelpViewer"));
         setWindowTitle(QCoreApplication::translate("Help", "Zenoval – Hilfe"));
         setAttribute(Qt::WA_QuitOnClose, false);
@@ -79,6 +97,10 @@ public:
                                      QCoreApplication::translate("Help", "Zurück (Alt+Links)"), [this] { browser_->backward(); });
         forward_ = MakeNavigationButton(QStringLiteral("HelpForward"), QCoreApplication::translate("Help", "&Vor ▶"),
                                         QCoreApplication::translate("Help", "Vor (Alt+Rechts)"), [this] { browser_->forward(); });
+        keys_ = MakeNavigationButton(QStringLiteral("HelpKeys"), QCoreApplication::translate("Help", "&Tastaturhilfe"),
+                                     QCoreApplication::translate("Help", "Tastaturhilfe (Umschalt+F1)"),
+                                     [this] { browser_->Follow(HelpTopic::Tastatur); });
+        keys_->setEnabled(true);
         browser_->onMoved = [this] {
             back_->setEnabled(browser_->CanGoBack());
             forward_->setEnabled(browser_->CanGoForward());
@@ -87,6 +109,7 @@ public:
         buttons->setContentsMargins(4, 4, 4, 0);
         buttons->addWidget(back_);
         buttons->addWidget(forward_);
+        buttons->addWidget(keys_);
         buttons->addStretch();
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -94,6 +117,7 @@ public:
         layout->addWidget(browser_);
         setTabOrder(browser_, back_);
         setTabOrder(back_, forward_);
+        setTabOrder(forward_, keys_);
         resize(620, 640);
     }
 
@@ -123,7 +147,19 @@ private:
         QFile file(QCoreApplication::translate("Help", ":/help/%1.html", "the topic files of this language").arg(context));
         if (!file.exists()) file.setFileName(QStringLiteral(":/help/%1.html").arg(context));
         if (file.open(QIODevice::ReadOnly)) {
-            browser_->setHtml(QString::fromUtf8(file.readAll()));
+            // A link reads as the title of the topic it leads to.
+            QString html = QString::fromUtf8(file.readAll());
+            static const QRegularExpression link(QStringLiteral("<a href=\"(\\d+)(\\.html)?\">Thema \\1</a>"));
+            QRegularExpressionMatch m;
+            qsizetype from = 0;
+            while ((m = link.match(html, from)).hasMatch()) {
+                const QString title = HelpTopicTitle(m.captured(1).toInt());
+                const QString replaced = title.isEmpty() ? m.captured(0)
+                                                         : QStringLiteral("<a href=\"%1\">%2</a>").arg(m.captured(1), title);
+                html.replace(m.capturedStart(), m.capturedLength(), replaced);
+                from = m.capturedStart() + replaced.size();
+            }
+            browser_->setHtml(html);
         } else {
             browser_->setHtml(QCoreApplication::translate("Help", "<h2>Hilfe</h2><p>Zum Hilfekontext %1 gibt es kein Thema.</p>")
                                   .arg(context));
@@ -148,6 +184,7 @@ private:
     HelpText* browser_;
     QToolButton* back_;
     QToolButton* forward_;
+    QToolButton* keys_;
     int context_ = 0;
 };
 
@@ -181,7 +218,39 @@ int HelpContextFrom(const QWidget* w) {
     return 0;
 }
 
+QString HelpTopicTitle(int context) {
+    QFile file(QStringLiteral(":/help/%1.html").arg(context));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    static const QRegularExpression heading(QStringLiteral("<h2>(.*?)</h2>"));
+    const QRegularExpressionMatch m = heading.match(QString::fromUtf8(file.readAll()));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+namespace {
+// A message box's icon, named for assistive tools by what it says.
+void NameMessageIcon(QMessageBox* box) {
+    auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!icon || !icon->accessibleName().isEmpty()) return;
+    switch (box->icon()) {
+        case QMessageBox::Critical: icon->setAccessibleName(QStringLiteral("Fehler")); break;
+        case QMessageBox::Warning: icon->setAccessibleName(QStringLiteral("Warnung")); break;
+        case QMessageBox::Information: icon->setAccessibleName(QStringLiteral("Hinweis")); break;
+        case QMessageBox::Question: icon->setAccessibleName(QStringLiteral("Frage")); break;
+        case QMessageBox::NoIcon:
+            if (!icon->pixmap().isNull()) icon->setAccessibleName(QStringLiteral("Symbol von Zenoval"));
+            break;
+    }
+}
+}  // namespace
+
 bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) NameMessageIcon(box);
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier) && watched->isWidgetType()) {
+        HelpContext(HelpTopic::Tastatur);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         watched->isWidgetType()) {
         const QWidget* from = QApplication::focusWidget();

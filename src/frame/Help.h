@@ -18,6 +18,7 @@ inline constexpr int Uebergang = 104;
 inline constexpr int Normal = 105;
 inline constexpr int Nagelbrett = 106;      // F1 in the Galton board window
 inline constexpr int Kennzahlen = 107;
+inline constexpr int Tastatur = 108;        // the keyboard help (Shift+F1 everywhere)
 }  // namespace HelpTopic
 
 // Shows the topic of a context number; a missing topic shows a notice.
@@ -28,8 +29,12 @@ bool HelpIsOpen();
 int HelpCurrentContext();  // 0 while closed
 QTextBrowser* HelpBrowser();  // the viewer's text, for tests
 
+// A topic's title: its heading (empty for a missing topic).
+QString HelpTopicTitle(int context);
+
 // F1: the first help context found from the focused control outwards to its
-// window. Installed once on the application.
+// window; Shift+F1: the keyboard help. Installed once on the application,
+// it also names the icons of message boxes for assistive tools.
 class HelpKeyFilter : public QObject {
 public:
     using QObject::QObject;

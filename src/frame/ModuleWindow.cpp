@@ -117,6 +117,35 @@ ModuleWindow::ModuleWindow(const QString& objectName, const QString& caption, QS
     schliessen_ = AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QCoreApplication::translate("ModuleWindow", "Schließen"),
                                 [this] { menSchliessenClick(); });
     schliessen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    // The control that had the focus last, for its return after a dialog.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && isAncestorOf(now) && !qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now))
+            lastControl_ = now;
+    });
+}
+
+QWidget* ModuleWindow::LastFocusedControl() const { return lastControl_; }
+
+void ModuleWindow::ReturnFocus() {
+    QWidget* to = lastControl_;
+    if (!to || !to->isVisible() || !to->isEnabled() || !(to->focusPolicy() & Qt::TabFocus)) {
+        const QList<QWidget*> order = TabOrderWithLateScrollBars(this);
+        to = order.isEmpty() ? nullptr : order.first();
+    }
+    if (to) to->setFocus(Qt::OtherFocusReason);
+}
+
+bool ModuleWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        // Once the command that opened the box has returned (and the menu
+        // bar has left its keyboard mode).
+        QTimer::singleShot(0, this, [this] {
+            if (!isActiveWindow() || QApplication::activePopupWidget()) return;
+            QWidget* focus = QApplication::focusWidget();
+            if (qobject_cast<QMenuBar*>(focus) || ((!focus || focus == this) && lastControl_)) ReturnFocus();
+        });
+    }
+    return QMainWindow::event(e);
 }
 
 ModuleWindow::~ModuleWindow() = default;
@@ -299,10 +328,17 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     if (borrowsHelp) SetHelpContext(this, HelpContextFrom(owner));
     const int result = exec();
     if (borrowsHelp) SetHelpContext(this, 0);
+    // The focus back where it was in the window, also when the dialog was
+    // opened from the menu bar.
+    if (auto* window = owner ? qobject_cast<ModuleWindow*>(owner->window()) : nullptr) window->ReturnFocus();
     // The window is the dialog's owner only while it is shown: whoever
     // created the dialog keeps it, so the window's end never deletes it.
     if (lent) setParent(previous, windowFlags());
     return result;
+}
+
+bool ModalDialog::focusNextPrevChild(bool next) {
+    return MoveFocusInTabOrder(this, next) || QDialog::focusNextPrevChild(next);
 }
 
 bool ModalDialog::PressedByEnter(QObject* watched) {

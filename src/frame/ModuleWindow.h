@@ -4,6 +4,7 @@
 // deactivation closes the help viewer. And the base of the program's dialogs.
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStyle>
 #include <utility>
 #include <vector>
@@ -74,6 +75,12 @@ public:
     // A window with a simulation run defers a close request to the run's end.
     void SetRunController(RunController* run) { run_ = run; }
 
+    // After a dialog or message box over the window has closed: the focus
+    // back on the control that had it last (not the menu bar), else on the
+    // window's first control in the Tab order.
+    void ReturnFocus();
+    QWidget* LastFocusedControl() const;
+
 protected:
     QAction* AddMenuAction(QWidget* menu, const QString& name, const QString& caption,
                            std::function<void()> handler);
@@ -94,6 +101,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // Tab and Shift+Tab: the window's controls, then its scroll bars.
     bool focusNextPrevChild(bool next) override;
+    // Activated again after a message box or file dialog of its own: a focus
+    // left on the menu bar or on nothing goes back to the last control.
+    bool event(QEvent* event) override;
 
 private:
     void Maximise();
@@ -107,6 +117,7 @@ private:
     QAction* speichern_ = nullptr;
     QEventLoop* loop_ = nullptr;
     RunController* run_ = nullptr;
+    QPointer<QWidget> lastControl_;
     std::unique_ptr<PictureExporter> exporter_;
 };
 
@@ -130,6 +141,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab: into a group of radio buttons on its chosen button.
+    bool focusNextPrevChild(bool next) override;
     // Enter on a focused button presses it: true when it did.
     static bool PressedByEnter(QObject* watched);
 

@@ -8,12 +8,14 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
 #include "toolkit/LayerCache.h"
 
+class QAccessibleEvent;
 class QAction;
 class QGroupBox;
 class QScrollBar;
@@ -29,6 +31,42 @@ using Describe = std::function<QString()>;
 // A result box's text for assistive tools: the painted result line as plain
 // text, or "noch keine Wahrscheinlichkeit berechnet" while there is none.
 QString ResultDescription(const QString& resultMarkup);
+
+// Every event the program itself sends to assistive tools (changed texts,
+// announcements, value texts) passes a watcher when one is set: tests hear
+// them there, where no platform bridge listens. Nullptr: none.
+using AssistiveEventWatcher = std::function<void(QAccessibleEvent&)>;
+void WatchAssistiveEvents(AssistiveEventWatcher watcher);
+
+// A table a painted box shows, for assistive tools: a reader steps through
+// it row by row and cell by cell, with the column and row headers.
+struct TableContent {
+    QStringList columnHeaders;       // one per column
+    QStringList rowHeaders;          // one per row
+    std::vector<QStringList> cells;  // row by row, one text per column
+};
+using DescribeTable = std::function<TableContent()>;
+// The box is read as a table of `table`,
+// asked afresh whenever a tool reads it; its describe text stays its description.
+void SetAccessibleTable(QWidget* box, DescribeTable table);
+
+// A box that shows a result becomes a stop of the Tab order: it takes the
+// focus, shows a focus frame while it has it (on the screen only, never in a
+// copied or saved picture), and a reader reads its text when it gets the focus.
+void MakeReachable(QWidget* box);
+
+// Announces a text once on a box (the end of a run): it becomes the start
+// of the box's name until the box's text next changes, and the change is
+// sent to assistive tools at once.
+void Announce(QWidget* box, const QString& text);
+
+// A label whose text changes many times a second (a run's counter): a reader
+// gets its text as its name at most every 300 ms, not on every change.
+void ReadAtMostEvery300ms(QLabel* label);
+
+// The text a scroll bar's value reads as ("p = 0,30", "n = 40", "180 Grad"):
+// a reader gets it as the bar's value text and description.
+void SetValueText(QScrollBar* bar, std::function<QString(int)> text);
 
 // A box whose picture its owner's handler paints; the one widget that knows
 // whether it paints for the screen or for a document. onPaint draws the
@@ -152,8 +190,20 @@ QAction* FindAction(const QWidget* window, const QString& name);
 // A window font: Arial at a pixel height, bold or plain.
 QFont WindowFont(int pixelSize, bool bold);
 
-// The colour of a label's or panel's text.
+// The colour of a label's or panel's text: in the high-contrast look a
+// colour of at least 7:1 against the widget's background.
 void SetTextColour(QWidget* w, const QColor& colour);
+
+// The program's own look, whatever the desktop's theme: its light palette for
+// every window of the program, or with highContrast the high-contrast one (the
+// pictures' texts and lines then in colours of at least 7:1, see ColourScheme).
+// Widgets' text colours set by SetTextColour follow a change at once.
+QPalette ProgramPalette(bool highContrast);
+void ApplyProgramLook(bool highContrast);
+bool HighContrastInUse();
+// The high-contrast choice remembered between runs (QSettings).
+bool HighContrastRemembered();
+void RememberHighContrast(bool on);
 
 // The heading of a simulation window: a label in a bevelled panel across the
 // top of the client, wrapping its text.

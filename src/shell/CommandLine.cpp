@@ -93,7 +93,7 @@ struct OptionRule {
     unsigned modules;
     const char* missing;
 };
-constexpr std::array<OptionRule, 34> Options{{
+constexpr std::array<OptionRule, 35> Options{{
     {"-h", false, 0, nullptr},
     {"--help", false, 0, nullptr},
     {"-V", false, 0, nullptr},
@@ -101,6 +101,7 @@ constexpr std::array<OptionRule, 34> Options{{
     {"--version", false, 0, nullptr},
     {"--quit-after-first-paint", false, 0, nullptr},
     {"--measure-runs", false, 0, nullptr},
+    {"--kontrast", false, 0, nullptr},
     {"--seed", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
     {"--modul", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Name des Moduls")},
     {"--zoom", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Faktor")},
@@ -567,6 +568,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         c.language = language;
     }
     c.quitAfterFirstPaint = w.has("--quit-after-first-paint");
+    c.highContrast = w.has("--kontrast");
     c.measureRuns = w.has("--measure-runs");
     if (c.measureRuns && c.quitAfterFirstPaint)
         return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.")));
@@ -723,6 +725,8 @@ std::string HelpText() {
            "                 de (Deutsch) oder en (Englisch), auch --language; sonst gilt\n"
            "                 die im Startfenster gewählte Sprache, dann die der Umgebung\n"
            "                 (LANG)\n"
+           "  --kontrast     zeichnet Texte und Linien in hohem Kontrast (mindestens 7:1),\n"
+           "                 auch in den mit --export geschriebenen Bildern\n"
            "  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in\n"
            "                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv\n"
            "  --nur-grafik   schreibt mit --export nur die Grafik des Moduls mit Achsen,\n"

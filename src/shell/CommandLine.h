@@ -146,6 +146,7 @@ struct CommandLine {
     std::optional<SheetRequest> sheetRequest;   // set when action is Export and a sheet is asked for
     bool quitAfterFirstPaint = false;           // for measuring the start time
     bool measureRuns = false;                   // --measure-runs, for measuring both simulations
+    bool highContrast = false;                  // --kontrast: the high-contrast look
     std::optional<Language> language;           // --sprache de|en (--language)
     std::string error;                          // one line in the program's language when action is Error
 };

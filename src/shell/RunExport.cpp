@@ -108,8 +108,11 @@ const char* GraphBoxName(StartModule module) {
 
 // A widget drawn onto any painter by its own paint routine.
 FigureDraw WidgetDraw(const QWidget* widget) {
-    return [widget](QPainter& painter) {
-        const_cast<QWidget*>(widget)->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return [widget](QPainter& painter, Medium medium) {
+        auto* drawn = const_cast<QWidget*>(widget);
+        const RenderMediumScope drawnFor(drawn, medium);
+        const PictureScope inPicture(drawn);
+        drawn->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     };
 }
 

@@ -123,7 +123,7 @@ int RunSheet(const SheetRequest& request) {
         {
             QPainter recorder(&sheetFigure.picture);
             recorder.fillRect(QRect(QPoint(), figure.logical), Qt::white);
-            figure.draw(recorder);
+            figure.draw(recorder, Medium::Document);
         }
         const FigureOptions& o = figureRequest.figure;
         if (o.width || o.height) sheetFigure.largestMm = GeometryOf(figure.logical, o).millimetres;

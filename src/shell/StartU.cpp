@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -138,7 +139,8 @@ TfrmStart::TfrmStart(QWidget* parent)
     add("Erklaerung", tr("&Erklärung (F1)"), &TfrmStart::ErklaerungClick)->setProperty("helpContext", HelpTopic::Start);
     add("UeberZenoval", tr("Über &Zenoval"), &TfrmStart::UeberClick);
 
-    // Optionen → Sprache: remembered for the next start, when every window is made in it.
+    // Optionen: the language (remembered for the next start, when every window is
+    // made in it), the high-contrast look (remembered between runs) and the keyboard help.
     QMenu* options = menu->addMenu(tr("O&ptionen"));
     options->setObjectName(QStringLiteral("Optionen"));
     options->menuAction()->setObjectName(QStringLiteral("Optionen"));
@@ -154,6 +156,18 @@ TfrmStart::TfrmStart(QWidget* parent)
         group->addAction(a);
         connect(a, &QAction::triggered, this, [this, language = language] { SpracheClick(language); });
     }
+    QAction* kontrast = options->addAction(tr("Hoher &Kontrast"));
+    kontrast->setObjectName(QStringLiteral("Kontrast"));
+    kontrast->setCheckable(true);
+    QAction* tastatur = options->addAction(tr("&Tastaturhilfe"));
+    tastatur->setObjectName(QStringLiteral("Tastaturhilfe"));
+    tastatur->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    tastatur->setShortcutContext(Qt::WidgetShortcut);  // Shift+F1 itself works in every window
+    connect(tastatur, &QAction::triggered, this, [] { HelpContext(HelpTopic::Tastatur); });
+    // The program's own look: the contrast of the command line or the one remembered.
+    ApplyProgramLook(HighContrastInUse() || HighContrastRemembered());
+    kontrast->setChecked(HighContrastInUse());
+    connect(kontrast, &QAction::toggled, this, [this](bool on) { SetHighContrast(on); });
 }
 
 void TfrmStart::SpracheClick(Language language) {
@@ -166,6 +180,13 @@ void TfrmStart::SpracheClick(Language language) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Zenoval"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SpracheBox"));
     box.exec();
+}
+
+void TfrmStart::SetHighContrast(bool on) {
+    ApplyProgramLook(on);
+    RememberHighContrast(on);
+    if (QAction* kontrast = FindAction(this, QStringLiteral("Kontrast")); kontrast && kontrast->isChecked() != on)
+        kontrast->setChecked(on);
 }
 
 QAction* TfrmStart::Action(const QString& name) const { return FindAction(this, name); }

@@ -43,6 +43,8 @@ public:
     void UeberClick();
     // "Optionen → Sprache": remembers the language for the next start.
     void SpracheClick(Language language);
+    // "Optionen → Hoher Kontrast": the look switched at once in every window, and remembered.
+    void SetHighContrast(bool on);
 
     QAction* Action(const QString& name) const;
     int ActivationCount() const { return activations_; }

@@ -18,6 +18,7 @@
 #include "SheetCommand.h"
 #include "StartU.h"
 #include "frame/ModuleWindow.h"
+#include "frame/Widgets.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Random.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
         for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) unsetenv(scaling);
         QApplication app(qtArgc, argv);
         zenoval::InstallLanguage();
+        zenoval::ApplyProgramLook(options.highContrast);
         if (options.sheetRequest) return zenoval::RunSheet(*options.sheetRequest);
         return zenoval::RunExport(*options.exportRequest);
     }
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     // Qt sees only the program's name: every word after it has been read above.
     QApplication app(qtArgc, argv);
     zenoval::InstallLanguage();
+    zenoval::ApplyProgramLook(options.highContrast);  // the start window adds the remembered choice
     zenoval::Zenoval windows;
     zenoval::CentreOnScreen(windows.frmStart.get());
     if (options.quitAfterFirstPaint)

@@ -63,6 +63,10 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     lblLangsam = MakeLabel(grpZeit, QStringLiteral("lblLangsam"), QCoreApplication::translate("GluecksradDlgU", "Langsam"), {228, 57, 81, 17},
                        Qt::AlignRight | Qt::AlignVCenter);
 
+    SetValueText(scrA, [](int angle) { return Degrees(angle); });
+    SetValueText(ScrDrehung, [](int n) { return QStringLiteral("n = %1").arg(n); });
+    SetValueText(scrFaktor, [](int delay) { return QStringLiteral("Verzögerung %1").arg(delay); });
+
     const QColor cream(255, 255, 204);
     pnlKreis = new Panel(this, QStringLiteral("pnlKreis"), {330, 12, 154, 154});
     {

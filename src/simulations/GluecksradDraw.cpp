@@ -262,7 +262,7 @@ QString WheelChartSummary(const WheelState& s, std::int32_t chartMaximum, bool r
     text += QCoreApplication::translate("GluecksradDraw", "; höchste Säule bei k = %1 mit H = %2")
                 .arg(mostK)
                 .arg(s.HitCounts[static_cast<std::size_t>(mostK)]);
-    if (s.ShowDistribution) text += QCoreApplication::translate("GluecksradDraw", "; mit Kurve der Binomialverteilung");
+    if (s.ShowDistribution) text += QCoreApplication::translate("GluecksradDraw", "; mit Kurve der Normalverteilung");
     return text;
 }
 

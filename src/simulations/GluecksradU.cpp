@@ -35,6 +35,25 @@ Panel* WhitePanel(QWidget* parent, const QString& name, QRect geometry) {
     return panel;
 }
 
+// The wheel's table as a reader steps through it: a row per k and the sum,
+// with the counts so far during a run.
+TableContent WheelTable(const WheelState& s, std::int32_t N, std::int32_t current, bool counted) {
+    const std::int32_t n = std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins);
+    auto share = [N](std::int32_t count) { return PercentText(N > 0 ? static_cast<long double>(count) / N * 100 : 0.0L); };
+    TableContent t;
+    t.columnHeaders = {QStringLiteral("k"), QStringLiteral("H(k)"), QStringLiteral("h(k)"), QStringLiteral("P(H = k)")};
+    for (std::int32_t k = 0; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        t.rowHeaders << QStringLiteral("k = %1").arg(k);
+        t.cells.push_back({QString::number(k), counted ? QString::number(s.HitCounts[i]) : QString(),
+                           counted ? share(s.HitCounts[i]) : QString(), PercentText(s.HitPercent[i])});
+    }
+    t.rowHeaders << QStringLiteral("Summe");
+    t.cells.push_back({QStringLiteral("Summe"), counted ? QString::number(current) : QString(),
+                       counted ? share(current) : QString(), PercentText(100)});
+    return t;
+}
+
 }  // namespace
 
 // The window's run: one repetition of n spins per step; the bars and cells
@@ -106,9 +125,15 @@ TfrmGluecksrad::TfrmGluecksrad()
     };
 
     pntTab->describe = [this] {
-        return repetitions_ && run_ ? WheelTableSummary(wheel_, *repetitions_, run_->CurrentRepetition(), resultsPresent_)
+        return repetitions_ && run_ ? WheelTableSummary(wheel_, *repetitions_, run_->CurrentRepetition(), Counted())
                                     : QCoreApplication::translate("GluecksradU", "Tabelle: noch keine Startwerte");
     };
+    SetAccessibleTable(pntTab, [this] {
+        return repetitions_ && run_ ? WheelTable(wheel_, *repetitions_, run_->CurrentRepetition(), Counted())
+                                    : TableContent();
+    });
+    MakeReachable(pntTab);
+    MakeReachable(pntGraf);
     pntGraf->describe = [this] {
         return repetitions_ && run_ ? WheelChartSummary(wheel_, run_->ChartMaximum(), resultsPresent_)
                                     : QCoreApplication::translate("GluecksradU", "Säulendiagramm: noch keine Startwerte");
@@ -249,6 +274,15 @@ bool TfrmGluecksrad::BeginRun() {
     return true;
 }
 
+bool TfrmGluecksrad::Counted() const { return resultsPresent_ || (run_ && run_->Active()); }
+
+void TfrmGluecksrad::AnnounceRunEnd() {
+    if (!repetitions_ || !run_) return;
+    Announce(pntTab, QStringLiteral("Simulation beendet: %1 von %2 Wiederholungen")
+                         .arg(run_->CurrentRepetition())
+                         .arg(*repetitions_));
+}
+
 void TfrmGluecksrad::RunEnded() {
     SetExportEnabled(true);
     kennzahlenAction_->setEnabled(true);
@@ -257,6 +291,7 @@ void TfrmGluecksrad::RunEnded() {
     // every row's count.
     pntGraf->Invalidate();
     pntTab->Invalidate();
+    AnnounceRunEnd();
 }
 
 void TfrmGluecksrad::SimulationClick() {

@@ -101,6 +101,10 @@ private:
     RandomSource& Numbers() const;
     // The run has ended: the results are there, the pictures drawn afresh.
     void RunEnded();
+    // Counts are shown: during a run and after it.
+    bool Counted() const;
+    // "Simulation beendet: …" once, for a reader, on the table.
+    void AnnounceRunEnd();
 
     TfrmGluecksradDlg* startValues_ = nullptr;
     TfrmKennzahlenDlg* keyFigures_ = nullptr;

@@ -238,8 +238,8 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
 QString GaltonSummary(const GaltonBoard& b) {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     QStringList parts;
-    parts << (R == 1 ? QCoreApplication::translate("NagelbrettDraw", "Nagelbrett mit %1 Nagelreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln")
-                     : QCoreApplication::translate("NagelbrettDraw", "Nagelbrett mit %1 Nagelreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln"))
+    parts << (R == 1 ? QCoreApplication::translate("NagelbrettDraw", "Nagelbrett mit %1 Stiftreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln")
+                     : QCoreApplication::translate("NagelbrettDraw", "Nagelbrett mit %1 Stiftreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln"))
                  .arg(R)
                  .arg(FixedText(b.RightProbability, 2))
                  .arg(b.Balls);

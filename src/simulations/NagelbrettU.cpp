@@ -39,6 +39,36 @@ QImage Picture(const QString& resource, const std::function<QImage()>& drawn) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The board's table as a reader steps through it: a row per number of
+// deflections to the right.
+TableContent GaltonTable(const GaltonBoard& b) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    TableContent t;
+    t.columnHeaders = {QStringLiteral("Rechts"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
+                       QStringLiteral("Berechnet")};
+    for (std::int32_t k = 0; k <= R; ++k) {
+        const long double computed =
+            static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100;
+        t.rowHeaders << QStringLiteral("%1 nach rechts").arg(k);
+        t.cells.push_back({QString::number(k), QString::number(b.RightCounts[static_cast<std::size_t>(k)]),
+                           FixedText(SimulatedPercent(b, k), 2) + QLatin1Char('%'),
+                           FixedText(computed, 2) + QLatin1Char('%')});
+    }
+    return t;
+}
+
+// The binomial coefficients the board shows over its pins, row by row.
+QString GaltonCoefficients(const GaltonBoard& b) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    QStringList rows;
+    for (std::int32_t row = 1; row <= R; ++row) {
+        QStringList numbers;
+        for (std::int32_t m = 1; m <= row; ++m) numbers << QString::number(BinomCoeffInt(row - 1, m - 1));
+        rows << QStringLiteral("Reihe %1: %2").arg(row).arg(numbers.join(QLatin1Char(' ')));
+    }
+    return QStringLiteral("Binomialkoeffizienten über den Stiften: ") + rows.join(QStringLiteral("; "));
+}
+
 }  // namespace
 
 // The window's run: one move of the ball per step (with the delay after it),
@@ -101,6 +131,7 @@ TfrmNagelbrett::TfrmNagelbrett()
                                         QRect(5, 60, 330, 50), QStringLiteral("lblAktuell"), 16, zero);
     grpAktuell = aktuell.box;
     lblAktuell = aktuell.label;
+    ReadAtMostEvery300ms(lblAktuell);
     const InfoBox wahr = MakeInfoBox(c, QStringLiteral("grpWahr"), QCoreApplication::translate("NagelbrettU", " Wahrscheinlichkeit nach rechts "),
                                      QRect(370, 60, 330, 50), QStringLiteral("lblWahr"), 16, zero);
     grpWahr = wahr.box;
@@ -124,8 +155,12 @@ TfrmNagelbrett::TfrmNagelbrett()
     };
 
     pntTab->describe = [this] {
-        return repetitions_ ? GaltonSummary(board_) : QCoreApplication::translate("NagelbrettU", "Nagelbrett: noch keine Startwerte");
+        if (!repetitions_) return QCoreApplication::translate("NagelbrettU", "Nagelbrett: noch keine Startwerte");
+        return board_.ShowCoefficients ? QCoreApplication::translate("NagelbrettU", "%1; %2").arg(GaltonSummary(board_), GaltonCoefficients(board_))
+                                       : GaltonSummary(board_);
     };
+    SetAccessibleTable(pntTab, [this] { return repetitions_ ? GaltonTable(board_) : TableContent(); });
+    MakeReachable(pntTab);
 
     imgK = Picture(QStringLiteral(":/galton_ball.png"), [] { return MakeBallPicture(1); });
     imgS = Picture(QStringLiteral(":/galton_mask.png"), [] { return MakeBallMask(1); });
@@ -295,9 +330,15 @@ void TfrmNagelbrett::RunWhole() {
     RunEnded();
 }
 
+void TfrmNagelbrett::AnnounceRunEnd() {
+    if (!repetitions_) return;
+    Announce(pntTab, QStringLiteral("Simulation beendet: %1 von %2 Kugeln").arg(lblAktuell->text()).arg(board_.Balls));
+}
+
 void TfrmNagelbrett::RunEnded() {
     SetExportEnabled(true);
     kennzahlenAction_->setEnabled(true);
+    AnnounceRunEnd();
 }
 
 void TfrmNagelbrett::StoppenClick() { run_->TogglePause(); }

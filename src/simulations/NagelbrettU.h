@@ -88,6 +88,8 @@ private:
     friend class GaltonBallsRun;
     // The run has ended: the results can be exported and summarised.
     void RunEnded();
+    // "Simulation beendet: …" once, for a reader, on the board's picture.
+    void AnnounceRunEnd();
     void PrepareSprite();
     const QImage& Snapshot();
     RandomSource& Numbers() const;

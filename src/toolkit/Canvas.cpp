@@ -54,6 +54,7 @@ Canvas::Canvas(QPainter& painter, const QColor& surface) : Canvas(painter, Mediu
 
 Canvas::Canvas(QPainter& painter, Medium medium, const QColor& surface) : painter_(painter), medium_(medium) {
     if (surface.isValid()) SetBrushColor(surface);
+    if (surface.isValid()) surface_ = surface;
 }
 
 Canvas::~Canvas() { FlushText(); }
@@ -76,6 +77,24 @@ Medium RenderMediumOf(const QObject* object) {
         if (v.isValid()) return static_cast<Medium>(v.toInt());
     }
     return Medium::Screen;
+}
+
+namespace {
+constexpr const char* PictureProperty = "zenovalPicture";
+}
+
+PictureScope::PictureScope(QObject* root) : root_(root) {
+    if (root_) root_->setProperty(PictureProperty, true);
+}
+
+PictureScope::~PictureScope() {
+    if (root_) root_->setProperty(PictureProperty, QVariant());
+}
+
+bool InPicture(const QObject* object) {
+    for (const QObject* o = object; o; o = o->parent())
+        if (o->property(PictureProperty).isValid()) return true;
+    return false;
 }
 
 const QFontMetrics& Canvas::Metrics() {
@@ -156,19 +175,21 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         // A background is filled at once: the backgrounds of joined pieces lie
         // side by side, so none covers the text drawn over them later.
         const int baseline = y + m.ascent();
-        const bool joins = held_ && held_->font == font_ && held_->baseline == baseline && held_->end == x;
+        auto inked = font_;
+        inked.color = Ink(font_.color, brushClear_ ? surface_ : brushColor_);
+        const bool joins = held_ && held_->font == inked && held_->baseline == baseline && held_->end == x;
         if (!joins) FlushText();
         if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
         if (joins) {
             held_->shown += shown;
             held_->end = x + shaped.advance;
         } else {
-            held_ = HeldText{x, baseline, x + shaped.advance, shown, font_};
+            held_ = HeldText{x, baseline, x + shaped.advance, shown, inked};
         }
         return;
     }
     if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
-    painter_.setPen(font_.color);
+    painter_.setPen(Ink(font_.color, brushClear_ ? surface_ : brushColor_));
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
 }
 
@@ -232,16 +253,21 @@ void Canvas::BoxedTextOut(int x1, int y1, int x2, int y2, int x, int y, const QS
     const bool keepable = keptTexts_ && !box.isEmpty() && PaintsWholePixels(*this, painter_);
     const FontState font = font_;
     const QColor brush = brushColor_;
+    const ColourScheme scheme = scheme_;
     auto draw = [&](Canvas& c) {
         c.font_ = font;
+        c.scheme_ = scheme;
         c.SetBrushColor(brush);
         c.FillRect(x1, y1, x2, y2);
         c.SetBrushClear();
+        const QColor surface = c.surface_;
+        c.surface_ = brush;  // the text lies on its box
         c.TextOut(x, y, text);
+        c.surface_ = surface;
     };
     if (keepable) {
         TextPictures::Picture& kept =
-            keptTexts_->At({font.name, font.size, font.bold, font.color.rgba(), brush.rgba(), x - x1, y - y1,
+            keptTexts_->At({font.name, font.size, font.bold, Ink(font.color, brush).rgba(), brush.rgba(), x - x1, y - y1,
                             box.width(), box.height(), text});
         if (!kept.made && kept.seen) {
             const QRect reach(x, y, Shape(Translate(text)).advance, Metrics().height());
@@ -267,7 +293,7 @@ void Canvas::LineTo(int x, int y) {
     penX_ = x;
     penY_ = y;
     if (x0 == x && y0 == y) return;
-    QPen pen(pen_.color, pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
@@ -308,7 +334,7 @@ void Canvas::Polyline(const QPoint* points, int count) {
     if (Backwards(firstStep)) path << first - firstStep;
     for (int i = 0; i < count; ++i) path << points[i];
     if (!Backwards(lastStep)) path << last + lastStep;
-    QPen pen(pen_.color, pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);

@@ -16,6 +16,7 @@
 #include <tuple>
 
 class QObject;
+#include "FontU.h"
 
 namespace zenoval {
 
@@ -41,6 +42,21 @@ public:
 private:
     QObject* root_;
 };
+
+// Whether a widget tree is rendered into a picture (a file, the clipboard,
+// the printer) rather than shown on the screen: marks that belong to the
+// screen alone, like a focus frame, leave themselves out of such a picture.
+class PictureScope {
+public:
+    explicit PictureScope(QObject* root);
+    ~PictureScope();
+    PictureScope(const PictureScope&) = delete;
+    PictureScope& operator=(const PictureScope&) = delete;
+
+private:
+    QObject* root_;
+};
+bool InPicture(const QObject* object);
 
 // The glyph a character of the Symbol font encoding shows ('m' -> mu,
 // 0xA3 -> less-or-equal, ...). Characters without a Symbol meaning map to
@@ -104,6 +120,16 @@ public:
     }
     Medium GetMedium() const { return medium_; }
     bool ForDocument() const { return medium_ == Medium::Document; }
+
+    // The colour scheme texts and lines are drawn in (the program's at first):
+    // in the high-contrast one every text and line colour is mapped to one of
+    // at least 7:1 against the surface or the text's box (HighContrastInk).
+    void SetColourScheme(ColourScheme scheme) { scheme_ = scheme; }
+    ColourScheme Scheme() const { return scheme_; }
+    // A text or line colour as the scheme draws it on a background.
+    QColor Ink(const QColor& colour, const QColor& background) const {
+        return scheme_ == ColourScheme::Normal ? colour : HighContrastInk(colour, background);
+    }
 
     PenState& Pen() { return pen_; }
     FontState& Font() { return font_; }
@@ -193,6 +219,9 @@ private:
 
     TextPictures* keptTexts_ = nullptr;
     bool boxCopied_ = false;
+
+    ColourScheme scheme_ = ProgramColourScheme();
+    QColor surface_ = Qt::white;  // what lies behind texts and lines drawn on a clear brush
 
     std::optional<FontState> cachedFor_;
     QFont cachedFont_;

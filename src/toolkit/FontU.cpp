@@ -1,6 +1,10 @@
 #include "FontU.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
 
 #include "Canvas.h"
 #include "KoordU.h"
@@ -9,6 +13,58 @@
 namespace zenoval {
 
 std::int32_t SmallSize(std::int32_t Size) { return RoundHalfEven(Size * 0.75L); }
+
+namespace {
+constexpr const char* SchemeProperty = "zenovalColourScheme";
+
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double Luminance(const QColor& c) {
+    return 0.2126 * Linear(c.red()) + 0.7152 * Linear(c.green()) + 0.0722 * Linear(c.blue());
+}
+}  // namespace
+
+ColourScheme ProgramColourScheme() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && app->property(SchemeProperty).toBool() ? ColourScheme::HighContrast : ColourScheme::Normal;
+}
+
+void SetProgramColourScheme(ColourScheme scheme) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(SchemeProperty, scheme == ColourScheme::HighContrast);
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor HighContrastInk(const QColor& ink, const QColor& background) {
+    // A margin over 7:1 for the rounding to whole channel values. On a light
+    // background the ink is at most as light as one of 7:1 on a light tint
+    // (luminance 0.75), so that shaded areas behind a text keep it readable.
+    constexpr double Wanted = 7.1;
+    const double lb = Luminance(background);
+    const bool light = lb >= 0.18;
+    auto good = [&](const QColor& c) {
+        return ContrastRatio(c, background) >= Wanted && (!light || Luminance(c) <= 0.8 / Wanted - 0.05);
+    };
+    if (good(ink)) return ink;
+    auto towards = [&](double t) {  // 0: the ink, 1: black (light) or white (dark)
+        auto channel = [&](int v) { return static_cast<int>(std::lround(light ? v * (1 - t) : v + (255 - v) * t)); };
+        return QColor(channel(ink.red()), channel(ink.green()), channel(ink.blue()));
+    };
+    if (!good(towards(1))) return ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
+                                      ? QColor(Qt::black) : QColor(Qt::white);
+    double lo = 0, hi = 1;  // good(towards(hi)) holds
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (lo + hi) / 2;
+        (good(towards(mid)) ? hi : lo) = mid;
+    }
+    return towards(hi);
+}
 
 namespace {
 

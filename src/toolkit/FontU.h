@@ -27,6 +27,22 @@ inline const QColor Crimson{255, 0, 102};    // the normal curves
 inline const QColor Red{255, 0, 0};          // the z scale of the transition views
 }  // namespace Rgb
 
+// How the pictures' colours are drawn: as they are, or in the high-contrast
+// look, where every text and line has at least 7:1 against its background.
+enum class ColourScheme { Normal, HighContrast };
+// The scheme the program's pictures are drawn in now (the high-contrast
+// option of the start window or the command line); Normal without an application.
+ColourScheme ProgramColourScheme();
+void SetProgramColourScheme(ColourScheme scheme);
+
+// The contrast ratio of two colours (1 to 21) from their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b);
+// A text or line colour of at least 7:1 against the background, its hue
+// kept: the colour itself where it has that, else darkened on a light
+// background (dark enough for light tints behind the text too) or lightened
+// on a dark one.
+QColor HighContrastInk(const QColor& ink, const QColor& background);
+
 // The small size of raised and lowered characters: three quarters of Size,
 // rounded half to even.
 std::int32_t SmallSize(std::int32_t Size);

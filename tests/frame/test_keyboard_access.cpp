@@ -80,8 +80,9 @@ TEST_F(Program, EveryScrollBarOfTheWindowsIsReachedByTabAndNamed) {
 }
 
 TEST_F(Program, ScrollBarsJoinTheTabOrderAfterTheWindowsOwnControls) {
-    // The transition window's chosen view button comes first, then n and p,
-    // and around again; Shift+Tab goes the other way.
+    // The transition window's results mu and sigma, its chosen view button
+    // and its graph come first, then n and p, and around again; Shift+Tab
+    // goes the other way.
     TfrmBinomialNormal& w = *app.frmBinomialNormal;
     Activate(&w);
     auto* scrN = w.findChild<QScrollBar*>(QStringLiteral("scrN"));
@@ -93,10 +94,11 @@ TEST_F(Program, ScrollBarsJoinTheTabOrderAfterTheWindowsOwnControls) {
         testing_ui::KeyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
-    EXPECT_EQ(visited, (QList<QWidget*>{scrN, scrP, w.rbtn[1]}));
+    EXPECT_EQ(visited, (QList<QWidget*>{w.pntGrafik, scrN, scrP}));
     testing_ui::KeyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), scrP);
-    EXPECT_EQ(TabOrderWithLateScrollBars(&w), (QList<QWidget*>{w.rbtn[1], scrN, scrP}));
+    EXPECT_EQ(QApplication::focusWidget(), scrN);
+    EXPECT_EQ(TabOrderWithLateScrollBars(&w),
+              (QList<QWidget*>{w.pntMy, w.pntSigma, w.rbtn[1], w.pntGrafik, scrN, scrP}));
 }
 
 TEST_F(Program, NAndPAreSetWithKeysAndThePictureFollows) {

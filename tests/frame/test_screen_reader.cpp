@@ -232,7 +232,7 @@ TEST_F(ScreenReader, SimulationPicturesSayWhenNoStartValuesAreAccepted) {
     EXPECT_TRUE(Contains(Read(board.pntTab), "noch keine Startwerte"));
     testing_ui::OnNext<TfrmNagelbrettDlg>([](TfrmNagelbrettDlg* d) { d->btnOkClick(); });
     board.StartwerteClick();
-    EXPECT_TRUE(Read(board.pntTab).starts_with("Nagelbrett mit 1 Nagelreihe, ")) << Read(board.pntTab);
+    EXPECT_TRUE(Read(board.pntTab).starts_with("Nagelbrett mit 1 Stiftreihe, ")) << Read(board.pntTab);
 }
 
 TEST_F(ScreenReader, TheKeyFiguresAreRead) {

@@ -79,6 +79,18 @@ TEST(CommandLine, TheMeasuringOptionsAreAcceptedAndDocumented) {
     EXPECT_EQ(ParseCommandLine({"--measure-runs", "--quit-after-first-paint"}).action, CommandLine::Action::Error);
 }
 
+TEST(CommandLine, TheHighContrastOptionGoesWithTheWindowsAndWithAnExport) {
+    EXPECT_FALSE(ParseCommandLine({}).highContrast);
+    const CommandLine plain = ParseCommandLine({"--kontrast"});
+    EXPECT_EQ(plain.action, CommandLine::Action::Run);
+    EXPECT_TRUE(plain.highContrast);
+    const CommandLine exported = ParseCommandLine({"--modul", "binomial", "--n", "40", "--p", "0,5", "--kontrast", "--export", "b.png"});
+    EXPECT_EQ(exported.action, CommandLine::Action::Export) << exported.error;
+    EXPECT_TRUE(exported.highContrast);
+    EXPECT_NE(HelpText().find("--kontrast"), std::string::npos);
+    EXPECT_EQ(ParseCommandLine({"--kontrast=ja"}).action, CommandLine::Action::Error);
+}
+
 TEST(CommandLine, MistakesGiveOneGermanLineThatNamesTheProblemAndTheHelp) {
     const struct {
         std::vector<std::string> args;

@@ -232,7 +232,7 @@ TEST(GaltonSummary, ReadsTheTableColumnByColumn) {
     b.RightCounts = {};
     b.RightCounts[0] = 1;
     b.RightCounts[1] = 3;
-    EXPECT_EQ(GaltonSummary(b), QStringLiteral("Nagelbrett mit 2 Nagelreihen, Wahrscheinlichkeit nach rechts p = 0,50, "
+    EXPECT_EQ(GaltonSummary(b), QStringLiteral("Nagelbrett mit 2 Stiftreihen, Wahrscheinlichkeit nach rechts p = 0,50, "
                                                "4 Kugeln; 0 nach rechts: Anzahl 1, simuliert 25,00%, berechnet 25,00%; "
                                                "1 nach rechts: Anzahl 3, simuliert 75,00%, berechnet 50,00%; "
                                                "2 nach rechts: Anzahl 0, simuliert 0,00%, berechnet 25,00%"));

@@ -1,0 +1,599 @@
+// What a screen reader and a keyboard user get beyond the names: the focus
+// back after a dialog, keys for every command, results announced, the
+// simulations' tables as tables, value texts, the program's own colours and
+// the keyboard help.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDraw.h"
+#include "distributions/BinomialNormalDraw.h"
+#include "distributions/BinomialNormalU.h"
+#include "distributions/BinomialU.h"
+#include "distributions/NormalDlgU.h"
+#include "distributions/NormalDraw.h"
+#include "distributions/NormalU.h"
+#include "frame/Help.h"
+#include "frame/ModuleWindow.h"
+#include "frame/RunController.h"
+#include "frame/Widgets.h"
+#include "shell/App.h"
+#include "shell/StartU.h"
+#include "simulations/GluecksradDlgU.h"
+#include "simulations/GluecksradU.h"
+#include "simulations/NagelbrettDlgU.h"
+#include "simulations/NagelbrettDraw.h"
+#include "simulations/NagelbrettU.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/FontU.h"
+#include "toolkit/Random.h"
+#include "contrast_helpers.h"
+#include "ui_helpers.h"
+
+using namespace zenoval;
+
+namespace {
+
+// The events sent to assistive tools while a recorder lives: whom they were
+// about, their kind and the text they carried (a name then, or the new text).
+struct Heard {
+    QObject* object;
+    QAccessible::Event type;
+    QString text;
+    qint64 at;  // ms since the recorder began
+};
+
+class EventRecorder {
+public:
+    EventRecorder() {
+        Current() = this;
+        clock_.start();
+        WatchAssistiveEvents([](QAccessibleEvent& event) { Handle(&event); });
+    }
+    ~EventRecorder() {
+        WatchAssistiveEvents(nullptr);
+        Current() = nullptr;
+    }
+    std::vector<Heard> heard;
+    std::vector<Heard> About(const QObject* object, QAccessible::Event type) const {
+        std::vector<Heard> found;
+        for (const Heard& h : heard)
+            if (h.object == object && h.type == type) found.push_back(h);
+        return found;
+    }
+
+private:
+    static EventRecorder*& Current() {
+        static EventRecorder* current = nullptr;
+        return current;
+    }
+    static void Handle(QAccessibleEvent* event) {
+        EventRecorder* r = Current();
+        if (!r) return;
+        QString text;
+        if (event->type() == QAccessible::TextUpdated)
+            text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        else if (QAccessibleInterface* a = event->accessibleInterface())
+            text = a->text(QAccessible::Name);
+        r->heard.push_back({event->object(), event->type(), text, r->clock_.elapsed()});
+    }
+    QElapsedTimer clock_;
+};
+
+QAccessibleInterface* Ui(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+
+struct Access : ::testing::Test {
+    Zenoval app;
+    void TearDown() override {
+        HelpQuit();
+        ApplyProgramLook(false);
+        RememberHighContrast(false);
+        SeedOverride().reset();
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+    // Shows a module window and makes it the active one.
+    static void Show(ModuleWindow& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(testing_ui::WaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    }
+    // The menu bar item with a caption, reached as a keyboard user does:
+    // Alt, then the arrow keys, then Enter.
+    static void ChooseInMenuBar(ModuleWindow& w, const QString& objectName) {
+        QMenuBar* bar = w.menuBar();
+        QTest::keyClick(&w, Qt::Key_Alt);
+        ASSERT_TRUE(testing_ui::WaitFor([bar, &w] { return w.focusWidget() == bar; }));
+        const QList<QAction*> items = bar->actions();
+        int steps = 0;
+        while (steps < items.size() && items[steps]->objectName() != objectName) ++steps;
+        ASSERT_LT(steps, items.size()) << objectName.toStdString();
+        for (int i = 0; i < steps; ++i) QTest::keyClick(bar, Qt::Key_Right);
+        ASSERT_EQ(bar->activeAction(), items[steps]);
+        QTest::keyClick(bar, Qt::Key_Return);
+    }
+};
+
+}  // namespace
+
+// Item: the focus after a dialog opened from the menu bar, closed by OK or
+// by Escape, and from a window where a control had the focus before.
+TEST_F(Access, TheFocusComesBackFromADialogOpenedFromTheMenuBar) {
+    struct Case {
+        const char* what;
+        bool focusP;  // the p scroll bar had the focus before
+        bool ok;
+        const char* expected;  // object name of the focused control afterwards
+    };
+    const Case cases[] = {
+        {"escape: back on the control the window's activation focused", false, false, "scrN"},
+        {"escape, scroll bar focused before: back on it", true, false, "scrP"},
+        {"ok: on the new result", true, true, "pntErg"},
+    };
+    TfrmBinomial& w = *app.frmBinomial;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.FormActivate();
+        Show(w);
+        if (c.focusP) {
+            w.scrP->setFocus();
+            ASSERT_TRUE(testing_ui::WaitFor([&w] { return w.scrP->hasFocus(); }));
+        } else {
+            if (w.focusWidget()) w.focusWidget()->clearFocus();
+        }
+        const bool ok = c.ok;
+        testing_ui::OnNext<TfrmBinomialDlg>([ok](TfrmBinomialDlg* d) {
+            if (!ok) {
+                testing_ui::KeyClick(d, Qt::Key_Escape);
+                return;
+            }
+            d->RClick(1);
+            d->edtU->setText(QStringLiteral("16"));
+            d->btnOkClick();
+        });
+        ChooseInMenuBar(w, QStringLiteral("menWahr"));
+        ASSERT_TRUE(testing_ui::WaitFor([] { return !QApplication::activeModalWidget(); }));
+        QApplication::setActiveWindow(&w);  // as the window manager does when the dialog goes
+        ASSERT_TRUE(testing_ui::WaitFor([&w, &c] {
+            QWidget* f = QApplication::focusWidget();
+            return f && f->objectName() == QLatin1String(c.expected) && w.isAncestorOf(f);
+        })) << (w.focusWidget() ? w.focusWidget()->objectName().toStdString() : "none") << " app "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_FALSE(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+        w.hide();
+    }
+}
+
+TEST_F(Access, AfterTheStartValuesTheFocusIsOnTheTableAndAMessageBoxGivesItBack) {
+    TfrmGluecksrad& wheel = *app.frmGluecksrad;
+    testing_ui::OnNext<TfrmGluecksradDlg>([](TfrmGluecksradDlg* d) { d->BitBtnOkClick(); });
+    wheel.FormActivate();
+    Show(wheel);
+    ASSERT_TRUE(testing_ui::WaitFor([&wheel] { return wheel.Repetitions().has_value(); }));
+    QApplication::setActiveWindow(&wheel);
+    ASSERT_TRUE(testing_ui::WaitFor([&wheel] { return QApplication::focusWidget() == wheel.pntTab; }));
+    // A message box of the window's own (as an export's error) opened from
+    // the menu bar: the menu bar does not keep the focus.
+    wheel.pntGraf->setFocus();
+    QTest::keyClick(&wheel, Qt::Key_Alt);
+    ASSERT_TRUE(testing_ui::WaitFor([&wheel] { return QApplication::focusWidget() == wheel.menuBar(); }));
+    testing_ui::AnswerNextMessage(nullptr);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), QStringLiteral("Test"), QMessageBox::Ok, &wheel);
+    box.exec();
+    QApplication::setActiveWindow(&wheel);
+    EXPECT_TRUE(testing_ui::WaitFor([&wheel] { return QApplication::focusWidget() == wheel.pntGraf; }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+// Item: the commands without an Alt letter have keys a reader sees and the
+// keyboard help lists.
+TEST_F(Access, ProbabilitiesAndTheCurveHaveFunctionKeys) {
+    struct Case {
+        ModuleWindow* window;
+        const char* action;
+        QKeySequence key;
+    };
+    const Case cases[] = {
+        {app.frmBinomial.get(), "menWahr", QKeySequence(Qt::Key_F5)},
+        {app.frmBinomial.get(), "Verteilungskurve", QKeySequence(Qt::Key_F6)},
+        {app.frmBinomialNormal.get(), "Verteilungskurve", QKeySequence(Qt::Key_F6)},
+        {app.frmNormal.get(), "Wahrscheinlichkeiten", QKeySequence(Qt::Key_F5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        c.window->FormActivate();
+        QAction* a = c.window->Action(QLatin1String(c.action));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->shortcut(), c.key);
+        // The caption stays as it is.
+        EXPECT_FALSE(a->text().contains(QLatin1String("F5")) || a->text().contains(QLatin1String("F6")));
+        // A reader gets the key of the menu bar item (its key binding over AT-SPI).
+        QAccessibleInterface* bar = Ui(c.window->menuBar());
+        ASSERT_TRUE(bar);
+        QString accelerator;
+        for (int i = 0; i < bar->childCount(); ++i)
+            if (bar->child(i)->object() == a) accelerator = bar->child(i)->text(QAccessible::Accelerator);
+        EXPECT_EQ(accelerator, c.key.toString());
+    }
+    // F6 draws the curve and F5 opens the dialog.
+    TfrmBinomial& w = *app.frmBinomial;
+    w.FormActivate();
+    Show(w);
+    QTest::keyClick(&w, Qt::Key_F6);
+    EXPECT_TRUE(w.State().CurveVisible);
+    bool asked = false;
+    testing_ui::OnNext<TfrmBinomialDlg>([&asked](TfrmBinomialDlg* d) {
+        asked = true;
+        d->reject();
+    });
+    QTest::keyClick(&w, Qt::Key_F5);
+    EXPECT_TRUE(testing_ui::WaitFor([&asked] { return asked; }));
+}
+
+// Item: after OK the result has the focus and its text is sent.
+TEST_F(Access, ANewResultIsFocusedAndSentToTheReader) {
+    EventRecorder events;
+    TfrmNormal& w = *app.frmNormal;
+    w.FormActivate();
+    Show(w);
+    testing_ui::OnNext<TfrmNormalDlg>([](TfrmNormalDlg* d) {
+        d->RClick(1);
+        d->edtU->setText(QStringLiteral("260"));
+        d->BitBtnOkClick();
+    });
+    w.WahrscheinlichkeitenClick();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(testing_ui::WaitFor([&w] { return QApplication::focusWidget() == w.pntErg; }));
+    // The new result's text was sent when the box showed it.
+    w.pntErg->repaint();
+    ASSERT_TRUE(testing_ui::WaitFor([&] {
+        for (const Heard& h : events.About(w.pntErg, QAccessible::TextUpdated))
+            if (h.text.startsWith(QStringLiteral("P(H ≤ 260) = 0,"))) return true;
+        return false;
+    }, 2000));
+    // What a reader says for the focused object: its name.
+    QAccessibleInterface* result = Ui(w.pntErg);
+    EXPECT_TRUE(result->text(QAccessible::Name).startsWith(QStringLiteral("P(H ≤ 260) = 0,")))
+        << result->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(result->state().focusable);
+    EXPECT_TRUE(result->state().focused);
+    ASSERT_TRUE(result->textInterface());
+    EXPECT_TRUE(result->textInterface()->text(0, result->textInterface()->characterCount()).startsWith(QStringLiteral("P(H ≤ 260)")));
+    // A scroll move: the result goes, and the reader is told.
+    events.heard.clear();
+    w.scrN->setValue(w.scrN->value() + 1);
+    w.pntErg->repaint();
+    // Sent at once or, so soon after the last text, 300 ms later.
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return !events.About(w.pntErg, QAccessible::TextUpdated).empty(); }, 2000));
+    const std::vector<Heard> updates = events.About(w.pntErg, QAccessible::TextUpdated);
+    EXPECT_EQ(updates.back().text, QStringLiteral("noch keine Wahrscheinlichkeit berechnet"));
+}
+
+// Item: the end of a run is announced once; during the run the texts
+// follow a few times per second, not on every step.
+TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
+    {
+        EventRecorder events;
+        TfrmGluecksrad wheel;
+        wheel.show();
+        SeedOverride() = 1;
+        SeedForActivation();
+        wheel.TakeStartValues({WheelSettings{180, 20, false, 0}, 500});
+        wheel.pntTab->setFocus();
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(testing_ui::RunSimulation(wheel));
+        testing_ui::WaitFor([] { return false; }, 400);  // a trailing update arrives
+        const qint64 ms = clock.elapsed();
+        int ends = 0;
+        for (const Heard& h : events.About(wheel.pntTab, QAccessible::NameChanged))
+            ends += h.text.startsWith(QStringLiteral("Simulation beendet: 500 von 500 Wiederholungen"));
+        EXPECT_EQ(ends, 1);
+        const std::vector<Heard> texts = events.About(wheel.pntTab, QAccessible::TextUpdated);
+        EXPECT_LE(static_cast<qint64>(texts.size()), ms / 300 + 3) << ms << " ms";
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            if (!texts[i].text.startsWith(QStringLiteral("Simulation beendet")))
+                EXPECT_GE(texts[i].at - texts[i - 1].at, 250) << texts[i].text.left(60).toStdString();
+        // The table's text during the run had the counts of the run, not the text before it.
+        bool counted = false;
+        for (const Heard& h : texts) counted = counted || h.text.contains(QStringLiteral(" von 500 Wiederholungen"));
+        EXPECT_TRUE(counted);
+        EXPECT_TRUE(Ui(wheel.pntTab)->text(QAccessible::Name).startsWith(QStringLiteral("Simulation beendet")));
+    }
+    {
+        EventRecorder events;
+        TfrmNagelbrett board;
+        board.show();
+        SeedOverride() = 1;
+        SeedForActivation();
+        board.TakeStartValues({GaltonValues{10, 0.5f, false, 0}, 60});
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(testing_ui::RunSimulation(board));
+        testing_ui::WaitFor([] { return false; }, 400);
+        const qint64 ms = clock.elapsed();
+        // The counter reads by its name, kept up to date every 300 ms (a
+        // label with a name of its own sends nothing on each new text).
+        EXPECT_EQ(board.lblAktuell->text(), QStringLiteral("60"));
+        EXPECT_EQ(Ui(board.lblAktuell)->text(QAccessible::Name), QStringLiteral("60"));
+        EXPECT_LE(static_cast<qint64>(events.About(board.pntTab, QAccessible::TextUpdated).size()), ms / 300 + 3);
+        int ends = 0;
+        for (const Heard& h : events.About(board.pntTab, QAccessible::NameChanged))
+            ends += h.text.startsWith(QStringLiteral("Simulation beendet: 60 von 60 Kugeln"));
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+// Item: both simulations' tables are tables for a reader, with headers.
+TEST_F(Access, TheSimulationsTablesAreReadRowByRowAfterASeededRun) {
+    TfrmGluecksrad wheel;
+    wheel.show();
+    SeedOverride() = 1;
+    SeedForActivation();
+    wheel.TakeStartValues({WheelSettings{180, 20, false, 0}, 500});
+    ASSERT_TRUE(testing_ui::RunSimulation(wheel));
+    QAccessibleInterface* a = Ui(wheel.pntTab);
+    ASSERT_EQ(a->role(), QAccessible::Table);
+    QAccessibleTableInterface* t = a->tableInterface();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->rowCount(), 22);  // k = 0 .. 20 and the sum
+    ASSERT_EQ(t->columnCount(), 4);
+    EXPECT_EQ(t->columnDescription(1), QStringLiteral("H(k)"));
+    EXPECT_EQ(t->rowDescription(10), QStringLiteral("k = 10"));
+    EXPECT_EQ(t->cellAt(10, 1)->text(QAccessible::Name), QStringLiteral("92"));  // the seed's count
+    EXPECT_EQ(t->cellAt(10, 2)->text(QAccessible::Name), QStringLiteral("18,40%"));
+    EXPECT_EQ(t->cellAt(21, 1)->text(QAccessible::Name), QStringLiteral("500"));
+    QAccessibleTableCellInterface* cell = t->cellAt(10, 1)->tableCellInterface();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->rowIndex(), 10);
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("H(k)"));
+    EXPECT_EQ(a->childCount(), 22 * 4);
+    EXPECT_EQ(a->indexOfChild(t->cellAt(10, 1)), 41);
+
+    TfrmNagelbrett board;
+    board.show();
+    SeedOverride() = 1;
+    SeedForActivation();
+    board.TakeStartValues({GaltonValues{10, 0.5f, true, 0}, 60});
+    ASSERT_TRUE(testing_ui::RunSimulation(board));
+    QAccessibleTableInterface* g = Ui(board.pntTab)->tableInterface();
+    ASSERT_TRUE(g);
+    ASSERT_EQ(g->rowCount(), 11);
+    ASSERT_EQ(g->columnCount(), 4);
+    const int counts[] = {0, 0, 4, 4, 16, 15, 12, 8, 1, 0, 0};
+    for (int k = 0; k <= 10; ++k) EXPECT_EQ(g->cellAt(k, 1)->text(QAccessible::Name), QString::number(counts[k])) << k;
+    EXPECT_EQ(g->rowDescription(4), QStringLiteral("4 nach rechts"));
+    EXPECT_EQ(g->cellAt(4, 2)->text(QAccessible::Name), QStringLiteral("26,67%"));
+    EXPECT_EQ(g->cellAt(5, 3)->text(QAccessible::Name), QStringLiteral("24,61%"));
+    // The description names the binomial coefficients the board shows.
+    const QString d = Ui(board.pntTab)->text(QAccessible::Description);
+    EXPECT_TRUE(d.contains(QStringLiteral("Reihe 10: 1 9 36 84 126 126 84 36 9 1"))) << d.toStdString();
+    EXPECT_TRUE(d.startsWith(QStringLiteral("Nagelbrett mit 10 Stiftreihen"))) << d.toStdString();
+}
+
+// Item: every scroll bar reads its value as the window shows it.
+TEST_F(Access, ScrollBarsReadTheirValuesAsShown) {
+    struct Case {
+        QScrollBar* bar;
+        int value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {app.frmBinomial->scrP, 30, "p = 0,30"},
+        {app.frmBinomial->scrN, 40, "n = 40"},
+        {app.frmNormal->scrP, 55, "p = 0,55"},
+        {app.frmNormal->scrN, 500, "n = 500"},
+        {app.frmBinomialNormal->scrP, 35, "p = 0,35"},
+        {app.frmBinomialNormal->scrN, 62, "n = 62"},
+        {app.frmGluecksradDlg->scrA, 180, "180 Grad"},
+        {app.frmGluecksradDlg->ScrDrehung, 7, "n = 7"},
+        {app.frmGluecksradDlg->scrFaktor, 10, "Verzögerung 10"},
+        {app.frmNagelbrettDlg->scrP, 35, "p = 0,35"},
+        {app.frmNagelbrettDlg->scrFaktor, 3, "Verzögerung 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.bar->setValue(c.value);
+        QAccessibleInterface* a = Ui(c.bar);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->role(), QAccessible::ScrollBar);
+        EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf8(c.text));
+        EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(c.text));
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+        ASSERT_TRUE(a->valueInterface());
+        EXPECT_EQ(a->valueInterface()->currentValue().toInt(), c.value);
+        // Set through the reader, the bar moves.
+        a->valueInterface()->setCurrentValue(c.bar->minimum());
+        EXPECT_EQ(c.bar->value(), c.bar->minimum());
+    }
+}
+
+// Item: the program's own light palette whatever the desktop's, and the
+// high-contrast look for the widgets' texts.
+TEST_F(Access, TheWindowsKeepTheProgramsPaletteOnADarkDesktop) {
+    QPalette dark;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(g, QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(g, QPalette::WindowText, Qt::white);
+        dark.setColor(g, QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(g, QPalette::Text, Qt::white);
+        dark.setColor(g, QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(g, QPalette::ButtonText, Qt::white);
+    }
+    QApplication::setPalette(dark);
+    ApplyProgramLook(false);
+    TfrmBinomial& w = *app.frmBinomial;
+    w.FormActivate();
+    const QPalette shown = w.lblOben->palette();
+    EXPECT_EQ(shown.color(QPalette::Window), QColor(0xef, 0xef, 0xef));
+    EXPECT_EQ(shown.color(QPalette::WindowText), Rgb::Navy);  // the heading keeps its colour
+    EXPECT_GE(ContrastRatio(shown.color(QPalette::WindowText), shown.color(QPalette::Window)), 7.0);
+    EXPECT_EQ(app.frmBinomialDlg->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(app.frmBinomialDlg->palette().color(QPalette::Text), QColor(Qt::black));
+    // The client's face as drawn: the light grey, not the desktop's dark one.
+    const QImage face = w.Client()->grab().toImage();
+    EXPECT_EQ(QColor(face.pixel(2, 2)), QColor(0xef, 0xef, 0xef));
+
+    // High contrast: every text colour a widget was given reads at 7:1 or more.
+    app.frmStart->SetHighContrast(true);
+    EXPECT_TRUE(HighContrastRemembered());
+    EXPECT_EQ(ProgramColourScheme(), ColourScheme::HighContrast);
+    app.frmGluecksradDlg->FormActivate();
+    int coloured = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            if (!c->property("zenovalTextColour").isValid()) continue;
+            ++coloured;
+            const QPalette p = c->palette();
+            EXPECT_GE(ContrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)), 7.0)
+                << c->objectName().toStdString() << " " << p.color(QPalette::WindowText).name().toStdString();
+        }
+    EXPECT_GT(coloured, 5);
+    // The sector captions of the start-values dialog drawn on the screen.
+    const QColor sector = app.frmGluecksradDlg->pnlA->palette().color(QPalette::WindowText);
+    EXPECT_NE(sector, QColor(255, 0, 102));
+    app.frmStart->SetHighContrast(false);
+    EXPECT_FALSE(HighContrastRemembered());
+    EXPECT_EQ(app.frmGluecksradDlg->pnlA->palette().color(QPalette::WindowText), QColor(255, 0, 102));
+}
+
+// Item: the keyboard help lists every shortcut of every window.
+TEST_F(Access, TheKeyboardHelpListsEveryShortcutAndShiftF1OpensIt) {
+    HelpContext(HelpTopic::Tastatur);
+    ASSERT_TRUE(HelpBrowser());
+    const QString help = HelpBrowser()->toPlainText();
+    EXPECT_EQ(HelpTopicTitle(HelpTopic::Tastatur), QStringLiteral("Tastaturhilfe"));
+    std::vector<QWidget*> windows = {app.frmStart.get(), app.frmGluecksrad.get(), app.frmNagelbrett.get(),
+                                     app.frmBinomial.get(), app.frmBinomialNormal.get(), app.frmNormal.get()};
+    int keys = 0;
+    for (QWidget* w : windows)
+        for (QAction* a : w->findChildren<QAction*>()) {
+            if (a->shortcut().isEmpty()) continue;
+            ++keys;
+            QString text = a->shortcut().toString(QKeySequence::PortableText);
+            text.replace(QLatin1String("Ctrl"), QLatin1String("Strg")).replace(QLatin1String("Shift"), QLatin1String("Umschalt"));
+            EXPECT_TRUE(help.contains(text)) << text.toStdString() << " (" << a->objectName().toStdString() << ")";
+        }
+    EXPECT_GE(keys, 10);
+    for (const char* also : {"Tab", "Umschalt+Tab", "Alt", "F1", "Esc", "Pfeil"})
+        EXPECT_TRUE(help.contains(QLatin1String(also))) << also;
+    HelpQuit();
+    // Shift+F1 from a window's control.
+    TfrmBinomial& w = *app.frmBinomial;
+    w.FormActivate();
+    w.show();
+    QTest::keyClick(w.scrN, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(HelpCurrentContext(), HelpTopic::Tastatur);
+    // The start window's options reach it too.
+    HelpQuit();
+    app.frmStart->Action(QStringLiteral("Tastaturhilfe"))->trigger();
+    EXPECT_EQ(HelpCurrentContext(), HelpTopic::Tastatur);
+}
+
+TEST_F(Access, ShiftTabIntoARadioGroupLandsOnTheChosenButton) {
+    // The binomial dialog: Tab order bounds, OK, cancel, then the eight choices.
+    std::string fromField, fromOk;
+    testing_ui::OnNext<TfrmBinomialDlg>([&](TfrmBinomialDlg* d) {
+        QApplication::setActiveWindow(d);
+        d->RClick(4);  // a derived event: the bound fields are hidden, OK follows the choices
+        d->btnOk->setFocus();
+        QTest::keyClick(d->btnOk, Qt::Key_Backtab, Qt::ShiftModifier);
+        fromField = d->focusWidget() ? d->focusWidget()->objectName().toStdString() : "";
+        d->btnAbbrechen->setFocus();
+        QTest::keyClick(d->btnAbbrechen, Qt::Key_Tab);
+        fromField += " " + (d->focusWidget() ? d->focusWidget()->objectName().toStdString() : "");
+        // Of the eight choices, the Tab order holds the chosen one only.
+        for (QWidget* w : TabOrderWithLateScrollBars(d))
+            if (qobject_cast<QRadioButton*>(w)) fromOk += w->objectName().toStdString();
+        d->reject();
+    });
+    app.frmBinomial->FormActivate();
+    app.frmBinomial->WahrscheinlichkeitenClick();
+    EXPECT_EQ(fromField, "R4 R4");
+    EXPECT_EQ(fromOk, app.frmBinomialDlg->R[3]->objectName().toStdString());
+    // The transition window: back from the graph to the chosen view.
+    TfrmBinomialNormal& t = *app.frmBinomialNormal;
+    t.FormActivate();
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.rbtn[1]->setChecked(true);
+    t.pntGrafik->setFocus();
+    QTest::keyClick(t.pntGrafik, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(t.focusWidget(), t.rbtn[1]);
+}
+
+// Item: the small names.
+TEST_F(Access, HelpViewerIconsAndSummariesAreNamedAsTheyAre) {
+    HelpContext(HelpTopic::Start);
+    QWidget* viewer = HelpBrowser()->window();
+    EXPECT_EQ(Ui(viewer)->role(), QAccessible::Window);
+    const QString html = HelpBrowser()->toHtml();
+    EXPECT_FALSE(HelpBrowser()->toPlainText().contains(QStringLiteral("Thema 101")));
+    EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QStringLiteral("(Glücksrad)")))
+        << HelpBrowser()->toPlainText().toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("href=\"101\""))) << "the link still leads to its topic";
+    HelpQuit();
+
+    // Message box icons: the About box's and an error's.
+    QString aboutIcon, errorIcon;
+    testing_ui::OnNext<QMessageBox>([&aboutIcon](QMessageBox* box) {
+        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            aboutIcon = Ui(icon)->text(QAccessible::Name);
+        box->button(QMessageBox::Ok)->click();
+    });
+    app.frmStart->UeberClick();
+    EXPECT_EQ(aboutIcon, QStringLiteral("Symbol von Zenoval"));
+    testing_ui::OnNext<QMessageBox>([&errorIcon](QMessageBox* box) {
+        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            errorIcon = Ui(icon)->text(QAccessible::Name);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QMessageBox error(QMessageBox::Critical, QStringLiteral("Fehler"), QStringLiteral("Falsch"), QMessageBox::Ok,
+                      app.frmBinomial.get());
+    error.exec();
+    EXPECT_EQ(errorIcon, QStringLiteral("Fehler"));
+}
+
+// The focus frame of a result shows on the screen, never in its picture.
+TEST_F(Access, AFocusedResultShowsAFrameOnTheScreenOnly) {
+    TfrmBinomial& w = *app.frmBinomial;
+    w.FormActivate();
+    Show(w);
+    const QImage before = w.pntErg->grab().toImage();
+    w.pntErg->setFocus();
+    ASSERT_TRUE(testing_ui::WaitFor([&w] { return w.pntErg->hasFocus(); }));
+    QWidget* mark = w.pntErg->findChild<QWidget*>(QStringLiteral("zenovalFocusMark"));
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->isVisible());
+    // A copy of the box or of the window's client never shows the frame.
+    EXPECT_EQ(w.pntErg->grab().toImage(), before);
+    w.scrN->setFocus();
+    EXPECT_TRUE(testing_ui::WaitFor([mark] { return !mark->isVisible(); }));
+}
+
+// The Galton board's table in the high-contrast look, measured from its pixels.
+TEST_F(Access, TheGaltonTableDrawsEveryTextAtSevenToOneInHighContrast) {
+    TfrmNagelbrett board;
+    board.show();
+    board.TakeStartValues({GaltonValues{6, 0.5f, true, 0}, 20});
+    board.RunWhole();
+    const QSize size(GaltonBoxWidth, GaltonBoxHeight);
+    auto draw = [&](Canvas& c) { DrawGaltonTable(c, board.Board()); };
+    std::string worst;
+    EXPECT_GE(testing_ui::SmallestTextContrast(size, ColourScheme::HighContrast, draw, &worst), 7.0) << worst;
+}
