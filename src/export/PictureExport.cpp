@@ -26,6 +26,7 @@
 #include "ExportRules.h"
 #include "FileWriter.h"
 #include "JpegWriter.h"
+#include "PngWriter.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Platform.h"
 
@@ -164,16 +165,9 @@ QImage PictureExporter::FormPictureAt(qreal dpr) const {
 }
 
 QByteArray PictureExporter::FormPng() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
     // The density travels in the file: 96 dpi times the ratio, so that the
-    // picture prints at the size it has on the screen. Quality 70 is zlib's
-    // level 2: a third less time than the default level 6 for a file about a
-    // seventh larger, the same pixels.
-    if (!buffer.open(QIODevice::WriteOnly) ||
-        !FormPictureAt(window_->devicePixelRatioF()).save(&buffer, "PNG", 70))
-        return {};
-    return bytes;
+    // picture prints at the size it has on the screen.
+    return EncodePng(FormPictureAt(window_->devicePixelRatioF()));
 }
 
 QByteArray PictureExporter::FormSvg() const {
