@@ -12,6 +12,7 @@
 #include "distributions/BinomialU.h"
 #include "distributions/NormalModel.h"
 #include "distributions/NormalU.h"
+#include "export/FileWriter.h"
 #include "export/PictureExport.h"
 #include "simulations/GluecksradU.h"
 #include "simulations/NagelbrettU.h"
@@ -95,22 +96,21 @@ int RunExport(const ExportRequest& request) {
     const std::unique_ptr<ModuleWindow> window =
         std::visit([](const auto& values) { return Window(values); }, request.settings);
     // The name as the file system has it, whatever its bytes.
-    const QString path = QFile::decodeName(QByteArray::fromStdString(request.path));
+    const QString path = PathFromNative(QByteArray::fromStdString(request.path));
     QString error = QStringLiteral("Das Fenster kann nichts speichern.");
     bool written = false;
-    if (!window->Exporter()) {
-    } else if (request.format == ExportFormat::Csv) {
+    if (window->Exporter() && request.format == ExportFormat::Csv) {
         if (const std::optional<CsvTable> table = window->CsvExport())
             written = window->Exporter()->WriteTable(*table, path, &error);
         else
             error = QStringLiteral("Das Fenster zeigt keine Tabelle.");
-    } else {
+    } else if (window->Exporter()) {
         written = window->Exporter()->WriteForm(FileKind(request.format), path, &error);
     }
     if (written) return 0;
     // One line: the reason's own line break becomes a space.
     const std::string reason = error.replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
-    std::fprintf(stderr, "zenoval: %s\n", EscapedForTerminal(reason).c_str());
+    std::fprintf(stderr, "zenoval: %s\n", TerminalLine(reason).c_str());
     return 1;
 }
 
