@@ -264,7 +264,6 @@ bool TfrmNagelbrett::RunPossible() const {
 
 void TfrmNagelbrett::SimulationClick() {
     if (!RunPossible()) return;
-    resultsPresent_ = false;
     pntTab->Invalidate();
     touched_ = QRect();
     resultsPresent_ = true;
