@@ -154,7 +154,11 @@ std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
     if (!resultsPresent_) return std::nullopt;
     const GaltonBoard& b = board_;
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
-    CsvRow rechts{"Rechts"}, anzahl{"Anzahl"}, simuliert{"Simuliert in %"}, berechnet{"Berechnet in %"};
+    // Each row begins with its name (emplaced: GCC 12 warns of an initializer
+    // list of variants as maybe uninitialised).
+    CsvRow rechts, anzahl, simuliert, berechnet;
+    rechts.emplace_back("Rechts"), anzahl.emplace_back("Anzahl");
+    simuliert.emplace_back("Simuliert in %"), berechnet.emplace_back("Berechnet in %");
     for (std::int32_t k = 0; k <= R; ++k) {
         const std::int32_t count = b.RightCounts[static_cast<std::size_t>(k)];
         rechts.push_back(k);
