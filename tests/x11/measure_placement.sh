@@ -12,9 +12,11 @@ runs=${2:-20}
 screen=${3:-1280x1024}
 load=${4:-idle}
 # Menu key and title of each module window, opened in this order in every run.
-keys=(alt+i alt+u alt+o alt+g alt+n alt+i)
+# (The simulation windows ask for start values as they open; the tests of
+# test_placement.cpp place them and their dialogs.)
+keys=(alt+i alt+udiaeresis alt+o alt+i alt+udiaeresis alt+o)
 titles=("Binomialverteilung" "Von der Binomialverteilung zur Normalverteilung" "Normalverteilung"
-        "Glücksrad" "Nagelbrett" "Binomialverteilung")
+        "Binomialverteilung" "Von der Binomialverteilung zur Normalverteilung" "Normalverteilung")
 first_ok=0 first_all=0 later_ok=0 later_all=0
 for run in $(seq "$runs"); do
   exec {fds}<> <(:)
@@ -39,7 +41,7 @@ for run in $(seq "$runs"); do
   sleep 0.5
   for i in "${!keys[@]}"; do
     xdotool windowactivate --sync "$start" >/dev/null 2>&1
-    xdotool key --window "$start" "${keys[$i]}"
+    xdotool key "${keys[$i]}"
     id=""
     for _ in $(seq 200); do
       id=$(xdotool search --onlyvisible --name "^${titles[$i]}\$" 2>/dev/null | head -1)
@@ -67,8 +69,9 @@ for run in $(seq "$runs"); do
     if [ "$i" -eq 0 ]; then first_all=$((first_all + 1)); first_ok=$((first_ok + ok))
     else later_all=$((later_all + 1)); later_ok=$((later_ok + ok)); fi
     [ $ok -eq 1 ] || echo "run $run opening $((i + 1)) ${titles[$i]}: frame at $fx,$fy ${fw}x${fh}, centred at $ex,$ey, maximised $maximised" >&2
-    xdotool key --window "$id" ctrl+w
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1; xdotool key ctrl+w
     for _ in $(seq 100); do xdotool search --onlyvisible --name "^${titles[$i]}\$" >/dev/null 2>&1 || break; sleep 0.05; done
+    sleep 0.3
   done
   kill "$app" "${busy[@]}" "$wm" "$xvfb" 2>/dev/null
   wait 2>/dev/null

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -65,8 +66,8 @@ std::string Describe(const QWidget& w) {
 }
 
 // Centred as above (within a pixel) and, where it fits, wholly on the screen.
-bool PlacedRight(const QWidget& w) {
-    const QRect f = Frame(w), e = Expected(w, f), a = Area(w);
+bool PlacedRight(const QWidget& w, const QRect& f) {
+    const QRect e = Expected(w, f), a = Area(w);
     const bool fits = f.width() <= a.width() && f.height() <= a.height();
     return !f.isEmpty() && std::abs(f.x() - e.x()) <= 1 && std::abs(f.y() - e.y()) <= 1 && (!fits || a.contains(f));
 }
@@ -78,12 +79,22 @@ void ExpectPlacedOnShowing(QWidget& w, int opening) {
     w.show();
     // Looked at on the server as soon as the window manager has framed it: a
     // window placed again after that would be seen jumping.
-    ASSERT_TRUE(testing_ui::WaitFor([&] { return Framed(w); }, FrameWait)) << Describe(w);
-    const QRect framedAt = Frame(w);
-    EXPECT_TRUE(PlacedRight(w)) << Describe(w);
-    QTest::qWait(200);
-    EXPECT_EQ(Frame(w), framedAt) << Describe(w);
-    EXPECT_TRUE(PlacedRight(w)) << Describe(w);
+    QRect framedAt;
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return !(framedAt = Frame(w)).isEmpty(); }, FrameWait)) << Describe(w);
+    EXPECT_TRUE(PlacedRight(w, framedAt)) << Describe(w) << ", first framed at " << framedAt.x() << "," << framedAt.y() << " "
+                                << framedAt.width() << "x" << framedAt.height();
+    // Every later look finds it there (a look that finds no frame, while the
+    // window manager redecorates, is no move).
+    for (const QDeadlineTimer settle(200); !settle.hasExpired();) {
+        const QRect now = Frame(w);
+        if (!now.isEmpty() && now != framedAt) {
+            ADD_FAILURE() << "moved after framing: " << Describe(w) << ", first framed at " << framedAt.x() << ","
+                          << framedAt.y();
+            break;
+        }
+        QTest::qWait(10);
+    }
+    EXPECT_TRUE(testing_ui::WaitFor([&] { return PlacedRight(w, Frame(w)); }, FrameWait)) << Describe(w);
 }
 
 struct Kind {
