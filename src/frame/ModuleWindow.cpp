@@ -13,7 +13,6 @@
 #include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -100,20 +99,14 @@ void PlaceWithFrame(QWidget* window, const Placement& place) {
     if (!size) return;
     bool sure = false;
     const QMargins frame = FrameFor(window, &sure);
-    const QRect target = place(*size, frame);
-    window->setGeometry(target);
-    // A native window made anew takes the place even where the widget
-    // believes it is there already.
-    if (QWindow* native = window->windowHandle()) native->setGeometry(target);
+    window->setGeometry(place(*size, frame));
     delete window->findChild<QTimer*>(QLatin1String(FramePollName), Qt::FindDirectChildrenOnly);
-    // Once framed, the window is checked where it is: placed again with its
-    // real frame where that was not known, and where a busy server left it
-    // somewhere else than asked.
+    if (sure) return;
     auto* timer = new QTimer(window);
     timer->setObjectName(QLatin1String(FramePollName));
     timer->setInterval(10);
     auto deadline = std::make_shared<QDeadlineTimer>(10000);  // a busy window manager can take seconds
-    QObject::connect(timer, &QTimer::timeout, window, [window, timer, frame, place, size, target, deadline] {
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, frame, place, size, deadline] {
         if (!window->isVisible() || (window->windowState() & Qt::WindowMaximized) || deadline->hasExpired()) {
             timer->deleteLater();
             return;
@@ -121,10 +114,7 @@ void PlaceWithFrame(QWidget* window, const Placement& place) {
         if (!Framed(window)) return;
         const QMargins real = FrameMarginsOf(window);
         KnownFrames()[KindOf(window)] = real;
-        if (real != frame)
-            window->setGeometry(place(*size, real));
-        else if (window->geometry().topLeft() != target.topLeft())
-            window->setGeometry(target);
+        if (real != frame) window->setGeometry(place(*size, real));
         timer->deleteLater();
     });
     timer->start();
