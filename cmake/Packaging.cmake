@@ -58,7 +58,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lehrprogramm zur Wahrscheinlichkeitsrechn
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Zenoval zeigt im Unterricht Glücksrad, Nagelbrett, Binomialverteilung,\n"
     "den Übergang zur Normalverteilung und die Normalverteilung. Die Bilder\n"
-    "lassen sich kopieren, als JPEG speichern und drucken.")
+    "lassen sich kopieren, als JPEG, PDF, SVG oder PNG speichern und drucken,\n"
+    "die Zahlen als CSV-Tabelle speichern; zenoval --export schreibt sie ohne\n"
+    "Fenster, --zoom vergrößert die Fenster für einen Beamer.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,12 +57,8 @@ int ResolveLinks(std::string* path) {
     return ELOOP;
 }
 
-// A new file beside the target, with the old file's mode and owner, renamed
-// over it once it is complete.
-int WriteBesideAndRename(const std::string& target, const struct stat* old, const QByteArray& bytes) {
-    std::string tmpl = FolderOf(target) + "/.zenoval-XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return errno;
+// Gives a new file the old file's mode and owner, or those of any new file.
+void TakeModeAndOwner(int fd, const struct stat* old) {
     if (old) {
         // Where the owner cannot be kept (the plan made sure it is the
         // user's own then), at least the group.
@@ -73,6 +70,63 @@ int WriteBesideAndRename(const std::string& target, const struct stat* old, cons
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
+}
+
+// A name for a new file in folder that is not taken yet: ".zenoval-" and
+// six random letters.
+std::string FreshName(const std::string& folder) {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = folder + "/.zenoval-";
+    for (int i = 0; i < 6; ++i) name += Letters[random() % (sizeof Letters - 1)];
+    return name;
+}
+
+// Gives a complete unnamed file (O_TMPFILE) the name `name`; 0 or the errno
+// (EEXIST when the name is taken).
+int LinkUnnamed(int fd, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    const int e = errno;
+    if (e == EEXIST) return e;
+    // Without /proc: by the descriptor itself (needs the right to do so).
+    return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : e;
+}
+
+// A new file beside the target, with the old file's mode and owner, put in
+// its place once it is complete. It is written without a name (O_TMPFILE),
+// so that an interrupted save leaves nothing behind; only where the file
+// system cannot do that, under a hidden name that is removed on failure.
+int WriteBesideAndRename(const std::string& target, const struct stat* old, const QByteArray& bytes) {
+    const std::string folder = FolderOf(target);
+    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0) {
+        TakeModeAndOwner(unnamed, old);
+        int e = WriteAll(unnamed, bytes);
+        if (e == 0 && ::fsync(unnamed) != 0) e = errno;
+        if (e == 0 && !old) {
+            // Nothing there yet: the complete file appears under its name at once.
+            e = LinkUnnamed(unnamed, target);
+        } else if (e == 0) {
+            // A link cannot replace a file: a free name first, then renamed over it.
+            std::string name;
+            for (int tries = 0; tries < 100; ++tries)
+                if ((e = LinkUnnamed(unnamed, name = FreshName(folder))) != EEXIST) break;
+            if (e == 0 && std::rename(name.c_str(), target.c_str()) != 0) {
+                e = errno;
+                ::unlink(name.c_str());
+            }
+        }
+        if (::close(unnamed) != 0 && e == 0) e = errno;
+        if (e == 0 || (e != EOPNOTSUPP && e != EPERM && e != ENOENT)) return e;
+        // The unnamed file could not be linked here: the way below.
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        return errno;
+    }
+    std::string tmpl = folder + "/.zenoval-XXXXXX";
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return errno;
+    TakeModeAndOwner(fd, old);
     int e = WriteAll(fd, bytes);
     if (e == 0 && ::fsync(fd) != 0) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;
@@ -105,22 +159,104 @@ int WriteInPlace(const std::string& target, const QByteArray& bytes) {
 
 }  // namespace
 
+QString PathFromNative(const QByteArray& bytes) {
+    QString path;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char c = b[i];
+        // One UTF-8 sequence: its length, its code point, and whether it is sound.
+        const qsizetype length = c < 0x80 ? 1 : c >= 0xC2 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3
+                                 : c >= 0xF0 && c < 0xF5             ? 4 : 0;
+        char32_t cp = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+        bool sound = length != 0 && i + length <= size;
+        for (qsizetype k = 1; sound && k < length; ++k) {
+            sound = (b[i + k] & 0xC0) == 0x80;
+            cp = (cp << 6) | (b[i + k] & 0x3F);
+        }
+        if (sound && length > 1) {
+            const qsizetype needed = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+            sound = needed == length && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        }
+        if (!sound) {
+            path += QChar(static_cast<char16_t>(0xDC00 + c));  // a byte that is no UTF-8, kept
+            ++i;
+            continue;
+        }
+        const char32_t one[] = {cp};
+        path += QString::fromUcs4(one, 1);
+        i += length;
+    }
+    return path;
+}
+
+QByteArray NativePath(const QString& path) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path[i];
+        if (c.isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate()) {
+            bytes += QStringView(path).mid(i, 2).toUtf8();
+            ++i;
+        } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
+            bytes += static_cast<char>(c.unicode() - 0xDC00);
+        } else {
+            bytes += QStringView(&c, 1).toUtf8();
+        }
+    }
+    return bytes;
+}
+
+QString DisplayedPath(const QString& path) {
+    QString shown;
+    auto hex = [&](QLatin1String prefix, unsigned value, int width) {
+        shown += prefix + QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
+    };
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path[i];
+        const char16_t u = c.unicode();
+        const bool pair = c.isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate();
+        if (pair) {
+            shown += c;
+            shown += path[++i];
+        } else if (u >= 0xDC80 && u <= 0xDCFF) {
+            hex(QLatin1String("\\x"), u - 0xDC00u, 2);  // a byte that is no UTF-8
+        } else if (u == '\n') {
+            shown += QLatin1String("\\n");
+        } else if (u == '\t') {
+            shown += QLatin1String("\\t");
+        } else if (u == '\r') {
+            shown += QLatin1String("\\r");
+        } else if (u < 0x20 || u == 0x7F) {
+            hex(QLatin1String("\\x"), u, 2);
+        } else if ((u >= 0x80 && u <= 0x9F) || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) ||
+                   c.isSurrogate()) {
+            hex(QLatin1String("\\u"), u, 4);
+        } else {
+            shown += c;
+        }
+    }
+    return QDir::toNativeSeparators(shown);
+}
+
 bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* error) {
+    // The path quoted as every message quotes user text: „…“, isolated so
+    // that right-to-left letters in it cannot reorder the sentence.
+    const QString quoted = QStringLiteral("„\u2068%1\u2069“").arg(DisplayedPath(path));
     auto fail = [&](const QString& why) {
         if (error)
-            *error = QCoreApplication::translate("FileWriter", "Die Datei „%1“ konnte nicht geschrieben werden.\n%2")
-                         .arg(QDir::toNativeSeparators(path), why);
+            *error = QCoreApplication::translate("FileWriter", "Die Datei %1 konnte nicht geschrieben werden.\n%2")
+                         .arg(quoted, why);
         return false;
     };
     auto failErrno = [&](int e) { return fail(QString::fromLocal8Bit(FileErrorReason(e).c_str())); };
 
     // A link is written through to the file it ends at.
-    std::string target = QFile::encodeName(path).toStdString();
+    std::string target = NativePath(path).toStdString();
     if (const int e = ResolveLinks(&target)) return failErrno(e);
     struct stat old;
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
-        if (error) *error = QCoreApplication::translate("FileWriter", "„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
+        if (error) *error = QCoreApplication::translate("FileWriter", "%1 ist ein Ordner.").arg(quoted);
         return false;
     }
     if (!exists && errno != ENOENT) return failErrno(errno);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "frame/ModuleWindow.h"
 #include "frame/Widgets.h"
 
 namespace zenoval {
@@ -121,8 +122,10 @@ public:
         resize(620, 640);
     }
 
-    void Show(int context) {
+    void Show(int context, const QWidget* caller) {
         browser_->Open(context);
+        // A viewer already open stays where it is (the user may have moved it).
+        if (!isVisible()) PlaceBeside(this, caller);
         show();
         raise();
         activateWindow();
@@ -197,7 +200,11 @@ HelpViewer*& Viewer() {
 
 void HelpContext(int context) {
     if (!Viewer()) Viewer() = new HelpViewer;
-    Viewer()->Show(context);
+    // Beside the window the help was called from (a dialog's, or a window's).
+    const QWidget* caller = QApplication::activeModalWidget();
+    if (!caller) caller = QApplication::activeWindow();
+    if (caller == Viewer()) caller = nullptr;
+    Viewer()->Show(context, caller);
 }
 
 void HelpQuit() {

@@ -14,6 +14,8 @@
 #include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 #include <memory>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -22,6 +24,7 @@
 #include "Widgets.h"
 #include "export/FigureExport.h"
 #include "export/PictureExport.h"
+#include "FrameExtents.h"
 #include "Help.h"
 #include "RunController.h"
 
@@ -29,67 +32,124 @@ namespace zenoval {
 
 namespace {
 
-QMargins& LastFrameMargins() {
-    static QMargins margins;
-    return margins;
+// The frame margins the window manager gives each kind of window (by its
+// window flags), as it told or as a framed window of that kind showed.
+std::map<int, QMargins>& KnownFrames() {
+    static std::map<int, QMargins> frames;
+    return frames;
 }
+int KindOf(const QWidget* w) { return static_cast<int>(w->windowFlags()); }
 
 QMargins FrameMarginsOf(const QWidget* w) {
     const QRect f = w->frameGeometry(), g = w->geometry();
     return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
+bool Framed(const QWidget* w) { return w->isVisible() && w->frameGeometry() != w->geometry(); }
 
-// The size the window has on the screen: its own once laid out, else what
-// its layout asks for; empty while neither is known.
-QSize RealSize(const QWidget* window) {
-    if (!window->size().isEmpty()) return window->size();
-    return window->sizeHint().expandedTo(window->minimumSize());
+// The window's own size: the one its fixed-size layout or setFixedSize
+// gives it, or one it was given; nothing while neither is known (a window
+// still at Qt's default size is not measured by it).
+std::optional<QSize> OwnSize(QWidget* window) {
+    if (QLayout* layout = window->layout()) layout->activate();
+    const QSize fixed = window->minimumSize();
+    if (fixed == window->maximumSize() && !fixed.isEmpty()) return fixed;
+    if (window->testAttribute(Qt::WA_Resized) && !window->size().isEmpty()) return window->size();
+    return std::nullopt;
 }
 
-// False when the window's size is not known yet: it is then left where it is.
-bool PlaceCentred(QWidget* window, const QMargins& frame) {
-    QScreen* screen = window->screen();
-    const QSize size = RealSize(window);
-    if (!screen || size.isEmpty()) return false;
-    const QRect area = screen->availableGeometry();
+// The frame of a window of this kind: seen on it now, known from before,
+// or told by the window manager before it is shown. `sure` is false when
+// none of these could tell (another kind's frame, or none, is assumed).
+QMargins FrameFor(QWidget* window, bool* sure) {
+    *sure = true;
+    auto& known = KnownFrames();
+    if (Framed(window)) return known[KindOf(window)] = FrameMarginsOf(window);
+    if (auto it = known.find(KindOf(window)); it != known.end()) return it->second;
+    // Asked once per kind in a run; a busy window manager can take a while.
+    if (const std::optional<QMargins> told = AskFrameExtents(window, 2000)) return known[KindOf(window)] = *told;
+    *sure = false;
+    return known.empty() ? QMargins() : known.begin()->second;
+}
+
+// The client rectangle that puts a window of `size` with `frame` round it
+// with its frame's top-left at `corner`, moved as little as needed to keep
+// the frame on the screen's work area, and where it is larger than that,
+// its title bar and left edge in reach.
+QRect OnScreen(QPoint corner, QSize size, const QMargins& frame, const QRect& area) {
     const QSize outer = size.grownBy(frame);
-    // move() places the frame's top-left corner.
-    window->move(area.center() + QPoint(1, 1) - QPoint(outer.width() / 2, outer.height() / 2));
-    return true;
+    corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - outer.width())));
+    corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - outer.height())));
+    return {corner + QPoint(frame.left(), frame.top()), size};
+}
+
+QPoint CentredCorner(const QRect& around, QSize outer) {
+    return around.center() + QPoint(1, 1) - QPoint(outer.width() / 2, outer.height() / 2);
 }
 
 constexpr const char* FramePollName = "zenoval-frame-poll";
 
-}  // namespace
+// Where a window is placed: its client rectangle for a given frame.
+using Placement = std::function<QRect(QSize size, const QMargins& frame)>;
 
-void CentreOnScreen(QWidget* window) {
+// Places a window by `place` with the frame known for its kind. Where that
+// frame was not known, the window is placed again once the window manager
+// has framed it (polled briefly: a frame appears a little after show), and
+// the frame is kept for later windows of its kind.
+void PlaceWithFrame(QWidget* window, const Placement& place) {
     if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-    window->adjustSize();
-    const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
-    const QMargins assumed = framed ? FrameMarginsOf(window) : LastFrameMargins();
-    const bool placed = PlaceCentred(window, assumed);
-    if (framed && placed) return;
-    // Once the window manager has put its frame round the window (and its
-    // size is known), centre the frame it really has: polled briefly, a frame
-    // appears a little after show. A poll of an earlier showing gives way.
+    const std::optional<QSize> size = OwnSize(window);
+    if (!size) return;
+    bool sure = false;
+    const QMargins frame = FrameFor(window, &sure);
+    window->setGeometry(place(*size, frame));
     delete window->findChild<QTimer*>(QLatin1String(FramePollName), Qt::FindDirectChildrenOnly);
+    if (sure) return;
     auto* timer = new QTimer(window);
     timer->setObjectName(QLatin1String(FramePollName));
     timer->setInterval(10);
     auto deadline = std::make_shared<QDeadlineTimer>(10000);  // a busy window manager can take seconds
-    QObject::connect(timer, &QTimer::timeout, window, [window, timer, assumed, placed, deadline] {
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, frame, place, size, deadline] {
         if (!window->isVisible() || (window->windowState() & Qt::WindowMaximized) || deadline->hasExpired()) {
             timer->deleteLater();
             return;
         }
-        if (window->frameGeometry() == window->geometry()) return;
+        if (!Framed(window)) return;
         const QMargins real = FrameMarginsOf(window);
-        if ((real == assumed && placed) || PlaceCentred(window, real)) {
-            LastFrameMargins() = real;
-            timer->deleteLater();
-        }
+        KnownFrames()[KindOf(window)] = real;
+        if (real != frame) window->setGeometry(place(*size, real));
+        timer->deleteLater();
     });
     timer->start();
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    PlaceWithFrame(window, [area](QSize size, const QMargins& frame) {
+        return OnScreen(CentredCorner(area, size.grownBy(frame)), size, frame, area);
+    });
+}
+
+void PlaceBeside(QWidget* window, const QWidget* caller) {
+    if (!caller || !caller->isVisible()) {
+        CentreOnScreen(window);
+        return;
+    }
+    QScreen* screen = caller->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry(), by = caller->frameGeometry();
+    PlaceWithFrame(window, [area, by](QSize size, const QMargins& frame) {
+        const QSize outer = size.grownBy(frame);
+        const int top = by.top();
+        if (by.right() + 1 + outer.width() <= area.right() + 1)  // to its right
+            return OnScreen({by.right() + 1, top}, size, frame, area);
+        if (by.left() - outer.width() >= area.left())  // to its left
+            return OnScreen({by.left() - outer.width(), top}, size, frame, area);
+        return OnScreen(CentredCorner(by, outer), size, frame, area);  // over its middle
+    });
 }
 
 namespace {
@@ -265,10 +325,16 @@ void ModuleWindow::FormDeactivate() { HelpQuit(); }
 
 void ModuleWindow::ShowModal() {
     FormActivate();
-    if (windowState() & Qt::WindowMaximized)
+    if (windowState() & Qt::WindowMaximized) {
+        // A native window made anew (the hidden window gave its own back)
+        // must be told again: a state the widget already holds would not
+        // reach the window manager, and the window would open unmaximised
+        // at the maximised size.
+        setWindowState(windowState() & ~Qt::WindowMaximized);
         showMaximized();
-    else
+    } else {
         show();  // centred by showEvent
+    }
     QEventLoop loop;
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);

@@ -24,12 +24,19 @@ class PictureExporter;
 class RunController;
 
 // Places a window's outer frame, title bar included, in the middle of its
-// screen, with the window's real size: a window whose size is not known yet
-// is not moved until it is. The frame's size is known only once the window
-// manager has framed a window: until then the last frame seen is assumed,
-// and the window is placed again when its own frame appears. A maximised
-// window is left alone.
+// screen's work area, and fully on it (a window larger than the area keeps
+// its title bar and left edge in reach). The window is measured by its own
+// fixed size (or the size it was given): a window whose size is not known
+// is left where it is. The frame is the one known for that kind of window:
+// seen before, or told by the window manager before the window is shown;
+// only where neither can tell is the window placed again once framed. A
+// maximised window is left alone. Called before the window is mapped (from
+// its showEvent, or before show), it is mapped where it belongs.
 void CentreOnScreen(QWidget* window);
+// The same for a window that belongs beside another one (the help viewer):
+// to the caller's right, else to its left, else centred over it; fully on
+// the screen. Without a visible caller, centred on the screen.
+void PlaceBeside(QWidget* window, const QWidget* caller);
 
 class ModuleWindow : public QMainWindow {
     Q_OBJECT

@@ -878,9 +878,10 @@ void ApplyProgramLook(bool highContrast) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (QWidget* w : window->findChildren<QWidget*>())
             if (w->property(TextColourProperty).isValid()) ShowTextColour(w);
+        // What the boxes keep was drawn in the other look.
         for (PaintBox* box : window->findChildren<PaintBox*>()) {
-            box->StillLayer().Clear();
-            box->Invalidate();
+            box->Release();
+            box->update();
         }
         window->update();
     }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -141,7 +142,7 @@ const OptionRule* FindOption(const std::string& word) {
 CommandLine Fail(const std::string& problem) {
     CommandLine c;
     c.action = CommandLine::Action::Error;
-    c.error = T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"), {problem});
+    c.error = WithoutIsolates(T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"), {problem}));
     return c;
 }
 
@@ -728,7 +729,8 @@ std::string HelpText() {
            "  --kontrast     zeichnet Texte und Linien in hohem Kontrast (mindestens 7:1),\n"
            "                 auch in den mit --export geschriebenen Bildern\n"
            "  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in\n"
-           "                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv\n"
+           "                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg\n"
+           "                 oder .csv\n"
            "  --nur-grafik   schreibt mit --export nur die Grafik des Moduls mit Achsen,\n"
            "                 Beschriftung und Ergebnis, ohne Bedienelemente\n"
            "  --breite L, --hoehe L\n"
@@ -755,23 +757,26 @@ std::string HelpText() {
            "                 zeigt die Version und endet\n"
            "\n"
            "Werte für --export (p mit Dezimalkomma oder -punkt, in Schritten von 0,01):\n"
-           "  binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]] [--kurve]\n"
+           "  binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]]\n"
+           "              [--kurve]\n"
            "  normal      --n 10..1000 --p 0,10..0,90 [--ereignis 1..8 --k1 K [--k2 K]]\n"
            "  uebergang   --n 30..100 --p 0,30..0,70 [--ansicht 1..3] [--kurve]\n"
-           "  gluecksrad  --winkel 0..360 --drehungen 1..20 --wiederholungen 10..10000 [--kurve]\n"
+           "  gluecksrad  --winkel 0..360 --drehungen 1..20 --wiederholungen 10..10000\n"
+           "              [--kurve]\n"
            "  nagelbrett  --reihen 1..10 --p 0,01..0,99 --wiederholungen 10..10000\n"
            "              [--koeffizienten]\n"
-           "  --ereignis 1 bis 3 brauchen die Grenze --k1 (3 auch --k2), 4 bis 8 nehmen ihre\n"
-           "  Grenzen aus μ und σ; --seed gilt für gluecksrad und nagelbrett.\n"
+           "  --ereignis 1 bis 3 brauchen die Grenze --k1 (3 auch --k2), 4 bis 8 nehmen\n"
+           "  ihre Grenzen aus μ und σ; --seed gilt für gluecksrad und nagelbrett.\n"
            "\n"
            "Beispiele (je Modul ein Export):\n"
            "  zenoval --modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve \\\n"
            "          --export bild.pdf\n"
            "  zenoval --modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 \\\n"
            "          --export bild.svg\n"
-           "  zenoval --modul uebergang --n 50 --p 0,5 --ansicht 3 --kurve --export bild.png\n"
-           "  zenoval --modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 1000 \\\n"
-           "          --kurve --seed 7 --export tabelle.csv\n"
+           "  zenoval --modul uebergang --n 50 --p 0,5 --ansicht 3 --kurve \\\n"
+           "          --export bild.png\n"
+           "  zenoval --modul gluecksrad --winkel 120 --drehungen 15 \\\n"
+           "          --wiederholungen 1000 --kurve --seed 7 --export tabelle.csv\n"
            "  zenoval --modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 \\\n"
            "          --koeffizienten --seed 7 --export bild.jpg\n"
            "Das Bild ist das des Modulfensters mit diesen Werten (bei den Simulationen\n"
@@ -785,7 +790,13 @@ std::string HelpText() {
 const char* ProgramVersion() { return ZENOVAL_VERSION; }
 
 std::string VersionText() {
-    return T(QT_TRANSLATE_NOOP("CommandLine", "Zenoval %1\nLizenz: GNU GPL Version 3 oder später\n"), {ZENOVAL_VERSION});
+    return T(QT_TRANSLATE_NOOP("CommandLine",
+                               "Zenoval %1\n"
+                               "Copyright (C) 2026 Die Zenoval-Entwickler\n"
+                               "Lizenz: GNU GPL Version 3 oder später\n"
+                               "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+                               "Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.\n"),
+             {ZENOVAL_VERSION});
 }
 
 std::string EscapedForTerminal(std::string_view text) {
@@ -808,7 +819,8 @@ std::string EscapedForTerminal(std::string_view text) {
             continue;
         }
         // One UTF-8 sequence: its length, its code point, and whether it is sound.
-        const std::size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        // F5 to FF never begin a sequence.
+        const std::size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
         char32_t cp = length == 4 ? c & 0x07 : length == 3 ? c & 0x0F : c & 0x1F;
         bool sound = length != 0 && i + length <= text.size();
         for (std::size_t k = 1; sound && k < length; ++k) {
@@ -835,7 +847,17 @@ std::string EscapedForTerminal(std::string_view text) {
 }
 
 std::string QuotedUserText(std::string_view text) {
-    return QuotedField(EscapedForTerminal(text));
+    return "„" + EscapedForTerminal(text) + "“";
+}
+
+std::string WithoutIsolates(std::string text) {
+    for (const char* isolate : {"\u2068", "\u2069"})
+        for (std::size_t at; (at = text.find(isolate)) != std::string::npos;) text.erase(at, std::strlen(isolate));
+    return text;
+}
+
+std::string TerminalLine(std::string_view message) {
+    return EscapedForTerminal(WithoutIsolates(std::string(message)));
 }
 
 }  // namespace zenoval
@@ -850,6 +872,28 @@ double FittingZoom(PixelSize available, PixelSize window, PixelSize frame) {
     return std::clamp(hundredths / 100.0, 1.0, 3.0);
 }
 
+std::optional<std::string> ZoomFallback(const std::optional<std::string>& scaleFactor, PixelSize available) {
+    if (!scaleFactor || available.width <= 0 || available.height <= 0) return std::nullopt;
+    double factor = 0;
+    const char* first = scaleFactor->data();
+    const auto [end, ec] = std::from_chars(first, first + scaleFactor->size(), factor);
+    if (ec != std::errc() || end != first + scaleFactor->size() || !(factor > 1.0)) return std::nullopt;
+    if (BiggestWindow.width * factor + FrameAllowance.width <= available.width &&
+        BiggestWindow.height * factor + FrameAllowance.height <= available.height)
+        return std::nullopt;
+    // Factors as a German reader writes them: "1,5", "2".
+    auto shown = [](double f) {
+        std::string text = ScaleFactorText(f);
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    return "zenoval: Mit dem Faktor " + shown(factor) + " passen die Fenster nicht auf den Bildschirm (" +
+           std::to_string(available.width) + " × " + std::to_string(available.height) +
+           "); sie werden mit dem Faktor " + shown(FittingZoom(available)) + " gezeigt.";
+}
+
 std::string ScaleFactorText(double factor) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", factor);
@@ -858,19 +902,53 @@ std::string ScaleFactorText(double factor) {
 
 std::optional<std::string> DisplayProblem(const DisplayEnvironment& env, bool (*opensX)(const std::string&),
                                           bool (*opensWayland)(const std::string&)) {
-    // Which platforms Qt will try: the chosen one, or X11 and (where its
-    // driver is installed) Wayland.
+    // Which platforms Qt will try: those chosen, in their order (Qt takes the
+    // first that starts), or X11 and (where its driver is installed) Wayland.
     bool tryX = true, tryWayland = env.waylandDriver;
-    if (env.platform && !env.platform->empty()) {
-        const std::string& p = *env.platform;
-        tryX = p.rfind("xcb", 0) == 0;
-        tryWayland = p.rfind("wayland", 0) == 0;
-        if (!tryX && !tryWayland) return std::nullopt;  // offscreen, minimal, vnc, ...: no display needed
-    }
     const bool xSet = env.display && !env.display->empty();
     const bool waylandSet = env.waylandDisplay && !env.waylandDisplay->empty();
-    if (tryX && xSet && opensX(*env.display)) return std::nullopt;
-    if (tryWayland && waylandSet && opensWayland(*env.waylandDisplay)) return std::nullopt;
+    if (env.platform && !env.platform->empty()) {
+        tryX = tryWayland = false;
+        std::vector<std::string> unknown;
+        bool any = false;
+        for (std::size_t at = 0; at <= env.platform->size();) {
+            std::size_t end = env.platform->find(';', at);
+            if (end == std::string::npos) end = env.platform->size();
+            const std::string entry = env.platform->substr(at, end - at);
+            at = end + 1;
+            const std::string name = entry.substr(0, entry.find(':'));  // "xcb:arguments"
+            if (name.empty()) continue;
+            const bool x = name == "xcb", wayland = name.rfind("wayland", 0) == 0;
+            const bool installed = env.installedPlatforms.empty()
+                                       ? true
+                                       : wayland ? env.waylandDriver
+                                                 : std::find(env.installedPlatforms.begin(),
+                                                             env.installedPlatforms.end(),
+                                                             name) != env.installedPlatforms.end();
+            if (!installed) {
+                unknown.push_back(name);
+                continue;
+            }
+            any = true;
+            if (x && xSet && opensX(*env.display)) return std::nullopt;
+            if (wayland && waylandSet && opensWayland(*env.waylandDisplay)) return std::nullopt;
+            if (!x && !wayland) return std::nullopt;  // offscreen, minimal, vnc, ...: no display needed
+            tryX = tryX || x;
+            tryWayland = tryWayland || wayland;
+        }
+        if (!any) {
+            std::string names, known;
+            for (const std::string& n : unknown) names += (names.empty() ? "" : ", ") + QuotedUserText(n);
+            for (const std::string& n : env.installedPlatforms) known += (known.empty() ? "" : ", ") + n;
+            if (unknown.empty()) return std::nullopt;  // only separators: Qt chooses itself
+            return "zenoval: " + std::string(unknown.size() == 1 ? "die Plattform " : "die Plattformen ") + names +
+                   " (QT_QPA_PLATFORM) " + "gibt es nicht" +
+                   (known.empty() ? std::string() : "; vorhanden: " + known);
+        }
+    } else {
+        if (tryX && xSet && opensX(*env.display)) return std::nullopt;
+        if (tryWayland && waylandSet && opensWayland(*env.waylandDisplay)) return std::nullopt;
+    }
 
     const std::string hint = T(QT_TRANSLATE_NOOP("CommandLine", " – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval"));
     std::string problem;

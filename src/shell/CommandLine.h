@@ -180,10 +180,16 @@ const char* ProgramVersion();
 // isolates, and bytes that are no UTF-8 are written as \n, \t, \r, \xHH or
 // \uHHHH; everything else stays as it is.
 std::string EscapedForTerminal(std::string_view text);
-// User text quoted in a message: „⁨…⁩“, escaped as above and isolated
-// (U+2068 … U+2069) so that right-to-left characters in it cannot reorder the
-// German sentence around it.
+// User text quoted in a terminal line: „…“, escaped as above. A terminal
+// shows the isolates the windows put round user text (U+2068 … U+2069) as
+// nothing at best and as stray bytes in a log, so a terminal line has none.
 std::string QuotedUserText(std::string_view text);
+// A message without the directional isolates its quoting put in (user text
+// in it is escaped first, so that every isolate left is one of those).
+std::string WithoutIsolates(std::string text);
+// A message for the terminal, as the windows word it: without isolates and
+// with everything else escaped as by EscapedForTerminal.
+std::string TerminalLine(std::string_view message);
 
 // The exit status of a bad command line.
 inline constexpr int BadCommandLineStatus = 2;
@@ -206,6 +212,11 @@ inline constexpr PixelSize FrameAllowance{10, 40};
 // screen's `available` area; 1 when even that does not fit or the area is
 // unknown (0 x 0).
 double FittingZoom(PixelSize available, PixelSize window = BiggestWindow, PixelSize frame = FrameAllowance);
+// When the scale factor asked for (QT_SCALE_FACTOR's text) is too large for
+// the biggest window to fit into the screen's `available` area, the German
+// line that says the largest fitting factor (FittingZoom) is taken instead;
+// nothing when it fits, is no number above 1, or the area is unknown.
+std::optional<std::string> ZoomFallback(const std::optional<std::string>& scaleFactor, PixelSize available);
 // The factor as Qt's QT_SCALE_FACTOR reads it ("1.25").
 std::string ScaleFactorText(double factor);
 
@@ -216,9 +227,14 @@ struct DisplayEnvironment {
     std::optional<std::string> display;         // DISPLAY
     std::optional<std::string> waylandDisplay;  // WAYLAND_DISPLAY
     bool waylandDriver = false;                 // Qt's Wayland platform plugin is installed
+    // The names of Qt's installed platform plugins ("xcb", "offscreen", ...);
+    // empty when not known, and then every chosen name is taken as installed.
+    std::vector<std::string> installedPlatforms = {};
 };
 // The German line (without newline) that explains why no window can open,
 // or nothing when one can or the chosen platform needs no display.
+// QT_QPA_PLATFORM may list platforms separated by ";" (Qt takes the first
+// that starts); a list of which none is installed is named too.
 // opensX / opensWayland try a display by its name.
 std::optional<std::string> DisplayProblem(const DisplayEnvironment& env, bool (*opensX)(const std::string&),
                                           bool (*opensWayland)(const std::string&));

@@ -15,6 +15,7 @@
 #include "distributions/BinomialU.h"
 #include "distributions/NormalModel.h"
 #include "distributions/NormalU.h"
+#include "export/FileWriter.h"
 #include "export/PictureExport.h"
 #include "simulations/GluecksradU.h"
 #include "simulations/NagelbrettU.h"
@@ -169,26 +170,25 @@ FigureGeometry GeometryOf(QSize logical, const FigureOptions& options) {
 int RunExport(const ExportRequest& request) {
     const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
     // The name as the file system has it, whatever its bytes.
-    const QString path = QFile::decodeName(QByteArray::fromStdString(request.path));
+    const QString path = PathFromNative(QByteArray::fromStdString(request.path));
     QString error = QCoreApplication::translate("RunExport", "Das Fenster kann nichts speichern.");
     bool written = false;
     if (request.figure.graphOnly) {
         const ExportFigure figure = FigureOf(*window, request);
         written = WriteFigure(FileKind(request.format), figure.draw, GeometryOf(figure.logical, request.figure),
                               window->windowTitle(), path, &error);
-    } else if (!window->Exporter()) {
-    } else if (request.format == ExportFormat::Csv) {
+    } else if (window->Exporter() && request.format == ExportFormat::Csv) {
         if (const std::optional<CsvTable> table = window->CsvExport())
             written = window->Exporter()->WriteTable(*table, path, &error);
         else
             error = QCoreApplication::translate("RunExport", "Das Fenster zeigt keine Tabelle.");
-    } else {
+    } else if (window->Exporter()) {
         written = window->Exporter()->WriteForm(FileKind(request.format), path, &error);
     }
     if (written) return 0;
     // One line: the reason's own line break becomes a space.
     const std::string reason = error.replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
-    std::fprintf(stderr, "zenoval: %s\n", EscapedForTerminal(reason).c_str());
+    std::fprintf(stderr, "zenoval: %s\n", TerminalLine(reason).c_str());
     return 1;
 }
 

@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLibraryInfo>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +11,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
 #include <vector>
 
 #include "App.h"
@@ -17,6 +21,7 @@
 #include "RunExport.h"
 #include "SheetCommand.h"
 #include "StartU.h"
+#include "export/ExportRules.h"
 #include "frame/ModuleWindow.h"
 #include "frame/Widgets.h"
 #include "toolkit/Platform.h"
@@ -52,14 +57,64 @@ bool OpensWayland(const std::string& name) {
     return connected;
 }
 
-// The zoom of --zoom passend: the screen's work area is read from the X
-// display before Qt starts (Qt reads its scale factor only when it starts);
-// a display that cannot tell keeps zoom 1.
-double FittingZoomOfDisplay() {
+// The screen's work area, read from the X display before Qt starts (Qt
+// reads its scale factor only when it starts); 0 x 0 when it cannot tell.
+zenoval::PixelSize WorkAreaOfDisplay() {
     int width = 0, height = 0;
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display || !zenoval::XWorkArea(display, &width, &height)) return 1.0;
-    return zenoval::FittingZoom({width, height});
+    if (!display || !*display || !zenoval::XWorkArea(display, &width, &height)) return {};
+    return {width, height};
+}
+
+// The names of Qt's installed platform plugins ("xcb" for libqxcb.so).
+std::vector<std::string> InstalledPlatforms() {
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
+    if (const QString extra = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !extra.isEmpty())
+        folders.prepend(extra);
+    std::vector<std::string> names;
+    for (const QString& folder : folders)
+        for (const QString& file : QDir(folder).entryList({QStringLiteral("libq*.so")}, QDir::Files, QDir::Name)) {
+            const std::string name = file.mid(4, file.size() - 7).toStdString();
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    return names;
+}
+
+// The pictures' texts are drawn in "Arial", which fontconfig maps to
+// Liberation Sans: without either (an empty or broken font set-up) every
+// text would be missing without a word, so that is said once.
+void SayWhenTheFontIsMissing() {
+    const QStringList families = QFontDatabase::families();
+    for (const char* family : {"Arial", "Liberation Sans"})
+        if (families.contains(QLatin1String(family), Qt::CaseInsensitive)) return;
+    std::fputs("zenoval: Keine Schrift „Arial“ oder „Liberation Sans“ gefunden (Paket fonts-liberation2): "
+               "Texte fehlen in den Bildern oder erscheinen in einer anderen Schrift.\n",
+               stderr);
+}
+
+// Help and version go to standard output; a failed write (a full disk, a
+// closed pipe) is an error, not a success.
+int Print(const std::string& text) {
+    const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    if (written) return 0;
+    const int e = errno;
+    std::fprintf(stderr, "zenoval: Die Ausgabe konnte nicht geschrieben werden: %s\n",
+                 zenoval::FileErrorReason(e).c_str());
+    return 1;
+}
+
+// Qt warns on every start where XDG_RUNTIME_DIR is not set (root shells,
+// cron, ssh), though the program needs no runtime folder: that one warning
+// is left out, every other message goes on as Qt would write it.
+QtMessageHandler& QtHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+void LeaveOutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: ")) &&
+        message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    if (QtHandler()) QtHandler()(type, context, message);
 }
 
 }  // namespace
@@ -71,11 +126,9 @@ int main(int argc, char** argv) {
     const zenoval::CommandLine options = zenoval::ParseCommandLine(args);
     switch (options.action) {
         case zenoval::CommandLine::Action::Help:
-            std::fputs(zenoval::HelpText().c_str(), stdout);
-            return 0;
+            return Print(zenoval::HelpText());
         case zenoval::CommandLine::Action::Version:
-            std::fputs(zenoval::VersionText().c_str(), stdout);
-            return 0;
+            return Print(zenoval::VersionText());
         case zenoval::CommandLine::Action::Error:
             std::fprintf(stderr, "%s\n", options.error.c_str());
             return zenoval::BadCommandLineStatus;
@@ -84,6 +137,7 @@ int main(int argc, char** argv) {
             break;
     }
     if (options.seed) zenoval::SeedOverride() = *options.seed;
+    QtHandler() = qInstallMessageHandler(LeaveOutRuntimeFolderWarning);
     int qtArgc = 1;
     if (options.exportRequest || options.sheetRequest) {
         // An export draws without a screen, whether or not a display exists.
@@ -93,6 +147,7 @@ int main(int argc, char** argv) {
         QApplication app(qtArgc, argv);
         zenoval::InstallLanguage();
         zenoval::ApplyProgramLook(options.highContrast);
+        SayWhenTheFontIsMissing();
         if (options.sheetRequest) return zenoval::RunSheet(*options.sheetRequest);
         return zenoval::RunExport(*options.exportRequest);
     }
@@ -101,14 +156,22 @@ int main(int argc, char** argv) {
     const zenoval::DisplayEnvironment environment{
         Env("QT_QPA_PLATFORM"), Env("DISPLAY"), Env("WAYLAND_DISPLAY"),
         QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                          QStringLiteral("/platforms/libqwayland-generic.so"))};
+                          QStringLiteral("/platforms/libqwayland-generic.so")),
+        InstalledPlatforms()};
     if (const std::optional<std::string> problem = zenoval::DisplayProblem(environment, OpensX, OpensWayland)) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
+    const zenoval::PixelSize area = WorkAreaOfDisplay();
     if (options.zoom) {
-        const double factor = options.zoom->fit ? FittingZoomOfDisplay() : options.zoom->factor;
+        const double factor = options.zoom->fit ? zenoval::FittingZoom(area) : options.zoom->factor;
         setenv("QT_SCALE_FACTOR", zenoval::ScaleFactorText(factor).c_str(), 1);
+    }
+    // A zoom at which the biggest window does not fit the screen would put
+    // its title and menu bar out of reach: the largest that fits instead.
+    if (const std::optional<std::string> note = zenoval::ZoomFallback(Env("QT_SCALE_FACTOR"), area)) {
+        std::fprintf(stderr, "%s\n", note->c_str());
+        setenv("QT_SCALE_FACTOR", zenoval::ScaleFactorText(zenoval::FittingZoom(area)).c_str(), 1);
     }
 
     // The menus are drawn in the windows: no desktop-wide menu bar is asked for.
@@ -117,6 +180,7 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     zenoval::InstallLanguage();
     zenoval::ApplyProgramLook(options.highContrast);  // the start window adds the remembered choice
+    SayWhenTheFontIsMissing();
     zenoval::Zenoval windows;
     zenoval::CentreOnScreen(windows.frmStart.get());
     if (options.quitAfterFirstPaint)

@@ -198,8 +198,13 @@ std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
     if (!resultsPresent_) return std::nullopt;
     const GaltonBoard& b = board_;
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
-    CsvRow rechts{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Rechts"))}, anzahl{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Anzahl"))},
-        simuliert{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Simuliert in %"))}, berechnet{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Berechnet in %"))};
+    // Each row begins with its name (emplaced: GCC 12 warns of an initializer
+    // list of variants as maybe uninitialised).
+    CsvRow rechts, anzahl, simuliert, berechnet;
+    rechts.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Rechts")));
+    anzahl.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Anzahl")));
+    simuliert.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Simuliert in %")));
+    berechnet.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Berechnet in %")));
     for (std::int32_t k = 0; k <= R; ++k) {
         const std::int32_t count = b.RightCounts[static_cast<std::size_t>(k)];
         rechts.push_back(k);
@@ -308,7 +313,6 @@ bool TfrmNagelbrett::RunPossible() const {
 
 void TfrmNagelbrett::SimulationClick() {
     if (!RunPossible()) return;
-    resultsPresent_ = false;
     pntTab->Invalidate();
     touched_ = fresh_ = QRect();
     path_.clear();

@@ -188,7 +188,6 @@ public:
 
     std::function<void(const TextOutRecord&)> onTextOut;
 
-private:
 public:
     // A text shaped once in a font: its glyphs (baseline at y = 0) and its
     // advance, used both to measure and to draw it.

@@ -73,6 +73,7 @@ std::optional<std::int32_t> ParseWholeNumber(const std::string& field) {
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;
+    if (first != last && first != text.data() && *first == '-') return std::nullopt;  // "+-4" is no number
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
     return value;

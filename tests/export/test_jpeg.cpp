@@ -297,7 +297,7 @@ TEST(JpegErrors, AFullDiskIsReportedInGermanAndADeviceIsNotReplaced) {
         GTEST_SKIP() << "device nodes can be made by root only";
     QString error;
     EXPECT_FALSE(WriteJpeg(Sample(Qt::green), full, &error));
-    EXPECT_EQ(error, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n"
+    EXPECT_EQ(error, QStringLiteral("Die Datei „\u2068%1\u2069“ konnte nicht geschrieben werden.\n"
                                     "Auf dem Datenträger ist nicht genug Platz frei.")
                          .arg(full));
     EXPECT_TRUE(S_ISCHR(Stat(full).st_mode));
@@ -330,7 +330,7 @@ TEST_F(Replace, ALinkLoopAndAPipeNobodyReadsAreRefusedInGerman) {
     for (const auto& [name, reason] : cases) {
         QString error;
         EXPECT_FALSE(WriteJpeg(Sample(Qt::black), Path(name), &error)) << name;
-        EXPECT_EQ(error, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n%2").arg(Path(name), reason));
+        EXPECT_EQ(error, QStringLiteral("Die Datei „\u2068%1\u2069“ konnte nicht geschrieben werden.\n%2").arg(Path(name), reason));
     }
     // Nothing is left beside them.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -16,11 +16,15 @@ using namespace zenoval;
 namespace {
 
 // How far the frame's centre lies from the screen's (0 for a centred frame;
-// an odd size leaves half a pixel, counted as 1).
+// an odd size leaves half a pixel, counted as 1). A frame wider or taller
+// than the screen belongs at its left or top edge instead, so that its
+// title bar stays in reach (the offscreen screen is 800 x 800).
 int OffCentre(const QWidget& w) {
     const QRect area = w.screen()->availableGeometry(), frame = w.frameGeometry();
-    const QPoint d = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
-                     (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+    QPoint d = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
+               (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+    if (frame.width() > area.width()) d.setX(frame.left() - area.left());
+    if (frame.height() > area.height()) d.setY(frame.top() - area.top());
     return std::max(std::abs(d.x()), std::abs(d.y()));
 }
 

@@ -26,6 +26,25 @@ for word in --version -V -v; do
   run $word
   [ $rc -eq 0 ] && [ "$(head -1 "$tmp/out")" = "Zenoval 4.0" ] || fail "$word: status $rc, said $(cat "$tmp/out")"
   grep -q "^Lizenz: GNU GPL Version 3 oder später$" "$tmp/out" || fail "$word names no licence"
+  grep -q "^Copyright (C) " "$tmp/out" || fail "$word names no copyright"
+  grep -q "KEINE GARANTIE" "$tmp/out" || fail "$word does not say there is no warranty"
+done
+
+# Help and version fit a terminal of 80 columns without wrapping.
+for word in --help --version; do
+  run $word
+  while IFS= read -r line; do
+    # shellcheck disable=SC2030
+    [ "$(printf '%s' "$line" | LC_ALL=C.UTF-8 wc -m)" -le 79 ] || fail "$word has a line over 79 columns: $line"
+  done <"$tmp/out"
+done
+
+# A failed write of help or version is no success.
+for word in --help --version; do
+  env -u DISPLAY timeout 20 "$zenoval" $word >/dev/full 2>"$tmp/err"
+  rc=$?
+  [ $rc -eq 1 ] || fail "$word > /dev/full ended with $rc"
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q '^zenoval: ' "$tmp/err" || fail "$word > /dev/full: $(cat "$tmp/err")"
 done
 
 while IFS='|' read -r args named; do
@@ -48,6 +67,13 @@ done <<'CASES'
 --modul normal --n 50 --p 0,5 --export bild.gif|bild.gif
 CASES
 
+# A terminal line carries no invisible isolates round the user's text, and
+# bytes that are no UTF-8 (also F5 to FF, which begin no sequence) are shown escaped.
+run --modul "$(printf '\377\231\227')"
+grep -qF 'zenoval: „\xFF\x99\x97“ ist kein Modul' "$tmp/err" || fail "invalid bytes not escaped: $(od -c "$tmp/err")"
+LC_ALL=C grep -q "$(printf '\342\201[\250\251]')" "$tmp/err" && fail "isolates on the terminal: $(od -c "$tmp/err")"
+LC_ALL=C grep -q "$(printf '\377')" "$tmp/err" && fail "a raw invalid byte reached the terminal"
+
 # An argument with a newline and an escape sequence stays one line, the escape never raw.
 run --modul "$(printf 'x\n\033[2Jy')"
 [ $rc -eq 2 ] || fail "control characters: status $rc"
@@ -67,8 +93,7 @@ for display in ":199" ""; do
   rc=$?
   [ $rc -eq 0 ] || fail "export with DISPLAY='$display' ended with $rc: $(cat "$tmp/err")"
   grep -q "propagateSizeHints\|could not connect\|xcb" "$tmp/err" && fail "export with DISPLAY='$display' asked for a display"
-  # (Qt itself may warn about the environment, e.g. an unset XDG_RUNTIME_DIR.)
-  grep -q '^zenoval: ' "$tmp/err" && fail "export with DISPLAY='$display' complained: $(cat "$tmp/err")"
+  [ -s "$tmp/err" ] && fail "export with DISPLAY='$display' wrote to stderr: $(cat "$tmp/err")"
   [ "$(head -c 5 "$tmp/bild.pdf" 2>/dev/null)" = "%PDF-" ] || fail "export with DISPLAY='$display' wrote no PDF"
 done
 
@@ -89,6 +114,63 @@ done <<'CASES'
 --modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 1000 --seed 7|tabelle.csv|Modul;Gl
 --modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 --koeffizienten --seed 7|bild.jpg|JFIF
 CASES
+
+# Where XDG_RUNTIME_DIR is not set (root shells, cron, ssh) an export says nothing at all.
+(cd "$tmp" && env -u DISPLAY -u XDG_RUNTIME_DIR timeout 60 "$zenoval" --modul normal --n 50 --p 0,5 \
+   --export ohne.png >"$tmp/out" 2>"$tmp/err")
+rc=$?
+[ $rc -eq 0 ] && [ ! -s "$tmp/err" ] || fail "export without XDG_RUNTIME_DIR: status $rc, stderr: $(cat "$tmp/err")"
+
+# A file name that is no UTF-8 is written under its own bytes, whatever the locale.
+for locale in C.UTF-8 C; do
+  name=$(printf '\377\376x.csv')
+  rm -f "$tmp/$name"
+  (cd "$tmp" && env -u DISPLAY LANG=$locale LC_ALL=$locale timeout 60 "$zenoval" --modul binomial --n 40 --p 0,5 \
+     --export "$name" 2>"$tmp/err")
+  rc=$?
+  [ $rc -eq 0 ] && [ -s "$tmp/$name" ] || fail "LANG=$locale: the file '\377\376x.csv' not written: $rc $(ls "$tmp" | od -c | head -3)"
+  ls "$tmp" | LC_ALL=C grep -q "$(printf '\357\277\275')" && fail "LANG=$locale: written under another name"
+  rm -f "$tmp/$name"
+done
+# Its error names it escaped, quoted like every other message.
+env -u DISPLAY timeout 60 "$zenoval" --modul binomial --n 40 --p 0,5 --export "$tmp/nix/$(printf '\377')a.pdf" \
+  >"$tmp/out" 2>"$tmp/err"
+grep -qF "Die Datei „$tmp/nix/\xFFa.pdf“ konnte nicht geschrieben werden" "$tmp/err" \
+  || fail "a file error does not quote its path: $(cat "$tmp/err")"
+
+# A save killed while it writes leaves no file of its own behind.
+mkdir -p "$tmp/kill"
+for delay in 0.05 0.1 0.15 0.2 0.3 0.4 0.5 0.7; do
+  (cd "$tmp/kill" && exec env -u DISPLAY "$zenoval" --modul nagelbrett --reihen 10 --p 0,5 \
+     --wiederholungen 10000 --seed 1 --export gross.pdf 2>/dev/null) &
+  victim=$!
+  sleep $delay
+  kill -9 $victim 2>/dev/null
+  wait $victim 2>/dev/null
+done
+left=$(ls -A "$tmp/kill" | grep -v '^gross.pdf$')
+[ -z "$left" ] || fail "killed saves left files behind: $left"
+
+# No font for the pictures' texts: said once, the export still written.
+mkdir -p "$tmp/nofonts"
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$tmp/nofonts" >"$tmp/nofonts/fonts.conf"
+(cd "$tmp" && env -u DISPLAY FONTCONFIG_FILE="$tmp/nofonts/fonts.conf" timeout 60 "$zenoval" --modul binomial \
+   --n 40 --p 0,5 --export ohneschrift.png >"$tmp/out" 2>"$tmp/err")
+rc=$?
+[ $rc -eq 0 ] || fail "export without fonts ended with $rc"
+[ "$(grep -c 'Keine Schrift „Arial“' "$tmp/err")" -eq 1 ] || fail "no font not said once: $(cat "$tmp/err")"
+
+# QT_QPA_PLATFORM may list platforms; a platform Qt does not have is one German line, status 1.
+if [ -n "${CHECK_X_DISPLAY:-}" ]; then
+  env -u WAYLAND_DISPLAY DISPLAY="$CHECK_X_DISPLAY" QT_QPA_PLATFORM='wayland;xcb' timeout 60 "$zenoval" \
+    --quit-after-first-paint >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  [ $rc -eq 0 ] || fail "QT_QPA_PLATFORM='wayland;xcb' with an X display ended with $rc: $(cat "$tmp/err")"
+fi
+env -u WAYLAND_DISPLAY DISPLAY=:199 QT_QPA_PLATFORM=nonsense timeout 20 "$zenoval" >"$tmp/out" 2>"$tmp/err"
+rc=$?
+[ $rc -eq 1 ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -qF "„nonsense“ (QT_QPA_PLATFORM)" "$tmp/err" \
+  || fail "QT_QPA_PLATFORM=nonsense: status $rc, $(cat "$tmp/err")"
 
 # A display that cannot be opened is named in one German line, status 1, before Qt starts.
 for display in ":199" "garbage" ""; do

@@ -58,8 +58,30 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElseButMistakes) {
     for (const char* word : {"--modul", "--seed", "--help", "--version", "gluecksrad", "nagelbrett", "binomial",
                              "uebergang", "normal", "Aufruf: zenoval"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
-    EXPECT_EQ(VersionText(), "Zenoval 4.0\nLizenz: GNU GPL Version 3 oder später\n");
+    const std::string version = VersionText();
+    EXPECT_EQ(version.rfind("Zenoval 4.0\n", 0), 0u) << version;
+    for (const char* line : {"Copyright (C) 2026 Die Zenoval-Entwickler", "Lizenz: GNU GPL Version 3 oder später",
+                             "KEINE GARANTIE"})
+        EXPECT_NE(version.find(line), std::string::npos) << line;
     EXPECT_EQ(ParseCommandLine({"-v"}).action, Action::Version);
+}
+
+// A terminal of 80 columns shows every line of the help and the version
+// whole, without the cursor wrapping at the last column.
+TEST(CommandLine, HelpAndVersionLinesFitIn79Columns) {
+    for (const std::string& text : {HelpText(), VersionText()}) {
+        std::size_t column = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c == '\n') {
+                column = 0;
+                continue;
+            }
+            if ((c & 0xC0) != 0x80) ++column;  // one column per character, not per UTF-8 byte
+            EXPECT_LE(column, 79u) << text.substr(text.rfind('\n', i) + 1, 90);
+            if (column > 79) break;
+        }
+    }
 }
 
 TEST(CommandLine, TheMeasuringOptionsAreAcceptedAndDocumented) {
@@ -96,20 +118,20 @@ TEST(CommandLine, MistakesGiveOneGermanLineThatNamesTheProblemAndTheHelp) {
         std::vector<std::string> args;
         const char* named;
     } cases[] = {
-        {{"--bogus"}, "Unbekannte Option „\u2068--bogus\u2069“"},
-        {{"-x"}, "Unbekannte Option „\u2068-x\u2069“"},
-        {{"datei.txt"}, "Unerwartetes Argument „\u2068datei.txt\u2069“"},
+        {{"--bogus"}, "Unbekannte Option „--bogus“"},
+        {{"-x"}, "Unbekannte Option „-x“"},
+        {{"datei.txt"}, "Unerwartetes Argument „datei.txt“"},
         {{"--seed"}, "fehlt die Zahl"},
-        {{"--seed="}, "„\u2068\u2069“ ist kein Startwert"},
-        {{"--seed", "abc"}, "„\u2068abc\u2069“ ist kein Startwert"},
-        {{"--seed", "-1"}, "„\u2068-1\u2069“ ist kein Startwert"},
-        {{"--seed", "+5"}, "„\u2068+5\u2069“ ist kein Startwert"},
-        {{"--seed", "1.5"}, "„\u20681.5\u2069“ ist kein Startwert"},
-        {{"--seed", "18446744073709551616"}, "„\u206818446744073709551616\u2069“ ist kein Startwert"},
+        {{"--seed="}, "„“ ist kein Startwert"},
+        {{"--seed", "abc"}, "„abc“ ist kein Startwert"},
+        {{"--seed", "-1"}, "„-1“ ist kein Startwert"},
+        {{"--seed", "+5"}, "„+5“ ist kein Startwert"},
+        {{"--seed", "1.5"}, "„1.5“ ist kein Startwert"},
+        {{"--seed", "18446744073709551616"}, "„18446744073709551616“ ist kein Startwert"},
         {{"--seed", "1", "--seed", "2"}, "mehrfach"},
         {{"--modul"}, "fehlt der Name des Moduls"},
-        {{"--modul", "Binomial"}, "„\u2068Binomial\u2069“ ist kein Modul"},
-        {{"--modul=glücksrad"}, "„\u2068glücksrad\u2069“ ist kein Modul"},
+        {{"--modul", "Binomial"}, "„Binomial“ ist kein Modul"},
+        {{"--modul=glücksrad"}, "„glücksrad“ ist kein Modul"},
         {{"--modul", "normal", "--modul", "binomial"}, "mehrfach"},
         {{"--help=1"}, "nimmt keinen Wert"},
     };
@@ -212,8 +234,8 @@ TEST(CommandLineExport, EveryBadOrMissingValueIsNamedInOneLine) {
         {"--export bild.pdf", "„--export“ braucht --modul"},
         {"--modul binomial --n 40 --p 0,5 --export", "„--export“ fehlt der Dateiname"},
         {"--modul binomial --n 40 --p 0,5 --export=", "„--export“ fehlt der Dateiname"},
-        {"--modul binomial --n 40 --p 0,5 --export bild.gif", "„\u2068bild.gif\u2069“ hat keine bekannte Dateiendung"},
-        {"--modul binomial --n 40 --p 0,5 --export bild", "„\u2068bild\u2069“ hat keine bekannte Dateiendung"},
+        {"--modul binomial --n 40 --p 0,5 --export bild.gif", "„bild.gif“ hat keine bekannte Dateiendung"},
+        {"--modul binomial --n 40 --p 0,5 --export bild", "„bild“ hat keine bekannte Dateiendung"},
         {"--modul binomial --n 40 --p 0,5 --export .pdf", "hat keine bekannte Dateiendung"},
         {"--modul binomial --n 40 --p 0,5 --export ordner.pdf/bild", "hat keine bekannte Dateiendung"},
         {"--modul binomial --n 40 --p 0,5 --export a.pdf --export b.pdf", "„--export“ ist mehrfach"},
@@ -245,45 +267,47 @@ TEST(CommandLineExport, EveryBadOrMissingValueIsNamedInOneLine) {
         {binom + "--ereignis 2 --k1 4 --k2 9", "„--k2“ passt nicht zu --ereignis 2"},
         {binom + "--ereignis 5 --k1 4", "„--k1“ passt nicht zu --ereignis 5"},
         // Values outside the windows' and dialogs' rules.
-        {"--modul binomial --n 19 --p 0,5 --export b.pdf", "--n: „\u206819\u2069“ liegt nicht im erlaubten Bereich von 20 bis 100"},
+        {"--modul binomial --n 19 --p 0,5 --export b.pdf", "--n: „19“ liegt nicht im erlaubten Bereich von 20 bis 100"},
         {"--modul binomial --n 101 --p 0,5 --export b.pdf", "von 20 bis 100"},
-        {"--modul binomial --n 4x --p 0,5 --export b.pdf", "--n: „\u20684x\u2069“ ist keine gültige ganze Zahl"},
+        {"--modul binomial --n 4x --p 0,5 --export b.pdf", "--n: „4x“ ist keine gültige ganze Zahl"},
         {"--modul normal --n 1001 --p 0,5 --export b.pdf", "von 10 bis 1000"},
         {"--modul uebergang --n 29 --p 0,5 --export b.pdf", "von 30 bis 100"},
-        {"--modul binomial --n 40 --p 0,19 --export b.pdf", "--p: „\u20680,19\u2069“ ist keine Wahrscheinlichkeit von 0,20 bis 0,90"},
-        {"--modul binomial --n 40 --p 0,555 --export b.pdf", "„\u20680,555\u2069“ ist keine Wahrscheinlichkeit"},
-        {"--modul binomial --n 40 --p 0,5,5 --export b.pdf", "„\u20680,5,5\u2069“ ist keine Wahrscheinlichkeit"},
-        {"--modul binomial --n 40 --p 1, --export b.pdf", "„\u20681,\u2069“ ist keine Wahrscheinlichkeit"},
-        {"--modul binomial --n 40 --p 50% --export b.pdf", "„\u206850%\u2069“ ist keine Wahrscheinlichkeit"},
+        {"--modul binomial --n 40 --p 0,19 --export b.pdf", "--p: „0,19“ ist keine Wahrscheinlichkeit von 0,20 bis 0,90"},
+        {"--modul binomial --n 40 --p 0,555 --export b.pdf", "„0,555“ ist keine Wahrscheinlichkeit"},
+        {"--modul binomial --n 40 --p 0,5,5 --export b.pdf", "„0,5,5“ ist keine Wahrscheinlichkeit"},
+        {"--modul binomial --n 40 --p 1, --export b.pdf", "„1,“ ist keine Wahrscheinlichkeit"},
+        {"--modul binomial --n 40 --p 50% --export b.pdf", "„50%“ ist keine Wahrscheinlichkeit"},
         {"--modul uebergang --n 40 --p 0,71 --export b.pdf", "von 0,30 bis 0,70"},
         {"--modul normal --n 40 --p 0,09 --export b.pdf", "von 0,10 bis 0,90"},
         {"--modul nagelbrett --reihen 5 --p 1 --wiederholungen 10 --export b.pdf", "von 0,01 bis 0,99"},
         {"--modul nagelbrett --reihen 5 --p 0 --wiederholungen 10 --export b.pdf", "von 0,01 bis 0,99"},
-        {"--modul nagelbrett --reihen 11 --p 0,5 --wiederholungen 10 --export b.pdf", "--reihen: „\u206811\u2069“ liegt nicht im erlaubten Bereich von 1 bis 10"},
+        {"--modul nagelbrett --reihen 11 --p 0,5 --wiederholungen 10 --export b.pdf", "--reihen: „11“ liegt nicht im erlaubten Bereich von 1 bis 10"},
         {"--modul nagelbrett --reihen 0 --p 0,5 --wiederholungen 10 --export b.pdf", "von 1 bis 10"},
-        {trans + "--ansicht 4", "--ansicht: „\u20684\u2069“ liegt nicht im erlaubten Bereich von 1 bis 3"},
+        {trans + "--ansicht 4", "--ansicht: „4“ liegt nicht im erlaubten Bereich von 1 bis 3"},
         {"--modul gluecksrad --winkel 361 --drehungen 2 --wiederholungen 10 --export t.pdf", "von 0 bis 360"},
-        {"--modul gluecksrad --winkel 9 --drehungen 21 --wiederholungen 10 --export t.pdf", "--drehungen: „\u206821\u2069“ liegt nicht im erlaubten Bereich von 1 bis 20"},
+        {"--modul gluecksrad --winkel 9 --drehungen 21 --wiederholungen 10 --export t.pdf", "--drehungen: „21“ liegt nicht im erlaubten Bereich von 1 bis 20"},
         {"--modul gluecksrad --winkel 9 --drehungen 2 --wiederholungen 9 --export t.pdf", "--wiederholungen: Die Anzahl der Versuche ist nicht im erlaubten Bereich."},
         {"--modul nagelbrett --reihen 2 --p 0,5 --wiederholungen 10001 --export t.pdf", "--wiederholungen: Die Anzahl der Versuche ist nicht im erlaubten Bereich."},
-        {"--modul nagelbrett --reihen 2 --p 0,5 --wiederholungen zehn --export t.pdf", "--wiederholungen: „\u2068zehn\u2069“ ist keine gültige ganze Zahl."},
+        {"--modul nagelbrett --reihen 2 --p 0,5 --wiederholungen zehn --export t.pdf", "--wiederholungen: „zehn“ ist keine gültige ganze Zahl."},
         // The wheel's dialog allows the curve only where n times the smaller share is above 5.
         {"--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 10 --kurve --export t.pdf", "--kurve: "},
         {"--modul gluecksrad --winkel 360 --drehungen 20 --wiederholungen 10 --kurve --export t.pdf", "--kurve: "},
-        {binom + "--ereignis 9 --k1 3", "--ereignis: „\u20689\u2069“ liegt nicht im erlaubten Bereich von 1 bis 8"},
+        {binom + "--ereignis 9 --k1 3", "--ereignis: „9“ liegt nicht im erlaubten Bereich von 1 bis 8"},
         {binom + "--ereignis 0", "von 1 bis 8"},
         {binom + "--ereignis 1 --k1 41", "--k1: Die untere Grenze ist nicht im erlaubten Bereich."},
         {binom + "--ereignis 1 --k1 -1", "--k1: Die untere Grenze ist nicht im erlaubten Bereich."},
-        {binom + "--ereignis 2 --k1 1,5", "--k1: „\u20681,5\u2069“ ist keine gültige ganze Zahl."},
+        {binom + "--ereignis 2 --k1 1,5", "--k1: „1,5“ ist keine gültige ganze Zahl."},
+        {binom + "--ereignis 1 --k1 +-0", "--k1: „+-0“ ist keine gültige ganze Zahl."},
+        {"--modul binomial --n +-40 --p 0,5 --export b.pdf", "--n: „+-40“ ist keine gültige ganze Zahl."},
         {binom + "--ereignis 3 --k1 9 --k2 8", "--k2: Die obere Grenze ist nicht im erlaubten Bereich."},
-        {binom + "--ereignis 3 --k1 9 --k2 x", "--k2: „\u2068x\u2069“ ist keine gültige ganze Zahl."},
+        {binom + "--ereignis 3 --k1 9 --k2 x", "--k2: „x“ ist keine gültige ganze Zahl."},
         // The normal dialog wants the upper bound above the lower one.
         {normal + "--ereignis 3 --k1 9 --k2 9", "--k2: Die obere Grenze ist nicht im erlaubten Bereich."},
         {normal + "--ereignis 1 --k1 501", "--k1: Die untere Grenze ist nicht im erlaubten Bereich."},
         // The zoom without an export.
-        {"--zoom 0,9", "„\u20680,9\u2069“ ist kein Faktor für --zoom"},
-        {"--zoom 3,01", "„\u20683,01\u2069“ ist kein Faktor für --zoom"},
-        {"--zoom gross", "„\u2068gross\u2069“ ist kein Faktor für --zoom"},
+        {"--zoom 0,9", "„0,9“ ist kein Faktor für --zoom"},
+        {"--zoom 3,01", "„3,01“ ist kein Faktor für --zoom"},
+        {"--zoom gross", "„gross“ ist kein Faktor für --zoom"},
         {"--zoom", "Der Option „--zoom“ fehlt der Faktor."},
     };
     for (const auto& t : cases) {
@@ -369,15 +393,20 @@ TEST(CommandLine, UserTextInAnErrorLineIsEscapedAndIsolated) {
         {"\xc3", "\\xC3"},                               // cut-off sequence
         {"\xc0\xaf", "\\xC0\\xAF"},                      // overlong form
         {"\xed\xa0\x80", "\\xED\\xA0\\x80"},             // surrogate
+        {"\xff\x99\x97", "\\xFF\\x99\\x97"},             // F5 to FF begin no sequence
+        {"\xf5\x80\x80\x80", "\\xF5\\x80\\x80\\x80"},
     };
     for (const auto& t : cases) EXPECT_EQ(EscapedForTerminal(t.text), t.shown);
-    EXPECT_EQ(QuotedUserText("x\ny"), "„\u2068x\\ny\u2069“");
+    EXPECT_EQ(QuotedUserText("x\ny"), "„x\\ny“");
+    // The isolates that keep user text apart in a window are invisible bytes on a terminal.
+    EXPECT_EQ(WithoutIsolates("„\u2068a\u2069“ b"), "„a“ b");
+    EXPECT_EQ(TerminalLine("Datei „\u2068a\tb\u2069“"), "Datei „a\\tb“");
 
     const CommandLine c = ParseCommandLine({"--modul", "binomial\n\x1b[2J"});
     ASSERT_EQ(c.action, Action::Error);
     EXPECT_EQ(c.error.find('\n'), std::string::npos);
     EXPECT_EQ(c.error.find('\x1b'), std::string::npos);
-    EXPECT_NE(c.error.find("„\u2068binomial\\n\\x1B[2J\u2069“"), std::string::npos) << c.error;
+    EXPECT_NE(c.error.find("„binomial\\n\\x1B[2J“"), std::string::npos) << c.error;
 }
 
 TEST(CommandLine, FittingZoomIsTheLargestFactorAtWhichTheBiggestWindowFits) {
@@ -403,9 +432,10 @@ TEST(CommandLine, FittingZoomIsTheLargestFactorAtWhichTheBiggestWindowFits) {
             EXPECT_LE(BiggestWindow.width * zoom + FrameAllowance.width, t.available.width + 1e-6);
             EXPECT_LE(BiggestWindow.height * zoom + FrameAllowance.height, t.available.height + 1e-6);
         }
-        if (zoom < 3.0 && t.available.width > 0)
+        if (zoom < 3.0 && t.available.width > 0) {
             EXPECT_TRUE(BiggestWindow.width * (zoom + 0.01) + FrameAllowance.width > t.available.width ||
                         BiggestWindow.height * (zoom + 0.01) + FrameAllowance.height > t.available.height);
+        }
     }
     EXPECT_EQ(ScaleFactorText(1.25), "1.25");
     EXPECT_EQ(ScaleFactorText(3.0), "3.00");
@@ -422,21 +452,31 @@ TEST(CommandLine, AMissingOrDeadDisplayIsNamedBeforeQtStarts) {
         const char* named;  // nullptr: a window can open
     } cases[] = {
         {{S(), S(":0"), S(), false}, nullptr},
-        {{S(), S(":199"), S(), false}, "der Bildschirm „\u2068:199\u2069“ (DISPLAY) lässt sich nicht öffnen"},
-        {{S(), S("garbage"), S(), false}, "„\u2068garbage\u2069“ (DISPLAY) lässt sich nicht öffnen"},
+        {{S(), S(":199"), S(), false}, "der Bildschirm „:199“ (DISPLAY) lässt sich nicht öffnen"},
+        {{S(), S("garbage"), S(), false}, "„garbage“ (DISPLAY) lässt sich nicht öffnen"},
         {{S(), S(""), S(), false}, "DISPLAY ist leer"},
         {{S(), S(), S(), false}, "DISPLAY ist nicht gesetzt"},
-        {{S(), S(":\n7"), S(), false}, "„\u2068:\\n7\u2069“"},
+        {{S(), S(":\n7"), S(), false}, "„:\\n7“"},
         // Without Qt's Wayland driver only X counts.
-        {{S(), S(), S("wayland-0"), false}, "„\u2068wayland-0\u2069“ (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber"},
+        {{S(), S(), S("wayland-0"), false}, "„wayland-0“ (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber"},
         {{S(), S(":0"), S("wayland-9"), false}, nullptr},
         {{S(), S(), S("wayland-0"), true}, nullptr},
-        {{S(), S(":199"), S("wayland-9"), true}, "„\u2068wayland-9\u2069“ (WAYLAND_DISPLAY) lässt sich nicht öffnen"},
+        {{S(), S(":199"), S("wayland-9"), true}, "„wayland-9“ (WAYLAND_DISPLAY) lässt sich nicht öffnen"},
         {{S("xcb"), S(), S("wayland-0"), true}, "DISPLAY ist nicht gesetzt"},
         {{S("wayland"), S(":0"), S(), true}, "WAYLAND_DISPLAY ist nicht gesetzt"},
         // Platforms that need no display.
         {{S("offscreen"), S(":199"), S(), false}, nullptr},
         {{S("minimal"), S(), S(), false}, nullptr},
+        // A list: Qt takes the first platform that starts.
+        {{S("wayland;xcb"), S(":0"), S(), false, {"xcb", "offscreen"}}, nullptr},
+        {{S("wayland;xcb"), S(":0"), S(), true, {"xcb", "offscreen"}}, nullptr},
+        {{S("wayland;xcb"), S(":199"), S(), false, {"xcb"}}, "der Bildschirm „:199“ (DISPLAY) lässt sich nicht öffnen"},
+        {{S("nonsense;offscreen"), S(), S(), false, {"xcb", "offscreen"}}, nullptr},
+        {{S("xcb:fontengine=x"), S(":0"), S(), false, {"xcb"}}, nullptr},
+        // A platform Qt does not have is named, with those it has.
+        {{S("nonsense"), S(":0"), S(), false, {"offscreen", "xcb"}},
+         "die Plattform „nonsense“ (QT_QPA_PLATFORM) gibt es nicht; vorhanden: offscreen, xcb"},
+        {{S("a;b"), S(":0"), S(), false, {"xcb"}}, "die Plattformen „a“, „b“ (QT_QPA_PLATFORM) gibt es nicht"},
     };
     for (const auto& t : cases) {
         const std::optional<std::string> problem = DisplayProblem(t.env, Opens, Opens);
@@ -449,6 +489,35 @@ TEST(CommandLine, AMissingOrDeadDisplayIsNamedBeforeQtStarts) {
         EXPECT_NE(problem->find(t.named), std::string::npos) << *problem;
         EXPECT_EQ(problem->rfind("zenoval: ", 0), 0u);
         EXPECT_EQ(problem->find('\n'), std::string::npos) << *problem;
+        EXPECT_EQ(problem->find("\u2068"), std::string::npos) << *problem;
+    }
+}
+
+TEST(CommandLine, AZoomTooLargeForTheScreenFallsBackToTheLargestThatFits) {
+    const struct {
+        const char* factor;  // QT_SCALE_FACTOR, nullptr: unset
+        PixelSize screen;
+        const char* said;  // nullptr: the factor stays
+    } cases[] = {
+        {"2", {1280, 1024}, "zenoval: Mit dem Faktor 2 passen die Fenster nicht auf den Bildschirm (1280 × 1024); "
+                            "sie werden mit dem Faktor 1,25 gezeigt."},
+        {"1.5", {1024, 768}, "mit dem Faktor 1 gezeigt"},
+        {"1.25", {1280, 1024}, nullptr},
+        {"1", {1024, 768}, nullptr},
+        {nullptr, {1024, 768}, nullptr},
+        {"2", {0, 0}, nullptr},      // the screen unknown
+        {"zwei", {800, 600}, nullptr},  // Qt ignores it too
+        {"3", {3840, 2400}, nullptr},
+    };
+    for (const auto& t : cases) {
+        const auto factor = t.factor ? std::optional<std::string>(t.factor) : std::nullopt;
+        const std::optional<std::string> said = ZoomFallback(factor, t.screen);
+        if (!t.said) {
+            EXPECT_FALSE(said) << (t.factor ? t.factor : "-") << ": " << said.value_or("");
+            continue;
+        }
+        ASSERT_TRUE(said) << t.factor;
+        EXPECT_NE(said->find(t.said), std::string::npos) << *said;
     }
 }
 

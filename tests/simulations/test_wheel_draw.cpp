@@ -406,11 +406,14 @@ TEST(WheelPicture, CircleCoversItsBoxAboutTheCentre) {
         EXPECT_EQ(top, 10) << alpha;
         EXPECT_EQ(bottom, 139) << alpha;
         // The divider at 0 degrees runs from the pointer's hub to the rim on row 75.
-        if (alpha < 360)
+        if (alpha < 360) {
             for (int x = 100; x <= 138; ++x) EXPECT_EQ(image.pixel(x, 75), black) << alpha << " at " << x;
-        if (alpha == 180)
+        }
+        if (alpha == 180) {
             for (int x = 11; x <= 50; ++x) EXPECT_EQ(image.pixel(x, 75), black) << "180 at " << x;
-        if (alpha == 90)
+        }
+        if (alpha == 90) {
             for (int y = 11; y <= 50; ++y) EXPECT_EQ(image.pixel(75, y), black) << "90 at " << y;
+        }
     }
 }

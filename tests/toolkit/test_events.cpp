@@ -72,6 +72,19 @@ TEST(Events, EnteredBoundsAreCheckedInOrder) {
     EXPECT_EQ(BoundErrorMessage(BoundError::LowerNotNumber, "1a"), "„\u20681a\u2069“ ist keine gültige ganze Zahl.");
 }
 
+// The fields' and the command line's whole numbers: one sign at most.
+TEST(Events, AWholeNumberHasAtMostOneSign) {
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> value;
+    } cases[] = {
+        {"40", 40}, {"+40", 40}, {"-3", -3}, {" 7 ", 7}, {"0", 0},
+        {"+-0", std::nullopt}, {"+-40", std::nullopt}, {"-+4", std::nullopt}, {"++4", std::nullopt},
+        {"--4", std::nullopt}, {"+", std::nullopt}, {"-", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.value) << c.text;
+}
+
 TEST(Events, PlainTextHasTheRelationSignsInUnicode) {
     EXPECT_EQ(EventPlainText(EventOf(1), "16", ""), "P(H ≤ 16)");
     EXPECT_EQ(EventPlainText(EventOf(2), "16", ""), "P(H ≥ 16)");

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Runs a test program on a private Xvfb display with the openbox window manager.
+# usage: run_under_xvfb.sh [--screen WxH] PROGRAM [ARGUMENTS...]
 set -u
+screen=1280x1024
+if [ "${1:-}" = "--screen" ]; then screen=$2; shift 2; fi
 prog="$1"; shift
-for d in $(seq 90 130); do
-  [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ] || { display=":$d"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# Xvfb chooses a free display itself and writes its number to the pipe once
+# it accepts clients: no guessing from lock files, no race with another run.
+exec {fds}<> <(:)
+Xvfb -displayfd "$fds" -screen 0 "${screen}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+number=""
+read -r -t 30 number <&"$fds"
+exec {fds}<&-
+if [ -z "$number" ]; then
+  echo "run_under_xvfb.sh: Xvfb did not start" >&2
+  kill "$xvfb" 2>/dev/null
+  exit 1
+fi
+display=":$number"
 DISPLAY="$display" openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 # Wait until the window manager has taken the screen (it announces itself on

@@ -26,14 +26,23 @@ namespace {
 // A window manager under load can take seconds to put its frame round a window.
 constexpr int FrameWait = 20000;
 
+// A window on the screen. Only the tests about the frame wait for it: a
+// window manager may frame a window late, and a test about something else
+// does not depend on that.
 struct OnScreen : ::testing::Test {
     TfrmBinomialDlg dialog;
     TfrmBinomial window;
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         window.SetProbabilityDialog(&dialog);
+    }
+    void Show() {
         window.FormActivate();
         window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, FrameWait));
+    }
+    void ShowFramed() {
+        Show();
         // The window manager puts its frame around the window shortly after showing.
         ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry() != window.geometry(); }, FrameWait));
         QTest::qWait(300);
@@ -57,7 +66,7 @@ bool Centred(const QWidget& w) {
 
 }  // namespace
 
-TEST(Placement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEveryShowing) {
+TEST(DialogPlacement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEveryShowing) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     TfrmBinomial window;
     ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {492, 443});
@@ -72,7 +81,9 @@ TEST(Placement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEveryShowing) 
         const QPoint framedAt = dialog.frameGeometry().topLeft();
         QTest::qWait(150);
         // Once a dialog has been framed, its later showings do not move after framing.
-        if (opening > 1) EXPECT_EQ(dialog.frameGeometry().topLeft(), framedAt);
+        if (opening > 1) {
+            EXPECT_EQ(dialog.frameGeometry().topLeft(), framedAt);
+        }
         EXPECT_TRUE(Centred(dialog)) << OffCentre(dialog).x() << "," << OffCentre(dialog).y();
         dialogPlaces.push_back(dialog.frameGeometry().topLeft());
         dialog.hide();
@@ -87,6 +98,7 @@ TEST(Placement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEveryShowing) 
 }
 
 TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
+    ShowFramed();
     window.ZwischenablageClick();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), window.frameGeometry().size());
@@ -99,12 +111,16 @@ TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
     EXPECT_EQ(rgb.pixel(graph + QPoint(50, 300)), qRgb(0, 0, 0));
 }
 
+// The window is maximised from the start, as the start window opens it: no
+// frame of a normal showing is waited for first.
 TEST_F(OnScreen, MaximisedWindowGivesAPictureOfItsMaximisedSize) {
     window.SetMaximise(true);
     window.FormActivate();
     window.SetMaximise(false);
     window.showMaximized();
-    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.frameGeometry().width() > 1100; }, FrameWait));
+    ASSERT_TRUE(testing_ui::WaitFor(
+        [&] { return window.frameGeometry() != window.geometry() && window.frameGeometry().width() > 1100; },
+        FrameWait));
     QTest::qWait(300);
     const QImage picture = window.Exporter()->ScreenPicture();
     EXPECT_EQ(picture.size(), window.frameGeometry().size());
@@ -118,6 +134,7 @@ TEST_F(OnScreen, MaximisedWindowGivesAPictureOfItsMaximisedSize) {
 }
 
 TEST_F(OnScreen, APopupJustClosedIsNotInThePicture) {
+    ShowFramed();
     QWidget popup(nullptr, Qt::Popup);
     popup.setStyleSheet(QStringLiteral("background: black;"));
     popup.setAutoFillBackground(true);
