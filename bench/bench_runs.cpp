@@ -71,7 +71,7 @@ double Median(std::vector<double> values) {
 
 const char* const Keys[] = {"wheel_s",        "galton_s",        "wheel_model_s",   "galton_model_s",
                             "wheel_n",        "galton_n",        "rss_start_kb",    "rss_windows_kb",
-                            "rss_cycle1_kb",  "rss_cycles100_kb", "rss_cycles200_kb"};
+                            "rss_cycle1_kb",  "rss_cycles100_kb", "rss_cycles200_kb", "dialogs_per_cycle"};
 
 Figures Measure(const char* platform, int runs) {
     std::map<std::string, std::vector<double>> all;

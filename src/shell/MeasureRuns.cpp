@@ -55,6 +55,9 @@ void ShowOnScreen(QWidget& window) {
 
 // Runs `open`, which shows a modal dialog, and closes that dialog as its
 // cancel button would once it is on the screen.
+// (Counts the dialogs closed, so that the figures show that each was open.)
+int dialogsClosed = 0;
+
 template <class Open>
 void OpenAndCancel(Open open) {
     QTimer closer;
@@ -64,6 +67,7 @@ void OpenAndCancel(Open open) {
         if (!dialog || !dialog->windowHandle() || !dialog->windowHandle()->isExposed()) return;
         Settle();
         dialog->reject();
+        ++dialogsClosed;
     });
     closer.start();
     open();
@@ -150,6 +154,7 @@ void VisitOthers(Zenoval& w, bool withDialogs = false) {
     const QDeadlineTimer deadline(3000);
     while (!HelpIsOpen() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
     Settle();
+    dialogsClosed += HelpIsOpen();
     HelpQuit();
     Settle();
     OpenAndCancel([&w] { w.frmStart->UeberClick(); });
@@ -157,10 +162,14 @@ void VisitOthers(Zenoval& w, bool withDialogs = false) {
 
 // One cycle: both simulations run with their dialogs, every other window
 // and every other dialog opened and closed.
-void Cycle(Zenoval& w) {
+// The number of dialogs it opened and closed (7 kinds, 8 in all: both key
+// figures, both start values, both probability dialogs, help, About).
+int Cycle(Zenoval& w) {
+    dialogsClosed = 0;
     WheelRun(*w.frmGluecksrad, 100, true);
     GaltonRun(*w.frmNagelbrett, 10, true);
     VisitOthers(w, true);
+    return dialogsClosed;
 }
 
 }  // namespace
@@ -178,7 +187,8 @@ RunFigures MeasureRuns(Zenoval& w) {
     VisitOthers(w);
     f.rssWindowsKb = ResidentKb();
     for (int cycle = 1; cycle <= RunFigures::Cycles; ++cycle) {
-        Cycle(w);
+        const int dialogs = Cycle(w);
+        f.dialogsPerCycle = cycle == 1 ? dialogs : std::min(f.dialogsPerCycle, dialogs);
         if (cycle == 1) f.rssCycle1Kb = ResidentKb();
         if (cycle == 100) f.rssCycles100Kb = ResidentKb();
     }
@@ -190,9 +200,9 @@ std::string FiguresLine(const RunFigures& f) {
     char line[512];
     std::snprintf(line, sizeof line,
                   "wheel_s=%.5f galton_s=%.5f wheel_model_s=%.6f galton_model_s=%.6f wheel_n=%d galton_n=%d "
-                  "rss_start_kb=%ld rss_windows_kb=%ld rss_cycle1_kb=%ld rss_cycles100_kb=%ld rss_cycles200_kb=%ld\n",
+                  "rss_start_kb=%ld rss_windows_kb=%ld rss_cycle1_kb=%ld rss_cycles100_kb=%ld rss_cycles200_kb=%ld dialogs_per_cycle=%d\n",
                   f.wheelSeconds, f.galtonSeconds, f.wheelModelSeconds, f.galtonModelSeconds, f.wheelRepetitions,
-                  f.galtonBalls, f.rssStartKb, f.rssWindowsKb, f.rssCycle1Kb, f.rssCycles100Kb, f.rssCycles200Kb);
+                  f.galtonBalls, f.rssStartKb, f.rssWindowsKb, f.rssCycle1Kb, f.rssCycles100Kb, f.rssCycles200Kb, f.dialogsPerCycle);
     return line;
 }
 

@@ -24,6 +24,7 @@ struct RunFigures {
     int wheelRepetitions = 0, galtonBalls = 0;
     static constexpr int Cycles = 200;
     long rssStartKb = 0, rssWindowsKb = 0, rssCycle1Kb = 0, rssCycles100Kb = 0, rssCycles200Kb = 0;
+    int dialogsPerCycle = 0;  // the fewest dialogs any cycle opened and closed
 };
 
 RunFigures MeasureRuns(Zenoval& windows);

@@ -197,6 +197,26 @@ void ComposeBackground(QImage& square, const QImage& snapshot) {
     CopySquare(square, snapshot, 0, 0);
 }
 
+namespace {
+
+// The coefficients under the pins; with a non-empty `only` just those whose
+// text can reach into it (the caller clips to it).
+void DrawGaltonCoefficients(Canvas& canvas, const GaltonBoard& b, QRect only) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    const QString font = QString::fromLatin1(TableFontName);
+    for (std::int32_t row = 1; row <= R; ++row)
+        for (std::int32_t m = 1; m <= row; ++m) {
+            const GaltonPoint at = CoefficientCentre(b.BoardCentreX, row, m);
+            // (A coefficient has at most three digits of a 10-pixel font: far
+            // less than this reach around its centre.)
+            if (!only.isEmpty() && !only.intersects(QRect(at.x - 40, at.y - 20, 80, 40))) continue;
+            DrawCenteredText(canvas, false, at.x, at.y, Qt::black, Qt::white, 10, true, font,
+                             QString::number(BinomCoeffInt(row - 1, m - 1)));
+        }
+}
+
+}  // namespace
+
 void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     const std::int32_t L = TableLeft(b.BoardCentreX, R), T = TableTop(R);
@@ -226,13 +246,7 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
                          FixedText(SimulatedPercent(b, k), 2) + QStringLiteral("%"));
     }
 
-    if (b.ShowCoefficients)
-        for (std::int32_t row = 1; row <= R; ++row)
-            for (std::int32_t m = 1; m <= row; ++m) {
-                const GaltonPoint at = CoefficientCentre(b.BoardCentreX, row, m);
-                DrawCenteredText(canvas, false, at.x, at.y, Qt::black, Qt::white, 10, true, font,
-                                 QString::number(BinomCoeffInt(row - 1, m - 1)));
-            }
+    if (b.ShowCoefficients) DrawGaltonCoefficients(canvas, b, QRect());
 }
 
 QString GaltonSummary(const GaltonBoard& b) {
@@ -286,6 +300,39 @@ void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& back
     painter.drawEllipse(centre, r, r);
     painter.restore();
     DrawGaltonTable(canvas, b);
+}
+
+QImage MakeBoardWithCoefficients(const GaltonCoefficientsKey& key) {
+    GaltonBoard b;
+    b.PinRows = key.pins.rows;
+    b.BoardCentreX = key.pins.centreX;
+    b.ShowCoefficients = true;
+    QImage image = MakeBoardSnapshot(b, QColor(key.pins.background), key.devicePixelRatio);
+    QPainter painter(&image);
+    Canvas canvas(painter);
+    DrawGaltonCoefficients(canvas, b, QRect());
+    return image;
+}
+
+void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot,
+                       const QImage& boardWithCoefficients, const BallSprite& sprite) {
+    painter.drawImage(QPointF(0, 0), boardWithCoefficients);
+    QImage square;
+    const QRect at = BallSquareRect(b);
+    ComposeBall(square, snapshot, at, sprite);
+    painter.drawImage(QPointF(at.topLeft()), square);
+    {
+        // The coefficients over the ball, as the whole picture draws them after it.
+        painter.save();
+        painter.setClipRect(at, Qt::IntersectClip);
+        Canvas coefficients(painter);
+        DrawGaltonCoefficients(coefficients, b, at);
+        painter.restore();
+    }
+    Canvas canvas(painter);
+    GaltonBoard table = b;
+    table.ShowCoefficients = false;
+    DrawGaltonTable(canvas, table);
 }
 
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot, const BallSprite& sprite) {

@@ -69,10 +69,27 @@ GaltonPinsKey GaltonPinsKeyOf(const GaltonBoard& b, const QColor& background);
 // The board without ball from its key (on a canvas filled with its background).
 void DrawGaltonPinsLayer(Canvas& canvas, const GaltonPinsKey& key);
 
+// The board without ball with its coefficients over the pins, at a pixel
+// density: its key among the kept values.
+struct GaltonCoefficientsKey {
+    GaltonPinsKey pins;
+    qreal devicePixelRatio = 1;
+    bool operator==(const GaltonCoefficientsKey&) const = default;
+};
+// The snapshot of the key's board with the coefficients drawn on it, as the
+// picture draws them.
+QImage MakeBoardWithCoefficients(const GaltonCoefficientsKey& key);
+
 // The whole picture of the paint box on the screen: the board from its
 // snapshot, the ball at its place, the coefficients and the table.
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot,
                        const BallSprite& sprite);
+// The same picture, pixel for pixel, from a kept board that already holds the
+// coefficients (MakeBoardWithCoefficients, used only when they are shown):
+// only the coefficients the ball's square covers are drawn again, over the
+// ball, as the whole picture draws them.
+void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot,
+                       const QImage& boardWithCoefficients, const BallSprite& sprite);
 // The same picture for a document, all of it vectors: the background, the
 // pins, the ball as a shaded disc, the coefficients and the table.
 void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& background);

@@ -120,7 +120,7 @@ TfrmNagelbrett::TfrmNagelbrett()
         if (canvas.ForDocument())
             DrawGaltonDocument(canvas, board_, pntTab->palette().color(QPalette::Window));
         else
-            DrawGaltonPicture(canvas.Painter(), board_, Snapshot(), sprite_);
+            DrawKeptPicture(canvas.Painter(), board_, Snapshot());
     };
 
     pntTab->describe = [this] {
@@ -327,6 +327,16 @@ const QImage& TfrmNagelbrett::Snapshot() {
     return snapshot;
 }
 
+void TfrmNagelbrett::DrawKeptPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot) {
+    if (!b.ShowCoefficients) {
+        DrawGaltonPicture(painter, b, snapshot, sprite_);
+        return;
+    }
+    const GaltonCoefficientsKey key{GaltonPinsKeyOf(b, pntTab->palette().color(QPalette::Window)),
+                                    snapshot.devicePixelRatio()};
+    DrawGaltonPicture(painter, b, snapshot, pntTab->Kept().Keep(key, MakeBoardWithCoefficients), sprite_);
+}
+
 void TfrmNagelbrett::DrawBoard() { pntTab->Invalidate(); }
 
 void TfrmNagelbrett::NoteBall(bool erase) {
@@ -365,7 +375,7 @@ void TfrmNagelbrett::DrawSteps() {
                 p.save();
                 p.setClipRect(fresh_);
                 p.fillRect(fresh_, background);
-                DrawGaltonPicture(p, counted, snapshot, sprite_);
+                DrawKeptPicture(p, counted, snapshot);
                 p.restore();
             }
             p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <vector>
 
 #include "image_compare.h"
 #include "simulations/NagelbrettDraw.h"
@@ -260,4 +262,51 @@ TEST(GaltonPictures, BoardAfterASeededRun) {
                                           DrawGaltonPicture(p, b, snapshot, sprite);
                                       }),
                                  "galton_board"));
+}
+
+// The board kept with its coefficients gives the whole picture pixel for
+// pixel wherever the ball is, above all where it covers a coefficient (drawn
+// over the ball) or part of one, at both pixel densities; also clipped to the
+// ball's surroundings, as the window repaints after each counted ball.
+TEST(GaltonPicture, KeptCoefficientsGiveTheSamePixelsWhereverTheBallIs) {
+    for (const qreal dpr : {1.0, 2.0}) {
+        GaltonBoard b = Board(10);
+        b.ShowCoefficients = true;
+        const QImage snapshot = MakeBoardSnapshot(b, QColor(Grey), dpr);
+        const QImage kept = MakeBoardWithCoefficients({GaltonPinsKeyOf(b, QColor(Grey)), dpr});
+        ASSERT_EQ(kept.devicePixelRatio(), dpr);
+        const BallSprite sprite = Sprite(dpr);
+        // The picture, or the part of it in `clip` (on an image of that part).
+        auto picture = [&](bool fromKept, QRect clip) {
+            const QRect part = clip.isEmpty() ? QRect(0, 0, GaltonBoxWidth, GaltonBoxHeight) : clip;
+            QImage image(part.size() * dpr, QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Grey);
+            QPainter painter(&image);
+            painter.translate(-part.topLeft());
+            if (!clip.isEmpty()) painter.setClipRect(clip);
+            if (fromKept)
+                DrawGaltonPicture(painter, b, snapshot, kept, sprite);
+            else
+                DrawGaltonPicture(painter, b, snapshot, sprite);
+            return image;
+        };
+        EXPECT_EQ(picture(false, QRect()), picture(true, QRect())) << "dpr " << dpr << ", ball at its start";
+        int overCoefficient = 0;
+        for (std::int32_t row = 1; row <= b.PinRows; ++row)
+            for (std::int32_t m = 1; m <= row; m += dpr > 1 ? 3 : 1) {
+                const GaltonPoint c = CoefficientCentre(b.BoardCentreX, row, m);
+                for (const GaltonPoint d : {GaltonPoint{0, 0}, GaltonPoint{-13, -9}, GaltonPoint{9, 11}}) {
+                    b.BallX = c.x + d.x + GaltonBoxOrigin.x - 12;
+                    b.BallY = c.y + d.y + GaltonBoxOrigin.y - 12;
+                    const QRect around = BallSquareRect(b).adjusted(-30, -30, 30, 30);
+                    ASSERT_EQ(picture(false, around), picture(true, around))
+                        << "dpr " << dpr << ", ball at " << b.BallX << "," << b.BallY;
+                    // (The kept board differs from the snapshot where a coefficient is.)
+                    const QRect square(BallSquareRect(b).topLeft() * dpr, QSize(BallSquare, BallSquare) * dpr);
+                    overCoefficient += snapshot.copy(square) != kept.copy(square);
+                }
+            }
+        EXPECT_GT(overCoefficient, 10) << "the ball must cover coefficients for the test to mean anything";
+    }
 }
