@@ -84,8 +84,8 @@ BENCHMARK(GaltonRun1000Balls)->Unit(benchmark::kMillisecond)->Iterations(3)->Use
 
 // A full repaint of the board's paint box after a run of 200 balls (R = 10,
 // coefficients shown), beside a fill of the same area; argument 0 from the
-// board kept with its coefficients as the window keeps it, 1 with the
-// coefficients drawn on every repaint.
+// still parts kept as the window keeps them (board, coefficients, table
+// frame), 1 with all of it drawn on every repaint but the pins.
 static void GaltonBoardRepaint(benchmark::State& state) {
     GaltonBoard b;
     b.PinRows = 10;
@@ -98,7 +98,7 @@ static void GaltonBoardRepaint(benchmark::State& state) {
     const QColor grey(239, 239, 239);
     const QImage snapshot = MakeBoardSnapshot(b, grey, 1);
     const BallSprite sprite = SpriteFor(MakeBallPicture(1), MakeBallMask(1), MakeBallPicture(2), MakeBallMask(2), 1);
-    const QImage kept = MakeBoardWithCoefficients({GaltonPinsKeyOf(b, grey), 1});
+    const QImage kept = MakeGaltonStill(GaltonStillKeyOf(b, grey, 1));
     const bool fromKept = state.range(0) == 0;
     QImage image(GaltonBoxWidth, GaltonBoxHeight, QImage::Format_RGB32);
     for (auto _ : state) {

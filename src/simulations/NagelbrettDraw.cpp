@@ -217,7 +217,10 @@ void DrawGaltonCoefficients(Canvas& canvas, const GaltonBoard& b, QRect only) {
 
 }  // namespace
 
-void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
+namespace {
+
+// The table's white cells, grid and labels, its k row and its computed row.
+void DrawGaltonTableStill(Canvas& canvas, const GaltonBoard& b) {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     const std::int32_t L = TableLeft(b.BoardCentreX, R), T = TableTop(R);
     const QString font = QString::fromLatin1(TableFontName);
@@ -240,12 +243,36 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
         DrawCenteredText(canvas, false, x, T + 12, Qt::black, Qt::white, 12, true, font, QString::number(k));
         DrawCenteredText(canvas, false, x, T + 87, Qt::black, Qt::white, 12, true, font,
                          FixedText(computed, 2) + QStringLiteral("%"));
+    }
+}
+
+// The table's counted rows: the balls in each box and their percentage.
+// (Each text lies in a cell of its own: the order of the rows' texts does
+// not change a pixel.)
+void DrawGaltonTableCounts(Canvas& canvas, const GaltonBoard& b) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    const std::int32_t T = TableTop(R);
+    const QString font = QString::fromLatin1(TableFontName);
+    for (std::int32_t k = 0; k <= R; ++k) {
+        const std::int32_t x = TableColumnCentre(b.BoardCentreX, R, k);
         DrawCenteredText(canvas, false, x, T + 37, Maroon, Qt::white, 12, true, font,
                          QString::number(b.RightCounts[static_cast<std::size_t>(k)]));
         DrawCenteredText(canvas, false, x, T + 62, Navy, Qt::white, 12, true, font,
                          FixedText(SimulatedPercent(b, k), 2) + QStringLiteral("%"));
     }
+}
 
+// The table's rectangle with its grid.
+QRect GaltonTableRect(const GaltonBoard& b) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    return {TableLeft(b.BoardCentreX, R) - 2, TableTop(R) - 2, TableColumnWidth * (R + 2) + 5, 4 * TableRowHeight + 5};
+}
+
+}  // namespace
+
+void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
+    DrawGaltonTableStill(canvas, b);
+    DrawGaltonTableCounts(canvas, b);
     if (b.ShowCoefficients) DrawGaltonCoefficients(canvas, b, QRect());
 }
 
@@ -302,37 +329,43 @@ void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& back
     DrawGaltonTable(canvas, b);
 }
 
-QImage MakeBoardWithCoefficients(const GaltonCoefficientsKey& key) {
+GaltonStillKey GaltonStillKeyOf(const GaltonBoard& b, const QColor& background, qreal devicePixelRatio) {
+    return {GaltonPinsKeyOf(b, background), b.ShowCoefficients, b.RightProbability, devicePixelRatio};
+}
+
+QImage MakeGaltonStill(const GaltonStillKey& key) {
     GaltonBoard b;
     b.PinRows = key.pins.rows;
     b.BoardCentreX = key.pins.centreX;
-    b.ShowCoefficients = true;
+    b.ShowCoefficients = key.coefficients;
+    b.RightProbability = key.rightProbability;
     QImage image = MakeBoardSnapshot(b, QColor(key.pins.background), key.devicePixelRatio);
     QPainter painter(&image);
     Canvas canvas(painter);
-    DrawGaltonCoefficients(canvas, b, QRect());
+    DrawGaltonTableStill(canvas, b);
+    if (b.ShowCoefficients) DrawGaltonCoefficients(canvas, b, QRect());
     return image;
 }
 
-void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot,
-                       const QImage& boardWithCoefficients, const BallSprite& sprite) {
-    painter.drawImage(QPointF(0, 0), boardWithCoefficients);
+void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot, const QImage& still,
+                       const BallSprite& sprite) {
+    painter.drawImage(QPointF(0, 0), still);
     QImage square;
     const QRect at = BallSquareRect(b);
     ComposeBall(square, snapshot, at, sprite);
     painter.drawImage(QPointF(at.topLeft()), square);
     {
-        // The coefficients over the ball, as the whole picture draws them after it.
+        // What the whole picture draws over the ball: the still parts under
+        // its square (the counted rows follow for the whole table).
         painter.save();
         painter.setClipRect(at, Qt::IntersectClip);
-        Canvas coefficients(painter);
-        DrawGaltonCoefficients(coefficients, b, at);
+        Canvas over(painter);
+        if (at.intersects(GaltonTableRect(b))) DrawGaltonTableStill(over, b);
+        if (b.ShowCoefficients) DrawGaltonCoefficients(over, b, at);
         painter.restore();
     }
     Canvas canvas(painter);
-    GaltonBoard table = b;
-    table.ShowCoefficients = false;
-    DrawGaltonTable(canvas, table);
+    DrawGaltonTableCounts(canvas, b);
 }
 
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot, const BallSprite& sprite) {

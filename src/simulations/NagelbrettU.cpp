@@ -328,13 +328,9 @@ const QImage& TfrmNagelbrett::Snapshot() {
 }
 
 void TfrmNagelbrett::DrawKeptPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot) {
-    if (!b.ShowCoefficients) {
-        DrawGaltonPicture(painter, b, snapshot, sprite_);
-        return;
-    }
-    const GaltonCoefficientsKey key{GaltonPinsKeyOf(b, pntTab->palette().color(QPalette::Window)),
-                                    snapshot.devicePixelRatio()};
-    DrawGaltonPicture(painter, b, snapshot, pntTab->Kept().Keep(key, MakeBoardWithCoefficients), sprite_);
+    const GaltonStillKey key =
+        GaltonStillKeyOf(b, pntTab->palette().color(QPalette::Window), snapshot.devicePixelRatio());
+    DrawGaltonPicture(painter, b, snapshot, pntTab->Kept().Keep(key, MakeGaltonStill), sprite_);
 }
 
 void TfrmNagelbrett::DrawBoard() { pntTab->Invalidate(); }

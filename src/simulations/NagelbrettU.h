@@ -90,8 +90,8 @@ private:
     void RunEnded();
     void PrepareSprite();
     const QImage& Snapshot();
-    // The whole picture on the screen, from the kept layers: the board with
-    // its coefficients kept beside the snapshot when they are shown.
+    // The whole picture on the screen, from the kept layers: beside the
+    // snapshot the board with its still parts (coefficients, table frame).
     void DrawKeptPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot);
     RandomSource& Numbers() const;
     // What a run's steps changed, noted as they come: the ball composed at
