@@ -83,7 +83,9 @@ static void GaltonRun1000Balls(benchmark::State& state) {
 BENCHMARK(GaltonRun1000Balls)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // A full repaint of the board's paint box after a run of 200 balls (R = 10,
-// coefficients shown), beside a fill of the same area.
+// coefficients shown), beside a fill of the same area; argument 0 from the
+// still parts kept as the window keeps them (board, coefficients, table
+// frame), 1 with all of it drawn on every repaint but the pins.
 static void GaltonBoardRepaint(benchmark::State& state) {
     GaltonBoard b;
     b.PinRows = 10;
@@ -96,12 +98,17 @@ static void GaltonBoardRepaint(benchmark::State& state) {
     const QColor grey(239, 239, 239);
     const QImage snapshot = MakeBoardSnapshot(b, grey, 1);
     const BallSprite sprite = SpriteFor(MakeBallPicture(1), MakeBallMask(1), MakeBallPicture(2), MakeBallMask(2), 1);
+    const QImage kept = MakeGaltonStill(GaltonStillKeyOf(b, grey, 1));
+    const bool fromKept = state.range(0) == 0;
     QImage image(GaltonBoxWidth, GaltonBoxHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);
         p.fillRect(image.rect(), grey);
-        DrawGaltonPicture(p, b, snapshot, sprite);
+        if (fromKept)
+            DrawGaltonPicture(p, b, snapshot, kept, sprite);
+        else
+            DrawGaltonPicture(p, b, snapshot, sprite);
     }
 }
-BENCHMARK(GaltonBoardRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GaltonBoardRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Fill, galton/1005x609, QSize(GaltonBoxWidth, GaltonBoxHeight))->Unit(benchmark::kMicrosecond);

@@ -5,8 +5,11 @@
 // and of the Galton board (R = 10, p = 0,5, N = 10 000, no delay) until the
 // last picture is on the screen, per repetition and per ball beside the time
 // of the same model alone (measured in the same process), and the resident
-// memory after start, after every window and both runs, and after 50 and
-// 100 further cycles. ZENOVAL_PROGRAM=path measures another build.
+// memory after start, after every window and both runs, and after the first,
+// the 100th and the 200th further cycle (each cycle runs both simulations and
+// opens and closes every window and every dialog). ZENOVAL_PROGRAM=path
+// measures another build; a number as the first argument sets how many times
+// the program runs on each platform (5 unless given).
 // Goals: each run within 10 x its model's time, wheel <= 0,5 s and Galton
 // <= 1 s on X11 also on a busy machine; memory <= 50 MB without growth over
 // the cycles.
@@ -68,7 +71,7 @@ double Median(std::vector<double> values) {
 
 const char* const Keys[] = {"wheel_s",        "galton_s",        "wheel_model_s",   "galton_model_s",
                             "wheel_n",        "galton_n",        "rss_start_kb",    "rss_windows_kb",
-                            "rss_cycles50_kb", "rss_cycles100_kb"};
+                            "rss_cycle1_kb",  "rss_cycles100_kb", "rss_cycles200_kb", "dialogs_per_cycle"};
 
 Figures Measure(const char* platform, int runs) {
     std::map<std::string, std::vector<double>> all;
@@ -123,8 +126,8 @@ std::string Uptime() {
     return text;
 }
 
-int main() {
-    const int runs = 5;
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::printf("uptime before: %s\n", Uptime().c_str());
     const Figures offscreen = Measure("offscreen", runs);
     if (!std::getenv("DISPLAY")) {
@@ -135,8 +138,10 @@ int main() {
     const Figures x11 = Measure("xcb", runs);
     auto ratio = [&](const char* key) { return offscreen.at(key) > 0 ? x11.at(key) / offscreen.at(key) : 0.0; };
     std::printf("x11/offscreen: wheel %.2f, galton %.2f (goal <= 1.5)\n", ratio("wheel_s"), ratio("galton_s"));
-    std::printf("goals on x11: wheel %.3f s (<= 0.5), galton %.3f s (<= 1.0), rss %.1f MB (<= 50)\n", x11.at("wheel_s"),
-                x11.at("galton_s"), x11.at("rss_cycles100_kb") / 1024.0);
+    std::printf("goals on x11: wheel %.3f s (<= 0.5), galton %.3f s (<= 1.0), rss %.1f MB after one cycle, %.1f MB "
+                "after 200 (<= 50, flat)\n",
+                x11.at("wheel_s"), x11.at("galton_s"), x11.at("rss_cycle1_kb") / 1024.0,
+                x11.at("rss_cycles200_kb") / 1024.0);
     std::printf("uptime after: %s\n", Uptime().c_str());
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -195,7 +196,13 @@ QByteArray PictureExporter::FormSvg() const {
 }
 
 void PictureExporter::ZwischenablageClick() {
-    QGuiApplication::clipboard()->setImage(ScreenPicture());
+    // The screen picture for programs that paste pictures, and beside it the
+    // client area drawn afresh as vectors for programs that paste drawings.
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(ScreenPicture());
+    const QByteArray svg = FormSvg();
+    if (!svg.isEmpty()) data->setData(QStringLiteral("image/svg+xml"), svg);
+    QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
 void PictureExporter::DateiClick() {

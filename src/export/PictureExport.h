@@ -52,6 +52,8 @@ public:
     PictureExporter(QWidget* window, QWidget* client, const QString& defaultFileName);
     ~PictureExporter();
 
+    // The screen picture to the clipboard, with the client area as an SVG
+    // drawing (image/svg+xml, drawn afresh as vectors) beside it.
     void ZwischenablageClick();
     void DateiClick();
     void DruckenClick();

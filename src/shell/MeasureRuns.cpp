@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -12,9 +14,11 @@
 #include <vector>
 
 #include "App.h"
+#include "StartU.h"
 #include "distributions/BinomialNormalU.h"
 #include "distributions/BinomialU.h"
 #include "distributions/NormalU.h"
+#include "frame/Help.h"
 #include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
 #include "simulations/GluecksradU.h"
@@ -49,6 +53,28 @@ void ShowOnScreen(QWidget& window) {
     Settle();
 }
 
+// Runs `open`, which shows a modal dialog, and closes that dialog as its
+// cancel button would once it is on the screen.
+// (Counts the dialogs closed, so that the figures show that each was open.)
+int dialogsClosed = 0;
+
+template <class Open>
+void OpenAndCancel(Open open) {
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->windowHandle() || !dialog->windowHandle()->isExposed()) return;
+        Settle();
+        dialog->reject();
+        ++dialogsClosed;
+    });
+    closer.start();
+    open();
+    closer.stop();
+    Settle();
+}
+
 // Closed as its menu item closes it.
 void Close(ModuleWindow& window) {
     window.close();
@@ -59,8 +85,10 @@ void Close(ModuleWindow& window) {
 // Opens the window, gives it start values as its dialog would, runs its
 // simulation to its end and closes it; the seconds from the start of the run
 // until its last picture is on the screen.
+// With `withDialogs` the finished run's key figures and then the start-values
+// dialog are opened and cancelled before the window closes.
 template <class Window, class Settings>
-double TimedRun(Window& window, const Settings& settings, std::int32_t repetitions) {
+double TimedRun(Window& window, const Settings& settings, std::int32_t repetitions, bool withDialogs) {
     ShowOnScreen(window);
     SeedForActivation();
     window.TakeStartValues({settings, repetitions});
@@ -73,16 +101,20 @@ double TimedRun(Window& window, const Settings& settings, std::int32_t repetitio
     Settle();
     QGuiApplication::sync();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    if (withDialogs) {
+        OpenAndCancel([&window] { window.KennzahlenClick(); });
+        OpenAndCancel([&window] { window.StartwerteClick(); });
+    }
     Close(window);
     return seconds;
 }
 
-double WheelRun(TfrmGluecksrad& window, std::int32_t repetitions) {
-    return TimedRun(window, WheelSettings{180, 20, false, 0}, repetitions);
+double WheelRun(TfrmGluecksrad& window, std::int32_t repetitions, bool withDialogs = false) {
+    return TimedRun(window, WheelSettings{180, 20, false, 0}, repetitions, withDialogs);
 }
 
-double GaltonRun(TfrmNagelbrett& window, std::int32_t balls) {
-    return TimedRun(window, GaltonValues{10, 0.5f, false, 0}, balls);
+double GaltonRun(TfrmNagelbrett& window, std::int32_t balls, bool withDialogs = false) {
+    return TimedRun(window, GaltonValues{10, 0.5f, false, 0}, balls, withDialogs);
 }
 
 // The Galton board's balls alone, step by step as its run computes them.
@@ -101,13 +133,43 @@ double GaltonModel(std::int32_t balls) {
     });
 }
 
-void VisitOthers(Zenoval& w) {
+// Shows the three distribution windows; with `withDialogs` each probability
+// dialog is opened and cancelled over its window, and the help viewer and
+// the About box are opened and closed over the start window.
+void VisitOthers(Zenoval& w, bool withDialogs = false) {
     for (ModuleWindow* window : {static_cast<ModuleWindow*>(w.frmBinomial.get()),
                                  static_cast<ModuleWindow*>(w.frmBinomialNormal.get()),
                                  static_cast<ModuleWindow*>(w.frmNormal.get())}) {
         ShowOnScreen(*window);
+        if (withDialogs) {
+            if (auto* binomial = qobject_cast<TfrmBinomial*>(window))
+                OpenAndCancel([binomial] { binomial->WahrscheinlichkeitenClick(); });
+            if (auto* normal = qobject_cast<TfrmNormal*>(window))
+                OpenAndCancel([normal] { normal->WahrscheinlichkeitenClick(); });
+        }
         Close(*window);
     }
+    if (!withDialogs) return;
+    HelpContext(HelpTopic::Start);
+    const QDeadlineTimer deadline(3000);
+    while (!HelpIsOpen() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    Settle();
+    dialogsClosed += HelpIsOpen();
+    HelpQuit();
+    Settle();
+    OpenAndCancel([&w] { w.frmStart->UeberClick(); });
+}
+
+// One cycle: both simulations run with their dialogs, every other window
+// and every other dialog opened and closed.
+// The number of dialogs it opened and closed (7 kinds, 8 in all: both key
+// figures, both start values, both probability dialogs, help, About).
+int Cycle(Zenoval& w) {
+    dialogsClosed = 0;
+    WheelRun(*w.frmGluecksrad, 100, true);
+    GaltonRun(*w.frmNagelbrett, 10, true);
+    VisitOthers(w, true);
+    return dialogsClosed;
 }
 
 }  // namespace
@@ -124,13 +186,13 @@ RunFigures MeasureRuns(Zenoval& w) {
     f.galtonModelSeconds = GaltonModel(f.galtonBalls);
     VisitOthers(w);
     f.rssWindowsKb = ResidentKb();
-    for (int cycle = 1; cycle <= 100; ++cycle) {
-        WheelRun(*w.frmGluecksrad, 100);
-        GaltonRun(*w.frmNagelbrett, 10);
-        VisitOthers(w);
-        if (cycle == 50) f.rssCycles50Kb = ResidentKb();
+    for (int cycle = 1; cycle <= RunFigures::Cycles; ++cycle) {
+        const int dialogs = Cycle(w);
+        f.dialogsPerCycle = cycle == 1 ? dialogs : std::min(f.dialogsPerCycle, dialogs);
+        if (cycle == 1) f.rssCycle1Kb = ResidentKb();
+        if (cycle == 100) f.rssCycles100Kb = ResidentKb();
     }
-    f.rssCycles100Kb = ResidentKb();
+    f.rssCycles200Kb = ResidentKb();
     return f;
 }
 
@@ -138,9 +200,9 @@ std::string FiguresLine(const RunFigures& f) {
     char line[512];
     std::snprintf(line, sizeof line,
                   "wheel_s=%.5f galton_s=%.5f wheel_model_s=%.6f galton_model_s=%.6f wheel_n=%d galton_n=%d "
-                  "rss_start_kb=%ld rss_windows_kb=%ld rss_cycles50_kb=%ld rss_cycles100_kb=%ld\n",
+                  "rss_start_kb=%ld rss_windows_kb=%ld rss_cycle1_kb=%ld rss_cycles100_kb=%ld rss_cycles200_kb=%ld dialogs_per_cycle=%d\n",
                   f.wheelSeconds, f.galtonSeconds, f.wheelModelSeconds, f.galtonModelSeconds, f.wheelRepetitions,
-                  f.galtonBalls, f.rssStartKb, f.rssWindowsKb, f.rssCycles50Kb, f.rssCycles100Kb);
+                  f.galtonBalls, f.rssStartKb, f.rssWindowsKb, f.rssCycle1Kb, f.rssCycles100Kb, f.rssCycles200Kb, f.dialogsPerCycle);
     return line;
 }
 

@@ -2,12 +2,14 @@
 // --measure-runs: for the run benchmark. Once the start window is painted
 // the program runs the wheel (N = 10 000, n = 20, 180°, no delay) and the
 // Galton board (R = 10, p = 0,5, N = 10 000, no delay) in their windows,
-// shows every module window once, then repeats 100 short cycles of showing
-// every window and running both simulations, and prints one line of
-// figures: the wall time of each long run (until its last picture is on the
-// screen), the time of the same runs' model alone (the numbers computed, no
-// window; median of five), and the resident memory after start, after the
-// first visit of every window and after 50 and 100 cycles.
+// shows every module window once, then repeats 200 short cycles of running
+// both simulations and showing every window and every dialog (the key
+// figures and start values of both simulations, both probability dialogs,
+// the help viewer, About), and prints one line of figures: the wall time of
+// each long run (until its last picture is on the screen), the time of the
+// same runs' model alone (the numbers computed, no window; median of five),
+// and the resident memory after start, after the first visit of every
+// window, after the first cycle and after 100 and 200 cycles.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,7 +22,9 @@ struct RunFigures {
     double wheelSeconds = 0, galtonSeconds = 0;
     double wheelModelSeconds = 0, galtonModelSeconds = 0;
     int wheelRepetitions = 0, galtonBalls = 0;
-    long rssStartKb = 0, rssWindowsKb = 0, rssCycles50Kb = 0, rssCycles100Kb = 0;
+    static constexpr int Cycles = 200;
+    long rssStartKb = 0, rssWindowsKb = 0, rssCycle1Kb = 0, rssCycles100Kb = 0, rssCycles200Kb = 0;
+    int dialogsPerCycle = 0;  // the fewest dialogs any cycle opened and closed
 };
 
 RunFigures MeasureRuns(Zenoval& windows);

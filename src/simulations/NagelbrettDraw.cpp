@@ -197,7 +197,30 @@ void ComposeBackground(QImage& square, const QImage& snapshot) {
     CopySquare(square, snapshot, 0, 0);
 }
 
-void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
+namespace {
+
+// The coefficients under the pins; with a non-empty `only` just those whose
+// text can reach into it (the caller clips to it).
+void DrawGaltonCoefficients(Canvas& canvas, const GaltonBoard& b, QRect only) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    const QString font = QString::fromLatin1(TableFontName);
+    for (std::int32_t row = 1; row <= R; ++row)
+        for (std::int32_t m = 1; m <= row; ++m) {
+            const GaltonPoint at = CoefficientCentre(b.BoardCentreX, row, m);
+            // (A coefficient has at most three digits of a 10-pixel font: far
+            // less than this reach around its centre.)
+            if (!only.isEmpty() && !only.intersects(QRect(at.x - 40, at.y - 20, 80, 40))) continue;
+            DrawCenteredText(canvas, false, at.x, at.y, Qt::black, Qt::white, 10, true, font,
+                             QString::number(BinomCoeffInt(row - 1, m - 1)));
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// The table's white cells, grid and labels, its k row and its computed row.
+void DrawGaltonTableStill(Canvas& canvas, const GaltonBoard& b) {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     const std::int32_t L = TableLeft(b.BoardCentreX, R), T = TableTop(R);
     const QString font = QString::fromLatin1(TableFontName);
@@ -220,19 +243,37 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
         DrawCenteredText(canvas, false, x, T + 12, Qt::black, Qt::white, 12, true, font, QString::number(k));
         DrawCenteredText(canvas, false, x, T + 87, Qt::black, Qt::white, 12, true, font,
                          FixedText(computed, 2) + QStringLiteral("%"));
+    }
+}
+
+// The table's counted rows: the balls in each box and their percentage.
+// (Each text lies in a cell of its own: the order of the rows' texts does
+// not change a pixel.)
+void DrawGaltonTableCounts(Canvas& canvas, const GaltonBoard& b) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    const std::int32_t T = TableTop(R);
+    const QString font = QString::fromLatin1(TableFontName);
+    for (std::int32_t k = 0; k <= R; ++k) {
+        const std::int32_t x = TableColumnCentre(b.BoardCentreX, R, k);
         DrawCenteredText(canvas, false, x, T + 37, Maroon, Qt::white, 12, true, font,
                          QString::number(b.RightCounts[static_cast<std::size_t>(k)]));
         DrawCenteredText(canvas, false, x, T + 62, Navy, Qt::white, 12, true, font,
                          FixedText(SimulatedPercent(b, k), 2) + QStringLiteral("%"));
     }
+}
 
-    if (b.ShowCoefficients)
-        for (std::int32_t row = 1; row <= R; ++row)
-            for (std::int32_t m = 1; m <= row; ++m) {
-                const GaltonPoint at = CoefficientCentre(b.BoardCentreX, row, m);
-                DrawCenteredText(canvas, false, at.x, at.y, Qt::black, Qt::white, 10, true, font,
-                                 QString::number(BinomCoeffInt(row - 1, m - 1)));
-            }
+// The table's rectangle with its grid.
+QRect GaltonTableRect(const GaltonBoard& b) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    return {TableLeft(b.BoardCentreX, R) - 2, TableTop(R) - 2, TableColumnWidth * (R + 2) + 5, 4 * TableRowHeight + 5};
+}
+
+}  // namespace
+
+void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
+    DrawGaltonTableStill(canvas, b);
+    DrawGaltonTableCounts(canvas, b);
+    if (b.ShowCoefficients) DrawGaltonCoefficients(canvas, b, QRect());
 }
 
 QString GaltonSummary(const GaltonBoard& b) {
@@ -286,6 +327,45 @@ void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& back
     painter.drawEllipse(centre, r, r);
     painter.restore();
     DrawGaltonTable(canvas, b);
+}
+
+GaltonStillKey GaltonStillKeyOf(const GaltonBoard& b, const QColor& background, qreal devicePixelRatio) {
+    return {GaltonPinsKeyOf(b, background), b.ShowCoefficients, b.RightProbability, devicePixelRatio};
+}
+
+QImage MakeGaltonStill(const GaltonStillKey& key) {
+    GaltonBoard b;
+    b.PinRows = key.pins.rows;
+    b.BoardCentreX = key.pins.centreX;
+    b.ShowCoefficients = key.coefficients;
+    b.RightProbability = key.rightProbability;
+    QImage image = MakeBoardSnapshot(b, QColor(key.pins.background), key.devicePixelRatio);
+    QPainter painter(&image);
+    Canvas canvas(painter);
+    DrawGaltonTableStill(canvas, b);
+    if (b.ShowCoefficients) DrawGaltonCoefficients(canvas, b, QRect());
+    return image;
+}
+
+void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot, const QImage& still,
+                       const BallSprite& sprite) {
+    painter.drawImage(QPointF(0, 0), still);
+    QImage square;
+    const QRect at = BallSquareRect(b);
+    ComposeBall(square, snapshot, at, sprite);
+    painter.drawImage(QPointF(at.topLeft()), square);
+    {
+        // What the whole picture draws over the ball: the still parts under
+        // its square (the counted rows follow for the whole table).
+        painter.save();
+        painter.setClipRect(at, Qt::IntersectClip);
+        Canvas over(painter);
+        if (at.intersects(GaltonTableRect(b))) DrawGaltonTableStill(over, b);
+        if (b.ShowCoefficients) DrawGaltonCoefficients(over, b, at);
+        painter.restore();
+    }
+    Canvas canvas(painter);
+    DrawGaltonTableCounts(canvas, b);
 }
 
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot, const BallSprite& sprite) {

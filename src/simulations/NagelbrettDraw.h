@@ -69,10 +69,30 @@ GaltonPinsKey GaltonPinsKeyOf(const GaltonBoard& b, const QColor& background);
 // The board without ball from its key (on a canvas filled with its background).
 void DrawGaltonPinsLayer(Canvas& canvas, const GaltonPinsKey& key);
 
+// What the screen keeps of the picture beside the snapshot, at a pixel
+// density: the board without ball, the coefficients when shown and the table
+// without its counted rows (frame, labels, k, the computed percentages).
+struct GaltonStillKey {
+    GaltonPinsKey pins;
+    bool coefficients = false;
+    float rightProbability = 0;
+    qreal devicePixelRatio = 1;
+    bool operator==(const GaltonStillKey&) const = default;
+};
+GaltonStillKey GaltonStillKeyOf(const GaltonBoard& b, const QColor& background, qreal devicePixelRatio);
+// The snapshot of the key's board with the still parts drawn on it, as the
+// whole picture draws them.
+QImage MakeGaltonStill(const GaltonStillKey& key);
+
 // The whole picture of the paint box on the screen: the board from its
 // snapshot, the ball at its place, the coefficients and the table.
 void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot,
                        const BallSprite& sprite);
+// The same picture, pixel for pixel, from the kept still parts (MakeGaltonStill
+// for the board's key): the ball, the still parts its square covers drawn
+// again over it as the whole picture draws them, and the counted rows.
+void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot,
+                       const QImage& still, const BallSprite& sprite);
 // The same picture for a document, all of it vectors: the background, the
 // pins, the ball as a shaded disc, the coefficients and the table.
 void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& background);

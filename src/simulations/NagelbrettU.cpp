@@ -151,7 +151,7 @@ TfrmNagelbrett::TfrmNagelbrett()
         if (canvas.ForDocument())
             DrawGaltonDocument(canvas, board_, pntTab->palette().color(QPalette::Window));
         else
-            DrawGaltonPicture(canvas.Painter(), board_, Snapshot(), sprite_);
+            DrawKeptPicture(canvas.Painter(), board_, Snapshot());
     };
 
     pntTab->describe = [this] {
@@ -375,6 +375,12 @@ const QImage& TfrmNagelbrett::Snapshot() {
     return snapshot;
 }
 
+void TfrmNagelbrett::DrawKeptPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot) {
+    const GaltonStillKey key =
+        GaltonStillKeyOf(b, pntTab->palette().color(QPalette::Window), snapshot.devicePixelRatio());
+    DrawGaltonPicture(painter, b, snapshot, pntTab->Kept().Keep(key, MakeGaltonStill), sprite_);
+}
+
 void TfrmNagelbrett::DrawBoard() { pntTab->Invalidate(); }
 
 void TfrmNagelbrett::NoteBall(bool erase) {
@@ -413,7 +419,7 @@ void TfrmNagelbrett::DrawSteps() {
                 p.save();
                 p.setClipRect(fresh_);
                 p.fillRect(fresh_, background);
-                DrawGaltonPicture(p, counted, snapshot, sprite_);
+                DrawKeptPicture(p, counted, snapshot);
                 p.restore();
             }
             p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -92,6 +92,9 @@ private:
     void AnnounceRunEnd();
     void PrepareSprite();
     const QImage& Snapshot();
+    // The whole picture on the screen, from the kept layers: beside the
+    // snapshot the board with its still parts (coefficients, table frame).
+    void DrawKeptPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot);
     RandomSource& Numbers() const;
     // What a run's steps changed, noted as they come: the ball composed at
     // its place (or its square erased after it landed) ...

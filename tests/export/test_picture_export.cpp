@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QProcess>
 #include <QStandardPaths>
@@ -323,16 +324,12 @@ TEST_F(Export, PdfIsOnePageOfThePictureWithVectorsAndRealText) {
     EXPECT_EQ(page.pixel(5 + BinomialX(18), 150 + 510), qRgb(51, 102, 204));
 }
 
-TEST_F(Export, SvgKeepsTheTextsAsTextAndDrawsThePaintBoxesAsVectors) {
-    ShowChoice4(window);
-    dialogs.answer = dir.filePath(QStringLiteral("Bild"));
-    window.SvgDateiClick();
-    EXPECT_EQ(dialogs.filter, QStringLiteral("SVG-Grafik (*.svg)"));
-    EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
-    ASSERT_EQ(Files(), QStringList{QStringLiteral("Bild.svg")});
-    QFile file(dir.filePath(QStringLiteral("Bild.svg")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
+namespace {
+
+// An SVG drawing of the binomial window after ShowChoice4: its texts are
+// texts, its pictures drawn as vectors, and it has the window's client size.
+void ExpectVectorDrawingOfChoice4(const QByteArray& svg, const TfrmBinomial& window) {
+    QXmlStreamReader xml(svg);
     QString texts;
     int largeImages = 0;
     while (!xml.atEnd()) {
@@ -352,9 +349,34 @@ TEST_F(Export, SvgKeepsTheTextsAsTextAndDrawsThePaintBoxesAsVectors) {
         EXPECT_TRUE(joined.contains(QString::fromUtf8(shown))) << shown << "\n" << texts.toStdString();
     EXPECT_EQ(largeImages, 0);
     // Drawn by Qt's own SVG renderer, it has the window's size.
-    QSvgRenderer renderer(dir.filePath(QStringLiteral("Bild.svg")));
+    QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(QPoint(), window.Exporter()->FormPicture().size()));
+}
+
+}  // namespace
+
+TEST_F(Export, SvgKeepsTheTextsAsTextAndDrawsThePaintBoxesAsVectors) {
+    ShowChoice4(window);
+    dialogs.answer = dir.filePath(QStringLiteral("Bild"));
+    window.SvgDateiClick();
+    EXPECT_EQ(dialogs.filter, QStringLiteral("SVG-Grafik (*.svg)"));
+    EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
+    ASSERT_EQ(Files(), QStringList{QStringLiteral("Bild.svg")});
+    QFile file(dir.filePath(QStringLiteral("Bild.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ExpectVectorDrawingOfChoice4(file.readAll(), window);
+}
+
+TEST_F(Export, ClipboardOffersTheVectorDrawingBesideTheScreenPicture) {
+    ShowChoice4(window);
+    window.ZwischenablageClick();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), window.frameGeometry().size());
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml"))) << data->formats().join(u' ').toStdString();
+    ExpectVectorDrawingOfChoice4(data->data(QStringLiteral("image/svg+xml")), window);
 }
 
 TEST_F(Export, PngIsTheFormPictureLosslessAtTheDevicePixelRatio) {

@@ -23,4 +23,25 @@ void PaintPins(Canvas& canvas, const PinsShown& shown, LayerCache* cache) {
         canvas.Painter().drawImage(0, 0, MakeBoardSnapshot(b, shown.background, 1.0));
 }
 
+void PaintPicture(Canvas& canvas, const PictureShown& shown, LayerCache* cache) {
+    GaltonBoard b;
+    b.PinRows = shown.rows;
+    b.BoardCentreX = shown.centreX ? shown.centreX : GaltonBoxWidth / 2 + 50;
+    b.ShowCoefficients = shown.coefficients;
+    b.RightProbability = shown.p;
+    b.Balls = 30;
+    b.RightCounts[2] = 12;
+    b.RightCounts[3] = 18;
+    ResetBall(b);
+    const QImage snapshot = MakeBoardSnapshot(b, shown.background, 1.0);
+    const BallSprite sprite = SpriteFor(MakeBallPicture(1), MakeBallMask(1), MakeBallPicture(2), MakeBallMask(2), 1.0);
+    QPainter& painter = canvas.Painter();
+    painter.fillRect(QRect(QPoint(), BoardSize()), shown.background);
+    if (cache)
+        DrawGaltonPicture(painter, b, snapshot, cache->Keep(GaltonStillKeyOf(b, shown.background, 1.0), MakeGaltonStill),
+                          sprite);
+    else
+        DrawGaltonPicture(painter, b, snapshot, sprite);
+}
+
 }  // namespace testing_galton

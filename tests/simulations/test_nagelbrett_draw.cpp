@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <vector>
 
 #include "image_compare.h"
 #include "simulations/NagelbrettDraw.h"
@@ -260,4 +262,62 @@ TEST(GaltonPictures, BoardAfterASeededRun) {
                                           DrawGaltonPicture(p, b, snapshot, sprite);
                                       }),
                                  "galton_board"));
+}
+
+// The still parts kept beside the snapshot (the coefficients, the table
+// without its counted rows) give the whole picture pixel for pixel wherever
+// the ball is, above all where it covers a coefficient (drawn over the ball)
+// or the table (drawn over it), at both pixel densities, with and without
+// coefficients; also clipped to the ball's surroundings, as the window
+// repaints after each counted ball.
+TEST(GaltonPicture, KeptStillPartsGiveTheSamePixelsWhereverTheBallIs) {
+    for (const qreal dpr : {1.0, 2.0})
+        for (const bool coefficients : {true, false}) {
+            GaltonBoard b = Board(10, 0.3f);
+            b.ShowCoefficients = coefficients;
+            b.RightCounts[3] = 17;
+            b.RightCounts[4] = 40;
+            const QImage snapshot = MakeBoardSnapshot(b, QColor(Grey), dpr);
+            const QImage kept = MakeGaltonStill(GaltonStillKeyOf(b, QColor(Grey), dpr));
+            ASSERT_EQ(kept.devicePixelRatio(), dpr);
+            const BallSprite sprite = Sprite(dpr);
+            // The picture, or the part of it in `clip` (on an image of that part).
+            auto picture = [&](bool fromKept, QRect clip) {
+                const QRect part = clip.isEmpty() ? QRect(0, 0, GaltonBoxWidth, GaltonBoxHeight) : clip;
+                QImage image(part.size() * dpr, QImage::Format_RGB32);
+                image.setDevicePixelRatio(dpr);
+                image.fill(Grey);
+                QPainter painter(&image);
+                painter.translate(-part.topLeft());
+                if (!clip.isEmpty()) painter.setClipRect(clip);
+                if (fromKept)
+                    DrawGaltonPicture(painter, b, snapshot, kept, sprite);
+                else
+                    DrawGaltonPicture(painter, b, snapshot, sprite);
+                return image;
+            };
+            const std::string shown = "dpr " + std::to_string(dpr) + (coefficients ? ", coefficients" : "");
+            EXPECT_EQ(picture(false, QRect()), picture(true, QRect())) << shown << ", ball at its start";
+            std::vector<GaltonPoint> centres;  // where the ball's centre goes
+            for (std::int32_t row = 1; row <= b.PinRows; ++row)
+                for (std::int32_t m = 1; m <= row; m += dpr > 1 ? 3 : 1)
+                    centres.push_back(CoefficientCentre(b.BoardCentreX, row, m));
+            for (std::int32_t k = 0; k <= b.PinRows; k += 3)
+                for (int line = 0; line < 4; ++line)
+                    centres.push_back({TableColumnCentre(b.BoardCentreX, b.PinRows, k), TableTop(b.PinRows) + 12 + 25 * line});
+            centres.push_back({TableLeft(b.BoardCentreX, b.PinRows), TableTop(b.PinRows)});  // the table's corner
+            int overStill = 0;
+            for (const GaltonPoint c : centres)
+                for (const GaltonPoint d : {GaltonPoint{0, 0}, GaltonPoint{-13, -9}, GaltonPoint{9, 11}}) {
+                    b.BallX = c.x + d.x + GaltonBoxOrigin.x - 12;
+                    b.BallY = c.y + d.y + GaltonBoxOrigin.y - 12;
+                    const QRect around = BallSquareRect(b).adjusted(-30, -30, 30, 30);
+                    ASSERT_EQ(picture(false, around), picture(true, around))
+                        << shown << ", ball at " << b.BallX << "," << b.BallY;
+                    // (The kept parts differ from the snapshot where a coefficient or the table is.)
+                    const QRect square(BallSquareRect(b).topLeft() * dpr, QSize(BallSquare, BallSquare) * dpr);
+                    overStill += snapshot.copy(square) != kept.copy(square);
+                }
+            EXPECT_GT(overStill, 20) << shown << ": the ball must cover kept parts for the test to mean anything";
+        }
 }

@@ -186,6 +186,15 @@ TEST(StillLayers, EachKeyValueChangedAloneGivesTheFreshPicture) {
                           {{"rows", [](PinsShown& g) { g.rows = 9; }},
                            {"centre", [](PinsShown& g) { g.centreX = testing_galton::BoardSize().width() / 2 + 80; }},
                            {"background", [](PinsShown& g) { g.background = Qt::white; }}});
+
+    using testing_galton::PictureShown;
+    CheckLayer<PictureShown>("Galton board's coefficients and table frame", testing_galton::BoardSize(),
+                             PictureShown{}, testing_galton::PaintPicture,
+                             {{"rows", [](PictureShown& g) { g.rows = 9; }},
+                              {"centre", [](PictureShown& g) { g.centreX = testing_galton::BoardSize().width() / 2 + 80; }},
+                              {"background", [](PictureShown& g) { g.background = Qt::white; }},
+                              {"coefficients", [](PictureShown& g) { g.coefficients = false; }},
+                              {"p", [](PictureShown& g) { g.p = 0.3f; }}});
 }
 
 // A kept curve is known by its key: drawn from what was kept, its points are
