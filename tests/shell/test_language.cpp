@@ -131,9 +131,10 @@ struct EveryWindow : ::testing::Test {
                 EXPECT_FALSE(other.match(text).hasMatch())
                     << what << ": " << w->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
                 // No decimal comma among English numbers ("p = 0,5").
-                if (language == Language::English)
+                if (language == Language::English) {
                     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d,\\d"))))
                         << what << ": " << w->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
+                }
             }
     }
 };
