@@ -598,7 +598,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     // A sheet: the values of its figures stand in the lines of the list.
     if (w.has("--liste") || w.has("--blatt")) {
         for (const auto& [word, value] : w.values)
-            if (word != "--liste" && word != "--blatt" && word != "--titel")
+            if (word != "--liste" && word != "--blatt" && word != "--titel" && word != "--sprache")
                 return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit --liste; die Werte jeder Abbildung stehen in ihrer Zeile der Liste."),
                               {Shown(word)}));
         if (!w.has("--liste")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--blatt“ braucht --liste.")));

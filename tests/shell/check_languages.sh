@@ -55,8 +55,9 @@ message=$(LANG=de_DE.UTF-8 "$zenoval" --modul binomial --n 40 --p 0,5 --breite 8
 [ "$message" = "zenoval: Die Option „--breite“ gilt nur zusammen mit --nur-grafik. (Hilfe: zenoval --help)" ] ||
   fail "German figure message: $message"
 printf '%s\n' '--n 40' >"$work/list"
-message=$(LANG=en_GB.UTF-8 "$zenoval" --list "$work/list" --sheet "$work/sheet.pdf" 2>&1 >/dev/null)
+LANG=en_GB.UTF-8 "$zenoval" --list "$work/list" --sheet "$work/sheet.pdf" 2>"$work/sheet_err" >/dev/null
 [ $? -eq 2 ] || fail "a bad list ends with status 2"
+message=$(grep '^zenoval:' "$work/sheet_err")
 case $message in
   "zenoval: list “"*"”, line 1: The line lacks the option --module.") ;;
   *) fail "English sheet message: $message" ;;

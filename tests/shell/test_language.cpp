@@ -306,8 +306,8 @@ TEST_F(FigureTexts, CaptionsAndTableCellsOfASheetInEnglish) {
     } cases[] = {
         {{"--module", "binomial", "--n", "40", "--p", "0.5", "--event", "1", "--k1", "16"},
          "Binomial distribution n = 40, p = 0.5; P(H ≤ 16) = 0.1341"},
-        {{"--module", "transition", "--n", "50", "--p", "0.25", "--view", "2"},
-         "Transition to the normal distribution n = 50, p = 0.25, μ fixed"},
+        {{"--module", "transition", "--n", "50", "--p", "0.35", "--view", "2"},
+         "Transition to the normal distribution n = 50, p = 0.35, μ fixed"},
         {{"--module", "wheel", "--angle", "120", "--spins", "5", "--repetitions", "20", "--seed", "3"},
          "Wheel of fortune with success angle 120°: 5 spins, 20 repetitions"},
         {{"--module", "galton", "--rows", "6", "--p", "0.3", "--repetitions", "10", "--seed", "3"},
@@ -331,7 +331,7 @@ TEST_F(FigureTexts, CaptionsAndTableCellsOfASheetInEnglish) {
               "The option “--list” does not apply in a line of the list.");
     const std::string range = ParseSheetLine({"--module", "binomial", "--n", "400", "--p", "0.5"}).error;
     EXPECT_EQ(range.rfind("--n: ", 0), 0u) << range;
-    EXPECT_EQ(range.substr(range.size() - 16), "from 20 to 100.") << range;
+    EXPECT_EQ(range.substr(range.size() - 15), "from 20 to 100.") << range;
 }
 
 TEST_F(FigureTexts, CsvParameterRowsInEachLanguage) {
