@@ -140,6 +140,14 @@
         <source>Verteilungskurve löschen</source>
         <translation>Remove distribution curve</translation>
     </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Übergang Binomial- zur Normalverteilung</source>
+        <translation>Transition from the binomial to the normal distribution</translation>
+    </message>
 </context>
 <context>
     <name>BinomialU</name>
@@ -178,6 +186,18 @@
     <message>
         <source>Wahrscheinlichkeiten</source>
         <translation>Probabilities</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Ereignis</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
     </message>
 </context>
 <context>
@@ -359,6 +379,122 @@
         <translation>--module %1 needs the option %2.</translation>
     </message>
     <message>
+        <source>Zenoval %1
+Lizenz: GNU GPL Version 3 oder später
+</source>
+        <translation>Zenoval %1
+Licence: GNU GPL version 3 or later
+</translation>
+    </message>
+    <message>
+        <source> – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval</source>
+        <translation> – please start it in a desktop session or under a virtual X server: xvfb-run -a zenoval</translation>
+    </message>
+    <message>
+        <source>der Bildschirm %1 (DISPLAY) lässt sich nicht öffnen</source>
+        <translation>the display %1 (DISPLAY) cannot be opened</translation>
+    </message>
+    <message>
+        <source>kein Bildschirm gefunden (DISPLAY ist leer)</source>
+        <translation>no display found (DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)</source>
+        <translation>no display found (DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>die Wayland-Anzeige %1 (WAYLAND_DISPLAY) lässt sich nicht öffnen</source>
+        <translation>the Wayland display %1 (WAYLAND_DISPLAY) cannot be opened</translation>
+    </message>
+    <message>
+        <source>die Wayland-Anzeige %1 (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber nicht nutzbar</source>
+        <translation>the Wayland display %1 (WAYLAND_DISPLAY) cannot be used without Qt’s Wayland driver</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>keine Wayland-Anzeige gefunden (WAYLAND_DISPLAY ist nicht gesetzt)</source>
+        <translation>no Wayland display found (WAYLAND_DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>zenoval: %1%2</source>
+        <translation>zenoval: %1%2</translation>
+    </message>
+    <message>
+        <source>die Breite</source>
+        <translation>the width</translation>
+    </message>
+    <message>
+        <source>die Höhe</source>
+        <translation>the height</translation>
+    </message>
+    <message>
+        <source>die Auflösung</source>
+        <translation>the resolution</translation>
+    </message>
+    <message>
+        <source>der Titel</source>
+        <translation>the title</translation>
+    </message>
+    <message>
+        <source>Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei.</source>
+        <translation>The option “--figure-only” does not apply to a CSV file.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --nur-grafik.</source>
+        <translation>The option “%1” applies only together with --figure-only.</translation>
+    </message>
+    <message>
+        <source>Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien.</source>
+        <translation>The option “--dpi” applies only to PNG and JPEG files.</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px).</source>
+        <translation>%1: %2 is no length from 1 to 100 cm (e.g. 12cm, 80mm) or 16 to 20000 px (e.g. 800px).</translation>
+    </message>
+    <message>
+        <source>Die Optionen „--k-von“ und „--k-bis“ gelten beim Übergang nur für --ansicht 1 (die k-Skala).</source>
+        <translation>The options “--k-from” and “--k-to” apply to the transition only with --view 1 (the k scale).</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit --liste; die Werte jeder Abbildung stehen in ihrer Zeile der Liste.</source>
+        <translation>The option “%1” does not apply together with --list; the values of each figure stand in its line of the list.</translation>
+    </message>
+    <message>
+        <source>Die Option „--blatt“ braucht --liste.</source>
+        <translation>The option “--sheet” needs --list.</translation>
+    </message>
+    <message>
+        <source>Die Option „--liste“ braucht --blatt.</source>
+        <translation>The option “--list” needs --sheet.</translation>
+    </message>
+    <message>
+        <source>Der Option „--liste“ fehlt der Dateiname.</source>
+        <translation>The option “--list” lacks the file name.</translation>
+    </message>
+    <message>
+        <source>--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf).</source>
+        <translation>--sheet: %1 is no name of a PDF file (extension .pdf).</translation>
+    </message>
+    <message>
+        <source>Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.</source>
+        <translation>The option “--title” applies only together with --list and --sheet.</translation>
+    </message>
+    <message>
+        <source>Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.</source>
+        <translation>The option “--table” applies only in a line of the list of --list.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht in einer Zeile der Liste.</source>
+        <translation>The option “%1” does not apply in a line of the list.</translation>
+    </message>
+    <message>
+        <source>Der Zeile fehlt die Option --modul.</source>
+        <translation>The line lacks the option --module.</translation>
+    </message>
+    <message>
         <source>Aufruf: zenoval [OPTION]...
        zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
 Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
@@ -378,6 +514,19 @@ Optionen:
                  (LANG)
   --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in
                  DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv
+  --nur-grafik   schreibt mit --export nur die Grafik des Moduls mit Achsen,
+                 Beschriftung und Ergebnis, ohne Bedienelemente
+  --breite L, --hoehe L
+                 Größe der Grafik (mit --nur-grafik): L in cm, mm oder px,
+                 z. B. 12cm; mit nur einer bleibt das Seitenverhältnis
+  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96)
+  --k-von K, --k-bis K
+                 zeigt nur diesen Teil der k-Achse (binomial und uebergang
+                 in Ansicht 1, mit --nur-grafik; 0 bis n, mindestens 4 Schritte)
+  --liste DATEI --blatt BLATT.pdf [--titel TEXT]
+                 setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
+                 jede Zeile der DATEI hält die Werte einer Abbildung wie hier
+                 ohne --export, dazu wahlweise --tabelle (ihre Zahlen darunter)
   --quit-after-first-paint
                  endet, sobald das Startfenster gezeichnet ist (zum Messen der
                  Startzeit)
@@ -438,6 +587,19 @@ Options:
   --export FILE  writes the picture or table of the module without a window
                  to FILE; the format follows the extension: .pdf, .svg, .png,
                  .jpg, .csv
+  --figure-only  writes with --export only the module’s graph with its axes,
+                 labels and result, without the controls
+  --width L, --height L
+                 size of the graph (with --figure-only): L in cm, mm or px,
+                 e.g. 12cm; with only one of them the proportions stay
+  --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96)
+  --k-from K, --k-to K
+                 shows only this part of the k axis (binomial, and transition
+                 in view 1, with --figure-only; 0 to n, at least 4 steps)
+  --list FILE --sheet SHEET.pdf [--title TEXT]
+                 sets up to 6 figures with captions on one A4 sheet: each
+                 line of FILE holds the values of one figure as here without
+                 --export, and optionally --table (its numbers under it)
   --quit-after-first-paint
                  ends as soon as the start window is drawn (to measure the
                  start time)
@@ -479,49 +641,12 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
 2 on a bad command line.
 </translation>
     </message>
+</context>
+<context>
+    <name>CsvTable</name>
     <message>
-        <source>Zenoval %1
-Lizenz: GNU GPL Version 3 oder später
-</source>
-        <translation>Zenoval %1
-Licence: GNU GPL version 3 or later
-</translation>
-    </message>
-    <message>
-        <source> – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval</source>
-        <translation> – please start it in a desktop session or under a virtual X server: xvfb-run -a zenoval</translation>
-    </message>
-    <message>
-        <source>der Bildschirm %1 (DISPLAY) lässt sich nicht öffnen</source>
-        <translation>the display %1 (DISPLAY) cannot be opened</translation>
-    </message>
-    <message>
-        <source>kein Bildschirm gefunden (DISPLAY ist leer)</source>
-        <translation>no display found (DISPLAY is empty)</translation>
-    </message>
-    <message>
-        <source>kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)</source>
-        <translation>no display found (DISPLAY is not set)</translation>
-    </message>
-    <message>
-        <source>die Wayland-Anzeige %1 (WAYLAND_DISPLAY) lässt sich nicht öffnen</source>
-        <translation>the Wayland display %1 (WAYLAND_DISPLAY) cannot be opened</translation>
-    </message>
-    <message>
-        <source>die Wayland-Anzeige %1 (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber nicht nutzbar</source>
-        <translation>the Wayland display %1 (WAYLAND_DISPLAY) cannot be used without Qt’s Wayland driver</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>keine Wayland-Anzeige gefunden (WAYLAND_DISPLAY ist nicht gesetzt)</source>
-        <translation>no Wayland display found (WAYLAND_DISPLAY is not set)</translation>
-    </message>
-    <message>
-        <source>zenoval: %1%2</source>
-        <translation>zenoval: %1%2</translation>
+        <source>Programm</source>
+        <translation>Program</translation>
     </message>
 </context>
 <context>
@@ -619,6 +744,25 @@ Licence: GNU GPL version 3 or later
     <message>
         <source>Das Betriebssystem meldet einen unerwarteten Fehler (Systemfehler %1).</source>
         <translation>The operating system reports an unexpected error (system error %1).</translation>
+    </message>
+</context>
+<context>
+    <name>FigureExport</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die PNG-Grafik konnte nicht erzeugt werden.</source>
+        <translation>The PNG picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Grafik konnte nicht erzeugt werden.</source>
+        <translation>The SVG picture could not be made.</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>The PDF document could not be made.</translation>
     </message>
 </context>
 <context>
@@ -817,6 +961,30 @@ Licence: GNU GPL version 3 or later
         <source>Summe</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Winkel Treffer in Grad</source>
+        <translation>Success angle in degrees</translation>
+    </message>
+    <message>
+        <source>Winkel Niete in Grad</source>
+        <translation>Failure angle in degrees</translation>
+    </message>
+    <message>
+        <source>Drehungen n</source>
+        <translation>Spins n</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Repetitions</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -985,6 +1153,14 @@ Licence: GNU GPL version 3 or later
     <message>
         <source>S&amp;peichern</source>
         <translation>S&amp;ave</translation>
+    </message>
+    <message>
+        <source>nur &amp;Grafik …</source>
+        <translation>&amp;Graph alone …</translation>
+    </message>
+    <message>
+        <source>%1 Grafik.png</source>
+        <translation>%1 graph.png</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1367,22 @@ Licence: GNU GPL version 3 or later
         <source>Galtonbrett</source>
         <translation>Galton board</translation>
     </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Reihen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Kugeln</source>
+        <translation>Balls</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
 </context>
 <context>
     <name>NormalDlgU</name>
@@ -1249,8 +1441,16 @@ Licence: GNU GPL version 3 or later
         <translation>Bound 2</translation>
     </message>
     <message>
-        <source>Wahrscheinlichkeit</source>
-        <translation>Probability</translation>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Normalverteilung</source>
+        <translation>Normal distribution</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1596,80 @@ Licence: GNU GPL version 3 or later
     <message>
         <source>Das Fenster zeigt keine Tabelle.</source>
         <translation>The window shows no table.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+</context>
+<context>
+    <name>SheetCommand</name>
+    <message>
+        <source>μ fixiert</source>
+        <translation>μ fixed</translation>
+    </message>
+    <message>
+        <source>μ und σ fixiert</source>
+        <translation>μ and σ fixed</translation>
+    </message>
+    <message>
+        <source>k-Skala</source>
+        <translation>k scale</translation>
+    </message>
+    <message>
+        <source>zenoval: Liste %1, Zeile %2: Ein Anführungszeichen ist nicht geschlossen.</source>
+        <translation>zenoval: list %1, line %2: A quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <source>zenoval: Liste %1, Zeile %2: %3</source>
+        <translation>zenoval: list %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>zenoval: Liste %1, Zeile %2: Auf ein Blatt passen höchstens %3 Abbildungen.</source>
+        <translation>zenoval: list %1, line %2: At most %3 figures fit on one sheet.</translation>
+    </message>
+    <message>
+        <source>zenoval: Die Liste %1 enthält keine Abbildung.</source>
+        <translation>zenoval: The list %1 holds no figure.</translation>
+    </message>
+    <message>
+        <source>Binomialverteilung n = %1, p = %2</source>
+        <translation>Binomial distribution n = %1, p = %2</translation>
+    </message>
+    <message>
+        <source>Normalverteilung n = %1, p = %2</source>
+        <translation>Normal distribution n = %1, p = %2</translation>
+    </message>
+    <message>
+        <source>Übergang zur Normalverteilung n = %1, p = %2, %3</source>
+        <translation>Transition to the normal distribution n = %1, p = %2, %3</translation>
+    </message>
+    <message>
+        <source>Glücksrad mit Trefferwinkel %1°: %2 Drehungen, %3 Wiederholungen</source>
+        <translation>Wheel of fortune with success angle %1°: %2 spins, %3 repetitions</translation>
+    </message>
+    <message>
+        <source>Nagelbrett mit %1 Reihen, p = %2: %3 Kugeln</source>
+        <translation>Galton board with %1 rows, p = %2: %3 balls</translation>
+    </message>
+    <message>
+        <source>zenoval: Die Liste %1 lässt sich nicht lesen.</source>
+        <translation>zenoval: The list %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Abb. %1: %2</source>
+        <translation>Fig. %1: %2</translation>
+    </message>
+    <message>
+        <source>zenoval: Liste %1, Zeile %2: Die Tabelle passt nicht unter die Abbildung; --k-von und --k-bis kürzen sie, weniger Abbildungen geben ihr mehr Platz.</source>
+        <translation>zenoval: list %1, line %2: The table does not fit under the figure; --k-from and --k-to shorten it, fewer figures give it more room.</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>The PDF document could not be made.</translation>
     </message>
 </context>
 <context>

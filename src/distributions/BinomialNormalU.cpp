@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "toolkit/Language.h"
 #include "BinomialNormalDraw.h"
 #include "frame/Help.h"
 #include "frame/Widgets.h"
@@ -189,7 +190,7 @@ std::optional<CsvTable> TfrmBinomialNormal::CsvExport() const {
     const std::int32_t n = std::clamp(s.TransitionN, 0, BinomTableSize - 1);
     const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
     CsvTable t;
-    t.parameters = {{"Modul", "Übergang Binomial- zur Normalverteilung"},
+    t.parameters = {{Tr("BinomialNormalU", QT_TRANSLATE_NOOP("BinomialNormalU", "Modul")), Tr("BinomialNormalU", QT_TRANSLATE_NOOP("BinomialNormalU", "Übergang Binomial- zur Normalverteilung"))},
                     {"n", n},
                     {"p", s.TransitionP},
                     {"μ", static_cast<float>(mu)},

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include "toolkit/Language.h"
 #include "BinomialDlgU.h"
 #include "BinomialDraw.h"
 #include "BinomialModel.h"
@@ -120,12 +121,12 @@ std::optional<CsvTable> TfrmBinomial::CsvExport() const {
     const BinomialState& s = state_;
     const std::int32_t n = std::clamp(s.BinomialN, 0, BinomTableSize - 1);
     CsvTable t;
-    t.parameters = {{"Modul", "Binomialverteilung"}, {"n", n}, {"p", s.BinomialP}};
+    t.parameters = {{Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Modul")), Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Binomialverteilung"))}, {"n", n}, {"p", s.BinomialP}};
     if (s.BinomialResultValid && IsEventChoice(s.BinomialChoice)) {
         const std::string event = EventPlainText(EventOf(s.BinomialChoice), std::to_string(s.BinomialLower),
                                                  std::to_string(s.BinomialUpper));
-        t.parameters.push_back({"Ereignis", event});
-        t.parameters.push_back({"Ergebnis", static_cast<double>(BinomialEventProbability(s))});
+        t.parameters.push_back({Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Ereignis")), event});
+        t.parameters.push_back({Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Ergebnis")), static_cast<double>(BinomialEventProbability(s))});
     }
     t.rows.push_back({"k", "P(H = k)"});
     for (std::int32_t k = 0; k <= n; ++k)

@@ -75,7 +75,7 @@ long double NormalEventValue(const NormalState& s) {
 
 CsvTable NormalCsvTable(const NormalState& s) {
     CsvTable t;
-    t.parameters = {{"Modul", "Normalverteilung"}, {"n", s.NormalN}, {"p", s.NormalP}, {"μ", s.NormalMu},
+    t.parameters = {{Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Modul")), Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Normalverteilung"))}, {"n", s.NormalN}, {"p", s.NormalP}, {"μ", s.NormalMu},
                     {"σ", s.NormalSigma}};
     t.rows.push_back({"z", "k = μ + z·σ", "φ(z)"});
     for (int i = -35; i <= 35; ++i) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QWidget>
@@ -74,7 +75,7 @@ void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName) {
         QApplication::restoreOverrideCursor();
     }
     if (!written) {
-        QMessageBox message(QMessageBox::Critical, QStringLiteral("Fehler"), error, QMessageBox::Ok, window);
+        QMessageBox message(QMessageBox::Critical, QCoreApplication::translate("FigureExport", "Fehler"), error, QMessageBox::Ok, window);
         message.exec();
     }
 }
@@ -196,16 +197,16 @@ bool WriteFigure(FormFile kind, const FigureDraw& draw, const FigureGeometry& g,
         case FormFile::Png: {
             QBuffer buffer(&bytes);
             if (!buffer.open(QIODevice::WriteOnly) || !FigureImage(draw, g).save(&buffer, "PNG")) bytes.clear();
-            failure = QStringLiteral("Die PNG-Grafik konnte nicht erzeugt werden.");
+            failure = QCoreApplication::translate("FigureExport", "Die PNG-Grafik konnte nicht erzeugt werden.");
             break;
         }
         case FormFile::Svg:
             bytes = FigureSvg(draw, g, title);
-            failure = QStringLiteral("Die SVG-Grafik konnte nicht erzeugt werden.");
+            failure = QCoreApplication::translate("FigureExport", "Die SVG-Grafik konnte nicht erzeugt werden.");
             break;
         case FormFile::Pdf:
             bytes = FigurePdf(draw, g, title);
-            failure = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
+            failure = QCoreApplication::translate("FigureExport", "Das PDF-Dokument konnte nicht erzeugt werden.");
             break;
     }
     if (bytes.isEmpty()) {

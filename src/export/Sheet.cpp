@@ -1,6 +1,7 @@
 #include "Sheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -11,6 +12,7 @@
 #include <cmath>
 
 #include "FigureExport.h"
+#include "toolkit/Language.h"
 
 namespace zenoval {
 namespace {
@@ -96,7 +98,7 @@ QString SheetCell(const CsvCell& cell) {
                 QString text = QString::number(static_cast<double>(v), 'f', decimals);
                 if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) == text.size() - 2)
                     text.remove(0, 1);  // no "-0,0000"
-                return text.replace(QLatin1Char('.'), QLatin1Char(','));
+                return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
             }
         },
         cell.value());
@@ -139,7 +141,7 @@ QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figure
         QPdfWriter writer(&buffer);
         writer.setResolution(Resolution);
         writer.setCreator(QStringLiteral("Zenoval"));
-        writer.setTitle(title.isEmpty() ? QStringLiteral("Arbeitsblatt") : title);
+        writer.setTitle(title.isEmpty() ? QCoreApplication::translate("Sheet", "Arbeitsblatt") : title);
         const QPageSize page(QPageSize::A4);
         if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) return {};
         QPainter painter;

@@ -31,7 +31,8 @@ inline constexpr double SheetMarginPoints = 42;
 std::vector<QRectF> SheetPlaces(int count, bool titled);
 
 // A table's cells as the sheet prints them: whole numbers as they are,
-// other numbers with four decimals (two from 10 on) and a decimal comma.
+// other numbers with four decimals (two from 10 on) and the decimal separator
+// of the program's language.
 QString SheetCell(const CsvCell& cell);
 // The data rows of a table (its parameter rows left out), cells as printed;
 // a table taller than wide is turned so that its columns become rows.

@@ -300,7 +300,7 @@ void ModuleWindow::NurGrafikClick() {
     // The graph box: the distributions' graph, the wheel's chart, the Galton board.
     for (const char* name : {"pntGrafik", "pntGraf", "pntTab"})
         if (QWidget* box = client_->findChild<QWidget*>(QString::fromLatin1(name))) {
-            SaveFigureOf(this, box, windowTitle() + QStringLiteral(" Grafik.png"));
+            SaveFigureOf(this, box, QCoreApplication::translate("ModuleWindow", "%1 Grafik.png").arg(windowTitle()));
             return;
         }
 }

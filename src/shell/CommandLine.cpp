@@ -42,7 +42,7 @@ constexpr std::array<std::pair<const char*, StartModule>, 5> Modules{{
 
 // The English words of the options and module names, accepted in either
 // language; the parser reads the German word they stand for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> EnglishOptions{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> EnglishOptions{{
     {"--module", "--modul"},
     {"--event", "--ereignis"},
     {"--curve", "--kurve"},
@@ -53,6 +53,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> EnglishO
     {"--rows", "--reihen"},
     {"--coefficients", "--koeffizienten"},
     {"--language", "--sprache"},
+    {"--figure-only", "--nur-grafik"},
+    {"--width", "--breite"},
+    {"--height", "--hoehe"},
+    {"--k-from", "--k-von"},
+    {"--k-to", "--k-bis"},
+    {"--list", "--liste"},
+    {"--sheet", "--blatt"},
+    {"--title", "--titel"},
+    {"--table", "--tabelle"},
 }};
 constexpr std::array<std::pair<const char*, StartModule>, 3> EnglishModules{{
     {"wheel", StartModule::Gluecksrad},
@@ -121,14 +130,14 @@ constexpr std::array<OptionRule, 35> Options{{
     {"--koeffizienten", false, Galton_, nullptr},
     {"--sprache", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Sprache")},
     {"--nur-grafik", false, 0, nullptr},
-    {"--breite", true, 0, "die Breite"},
-    {"--hoehe", true, 0, "die Höhe"},
-    {"--dpi", true, 0, "die Auflösung"},
-    {"--k-von", true, Binom_ | Trans_, "die Grenze"},
-    {"--k-bis", true, Binom_ | Trans_, "die Grenze"},
-    {"--liste", true, 0, "der Dateiname"},
-    {"--blatt", true, 0, "der Dateiname"},
-    {"--titel", true, 0, "der Titel"},
+    {"--breite", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Breite")},
+    {"--hoehe", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Höhe")},
+    {"--dpi", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Auflösung")},
+    {"--k-von", true, Binom_ | Trans_, QT_TRANSLATE_NOOP("CommandLine", "die Grenze")},
+    {"--k-bis", true, Binom_ | Trans_, QT_TRANSLATE_NOOP("CommandLine", "die Grenze")},
+    {"--liste", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
+    {"--blatt", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
+    {"--titel", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Titel")},
     {"--tabelle", false, 0, nullptr},
 }};
 
@@ -446,17 +455,17 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
     FigureOptions f;
     f.graphOnly = w.has("--nur-grafik");
     if (f.graphOnly && format == ExportFormat::Csv) {
-        error = "Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei.";
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei."));
         return std::nullopt;
     }
     for (const char* word : {"--breite", "--hoehe", "--dpi", "--k-von", "--k-bis"})
         if (w.has(word) && !f.graphOnly) {
-            error = std::string("Die Option „") + word + "“ gilt nur zusammen mit --nur-grafik.";
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --nur-grafik."), {Shown(word)});
             return std::nullopt;
         }
     if (w.has("--dpi")) {
         if (format != ExportFormat::Png && format != ExportFormat::Jpeg) {
-            error = "Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien.";
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien."));
             return std::nullopt;
         }
         const std::optional<std::int32_t> dpi = WholeIn(w, "--dpi", 30, 1200, error);
@@ -467,14 +476,14 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
         if (!w.has(word)) continue;
         *target = ParseLength(w.at(word));
         if (!*target) {
-            error = std::string(word) + ": " + Q(w.at(word)) +
-                    " ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px).";
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px)."),
+                      {Shown(word), Q(w.at(word))});
             return std::nullopt;
         }
     }
     if (w.has("--k-von") || w.has("--k-bis")) {
         if (const auto* t = std::get_if<TransitionExport>(&settings); t && t->view != 1) {
-            error = "Die Optionen „--k-von“ und „--k-bis“ gelten beim Übergang nur für --ansicht 1 (die k-Skala).";
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--k-von“ und „--k-bis“ gelten beim Übergang nur für --ansicht 1 (die k-Skala)."));
             return std::nullopt;
         }
         const std::int32_t n = KAxisEnd(settings);
@@ -592,23 +601,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     // A sheet: the values of its figures stand in the lines of the list.
     if (w.has("--liste") || w.has("--blatt")) {
         for (const auto& [word, value] : w.values)
-            if (word != "--liste" && word != "--blatt" && word != "--titel")
-                return Fail("Die Option „" + word +
-                            "“ gilt nicht zusammen mit --liste; die Werte jeder Abbildung stehen in ihrer Zeile der Liste.");
-        if (!w.has("--liste")) return Fail("Die Option „--blatt“ braucht --liste.");
-        if (!w.has("--blatt")) return Fail("Die Option „--liste“ braucht --blatt.");
-        if (w.at("--liste").empty()) return Fail("Der Option „--liste“ fehlt der Dateiname.");
+            if (word != "--liste" && word != "--blatt" && word != "--titel" && word != "--sprache")
+                return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit --liste; die Werte jeder Abbildung stehen in ihrer Zeile der Liste."),
+                              {Shown(word)}));
+        if (!w.has("--liste")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--blatt“ braucht --liste.")));
+        if (!w.has("--blatt")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--liste“ braucht --blatt.")));
+        if (w.at("--liste").empty()) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „--liste“ fehlt der Dateiname.")));
         if (FormatOf(w.at("--blatt")) != ExportFormat::Pdf)
-            return Fail("--blatt: " + Q(w.at("--blatt")) + " ist kein Name einer PDF-Datei (Endung .pdf).");
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf)."), {Q(w.at("--blatt"))}));
         c.action = CommandLine::Action::Export;
         c.sheetRequest = SheetRequest{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : ""};
         return c;
     }
-    if (w.has("--titel")) return Fail("Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.");
-    if (w.has("--tabelle")) return Fail("Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.");
+    if (w.has("--titel")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.")));
+    if (w.has("--tabelle")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.")));
     for (const char* word : {"--nur-grafik", "--breite", "--hoehe", "--dpi"})
         if (w.has(word) && !w.has("--export"))
-            return Fail(std::string("Die Option „") + word + "“ gilt nur zusammen mit --export.");
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --export."), {Shown(word)}));
 
     // The options of a module: only with it, and only for an export.
     const bool exporting = w.has("--export");
@@ -675,29 +684,31 @@ CommandLine ParseSheetLine(const std::vector<std::string>& words) {
     std::vector<std::string> args;
     bool table = false;
     for (const std::string& word : words) {
-        const std::string name = word.substr(0, word.find('='));
-        if (name == "--tabelle" && word == name) {
+        const std::string name = GermanWord(word.substr(0, word.find('=')));
+        if (name == "--tabelle" && word.find('=') == std::string::npos) {
             table = true;
             continue;
         }
         const OptionRule* option = FindOption(name);
         if (option && option->modules == 0 && name != "--modul" && name != "--seed" && name != "--nur-grafik" &&
             name != "--breite" && name != "--hoehe") {
-            c.error = "Die Option „" + name + "“ gilt nicht in einer Zeile der Liste.";
+            c.error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht in einer Zeile der Liste."), {Shown(name)});
             return c;
         }
         args.push_back(word);
     }
-    if (std::find(args.begin(), args.end(), "--modul") == args.end() &&
-        std::none_of(args.begin(), args.end(), [](const std::string& a) { return a.rfind("--modul=", 0) == 0; })) {
-        c.error = "Der Zeile fehlt die Option --modul.";
+    if (std::none_of(args.begin(), args.end(),
+                     [](const std::string& a) { return GermanWord(a.substr(0, a.find('='))) == "--modul"; })) {
+        c.error = T(QT_TRANSLATE_NOOP("CommandLine", "Der Zeile fehlt die Option --modul."));
         return c;
     }
     args.insert(args.end(), {"--export", "Abbildung.pdf"});
     c = ParseCommandLine(args);
     if (c.action == CommandLine::Action::Error) {
         // The line's problem alone: the list's reader says where it is.
-        const std::string head = "zenoval: ", tail = " (Hilfe: zenoval --help)";
+        const std::string frame = T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"));
+        const std::size_t at = frame.find("%1");
+        const std::string head = frame.substr(0, at), tail = at == std::string::npos ? std::string() : frame.substr(at + 2);
         if (c.error.rfind(head, 0) == 0) c.error.erase(0, head.size());
         if (c.error.size() >= tail.size() && c.error.compare(c.error.size() - tail.size(), tail.size(), tail) == 0)
             c.error.resize(c.error.size() - tail.size());

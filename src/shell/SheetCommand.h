@@ -19,7 +19,7 @@ struct SheetLine {
     int line = 0;
     ExportRequest request;
 };
-// The figures of a list's text, or the one German line (with "zenoval: ")
+// The figures of a list's text, or the one line in the program's language (with "zenoval: ")
 // that names the list and the first bad line. listName is the file's name
 // as given on the command line.
 std::variant<std::vector<SheetLine>, std::string> SheetRequests(const std::string& listText,
@@ -32,7 +32,7 @@ QString FigureCaption(const ModuleWindow& window, const ExportRequest& request);
 // Reads the list, builds every figure in this one process and writes the
 // sheet. Needs a QApplication on the offscreen platform. Returns the exit
 // status: 0 written, 2 a bad list (nothing written), 1 the file could not be
-// written; a German line on stderr for either failure.
+// written; a line on stderr in the program's language for either failure.
 int RunSheet(const SheetRequest& request);
 
 }  // namespace zenoval

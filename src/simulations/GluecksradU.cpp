@@ -345,13 +345,13 @@ std::optional<CsvTable> TfrmGluecksrad::CsvExport() const {
     // Divided last, so that 3 of 20 gives exactly the double nearest 15.
     auto share = [N](std::int32_t count) { return N > 0 ? 100.0 * count / N : 0.0; };
     CsvTable t;
-    t.parameters = {{"Modul", "Glücksrad"},
-                    {"Winkel Treffer in Grad", s.SectorAngle},
-                    {"Winkel Niete in Grad", 360 - s.SectorAngle},
+    t.parameters = {{Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Modul")), Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Glücksrad"))},
+                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Winkel Treffer in Grad")), s.SectorAngle},
+                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Winkel Niete in Grad")), 360 - s.SectorAngle},
                     {"p", s.SectorAngle / 360.0},
-                    {"Drehungen n", n},
-                    {"Wiederholungen", N}};
-    if (SeedOverride()) t.parameters.push_back({"Startwert", std::to_string(*SeedOverride())});
+                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Drehungen n")), n},
+                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Wiederholungen")), N}};
+    if (SeedOverride()) t.parameters.push_back({Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Startwert")), std::to_string(*SeedOverride())});
     t.rows.push_back({"k", "H(k)", "h(k) in %", "P(H = k) in %"});
     for (std::int32_t k = 0; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);

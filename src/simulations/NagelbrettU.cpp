@@ -214,9 +214,12 @@ std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
         berechnet.push_back(static_cast<float>(
             static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
     }
-    CsvTable t{{{"Modul", "Nagelbrett"}, {"Reihen", R}, {"p", b.RightProbability}, {"Kugeln", b.Balls}},
+    CsvTable t{{{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Modul")), Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Nagelbrett"))},
+                {Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Reihen")), R},
+                {"p", b.RightProbability},
+                {Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Kugeln")), b.Balls}},
                {rechts, anzahl, simuliert, berechnet}};
-    if (SeedOverride()) t.parameters.push_back({"Startwert", std::to_string(*SeedOverride())});
+    if (SeedOverride()) t.parameters.push_back({Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Startwert")), std::to_string(*SeedOverride())});
     return t;
 }
 

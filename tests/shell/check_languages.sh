@@ -34,8 +34,35 @@ message=$(LANG=de_DE.UTF-8 "$zenoval" --sprache fr 2>&1 >/dev/null)
 LANG=en_GB.UTF-8 "$zenoval" --module binomial --n 20 --p 0.25 --export "$work/en.csv" || fail "English CSV export"
 "$zenoval" --sprache de --modul binomial --n 20 --p 0,25 --export "$work/de.csv" || fail "German CSV export"
 head -c 3 "$work/en.csv" | od -An -tx1 | grep -q 'ef bb bf' || fail "English CSV without byte-order mark"
-sed -n 1p "$work/en.csv" | grep -q $'n,20,p,0.25\r$' || fail "English CSV row: $(sed -n 1p "$work/en.csv")"
+# The parameter rows name their values in the language, the numbers follow.
+[ "$(sed -n 1,3p "$work/en.csv" | tr -d '\r' | sed '1s/^\xEF\xBB\xBF//' | tr '\n' '|')" = "Module,Binomial distribution|n,20|p,0.25|" ] ||
+  fail "English CSV parameter rows: $(sed -n 1,3p "$work/en.csv")"
+sed -n 4p "$work/en.csv" | grep -q $'^Program,Zenoval ' || fail "English CSV program row: $(sed -n 4p "$work/en.csv")"
 grep -q ';' "$work/en.csv" && fail "a semicolon in the English CSV"
-sed -n 1p "$work/de.csv" | grep -q $'n;20;p;0,25\r$' || fail "German CSV row"
-tr ',;' '.,' <"$work/de.csv" | cmp -s - "$work/en.csv" || fail "the two tables differ in more than their separators"
+[ "$(sed -n 1,3p "$work/de.csv" | tr -d '\r' | sed '1s/^\xEF\xBB\xBF//' | tr '\n' '|')" = "Modul;Binomialverteilung|n;20|p;0,25|" ] ||
+  fail "German CSV parameter rows: $(sed -n 1,3p "$work/de.csv")"
+sed '1,/^\r$/d' "$work/de.csv" | tr ',;' '.,' | cmp -s - <(sed '1,/^\r$/d' "$work/en.csv") ||
+  fail "the two tables differ in more than their separators"
+
+# The figure and sheet options in English words, their messages in English.
+LANG=en_GB.UTF-8 "$zenoval" --module binomial --n 40 --p 0.5 --figure-only --width 8cm --dpi 150 \
+  --k-from 10 --k-to 30 --export "$work/figure.png" || fail "an English figure export"
+[ -s "$work/figure.png" ] || fail "no figure from the English options"
+message=$(LANG=en_GB.UTF-8 "$zenoval" --module binomial --n 40 --p 0.5 --width 8cm --export a.png 2>&1 >/dev/null)
+[ "$message" = "zenoval: The option “--width” applies only together with --figure-only. (help: zenoval --help)" ] ||
+  fail "English figure message: $message"
+message=$(LANG=de_DE.UTF-8 "$zenoval" --modul binomial --n 40 --p 0,5 --breite 8cm --export a.png 2>&1 >/dev/null)
+[ "$message" = "zenoval: Die Option „--breite“ gilt nur zusammen mit --nur-grafik. (Hilfe: zenoval --help)" ] ||
+  fail "German figure message: $message"
+printf '%s\n' '--n 40' >"$work/list"
+LANG=en_GB.UTF-8 "$zenoval" --list "$work/list" --sheet "$work/sheet.pdf" 2>"$work/sheet_err" >/dev/null
+[ $? -eq 2 ] || fail "a bad list ends with status 2"
+message=$(grep '^zenoval:' "$work/sheet_err")
+case $message in
+  "zenoval: list “"*"”, line 1: The line lacks the option --module.") ;;
+  *) fail "English sheet message: $message" ;;
+esac
+for line in '--figure-only' '--width L, --height L' '--k-from K, --k-to K' '--list FILE --sheet SHEET.pdf'; do
+  grep -q -- "$line" "$work/help_en" || fail "the English help lacks $line"
+done
 exit $status

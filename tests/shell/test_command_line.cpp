@@ -665,6 +665,42 @@ TEST(CommandLineSheet, TheSheetAndItsLinesAreRead) {
     }
 }
 
+// The English words of the figure and sheet options ask for the same as the
+// German ones, and the language may be chosen for a sheet too.
+TEST(CommandLineSheet, EnglishWordsMeanTheSameAndTheLanguageGoesWithASheet) {
+    const CommandLine german = ParseCommandLine({"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik",
+                                                 "--breite", "8cm", "--hoehe", "50mm", "--dpi", "150", "--k-von", "10",
+                                                 "--k-bis", "30", "--export", "f.png"});
+    const CommandLine english = ParseCommandLine({"--module", "binomial", "--n", "40", "--p", "0.5", "--figure-only",
+                                                  "--width=8cm", "--height", "50mm", "--dpi", "150", "--k-from", "10",
+                                                  "--k-to", "30", "--export", "f.png"});
+    ASSERT_EQ(german.action, Action::Export) << german.error;
+    ASSERT_EQ(english.action, Action::Export) << english.error;
+    EXPECT_EQ(english.exportRequest->figure, german.exportRequest->figure);
+    EXPECT_EQ(english.exportRequest->figure.kRange, (KAxisRange{10, 30}));
+    EXPECT_EQ(english.exportRequest->settings, german.exportRequest->settings);
+
+    const CommandLine sheet =
+        ParseCommandLine({"--list", "l.txt", "--sheet", "b.pdf", "--title", "Exercise 3", "--language", "en"});
+    ASSERT_EQ(sheet.action, Action::Export) << sheet.error;
+    ASSERT_TRUE(sheet.sheetRequest);
+    EXPECT_EQ(sheet.sheetRequest->listPath, "l.txt");
+    EXPECT_EQ(sheet.sheetRequest->sheetPath, "b.pdf");
+    EXPECT_EQ(sheet.sheetRequest->title, "Exercise 3");
+    EXPECT_EQ(sheet.language, Language::English);
+    EXPECT_EQ(ParseCommandLine({"--liste", "l.txt", "--blatt", "b.pdf", "--sprache", "de"}).action, Action::Export);
+
+    const CommandLine line = ParseSheetLine({"--module", "galton", "--rows", "4", "--p", "0.5", "--repetitions", "100",
+                                             "--figure-only", "--width", "6cm", "--table"});
+    ASSERT_EQ(line.action, Action::Export) << line.error;
+    EXPECT_TRUE(line.exportRequest->figure.table);
+    EXPECT_TRUE(line.exportRequest->figure.graphOnly);
+    EXPECT_EQ(line.exportRequest->module, StartModule::Nagelbrett);
+    EXPECT_EQ(ParseSheetLine({"--module=binomial", "--n", "40", "--p", "0.5"}).action, Action::Export);
+    EXPECT_EQ(ParseSheetLine({"--module", "binomial", "--n", "40", "--p", "0.5", "--sheet", "x.pdf"}).error,
+              "Die Option „--blatt“ gilt nicht in einer Zeile der Liste.");
+}
+
 TEST(CommandLineSheet, LinesSplitAtBlanksAndKeepQuotedWords) {
     EXPECT_EQ(SplitSheetLine("  --modul binomial\t--n 40 \r"),
               (std::vector<std::string>{"--modul", "binomial", "--n", "40"}));

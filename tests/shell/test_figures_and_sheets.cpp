@@ -310,6 +310,39 @@ TEST_F(Sheet, ThreeFiguresWithCaptionsAndTablesOnOneA4Page) {
     }
 }
 
+// The same sheet in English: English option words in the list, the captions,
+// the title's default and the table cells in English with the decimal point;
+// a bad line named in English.
+TEST_F(Sheet, InEnglishWithEnglishWords) {
+    WriteList("--module binomial --n 40 --p 0.5 --event 1 --k1 16 --figure-only --k-from 10 --k-to 30 --table\n"
+              "--module galton --rows 6 --p 0.3 --repetitions 1000 --seed 7 --figure-only --width 6cm\n");
+    const Outcome o = RunZenoval({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--list"), list,
+                                  QStringLiteral("--sheet"), QStringLiteral("sheet.pdf")},
+                                 dir.path());
+    ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+    const QString sheet = File(QStringLiteral("sheet.pdf"));
+    const std::optional<QString> info = testing_export::Poppler(QStringLiteral("pdfinfo"), {sheet});
+    if (!info) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(info->contains(QStringLiteral("Title:           Worksheet"))) << info->toStdString();
+    const QString text = *testing_export::Poppler(QStringLiteral("pdftotext"), {sheet, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Fig. 1: Binomial distribution n = 40, p = 0.5; P(H ≤ 16) = 0.1341")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fig. 2: Galton board with 6 rows, p = 0.3: 1000 balls"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("0.0")));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d,\\d|Abb\\.")))) << text.toStdString();
+
+    WriteList("--module binomial --n 40 --p 0.5 --figure-only\n--module binomial --n 400 --p 0.5\n");
+    const Outcome bad = RunZenoval({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--list"), list,
+                                    QStringLiteral("--sheet"), QStringLiteral("bad.pdf")},
+                                   dir.path());
+    EXPECT_EQ(bad.status, 2);
+    ASSERT_EQ(bad.own.size(), 1) << bad.own.join(u'\n').toStdString();
+    EXPECT_TRUE(bad.own[0].contains(QStringLiteral(", line 2: --n: "))) << bad.own[0].toStdString();
+    EXPECT_TRUE(bad.own[0].endsWith(QStringLiteral("is outside the allowed range from 20 to 100.")))
+        << bad.own[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("bad.pdf"))));
+}
+
 TEST_F(Sheet, BadListsAreOneLineWithStatusTwoAndNoFile) {
     const QByteArray figure = "--modul binomial --n 40 --p 0,5 --nur-grafik\n";
     const struct {

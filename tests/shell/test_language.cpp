@@ -24,10 +24,15 @@
 #include "distributions/BinomialU.h"
 #include "distributions/NormalDlgU.h"
 #include "distributions/NormalU.h"
+#include "export/CsvTable.h"
+#include "export/Sheet.h"
 #include "frame/Help.h"
 #include "image_compare.h"
 #include "shell/App.h"
+#include "shell/CommandLine.h"
 #include "shell/ProgramLanguage.h"
+#include "shell/RunExport.h"
+#include "shell/SheetCommand.h"
 #include "shell/StartPaint.h"
 #include "shell/StartU.h"
 #include "simulations/GluecksradDlgU.h"
@@ -67,10 +72,10 @@ QStringList TextsOf(QWidget* top) {
 const QRegularExpression GermanMarks(
     QStringLiteral("[äöüÄÖÜß]|Wahrscheinlich|Anzahl|Berechnung|Grenze|Verteilung|Datei|Speichern|Drucken|Nagelbrett|"
                    "Fehler|Abbrechen|Startwert|noch keine|Skala|Treffer|Drehung|Wiederholung|Beenden|Hilfe|Zurück|"
-                   "\\b(und|der|die|das|mit|nach|von|für|ein|eine|Bild)\\b"));
+                   "Grafik|Abb\\.|\\b(und|der|die|das|mit|nach|von|für|ein|eine|Bild|nur)\\b"));
 const QRegularExpression EnglishMarks(
     QStringLiteral("Probabilit|Number of|[Dd]istribution|Save|Print|Cancel|Wheel|Galton board|Explanation|Starting|Quit|"
-                   "Help|Back|Forward|Error|Picture|\\b(the|and|of|with|to|from|no|yet|scale)\\b"));
+                   "Help|Back|Forward|Error|Picture|Fig\\.|\\b(the|and|of|with|to|from|no|yet|scale|alone)\\b"));
 
 // The language names in the language menu stay in their own language.
 bool IsLanguageName(const QString& text) { return text == QStringLiteral("Deutsch") || text == QStringLiteral("English"); }
@@ -256,4 +261,126 @@ TEST_F(EveryWindow, EnglishPicturesOfTheBinomialWindowWithAResultAndOfASeededRun
     galton.hide();
 }
 
+// The texts of figures, sheets and CSV tables: the save menu's graph entry,
+// a sheet's caption and table cells, and the parameter rows that open a CSV
+// table, in English with the English option words, "," between cells and the
+// decimal point; in German as they always were.
+struct FigureTexts : EveryWindow {
+    static ExportRequest Request(std::vector<std::string> words) {
+        words.insert(words.end(), {"--export", "figure.csv"});
+        const CommandLine c = ParseCommandLine(words);
+        EXPECT_EQ(c.action, CommandLine::Action::Export) << c.error;
+        return c.exportRequest.value_or(ExportRequest{});
+    }
+    static std::vector<std::string> Lines(const std::string& csv) {
+        std::vector<std::string> lines;
+        std::size_t at = csv.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+        while (at < csv.size()) {
+            const std::size_t end = csv.find("\r\n", at);
+            lines.push_back(csv.substr(at, end - at));
+            if (end == std::string::npos) break;
+            at = end + 2;
+        }
+        return lines;
+    }
+};
+
+TEST_F(FigureTexts, TheSaveMenusGraphEntryInEachLanguage) {
+    for (const auto& [l, text] : {std::pair{Language::English, "&Graph alone …"}, std::pair{Language::German, "nur &Grafik …"}}) {
+        Open(l);
+        for (ModuleWindow* w : std::initializer_list<ModuleWindow*>{app->frmBinomial.get(), app->frmNormal.get(),
+                                                                    app->frmBinomialNormal.get(), app->frmGluecksrad.get(),
+                                                                    app->frmNagelbrett.get()}) {
+            QAction* entry = w->Action(QStringLiteral("NurGrafik"));
+            ASSERT_TRUE(entry) << w->objectName().toStdString();
+            EXPECT_EQ(entry->text(), QString::fromUtf8(text)) << w->objectName().toStdString();
+        }
+        TearDown();
+    }
+}
+
+TEST_F(FigureTexts, CaptionsAndTableCellsOfASheetInEnglish) {
+    Open(Language::English);
+    const struct {
+        std::vector<std::string> words;
+        const char* caption;
+    } cases[] = {
+        {{"--module", "binomial", "--n", "40", "--p", "0.5", "--event", "1", "--k1", "16"},
+         "Binomial distribution n = 40, p = 0.5; P(H ≤ 16) = 0.1341"},
+        {{"--module", "transition", "--n", "50", "--p", "0.35", "--view", "2"},
+         "Transition to the normal distribution n = 50, p = 0.35, μ fixed"},
+        {{"--module", "wheel", "--angle", "120", "--spins", "5", "--repetitions", "20", "--seed", "3"},
+         "Wheel of fortune with success angle 120°: 5 spins, 20 repetitions"},
+        {{"--module", "galton", "--rows", "6", "--p", "0.3", "--repetitions", "10", "--seed", "3"},
+         "Galton board with 6 rows, p = 0.3: 10 balls"},
+    };
+    for (const auto& c : cases) {
+        const ExportRequest request = Request(c.words);
+        const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
+        EXPECT_EQ(FigureCaption(*window, request).toStdString(), c.caption);
+    }
+    EXPECT_EQ(SheetCell(CsvCell(0.13414859f)), QStringLiteral("0.1341"));
+    EXPECT_EQ(SheetCell(CsvCell(33.333333)), QStringLiteral("33.33"));
+    // A list line in English words, and its problems without the frame of a command-line message.
+    const CommandLine line = ParseSheetLine({"--module", "binomial", "--n", "40", "--p", "0.5", "--figure-only",
+                                             "--k-from", "10", "--k-to", "30", "--width", "8cm", "--table"});
+    ASSERT_EQ(line.action, CommandLine::Action::Export) << line.error;
+    EXPECT_TRUE(line.exportRequest->figure.table);
+    EXPECT_EQ(line.exportRequest->figure.kRange, (KAxisRange{10, 30}));
+    EXPECT_EQ(ParseSheetLine({"--n", "40"}).error, "The line lacks the option --module.");
+    EXPECT_EQ(ParseSheetLine({"--module", "binomial", "--n", "40", "--p", "0.5", "--list", "a"}).error,
+              "The option “--list” does not apply in a line of the list.");
+    const std::string range = ParseSheetLine({"--module", "binomial", "--n", "400", "--p", "0.5"}).error;
+    EXPECT_EQ(range.rfind("--n: ", 0), 0u) << range;
+    EXPECT_EQ(range.substr(range.size() - 15), "from 20 to 100.") << range;
+}
+
+TEST_F(FigureTexts, CsvParameterRowsInEachLanguage) {
+    const std::vector<std::string> binomial{"--module", "binomial", "--n", "40", "--p", "0.5", "--event", "1", "--k1", "16"};
+    const std::vector<std::string> galton{"--module", "galton", "--rows", "3", "--p", "0.5", "--repetitions", "10", "--seed", "9"};
+    const std::vector<std::string> wheel{"--module", "wheel", "--angle", "90", "--spins", "2", "--repetitions", "10", "--seed", "9"};
+    const std::vector<std::string> normal{"--module", "normal", "--n", "100", "--p", "0.5", "--event", "4"};
+    const std::vector<std::string> transition{"--module", "transition", "--n", "50", "--p", "0.5"};
+    const struct {
+        Language language;
+        const std::vector<std::string>& words;
+        std::vector<std::string> first;  // the table's first lines
+    } cases[] = {
+        {Language::English, binomial, {"Module,Binomial distribution", "n,40", "p,0.5", "Event,P(H ≤ 16)"}},
+        {Language::German, binomial, {"Modul;Binomialverteilung", "n;40", "p;0,5", "Ereignis;P(H ≤ 16)"}},
+        {Language::English, galton, {"Module,Galton board", "Rows,3", "p,0.5", "Balls,10", "Seed,9"}},
+        {Language::German, galton, {"Modul;Nagelbrett", "Reihen;3", "p;0,5", "Kugeln;10", "Startwert;9"}},
+        {Language::English, wheel,
+         {"Module,Wheel of fortune", "Success angle in degrees,90", "Failure angle in degrees,270", "p,0.25",
+          "Spins n,2", "Repetitions,10", "Seed,9"}},
+        {Language::German, wheel,
+         {"Modul;Glücksrad", "Winkel Treffer in Grad;90", "Winkel Niete in Grad;270", "p;0,25", "Drehungen n;2",
+          "Wiederholungen;10", "Startwert;9"}},
+        {Language::English, normal, {"Module,Normal distribution", "n,100", "p,0.5"}},
+        {Language::English, transition, {"Module,Transition from the binomial to the normal distribution", "n,50", "p,0.5"}},
+    };
+    for (const auto& c : cases) {
+        Open(c.language);
+        const ExportRequest request = Request(c.words);
+        const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
+        const std::optional<CsvTable> table = window->CsvExport();
+        ASSERT_TRUE(table) << c.words[1];
+        const std::vector<std::string> lines = Lines(CsvText(*table));
+        ASSERT_GE(lines.size(), c.first.size());
+        for (std::size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(lines[i], c.first[i]) << c.words[1];
+        const bool english = c.language == Language::English;
+        // The result, the program's row and the empty line before the column headers.
+        const std::string program = english ? "Program,Zenoval " : "Programm;Zenoval ";
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(program, 0) == 0; });
+        ASSERT_NE(at, lines.end()) << c.words[1];
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ(*(at + 1), "");
+        if (c.words[1] == "binomial") EXPECT_EQ((at - 1)->rfind(english ? "Result,0.134" : "Ergebnis;0,134", 0), 0u) << *(at - 1);
+        for (auto l = lines.begin(); l != at; ++l)
+            EXPECT_FALSE(QString::fromStdString(*l).contains(english ? GermanMarks : EnglishMarks)) << *l;
+        TearDown();
+    }
+}
+
 }  // namespace
+
