@@ -522,7 +522,7 @@ Optionen:
   --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96)
   --k-von K, --k-bis K
                  zeigt nur diesen Teil der k-Achse (binomial und uebergang
-                 in Ansicht 1, mit --nur-grafik; 0 bis n, mindestens 4 Schritte)
+                 in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)
   --liste DATEI --blatt BLATT.pdf [--titel TEXT]
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier

@@ -750,7 +750,7 @@ std::string HelpText() {
            "  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96)\n"
            "  --k-von K, --k-bis K\n"
            "                 zeigt nur diesen Teil der k-Achse (binomial und uebergang\n"
-           "                 in Ansicht 1, mit --nur-grafik; 0 bis n, mindestens 4 Schritte)\n"
+           "                 in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)\n"
            "  --liste DATEI --blatt BLATT.pdf [--titel TEXT]\n"
            "                 setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:\n"
            "                 jede Zeile der DATEI hält die Werte einer Abbildung wie hier\n"

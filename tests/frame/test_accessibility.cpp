@@ -29,6 +29,7 @@
 #include "distributions/NormalDraw.h"
 #include "distributions/NormalU.h"
 #include "frame/Help.h"
+#include "export/PictureExport.h"
 #include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
@@ -456,6 +457,11 @@ TEST_F(Access, TheWindowsKeepTheProgramsPaletteOnADarkDesktop) {
     EXPECT_TRUE(HighContrastRemembered());
     EXPECT_EQ(ProgramColourScheme(), ColourScheme::HighContrast);
     app.frmGluecksradDlg->FormActivate();
+    // Windows are made when first asked for: every one of them, with its coloured texts.
+    for (QWidget* made : std::initializer_list<QWidget*>{app.frmGluecksrad.get(), app.frmNagelbrett.get(),
+                                                       app.frmBinomialNormal.get(), app.frmNormal.get(),
+                                                       app.frmNagelbrettDlg.get(), app.frmKennzahlenDlg.get()})
+        ASSERT_TRUE(made);
     int coloured = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         for (QWidget* c : window->findChildren<QWidget*>()) {
@@ -576,14 +582,15 @@ TEST_F(Access, AFocusedResultShowsAFrameOnTheScreenOnly) {
     TfrmBinomial& w = *app.frmBinomial;
     w.FormActivate();
     Show(w);
-    const QImage before = w.pntErg->grab().toImage();
+    ASSERT_TRUE(w.Exporter());
+    const QImage before = w.Exporter()->FormPicture();
     w.pntErg->setFocus();
     ASSERT_TRUE(testing_ui::WaitFor([&w] { return w.pntErg->hasFocus(); }));
     QWidget* mark = w.pntErg->findChild<QWidget*>(QStringLiteral("zenovalFocusMark"));
     ASSERT_TRUE(mark);
     EXPECT_TRUE(mark->isVisible());
-    // A copy of the box or of the window's client never shows the frame.
-    EXPECT_EQ(w.pntErg->grab().toImage(), before);
+    // The picture of the window's client that is copied, saved and printed never shows the frame.
+    EXPECT_EQ(w.Exporter()->FormPicture(), before);
     w.scrN->setFocus();
     EXPECT_TRUE(testing_ui::WaitFor([mark] { return !mark->isVisible(); }));
 }

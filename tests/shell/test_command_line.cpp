@@ -655,7 +655,7 @@ TEST(CommandLineSheet, TheSheetAndItsLinesAreRead) {
         {{"--n", "40"}, "Der Zeile fehlt die Option --modul."},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--export", "x.pdf"}, "Die Option „--export“ gilt nicht in einer Zeile der Liste."},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--titel", "x"}, "Die Option „--titel“ gilt nicht in einer Zeile der Liste."},
-        {{"--modul", "binomial", "--n", "400", "--p", "0,5"}, "--n: „⁨400⁩“ liegt nicht im erlaubten Bereich von 20 bis 100."},
+        {{"--modul", "binomial", "--n", "400", "--p", "0,5"}, "--n: „400“ liegt nicht im erlaubten Bereich von 20 bis 100."},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--dpi", "300"}, "Die Option „--dpi“ gilt nicht in einer Zeile der Liste."},
     };
     for (const auto& t : bad) {
