@@ -375,7 +375,9 @@ TEST_F(FigureTexts, CsvParameterRowsInEachLanguage) {
         ASSERT_NE(at, lines.end()) << c.words[1];
         ASSERT_NE(at + 1, lines.end());
         EXPECT_EQ(*(at + 1), "");
-        if (c.words[1] == "binomial") EXPECT_EQ((at - 1)->rfind(english ? "Result,0.134" : "Ergebnis;0,134", 0), 0u) << *(at - 1);
+        if (c.words[1] == "binomial") {
+            EXPECT_EQ((at - 1)->rfind(english ? "Result,0.134" : "Ergebnis;0,134", 0), 0u) << *(at - 1);
+        }
         for (auto l = lines.begin(); l != at; ++l)
             EXPECT_FALSE(QString::fromStdString(*l).contains(english ? GermanMarks : EnglishMarks)) << *l;
         TearDown();
