@@ -135,7 +135,7 @@ ExportFigure FigureOf(const ModuleWindow& window, const ExportRequest& request) 
         const KRange range{r->from, r->to};
         if (const auto* binomial = dynamic_cast<const TfrmBinomial*>(&window)) {
             const BinomialState state = binomial->State();
-            return {[state, range](QPainter& painter) {
+            return {[state, range](QPainter& painter, Medium) {
                         painter.fillRect(QRect(QPoint(), BinomialGraphSize), Qt::white);
                         Canvas canvas(painter, Qt::white);
                         PaintBinomialGraph(canvas, state, nullptr, range);
@@ -145,7 +145,7 @@ ExportFigure FigureOf(const ModuleWindow& window, const ExportRequest& request) 
         if (const auto* transition = dynamic_cast<const TfrmBinomialNormal*>(&window)) {
             const TransitionState state = transition->State();
             const TransitionView view = transition->View();
-            return {[state, view, range](QPainter& painter) {
+            return {[state, view, range](QPainter& painter, Medium) {
                         painter.fillRect(QRect(QPoint(), TransitionGraphSize), Qt::white);
                         Canvas canvas(painter, Qt::white);
                         PaintTransitionGraph(canvas, state, view, nullptr, range);
