@@ -359,135 +359,6 @@
         <translation>--module %1 needs the option %2.</translation>
     </message>
     <message>
-        <source>Aufruf: zenoval [OPTION]...
-       zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
-Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
-
-Optionen:
-  --modul MODUL  öffnet nach dem Start das Modul, wie sein Menübefehl:
-                 gluecksrad, nagelbrett, binomial, uebergang oder normal
-  --seed N       die Simulationen ziehen aus einem Zufallsgenerator mit dem
-                 Startwert N (ganze Zahl ab 0) statt der Uhrzeit: gleiche
-                 Eingaben geben denselben Ablauf
-  --zoom F       vergrößert alle Fenster um den Faktor F (1 bis 3, z. B. 1,5),
-                 etwa für einen Beamer; --zoom passend wählt den größten
-                 Faktor, bei dem jedes Fenster ganz auf den Bildschirm passt
-  --sprache SPRACHE
-                 de (Deutsch) oder en (Englisch), auch --language; sonst gilt
-                 die im Startfenster gewählte Sprache, dann die der Umgebung
-                 (LANG)
-  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in
-                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv
-  --quit-after-first-paint
-                 endet, sobald das Startfenster gezeichnet ist (zum Messen der
-                 Startzeit)
-  --measure-runs lässt, sobald das Startfenster gezeichnet ist, das Glücksrad
-                 (10000 Wiederholungen) und das Nagelbrett (1000 Kugeln) ohne
-                 Pause laufen, öffnet jedes Fenster 100-mal, schreibt die
-                 Laufzeiten und den Speicherbedarf in eine Zeile und endet
-                 (zum Messen)
-  -h, --help     zeigt diese Hilfe und endet
-  -V, -v, --version
-                 zeigt die Version und endet
-
-Werte für --export (p mit Dezimalkomma oder -punkt, in Schritten von 0,01):
-  binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]] [--kurve]
-  normal      --n 10..1000 --p 0,10..0,90 [--ereignis 1..8 --k1 K [--k2 K]]
-  uebergang   --n 30..100 --p 0,30..0,70 [--ansicht 1..3] [--kurve]
-  gluecksrad  --winkel 0..360 --drehungen 1..20 --wiederholungen 10..10000 [--kurve]
-  nagelbrett  --reihen 1..10 --p 0,01..0,99 --wiederholungen 10..10000
-              [--koeffizienten]
-  --ereignis 1 bis 3 brauchen die Grenze --k1 (3 auch --k2), 4 bis 8 nehmen ihre
-  Grenzen aus μ und σ; --seed gilt für gluecksrad und nagelbrett.
-
-Beispiele (je Modul ein Export):
-  zenoval --modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve \
-          --export bild.pdf
-  zenoval --modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 \
-          --export bild.svg
-  zenoval --modul uebergang --n 50 --p 0,5 --ansicht 3 --kurve --export bild.png
-  zenoval --modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 1000 \
-          --kurve --seed 7 --export tabelle.csv
-  zenoval --modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 \
-          --koeffizienten --seed 7 --export bild.jpg
-Das Bild ist das des Modulfensters mit diesen Werten (bei den Simulationen
-nach dem ganzen Durchlauf), wie es sein Menü „Speichern“ schreibt.
-
-Ohne Optionen startet Zenoval mit dem Startfenster.
-Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (kein Bildschirm, Datei nicht
-geschrieben), 2 bei einem fehlerhaften Aufruf.
-</source>
-        <translation>Usage: zenoval [OPTION]...
-       zenoval --module MODULE [VALUES] [--seed N] --export FILE
-Zenoval – a teaching program for probability.
-
-Options:
-  --module MODULE
-                 opens the module after the start, as its menu command does:
-                 wheel, galton, binomial, transition or normal
-  --seed N       the simulations draw from a random generator with the seed N
-                 (whole number from 0) instead of the clock: the same input
-                 gives the same run
-  --zoom F       enlarges every window by the factor F (1 to 3, e.g. 1.5),
-                 for a projector; --zoom fit chooses the largest factor at
-                 which every window fits on the screen
-  --language LANGUAGE
-                 en (English) or de (German), also --sprache; otherwise the
-                 language chosen in the start window applies, then that of
-                 the environment (LANG)
-  --export FILE  writes the picture or table of the module without a window
-                 to FILE; the format follows the extension: .pdf, .svg, .png,
-                 .jpg, .csv
-  --quit-after-first-paint
-                 ends as soon as the start window is drawn (to measure the
-                 start time)
-  --measure-runs as soon as the start window is drawn, runs the wheel of
-                 fortune (10000 repetitions) and the Galton board (1000 balls)
-                 without pause, opens every window 100 times, writes the run
-                 times and the memory use on one line and ends (to measure)
-  -h, --help     shows this help and ends
-  -V, -v, --version
-                 shows the version and ends
-
-Values for --export (p with a decimal point or comma, in steps of 0.01):
-  binomial    --n 20..100 --p 0.20..0.90 [--event 1..8 --k1 K [--k2 K]] [--curve]
-  normal      --n 10..1000 --p 0.10..0.90 [--event 1..8 --k1 K [--k2 K]]
-  transition  --n 30..100 --p 0.30..0.70 [--view 1..3] [--curve]
-  wheel       --angle 0..360 --spins 1..20 --repetitions 10..10000 [--curve]
-  galton      --rows 1..10 --p 0.01..0.99 --repetitions 10..10000
-              [--coefficients]
-  --event 1 to 3 need the bound --k1 (3 also --k2), 4 to 8 take their bounds
-  from μ and σ; --seed applies to wheel and galton.
-  The German words of the options (--modul, --ereignis, --kurve, ...) and of
-  the modules (gluecksrad, nagelbrett, uebergang) are accepted as well.
-
-Examples (one export per module):
-  zenoval --module binomial --n 40 --p 0.5 --event 1 --k1 16 --curve \
-          --export picture.pdf
-  zenoval --module normal --n 500 --p 0.5 --event 3 --k1 240 --k2 260 \
-          --export picture.svg
-  zenoval --module transition --n 50 --p 0.5 --view 3 --curve --export picture.png
-  zenoval --module wheel --angle 120 --spins 15 --repetitions 1000 \
-          --curve --seed 7 --export table.csv
-  zenoval --module galton --rows 10 --p 0.3 --repetitions 1000 \
-          --coefficients --seed 7 --export picture.jpg
-The picture is that of the module window with these values (for the
-simulations after the whole run), as its menu “Save” writes it.
-
-Without options Zenoval starts with the start window.
-Exit status: 0 on success, 1 on an error (no display, file not written),
-2 on a bad command line.
-</translation>
-    </message>
-    <message>
-        <source>Zenoval %1
-Lizenz: GNU GPL Version 3 oder später
-</source>
-        <translation>Zenoval %1
-Licence: GNU GPL version 3 or later
-</translation>
-    </message>
-    <message>
         <source> – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval</source>
         <translation> – please start it in a desktop session or under a virtual X server: xvfb-run -a zenoval</translation>
     </message>
@@ -522,6 +393,209 @@ Licence: GNU GPL version 3 or later
     <message>
         <source>zenoval: %1%2</source>
         <translation>zenoval: %1%2</translation>
+    </message>
+    <message>
+        <source>Aufruf: zenoval [OPTION]...
+       zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
+Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
+
+Optionen:
+  --modul MODUL  öffnet nach dem Start das Modul, wie sein Menübefehl:
+                 gluecksrad, nagelbrett, binomial, uebergang oder normal
+  --seed N       die Simulationen ziehen aus einem Zufallsgenerator mit dem
+                 Startwert N (ganze Zahl ab 0) statt der Uhrzeit: gleiche
+                 Eingaben geben denselben Ablauf
+  --zoom F       vergrößert alle Fenster um den Faktor F (1 bis 3, z. B. 1,5),
+                 etwa für einen Beamer; --zoom passend wählt den größten
+                 Faktor, bei dem jedes Fenster ganz auf den Bildschirm passt
+  --sprache SPRACHE
+                 de (Deutsch) oder en (Englisch), auch --language; sonst gilt
+                 die im Startfenster gewählte Sprache, dann die der Umgebung
+                 (LANG)
+  --kontrast     zeichnet Texte und Linien in hohem Kontrast (mindestens 7:1),
+                 auch in den mit --export geschriebenen Bildern
+  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in
+                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg
+                 oder .csv
+  --nur-grafik   schreibt mit --export nur die Grafik des Moduls mit Achsen,
+                 Beschriftung und Ergebnis, ohne Bedienelemente
+  --breite L, --hoehe L
+                 Größe der Grafik (mit --nur-grafik): L in cm, mm oder px,
+                 z. B. 12cm; mit nur einer bleibt das Seitenverhältnis
+  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96)
+  --k-von K, --k-bis K
+                 zeigt nur diesen Teil der k-Achse (binomial und uebergang
+                 in Ansicht 1, mit --nur-grafik; 0 bis n, mindestens 4 Schritte)
+  --liste DATEI --blatt BLATT.pdf [--titel TEXT]
+                 setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
+                 jede Zeile der DATEI hält die Werte einer Abbildung wie hier
+                 ohne --export, dazu wahlweise --tabelle (ihre Zahlen darunter)
+  --quit-after-first-paint
+                 endet, sobald das Startfenster gezeichnet ist (zum Messen der
+                 Startzeit)
+  --measure-runs lässt, sobald das Startfenster gezeichnet ist, das Glücksrad
+                 (10000 Wiederholungen) und das Nagelbrett (1000 Kugeln) ohne
+                 Pause laufen, öffnet jedes Fenster 100-mal, schreibt die
+                 Laufzeiten und den Speicherbedarf in eine Zeile und endet
+                 (zum Messen)
+  -h, --help     zeigt diese Hilfe und endet
+  -V, -v, --version
+                 zeigt die Version und endet
+
+Werte für --export (p mit Dezimalkomma oder -punkt, in Schritten von 0,01):
+  binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]]
+              [--kurve]
+  normal      --n 10..1000 --p 0,10..0,90 [--ereignis 1..8 --k1 K [--k2 K]]
+  uebergang   --n 30..100 --p 0,30..0,70 [--ansicht 1..3] [--kurve]
+  gluecksrad  --winkel 0..360 --drehungen 1..20 --wiederholungen 10..10000
+              [--kurve]
+  nagelbrett  --reihen 1..10 --p 0,01..0,99 --wiederholungen 10..10000
+              [--koeffizienten]
+  --ereignis 1 bis 3 brauchen die Grenze --k1 (3 auch --k2), 4 bis 8 nehmen
+  ihre Grenzen aus μ und σ; --seed gilt für gluecksrad und nagelbrett.
+
+Beispiele (je Modul ein Export):
+  zenoval --modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve \
+          --export bild.pdf
+  zenoval --modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 \
+          --export bild.svg
+  zenoval --modul uebergang --n 50 --p 0,5 --ansicht 3 --kurve \
+          --export bild.png
+  zenoval --modul gluecksrad --winkel 120 --drehungen 15 \
+          --wiederholungen 1000 --kurve --seed 7 --export tabelle.csv
+  zenoval --modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 \
+          --koeffizienten --seed 7 --export bild.jpg
+Das Bild ist das des Modulfensters mit diesen Werten (bei den Simulationen
+nach dem ganzen Durchlauf), wie es sein Menü „Speichern“ schreibt.
+
+Ohne Optionen startet Zenoval mit dem Startfenster.
+Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (kein Bildschirm, Datei nicht
+geschrieben), 2 bei einem fehlerhaften Aufruf.
+</source>
+        <translation>Usage: zenoval [OPTION]...
+       zenoval --module MODULE [VALUES] [--seed N] --export FILE
+Zenoval – a teaching program for probability.
+
+Options:
+  --module MODULE
+                 opens the module after the start, as its menu command does:
+                 wheel, galton, binomial, transition or normal
+  --seed N       the simulations draw from a random generator with the seed N
+                 (whole number from 0) instead of the clock: the same input
+                 gives the same run
+  --zoom F       enlarges every window by the factor F (1 to 3, e.g. 1.5),
+                 for a projector; --zoom fit chooses the largest factor at
+                 which every window fits on the screen
+  --language LANGUAGE
+                 en (English) or de (German), also --sprache; otherwise the
+                 language chosen in the start window applies, then that of
+                 the environment (LANG)
+  --contrast     draws texts and lines in high contrast (at least 7:1), also
+                 in the pictures written with --export; also --kontrast
+  --export FILE  writes the picture or table of the module without a window
+                 to FILE; the format follows the extension: .pdf, .svg, .png,
+                 .jpg or .csv
+  --nur-grafik   with --export, writes only the graph of the module with
+                 axes, labels and result, without the controls
+  --breite L, --hoehe L
+                 width and height of the graph (with --nur-grafik): L in cm,
+                 mm or px, e.g. 12cm; with only one the aspect ratio is kept
+  --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96)
+  --k-von K, --k-bis K
+                 shows only this part of the k axis (binomial and transition
+                 in view 1, with --nur-grafik; 0 to n, at least 4 steps)
+  --liste FILE --blatt SHEET.pdf [--titel TEXT]
+                 puts up to 6 figures with captions on an A4 sheet: every
+                 line of FILE holds the values of one figure as here without
+                 --export, optionally with --tabelle (its numbers below it)
+  --quit-after-first-paint
+                 ends as soon as the start window is drawn (to measure the
+                 start time)
+  --measure-runs as soon as the start window is drawn, runs the wheel of
+                 fortune (10000 repetitions) and the Galton board (1000 balls)
+                 without pause, opens every window 100 times, writes the run
+                 times and the memory use on one line and ends (to measure)
+  -h, --help     shows this help and ends
+  -V, -v, --version
+                 shows the version and ends
+
+Values for --export (p with a decimal point or comma, in steps of 0.01):
+  binomial    --n 20..100 --p 0.20..0.90 [--event 1..8 --k1 K [--k2 K]]
+              [--curve]
+  normal      --n 10..1000 --p 0.10..0.90 [--event 1..8 --k1 K [--k2 K]]
+  transition  --n 30..100 --p 0.30..0.70 [--view 1..3] [--curve]
+  wheel       --angle 0..360 --spins 1..20 --repetitions 10..10000
+              [--curve]
+  galton      --rows 1..10 --p 0.01..0.99 --repetitions 10..10000
+              [--coefficients]
+  --event 1 to 3 need the bound --k1 (3 also --k2), 4 to 8 take their bounds
+  from μ and σ; --seed applies to wheel and galton.
+  The German words of the options (--modul, --ereignis, --kurve, ...) and of
+  the modules (gluecksrad, nagelbrett, uebergang) are accepted as well.
+
+Examples (one export per module):
+  zenoval --module binomial --n 40 --p 0.5 --event 1 --k1 16 --curve \
+          --export picture.pdf
+  zenoval --module normal --n 500 --p 0.5 --event 3 --k1 240 --k2 260 \
+          --export picture.svg
+  zenoval --module transition --n 50 --p 0.5 --view 3 --curve \
+          --export picture.png
+  zenoval --module wheel --angle 120 --spins 15 \
+          --repetitions 1000 --curve --seed 7 --export table.csv
+  zenoval --module galton --rows 10 --p 0.3 --repetitions 1000 \
+          --coefficients --seed 7 --export picture.jpg
+The picture is that of the module window with these values (for the
+simulations after the whole run), as its menu “Save” writes it.
+
+Without options Zenoval starts with the start window.
+Exit status: 0 on success, 1 on an error (no display, file not written),
+2 on a bad command line.
+</translation>
+    </message>
+    <message>
+        <source>Zenoval %1
+Copyright (C) 2026 Die Zenoval-Entwickler
+Lizenz: GNU GPL Version 3 oder später
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
+</source>
+        <translation>Zenoval %1
+Copyright (C) 2026 The Zenoval developers
+Licence: GNU GPL version 3 or later
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>zenoval: Mit dem Faktor %1 passen die Fenster nicht auf den Bildschirm (%2 × %3); sie werden mit dem Faktor %4 gezeigt.</source>
+        <translation>zenoval: With the factor %1 the windows do not fit on the screen (%2 × %3); they are shown with the factor %4.</translation>
+    </message>
+    <message>
+        <source>zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht</source>
+        <translation>zenoval: the platform %1 (QT_QPA_PLATFORM) does not exist</translation>
+    </message>
+    <message>
+        <source>zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht</source>
+        <translation>zenoval: the platforms %1 (QT_QPA_PLATFORM) do not exist</translation>
+    </message>
+    <message>
+        <source>zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2</source>
+        <translation>zenoval: the platform %1 (QT_QPA_PLATFORM) does not exist; available: %2</translation>
+    </message>
+    <message>
+        <source>zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2</source>
+        <translation>zenoval: the platforms %1 (QT_QPA_PLATFORM) do not exist; available: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CsvTable</name>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
     </message>
 </context>
 <context>
@@ -624,14 +698,19 @@ Licence: GNU GPL version 3 or later
 <context>
     <name>FileWriter</name>
     <message>
-        <source>Die Datei „%1“ konnte nicht geschrieben werden.
+        <source>„%1“</source>
+        <comment>a file name quoted in a message</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
 %2</source>
-        <translation>The file “%1” could not be written.
+        <translation>The file %1 could not be written.
 %2</translation>
     </message>
     <message>
-        <source>„%1“ ist ein Ordner.</source>
-        <translation>“%1” is a folder.</translation>
+        <source>%1 ist ein Ordner.</source>
+        <translation>%1 is a folder.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +802,10 @@ Licence: GNU GPL version 3 or later
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Verzögerung %1</source>
+        <translation>Delay %1</translation>
+    </message>
 </context>
 <context>
     <name>GluecksradDraw</name>
@@ -759,12 +842,12 @@ Licence: GNU GPL version 3 or later
         <translation>; highest bar at k = %1 with H = %2</translation>
     </message>
     <message>
-        <source>; mit Kurve der Binomialverteilung</source>
-        <translation>; with the binomial distribution curve</translation>
-    </message>
-    <message>
         <source>Summe</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>; mit Kurve der Normalverteilung</source>
+        <translation>; with the normal distribution curve</translation>
     </message>
 </context>
 <context>
@@ -817,6 +900,10 @@ Licence: GNU GPL version 3 or later
         <source>Summe</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Simulation beendet: %1 von %2 Wiederholungen</source>
+        <translation>Simulation finished: %1 of %2 repetitions</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -852,6 +939,34 @@ Licence: GNU GPL version 3 or later
         <source>:/help/%1.html</source>
         <comment>the topic files of this language</comment>
         <translation>:/help/en/%1.html</translation>
+    </message>
+    <message>
+        <source>&amp;Tastaturhilfe</source>
+        <translation>&amp;Keyboard help</translation>
+    </message>
+    <message>
+        <source>Tastaturhilfe (Umschalt+F1)</source>
+        <translation>Keyboard help (Shift+F1)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Symbol von Zenoval</source>
+        <translation>Zenoval icon</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1101,10 @@ Licence: GNU GPL version 3 or later
         <source>S&amp;peichern</source>
         <translation>S&amp;ave</translation>
     </message>
+    <message>
+        <source>nur &amp;Grafik …</source>
+        <translation>&amp;Graph only …</translation>
+    </message>
 </context>
 <context>
     <name>NagelbrettDlgU</name>
@@ -1081,17 +1200,13 @@ Licence: GNU GPL version 3 or later
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Verzögerung %1</source>
+        <translation>Delay %1</translation>
+    </message>
 </context>
 <context>
     <name>NagelbrettDraw</name>
-    <message>
-        <source>Nagelbrett mit %1 Nagelreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
-        <translation>Galton board with %1 row of pins, probability to the right p = %2, %3 balls</translation>
-    </message>
-    <message>
-        <source>Nagelbrett mit %1 Nagelreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
-        <translation>Galton board with %1 rows of pins, probability to the right p = %2, %3 balls</translation>
-    </message>
     <message>
         <source>%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%</source>
         <translation>%1 to the right: count %2, simulated %3%, calculated %4%</translation>
@@ -1111,6 +1226,14 @@ Licence: GNU GPL version 3 or later
     <message>
         <source>Berechnet</source>
         <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Nagelbrett mit %1 Stiftreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
+        <translation>Galton board with %1 row of pins, probability to the right p = %2, %3 balls</translation>
+    </message>
+    <message>
+        <source>Nagelbrett mit %1 Stiftreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
+        <translation>Galton board with %1 rows of pins, probability to the right p = %2, %3 balls</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1314,34 @@ Licence: GNU GPL version 3 or later
         <source>Galtonbrett</source>
         <translation>Galton board</translation>
     </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>%1 nach rechts</source>
+        <translation>%1 to the right</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Binomialkoeffizienten über den Stiften: %1</source>
+        <translation>Binomial coefficients above the pins: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Simulation beendet: %1 von %2 Kugeln</source>
+        <translation>Simulation finished: %1 of %2 balls</translation>
+    </message>
 </context>
 <context>
     <name>NormalDlgU</name>
@@ -1249,8 +1400,8 @@ Licence: GNU GPL version 3 or later
         <translation>Bound 2</translation>
     </message>
     <message>
-        <source>Wahrscheinlichkeit</source>
-        <translation>Probability</translation>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1588,21 @@ Licence: GNU GPL version 3 or later
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>zenoval: Keine Schrift „Arial“ oder „Liberation Sans“ gefunden (Paket fonts-liberation2): Texte fehlen in den Bildern oder erscheinen in einer anderen Schrift.
+</source>
+        <translation>zenoval: No font “Arial” or “Liberation Sans” found (package fonts-liberation2): texts are missing in the pictures or appear in another font.
+</translation>
+    </message>
+    <message>
+        <source>zenoval: Die Ausgabe konnte nicht geschrieben werden: %1
+</source>
+        <translation>zenoval: The output could not be written: %1
+</translation>
+    </message>
+</context>
+<context>
     <name>zenoval::TfrmStart</name>
     <message>
         <source>Version %1</source>
@@ -1493,6 +1659,14 @@ Licence: GNU GPL version 3 or later
     <message>
         <source>Über Zenoval</source>
         <translation>About Zenoval</translation>
+    </message>
+    <message>
+        <source>Hoher &amp;Kontrast</source>
+        <translation>High &amp;contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Tastaturhilfe</source>
+        <translation>&amp;Keyboard help</translation>
     </message>
 </context>
 </TS>
