@@ -305,9 +305,11 @@ TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
         EXPECT_EQ(ends, 1);
         const std::vector<Heard> texts = events.About(wheel.pntTab, QAccessible::TextUpdated);
         EXPECT_LE(static_cast<qint64>(texts.size()), ms / 300 + 3) << ms << " ms";
-        for (std::size_t i = 1; i < texts.size(); ++i)
-            if (!texts[i].text.startsWith(QStringLiteral("Simulation beendet")))
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            if (!texts[i].text.startsWith(QStringLiteral("Simulation beendet"))) {
                 EXPECT_GE(texts[i].at - texts[i - 1].at, 250) << texts[i].text.left(60).toStdString();
+            }
+        }
         // The table's text during the run had the counts of the run, not the text before it.
         bool counted = false;
         for (const Heard& h : texts) counted = counted || h.text.contains(QStringLiteral(" von 500 Wiederholungen"));

@@ -202,7 +202,9 @@ TEST_F(CommandLineExport, VectorExportsAreWholeWithTheResultsAsWords) {
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(shown); }))
                 << word << "\n" << texts.join(u'|').toStdString();
         }
-        if (QByteArray(c.values).contains("nagelbrett")) EXPECT_GE(gradients, 1);  // the ball
+        if (QByteArray(c.values).contains("nagelbrett")) {
+            EXPECT_GE(gradients, 1);  // the ball
+        }
 
         Export(QLatin1String(c.values), "bild.png");
         const QImage png(File("bild.png"));

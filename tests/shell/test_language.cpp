@@ -131,9 +131,10 @@ struct EveryWindow : ::testing::Test {
                 EXPECT_FALSE(other.match(text).hasMatch())
                     << what << ": " << w->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
                 // No decimal comma among English numbers ("p = 0,5").
-                if (language == Language::English)
+                if (language == Language::English) {
                     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d,\\d"))))
                         << what << ": " << w->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
+                }
             }
     }
 };
@@ -158,7 +159,7 @@ TEST_F(EveryWindow, HelpTopicsAreInTheLanguage) {
     for (const Language l : {Language::English, Language::German}) {
         Open(l);
         const QRegularExpression& other = l == Language::English ? GermanMarks : EnglishMarks;
-        for (int topic = 100; topic <= 107; ++topic) {
+        for (int topic = 100; topic <= HelpTopic::Tastatur; ++topic) {
             HelpContext(topic);
             ASSERT_TRUE(HelpBrowser());
             const QString text = HelpBrowser()->toPlainText();
