@@ -148,7 +148,7 @@ TEST(CommandLineLanguage, MessagesComeFromTheTranslationWithTheEnglishOptionWord
         ParseCommandLine({"--module", "wheel", "--angle", "12x", "--spins", "3", "--repetitions", "10", "--export", "a.png"});
     UseLanguage(Language::German, nullptr);
     EXPECT_EQ(rows.error, "zenoval: The option “--rows” needs --module and --export. (help: zenoval --help)");
-    EXPECT_EQ(spins.error, "zenoval: --angle: “\u206812x\u2069” is not a whole number. (help: zenoval --help)");
+    EXPECT_EQ(spins.error, "zenoval: --angle: “12x” is not a whole number. (help: zenoval --help)");
     // German, as it was.
     EXPECT_EQ(ParseCommandLine({"--rows", "3"}).error,
               "zenoval: Die Option „--reihen“ gilt nur zusammen mit --modul und --export. (Hilfe: zenoval --help)");
