@@ -379,14 +379,6 @@
         <translation>--module %1 needs the option %2.</translation>
     </message>
     <message>
-        <source>Zenoval %1
-Lizenz: GNU GPL Version 3 oder später
-</source>
-        <translation>Zenoval %1
-Licence: GNU GPL version 3 or later
-</translation>
-    </message>
-    <message>
         <source> – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval</source>
         <translation> – please start it in a desktop session or under a virtual X server: xvfb-run -a zenoval</translation>
     </message>
@@ -421,6 +413,44 @@ Licence: GNU GPL version 3 or later
     <message>
         <source>zenoval: %1%2</source>
         <translation>zenoval: %1%2</translation>
+    </message>
+    <message>
+        <source>Zenoval %1
+Copyright (C) 2026 Die Zenoval-Entwickler
+Lizenz: GNU GPL Version 3 oder später
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es erlaubt.
+</source>
+        <translation>Zenoval %1
+Copyright (C) 2026 The Zenoval developers
+Licence: GNU GPL version 3 or later
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>zenoval: Mit dem Faktor %1 passen die Fenster nicht auf den Bildschirm (%2 × %3); sie werden mit dem Faktor %4 gezeigt.</source>
+        <translation>zenoval: With the factor %1 the windows do not fit on the screen (%2 × %3); they are shown with the factor %4.</translation>
+    </message>
+    <message>
+        <source>zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht</source>
+        <translation>zenoval: the platform %1 (QT_QPA_PLATFORM) does not exist</translation>
+    </message>
+    <message>
+        <source>zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht</source>
+        <translation>zenoval: the platforms %1 (QT_QPA_PLATFORM) do not exist</translation>
+    </message>
+    <message>
+        <source>zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2</source>
+        <translation>zenoval: the platform %1 (QT_QPA_PLATFORM) does not exist; available: %2</translation>
+    </message>
+    <message>
+        <source>zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2</source>
+        <translation>zenoval: the platforms %1 (QT_QPA_PLATFORM) do not exist; available: %2</translation>
     </message>
     <message>
         <source>die Breite</source>
@@ -512,8 +542,11 @@ Optionen:
                  de (Deutsch) oder en (Englisch), auch --language; sonst gilt
                  die im Startfenster gewählte Sprache, dann die der Umgebung
                  (LANG)
+  --kontrast     zeichnet Texte und Linien in hohem Kontrast (mindestens 7:1),
+                 auch in den mit --export geschriebenen Bildern
   --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in
-                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg, .csv
+                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg
+                 oder .csv
   --nur-grafik   schreibt mit --export nur die Grafik des Moduls mit Achsen,
                  Beschriftung und Ergebnis, ohne Bedienelemente
   --breite L, --hoehe L
@@ -540,23 +573,26 @@ Optionen:
                  zeigt die Version und endet
 
 Werte für --export (p mit Dezimalkomma oder -punkt, in Schritten von 0,01):
-  binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]] [--kurve]
+  binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]]
+              [--kurve]
   normal      --n 10..1000 --p 0,10..0,90 [--ereignis 1..8 --k1 K [--k2 K]]
   uebergang   --n 30..100 --p 0,30..0,70 [--ansicht 1..3] [--kurve]
-  gluecksrad  --winkel 0..360 --drehungen 1..20 --wiederholungen 10..10000 [--kurve]
+  gluecksrad  --winkel 0..360 --drehungen 1..20 --wiederholungen 10..10000
+              [--kurve]
   nagelbrett  --reihen 1..10 --p 0,01..0,99 --wiederholungen 10..10000
               [--koeffizienten]
-  --ereignis 1 bis 3 brauchen die Grenze --k1 (3 auch --k2), 4 bis 8 nehmen ihre
-  Grenzen aus μ und σ; --seed gilt für gluecksrad und nagelbrett.
+  --ereignis 1 bis 3 brauchen die Grenze --k1 (3 auch --k2), 4 bis 8 nehmen
+  ihre Grenzen aus μ und σ; --seed gilt für gluecksrad und nagelbrett.
 
 Beispiele (je Modul ein Export):
   zenoval --modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve \
           --export bild.pdf
   zenoval --modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 \
           --export bild.svg
-  zenoval --modul uebergang --n 50 --p 0,5 --ansicht 3 --kurve --export bild.png
-  zenoval --modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 1000 \
-          --kurve --seed 7 --export tabelle.csv
+  zenoval --modul uebergang --n 50 --p 0,5 --ansicht 3 --kurve \
+          --export bild.png
+  zenoval --modul gluecksrad --winkel 120 --drehungen 15 \
+          --wiederholungen 1000 --kurve --seed 7 --export tabelle.csv
   zenoval --modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 \
           --koeffizienten --seed 7 --export bild.jpg
 Das Bild ist das des Modulfensters mit diesen Werten (bei den Simulationen
@@ -584,9 +620,11 @@ Options:
                  en (English) or de (German), also --sprache; otherwise the
                  language chosen in the start window applies, then that of
                  the environment (LANG)
+  --contrast     draws texts and lines in high contrast (at least 7:1), also
+                 in the pictures written with --export; also --kontrast
   --export FILE  writes the picture or table of the module without a window
                  to FILE; the format follows the extension: .pdf, .svg, .png,
-                 .jpg, .csv
+                 .jpg or .csv
   --figure-only  writes with --export only the module’s graph with its axes,
                  labels and result, without the controls
   --width L, --height L
@@ -612,10 +650,12 @@ Options:
                  shows the version and ends
 
 Values for --export (p with a decimal point or comma, in steps of 0.01):
-  binomial    --n 20..100 --p 0.20..0.90 [--event 1..8 --k1 K [--k2 K]] [--curve]
+  binomial    --n 20..100 --p 0.20..0.90 [--event 1..8 --k1 K [--k2 K]]
+              [--curve]
   normal      --n 10..1000 --p 0.10..0.90 [--event 1..8 --k1 K [--k2 K]]
   transition  --n 30..100 --p 0.30..0.70 [--view 1..3] [--curve]
-  wheel       --angle 0..360 --spins 1..20 --repetitions 10..10000 [--curve]
+  wheel       --angle 0..360 --spins 1..20 --repetitions 10..10000
+              [--curve]
   galton      --rows 1..10 --p 0.01..0.99 --repetitions 10..10000
               [--coefficients]
   --event 1 to 3 need the bound --k1 (3 also --k2), 4 to 8 take their bounds
@@ -628,9 +668,10 @@ Examples (one export per module):
           --export picture.pdf
   zenoval --module normal --n 500 --p 0.5 --event 3 --k1 240 --k2 260 \
           --export picture.svg
-  zenoval --module transition --n 50 --p 0.5 --view 3 --curve --export picture.png
-  zenoval --module wheel --angle 120 --spins 15 --repetitions 1000 \
-          --curve --seed 7 --export table.csv
+  zenoval --module transition --n 50 --p 0.5 --view 3 --curve \
+          --export picture.png
+  zenoval --module wheel --angle 120 --spins 15 \
+          --repetitions 1000 --curve --seed 7 --export table.csv
   zenoval --module galton --rows 10 --p 0.3 --repetitions 1000 \
           --coefficients --seed 7 --export picture.jpg
 The picture is that of the module window with these values (for the
@@ -768,14 +809,19 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
 <context>
     <name>FileWriter</name>
     <message>
-        <source>Die Datei „%1“ konnte nicht geschrieben werden.
+        <source>„%1“</source>
+        <comment>a file name quoted in a message</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.
 %2</source>
-        <translation>The file “%1” could not be written.
+        <translation>The file %1 could not be written.
 %2</translation>
     </message>
     <message>
-        <source>„%1“ ist ein Ordner.</source>
-        <translation>“%1” is a folder.</translation>
+        <source>%1 ist ein Ordner.</source>
+        <translation>%1 is a folder.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +913,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Verzögerung %1</source>
+        <translation>Delay %1</translation>
+    </message>
 </context>
 <context>
     <name>GluecksradDraw</name>
@@ -903,12 +953,12 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <translation>; highest bar at k = %1 with H = %2</translation>
     </message>
     <message>
-        <source>; mit Kurve der Binomialverteilung</source>
-        <translation>; with the binomial distribution curve</translation>
-    </message>
-    <message>
         <source>Summe</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>; mit Kurve der Normalverteilung</source>
+        <translation>; with the normal distribution curve</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1010,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Summe</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>Simulation beendet: %1 von %2 Wiederholungen</source>
+        <translation>Simulation finished: %1 of %2 repetitions</translation>
     </message>
     <message>
         <source>Modul</source>
@@ -1020,6 +1074,34 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>:/help/%1.html</source>
         <comment>the topic files of this language</comment>
         <translation>:/help/en/%1.html</translation>
+    </message>
+    <message>
+        <source>&amp;Tastaturhilfe</source>
+        <translation>&amp;Keyboard help</translation>
+    </message>
+    <message>
+        <source>Tastaturhilfe (Umschalt+F1)</source>
+        <translation>Keyboard help (Shift+F1)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Symbol von Zenoval</source>
+        <translation>Zenoval icon</translation>
     </message>
 </context>
 <context>
@@ -1156,7 +1238,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>nur &amp;Grafik …</source>
-        <translation>&amp;Graph alone …</translation>
+        <translation>&amp;Graph only …</translation>
     </message>
     <message>
         <source>%1 Grafik.png</source>
@@ -1257,17 +1339,13 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Verzögerung %1</source>
+        <translation>Delay %1</translation>
+    </message>
 </context>
 <context>
     <name>NagelbrettDraw</name>
-    <message>
-        <source>Nagelbrett mit %1 Nagelreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
-        <translation>Galton board with %1 row of pins, probability to the right p = %2, %3 balls</translation>
-    </message>
-    <message>
-        <source>Nagelbrett mit %1 Nagelreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
-        <translation>Galton board with %1 rows of pins, probability to the right p = %2, %3 balls</translation>
-    </message>
     <message>
         <source>%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%</source>
         <translation>%1 to the right: count %2, simulated %3%, calculated %4%</translation>
@@ -1287,6 +1365,14 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Berechnet</source>
         <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Nagelbrett mit %1 Stiftreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
+        <translation>Galton board with %1 row of pins, probability to the right p = %2, %3 balls</translation>
+    </message>
+    <message>
+        <source>Nagelbrett mit %1 Stiftreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
+        <translation>Galton board with %1 rows of pins, probability to the right p = %2, %3 balls</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1454,34 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <translation>Galton board</translation>
     </message>
     <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>%1 nach rechts</source>
+        <translation>%1 to the right</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Binomialkoeffizienten über den Stiften: %1</source>
+        <translation>Binomial coefficients above the pins: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Simulation beendet: %1 von %2 Kugeln</source>
+        <translation>Simulation finished: %1 of %2 balls</translation>
+    </message>
+    <message>
         <source>Modul</source>
         <translation>Module</translation>
     </message>
@@ -1441,16 +1555,16 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <translation>Bound 2</translation>
     </message>
     <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
         <source>Modul</source>
         <translation>Module</translation>
     </message>
     <message>
         <source>Normalverteilung</source>
         <translation>Normal distribution</translation>
-    </message>
-    <message>
-        <source>Ergebnis</source>
-        <translation>Result</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1825,21 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>zenoval: Keine Schrift „Arial“ oder „Liberation Sans“ gefunden (Paket fonts-liberation2): Texte fehlen in den Bildern oder erscheinen in einer anderen Schrift.
+</source>
+        <translation>zenoval: No font “Arial” or “Liberation Sans” found (package fonts-liberation2): texts are missing in the pictures or appear in another font.
+</translation>
+    </message>
+    <message>
+        <source>zenoval: Die Ausgabe konnte nicht geschrieben werden: %1
+</source>
+        <translation>zenoval: The output could not be written: %1
+</translation>
+    </message>
+</context>
+<context>
     <name>zenoval::TfrmStart</name>
     <message>
         <source>Version %1</source>
@@ -1767,6 +1896,14 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Über Zenoval</source>
         <translation>About Zenoval</translation>
+    </message>
+    <message>
+        <source>Hoher &amp;Kontrast</source>
+        <translation>High &amp;contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Tastaturhilfe</source>
+        <translation>&amp;Keyboard help</translation>
     </message>
 </context>
 </TS>

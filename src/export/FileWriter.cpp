@@ -241,7 +241,8 @@ QString DisplayedPath(const QString& path) {
 bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* error) {
     // The path quoted as every message quotes user text: „…“, isolated so
     // that right-to-left letters in it cannot reorder the sentence.
-    const QString quoted = QStringLiteral("„\u2068%1\u2069“").arg(DisplayedPath(path));
+    const QString quoted = QCoreApplication::translate("FileWriter", "„%1“", "a file name quoted in a message")
+                               .arg(QStringLiteral("\u2068%1\u2069").arg(DisplayedPath(path)));
     auto fail = [&](const QString& why) {
         if (error)
             *error = QCoreApplication::translate("FileWriter", "Die Datei %1 konnte nicht geschrieben werden.\n%2")

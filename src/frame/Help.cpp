@@ -152,7 +152,7 @@ private:
         if (file.open(QIODevice::ReadOnly)) {
             // A link reads as the title of the topic it leads to.
             QString html = QString::fromUtf8(file.readAll());
-            static const QRegularExpression link(QStringLiteral("<a href=\"(\\d+)(\\.html)?\">Thema \\1</a>"));
+            static const QRegularExpression link(QStringLiteral("<a href=\"(\\d+)(\\.html)?\">(?:Thema|topic) \\1</a>"));
             QRegularExpressionMatch m;
             qsizetype from = 0;
             while ((m = link.match(html, from)).hasMatch()) {
@@ -226,7 +226,9 @@ int HelpContextFrom(const QWidget* w) {
 }
 
 QString HelpTopicTitle(int context) {
-    QFile file(QStringLiteral(":/help/%1.html").arg(context));
+    // The title in the program's language where it has the topic, else the German one.
+    QFile file(QCoreApplication::translate("Help", ":/help/%1.html", "the topic files of this language").arg(context));
+    if (!file.exists()) file.setFileName(QStringLiteral(":/help/%1.html").arg(context));
     if (!file.open(QIODevice::ReadOnly)) return QString();
     static const QRegularExpression heading(QStringLiteral("<h2>(.*?)</h2>"));
     const QRegularExpressionMatch m = heading.match(QString::fromUtf8(file.readAll()));
@@ -239,12 +241,12 @@ void NameMessageIcon(QMessageBox* box) {
     auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
     if (!icon || !icon->accessibleName().isEmpty()) return;
     switch (box->icon()) {
-        case QMessageBox::Critical: icon->setAccessibleName(QStringLiteral("Fehler")); break;
-        case QMessageBox::Warning: icon->setAccessibleName(QStringLiteral("Warnung")); break;
-        case QMessageBox::Information: icon->setAccessibleName(QStringLiteral("Hinweis")); break;
-        case QMessageBox::Question: icon->setAccessibleName(QStringLiteral("Frage")); break;
+        case QMessageBox::Critical: icon->setAccessibleName(QCoreApplication::translate("Help", "Fehler")); break;
+        case QMessageBox::Warning: icon->setAccessibleName(QCoreApplication::translate("Help", "Warnung")); break;
+        case QMessageBox::Information: icon->setAccessibleName(QCoreApplication::translate("Help", "Hinweis")); break;
+        case QMessageBox::Question: icon->setAccessibleName(QCoreApplication::translate("Help", "Frage")); break;
         case QMessageBox::NoIcon:
-            if (!icon->pixmap().isNull()) icon->setAccessibleName(QStringLiteral("Symbol von Zenoval"));
+            if (!icon->pixmap().isNull()) icon->setAccessibleName(QCoreApplication::translate("Help", "Symbol von Zenoval"));
             break;
     }
 }

@@ -42,7 +42,7 @@ constexpr std::array<std::pair<const char*, StartModule>, 5> Modules{{
 
 // The English words of the options and module names, accepted in either
 // language; the parser reads the German word they stand for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> EnglishOptions{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 20> EnglishOptions{{
     {"--module", "--modul"},
     {"--event", "--ereignis"},
     {"--curve", "--kurve"},
@@ -62,6 +62,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 19> EnglishO
     {"--sheet", "--blatt"},
     {"--title", "--titel"},
     {"--table", "--tabelle"},
+    {"--contrast", "--kontrast"},
 }};
 constexpr std::array<std::pair<const char*, StartModule>, 3> EnglishModules{{
     {"wheel", StartModule::Gluecksrad},
@@ -858,7 +859,7 @@ std::string EscapedForTerminal(std::string_view text) {
 }
 
 std::string QuotedUserText(std::string_view text) {
-    return "„" + EscapedForTerminal(text) + "“";
+    return T(QT_TRANSLATE_NOOP("CommandLine", "„%1“"), {EscapedForTerminal(text)});
 }
 
 std::string WithoutIsolates(std::string text) {
@@ -892,17 +893,18 @@ std::optional<std::string> ZoomFallback(const std::optional<std::string>& scaleF
     if (BiggestWindow.width * factor + FrameAllowance.width <= available.width &&
         BiggestWindow.height * factor + FrameAllowance.height <= available.height)
         return std::nullopt;
-    // Factors as a German reader writes them: "1,5", "2".
+    // Factors as the reader writes them: "1,5" in German, "1.5" in English, "2".
     auto shown = [](double f) {
         std::string text = ScaleFactorText(f);
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
-        std::replace(text.begin(), text.end(), '.', ',');
+        std::replace(text.begin(), text.end(), '.', DecimalSeparator());
         return text;
     };
-    return "zenoval: Mit dem Faktor " + shown(factor) + " passen die Fenster nicht auf den Bildschirm (" +
-           std::to_string(available.width) + " × " + std::to_string(available.height) +
-           "); sie werden mit dem Faktor " + shown(FittingZoom(available)) + " gezeigt.";
+    return T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: Mit dem Faktor %1 passen die Fenster nicht auf den Bildschirm "
+                                              "(%2 × %3); sie werden mit dem Faktor %4 gezeigt."),
+             {shown(factor), std::to_string(available.width), std::to_string(available.height),
+              shown(FittingZoom(available))});
 }
 
 std::string ScaleFactorText(double factor) {
@@ -952,9 +954,15 @@ std::optional<std::string> DisplayProblem(const DisplayEnvironment& env, bool (*
             for (const std::string& n : unknown) names += (names.empty() ? "" : ", ") + QuotedUserText(n);
             for (const std::string& n : env.installedPlatforms) known += (known.empty() ? "" : ", ") + n;
             if (unknown.empty()) return std::nullopt;  // only separators: Qt chooses itself
-            return "zenoval: " + std::string(unknown.size() == 1 ? "die Plattform " : "die Plattformen ") + names +
-                   " (QT_QPA_PLATFORM) " + "gibt es nicht" +
-                   (known.empty() ? std::string() : "; vorhanden: " + known);
+            if (known.empty())
+                return unknown.size() == 1
+                           ? T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht"), {names})
+                           : T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht"), {names});
+            return unknown.size() == 1
+                       ? T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2"),
+                           {names, known})
+                       : T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2"),
+                           {names, known});
         }
     } else {
         if (tryX && xSet && opensX(*env.display)) return std::nullopt;

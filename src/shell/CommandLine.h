@@ -213,8 +213,8 @@ inline constexpr PixelSize FrameAllowance{10, 40};
 // unknown (0 x 0).
 double FittingZoom(PixelSize available, PixelSize window = BiggestWindow, PixelSize frame = FrameAllowance);
 // When the scale factor asked for (QT_SCALE_FACTOR's text) is too large for
-// the biggest window to fit into the screen's `available` area, the German
-// line that says the largest fitting factor (FittingZoom) is taken instead;
+// the biggest window to fit into the screen's `available` area, the
+// line (in the program's language) that says the largest fitting factor (FittingZoom) is taken instead;
 // nothing when it fits, is no number above 1, or the area is unknown.
 std::optional<std::string> ZoomFallback(const std::optional<std::string>& scaleFactor, PixelSize available);
 // The factor as Qt's QT_SCALE_FACTOR reads it ("1.25").
@@ -231,7 +231,7 @@ struct DisplayEnvironment {
     // empty when not known, and then every chosen name is taken as installed.
     std::vector<std::string> installedPlatforms = {};
 };
-// The German line (without newline) that explains why no window can open,
+// The line (in the program's language, without newline) that explains why no window can open,
 // or nothing when one can or the chosen platform needs no display.
 // QT_QPA_PLATFORM may list platforms separated by ";" (Qt takes the first
 // that starts); a list of which none is installed is named too.

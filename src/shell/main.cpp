@@ -87,8 +87,10 @@ void SayWhenTheFontIsMissing() {
     const QStringList families = QFontDatabase::families();
     for (const char* family : {"Arial", "Liberation Sans"})
         if (families.contains(QLatin1String(family), Qt::CaseInsensitive)) return;
-    std::fputs("zenoval: Keine Schrift „Arial“ oder „Liberation Sans“ gefunden (Paket fonts-liberation2): "
-               "Texte fehlen in den Bildern oder erscheinen in einer anderen Schrift.\n",
+    std::fputs(zenoval::Tr("main", QT_TRANSLATE_NOOP("main", "zenoval: Keine Schrift „Arial“ oder „Liberation Sans“ "
+                                                             "gefunden (Paket fonts-liberation2): Texte fehlen in den "
+                                                             "Bildern oder erscheinen in einer anderen Schrift.\n"))
+                   .c_str(),
                stderr);
 }
 
@@ -98,8 +100,11 @@ int Print(const std::string& text) {
     const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     if (written) return 0;
     const int e = errno;
-    std::fprintf(stderr, "zenoval: Die Ausgabe konnte nicht geschrieben werden: %s\n",
-                 zenoval::FileErrorReason(e).c_str());
+    std::fputs(zenoval::Filled(zenoval::Tr("main", QT_TRANSLATE_NOOP("main", "zenoval: Die Ausgabe konnte nicht "
+                                                                            "geschrieben werden: %1\n")),
+                               {zenoval::FileErrorReason(e)})
+                   .c_str(),
+               stderr);
     return 1;
 }
 

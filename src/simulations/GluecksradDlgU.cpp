@@ -65,7 +65,7 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
 
     SetValueText(scrA, [](int angle) { return Degrees(angle); });
     SetValueText(ScrDrehung, [](int n) { return QStringLiteral("n = %1").arg(n); });
-    SetValueText(scrFaktor, [](int delay) { return QStringLiteral("Verzögerung %1").arg(delay); });
+    SetValueText(scrFaktor, [](int delay) { return QCoreApplication::translate("GluecksradDlgU", "Verzögerung %1").arg(delay); });
 
     const QColor cream(255, 255, 204);
     pnlKreis = new Panel(this, QStringLiteral("pnlKreis"), {330, 12, 154, 154});

@@ -48,8 +48,8 @@ TableContent WheelTable(const WheelState& s, std::int32_t N, std::int32_t curren
         t.cells.push_back({QString::number(k), counted ? QString::number(s.HitCounts[i]) : QString(),
                            counted ? share(s.HitCounts[i]) : QString(), PercentText(s.HitPercent[i])});
     }
-    t.rowHeaders << QStringLiteral("Summe");
-    t.cells.push_back({QStringLiteral("Summe"), counted ? QString::number(current) : QString(),
+    t.rowHeaders << QCoreApplication::translate("GluecksradU", "Summe");
+    t.cells.push_back({QCoreApplication::translate("GluecksradU", "Summe"), counted ? QString::number(current) : QString(),
                        counted ? share(current) : QString(), PercentText(100)});
     return t;
 }
@@ -278,7 +278,7 @@ bool TfrmGluecksrad::Counted() const { return resultsPresent_ || (run_ && run_->
 
 void TfrmGluecksrad::AnnounceRunEnd() {
     if (!repetitions_ || !run_) return;
-    Announce(pntTab, QStringLiteral("Simulation beendet: %1 von %2 Wiederholungen")
+    Announce(pntTab, QCoreApplication::translate("GluecksradU", "Simulation beendet: %1 von %2 Wiederholungen")
                          .arg(run_->CurrentRepetition())
                          .arg(*repetitions_));
 }

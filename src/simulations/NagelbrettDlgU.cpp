@@ -84,7 +84,7 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
                        Qt::AlignRight | Qt::AlignVCenter);
     connect(scrFaktor, &QScrollBar::valueChanged, this, [this] { scrFaktorChange(); });
     SetValueText(scrP, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
-    SetValueText(scrFaktor, [](int delay) { return QStringLiteral("Verzögerung %1").arg(delay); });
+    SetValueText(scrFaktor, [](int delay) { return QCoreApplication::translate("NagelbrettDlgU", "Verzögerung %1").arg(delay); });
 
     pnlKoeff = new Panel(this, QStringLiteral("pnlKoeff"), QRect(302, 312, 280, 40));
     chkKoeff = new QCheckBox(QCoreApplication::translate("NagelbrettDlgU", "Binomialkoeffizienten"), pnlKoeff);

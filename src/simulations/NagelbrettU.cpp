@@ -44,12 +44,12 @@ QImage Picture(const QString& resource, const std::function<QImage()>& drawn) {
 TableContent GaltonTable(const GaltonBoard& b) {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     TableContent t;
-    t.columnHeaders = {QStringLiteral("Rechts"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-                       QStringLiteral("Berechnet")};
+    t.columnHeaders = {QCoreApplication::translate("NagelbrettU", "Rechts"), QCoreApplication::translate("NagelbrettU", "Anzahl"),
+                       QCoreApplication::translate("NagelbrettU", "Simuliert"), QCoreApplication::translate("NagelbrettU", "Berechnet")};
     for (std::int32_t k = 0; k <= R; ++k) {
         const long double computed =
             static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100;
-        t.rowHeaders << QStringLiteral("%1 nach rechts").arg(k);
+        t.rowHeaders << QCoreApplication::translate("NagelbrettU", "%1 nach rechts").arg(k);
         t.cells.push_back({QString::number(k), QString::number(b.RightCounts[static_cast<std::size_t>(k)]),
                            FixedText(SimulatedPercent(b, k), 2) + QLatin1Char('%'),
                            FixedText(computed, 2) + QLatin1Char('%')});
@@ -64,9 +64,9 @@ QString GaltonCoefficients(const GaltonBoard& b) {
     for (std::int32_t row = 1; row <= R; ++row) {
         QStringList numbers;
         for (std::int32_t m = 1; m <= row; ++m) numbers << QString::number(BinomCoeffInt(row - 1, m - 1));
-        rows << QStringLiteral("Reihe %1: %2").arg(row).arg(numbers.join(QLatin1Char(' ')));
+        rows << QCoreApplication::translate("NagelbrettU", "Reihe %1: %2").arg(row).arg(numbers.join(QLatin1Char(' ')));
     }
-    return QStringLiteral("Binomialkoeffizienten über den Stiften: ") + rows.join(QStringLiteral("; "));
+    return QCoreApplication::translate("NagelbrettU", "Binomialkoeffizienten über den Stiften: %1").arg(rows.join(QStringLiteral("; ")));
 }
 
 }  // namespace
@@ -339,7 +339,7 @@ void TfrmNagelbrett::RunWhole() {
 
 void TfrmNagelbrett::AnnounceRunEnd() {
     if (!repetitions_) return;
-    Announce(pntTab, QStringLiteral("Simulation beendet: %1 von %2 Kugeln").arg(lblAktuell->text()).arg(board_.Balls));
+    Announce(pntTab, QCoreApplication::translate("NagelbrettU", "Simulation beendet: %1 von %2 Kugeln").arg(lblAktuell->text()).arg(board_.Balls));
 }
 
 void TfrmNagelbrett::RunEnded() {

@@ -24,10 +24,10 @@ LANG=en_US.UTF-8 "$zenoval" --version | grep -q '^Licence: GNU GPL version 3 or 
 # A bad command line: one line in the language, status 2.
 message=$(LANG=en_GB.UTF-8 "$zenoval" --module wheel --angle 400 --spins 3 --repetitions 10 --export a.png 2>&1 >/dev/null)
 [ $? -eq 2 ] || fail "a bad command line ends with status 2"
-[ "$message" = "zenoval: --angle: “⁨400⁩” is outside the allowed range from 0 to 360. (help: zenoval --help)" ] ||
+[ "$message" = "zenoval: --angle: “400” is outside the allowed range from 0 to 360. (help: zenoval --help)" ] ||
   fail "English message: $message"
 message=$(LANG=de_DE.UTF-8 "$zenoval" --sprache fr 2>&1 >/dev/null)
-[ "$message" = "zenoval: „⁨fr⁩“ ist keine Sprache für --sprache (de oder en). (Hilfe: zenoval --help)" ] ||
+[ "$message" = "zenoval: „fr“ ist keine Sprache für --sprache (de oder en). (Hilfe: zenoval --help)" ] ||
   fail "German message: $message"
 
 # The same table in both languages: the same cells, with their separators.

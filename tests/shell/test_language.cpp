@@ -164,7 +164,7 @@ TEST_F(EveryWindow, HelpTopicsAreInTheLanguage) {
     for (const Language l : {Language::English, Language::German}) {
         Open(l);
         const QRegularExpression& other = l == Language::English ? GermanMarks : EnglishMarks;
-        for (int topic = 100; topic <= 107; ++topic) {
+        for (int topic = 100; topic <= HelpTopic::Tastatur; ++topic) {
             HelpContext(topic);
             ASSERT_TRUE(HelpBrowser());
             const QString text = HelpBrowser()->toPlainText();

@@ -88,6 +88,7 @@ TEST(CommandLineLanguage, EnglishWordsMeanWhatTheGermanOnesDoInEitherLanguage) {
          {"--modul", "binomial", "--n", "40", "--p", "0,5", "--ereignis", "3", "--k1", "10", "--k2", "20", "--export", "b.pdf"}},
         {{"--module", "normal", "--zoom", "fit"}, {"--modul", "normal", "--zoom", "passend"}},
         {{"--language", "en"}, {"--sprache", "en"}},
+        {{"--contrast"}, {"--kontrast"}},
     };
     for (const Language language : {Language::German, Language::English}) {
         UseLanguage(language, nullptr);
@@ -98,6 +99,7 @@ TEST(CommandLineLanguage, EnglishWordsMeanWhatTheGermanOnesDoInEitherLanguage) {
             EXPECT_EQ(e.module, g.module);
             EXPECT_EQ(e.zoom, g.zoom);
             EXPECT_EQ(e.language, g.language);
+            EXPECT_EQ(e.highContrast, g.highContrast);
             EXPECT_EQ(e.exportRequest.has_value(), g.exportRequest.has_value());
             if (e.exportRequest && g.exportRequest) {
                 EXPECT_EQ(e.exportRequest->settings, g.exportRequest->settings);
@@ -129,6 +131,10 @@ std::string FakeEnglish(const char* context, const char* id) {
         {"Die Option „%1“ gilt nur zusammen mit --modul und --export.", "The option “%1” needs --module and --export."},
         {"%1: %2 ist keine gültige ganze Zahl.", "%1: %2 is not a whole number."},
         {"„%1“", "“%1”"},
+        {"zenoval: Mit dem Faktor %1 passen die Fenster nicht auf den Bildschirm (%2 × %3); sie werden mit dem Faktor %4 gezeigt.",
+         "zenoval: With the factor %1 the windows do not fit on the screen (%2 × %3); they are shown with the factor %4."},
+        {"zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2",
+         "zenoval: the platforms %1 (QT_QPA_PLATFORM) do not exist; available: %2"},
     };
     if (std::string(context) != "CommandLine" && std::string(context) != "Format") return {};
     const auto found = texts.find(id);
@@ -142,10 +148,27 @@ TEST(CommandLineLanguage, MessagesComeFromTheTranslationWithTheEnglishOptionWord
         ParseCommandLine({"--module", "wheel", "--angle", "12x", "--spins", "3", "--repetitions", "10", "--export", "a.png"});
     UseLanguage(Language::German, nullptr);
     EXPECT_EQ(rows.error, "zenoval: The option “--rows” needs --module and --export. (help: zenoval --help)");
-    EXPECT_EQ(spins.error, "zenoval: --angle: “\u206812x\u2069” is not a whole number. (help: zenoval --help)");
+    EXPECT_EQ(spins.error, "zenoval: --angle: “12x” is not a whole number. (help: zenoval --help)");
     // German, as it was.
     EXPECT_EQ(ParseCommandLine({"--rows", "3"}).error,
               "zenoval: Die Option „--reihen“ gilt nur zusammen mit --modul und --export. (Hilfe: zenoval --help)");
 }
 
 }  // namespace
+
+// The start-up notes are whole sentences of the translation, their factors
+// written with the language's decimal separator, user text quoted its way.
+TEST(CommandLineLanguage, StartUpNotesComeFromTheTranslation) {
+    UseLanguage(Language::English, FakeEnglish);
+    const std::optional<std::string> zoom = ZoomFallback(std::string("2"), {1280, 1024});
+    DisplayEnvironment env;
+    env.platform = "nonsense;vnx";
+    env.installedPlatforms = {"offscreen", "xcb"};
+    const std::optional<std::string> platforms =
+        DisplayProblem(env, [](const std::string&) { return false; }, [](const std::string&) { return false; });
+    UseLanguage(Language::German, nullptr);
+    EXPECT_EQ(zoom, "zenoval: With the factor 2 the windows do not fit on the screen (1280 × 1024); they are shown with "
+                    "the factor 1.25.");
+    EXPECT_EQ(platforms, "zenoval: the platforms “nonsense”, “vnx” (QT_QPA_PLATFORM) do not exist; available: "
+                         "offscreen, xcb");
+}
