@@ -1238,7 +1238,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>nur &amp;Grafik …</source>
-        <translation>&amp;Graph only …</translation>
+        <translation>&amp;Graph alone …</translation>
     </message>
     <message>
         <source>%1 Grafik.png</source>

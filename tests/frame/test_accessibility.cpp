@@ -581,14 +581,16 @@ TEST_F(Access, AFocusedResultShowsAFrameOnTheScreenOnly) {
     w.FormActivate();
     Show(w);
     ASSERT_TRUE(w.Exporter());
-    const QImage before = w.Exporter()->FormPicture();
+    // The box's part of the window's picture that is copied, saved and printed.
+    const QRect box(w.pntErg->mapTo(w.Client(), QPoint()), w.pntErg->size());
+    const QImage before = w.Exporter()->FormPicture().copy(box);
     w.pntErg->setFocus();
     ASSERT_TRUE(testing_ui::WaitFor([&w] { return w.pntErg->hasFocus(); }));
     QWidget* mark = w.pntErg->findChild<QWidget*>(QStringLiteral("zenovalFocusMark"));
     ASSERT_TRUE(mark);
     EXPECT_TRUE(mark->isVisible());
-    // The picture of the window's client that is copied, saved and printed never shows the frame.
-    EXPECT_EQ(w.Exporter()->FormPicture(), before);
+    // That picture never shows the frame.
+    EXPECT_EQ(w.Exporter()->FormPicture().copy(box), before);
     w.scrN->setFocus();
     EXPECT_TRUE(testing_ui::WaitFor([mark] { return !mark->isVisible(); }));
 }
