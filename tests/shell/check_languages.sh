@@ -15,10 +15,13 @@ fail() { echo "FAIL: $*"; status=1; }
 LANG=en_GB.UTF-8 "$zenoval" --help >"$work/help_en" || fail "--help in English failed"
 head -1 "$work/help_en" | grep -q '^Usage: zenoval' || fail "English --help: $(head -1 "$work/help_en")"
 grep -q '[äöüß]\|Aufruf\|Wahrscheinlichkeit' "$work/help_en" && fail "German left in the English --help"
-LANG=de_DE.UTF-8 "$zenoval" --help | head -1 | grep -q '^Aufruf: zenoval' || fail "German --help"
-LANG=C "$zenoval" --help | head -1 | grep -q '^Aufruf: zenoval' || fail "the C locale is German"
-LANG=de_DE.UTF-8 "$zenoval" --language en --help | head -1 | grep -q '^Usage:' || fail "--language en over the locale"
-LANG=en_GB.UTF-8 "$zenoval" --help --sprache=de | head -1 | grep -q '^Aufruf:' || fail "--sprache=de over the locale"
+# (Read from a file: a reader that stops after one line would make the
+# program's write of the rest fail, which it reports with status 1.)
+first_line() { "$@" >"$work/out"; head -1 "$work/out"; }
+LANG=de_DE.UTF-8 first_line "$zenoval" --help | grep -q '^Aufruf: zenoval' || fail "German --help"
+LANG=C first_line "$zenoval" --help | grep -q '^Aufruf: zenoval' || fail "the C locale is German"
+LANG=de_DE.UTF-8 first_line "$zenoval" --language en --help | grep -q '^Usage:' || fail "--language en over the locale"
+LANG=en_GB.UTF-8 first_line "$zenoval" --help --sprache=de | grep -q '^Aufruf:' || fail "--sprache=de over the locale"
 LANG=en_US.UTF-8 "$zenoval" --version | grep -q '^Licence: GNU GPL version 3 or later$' || fail "English --version"
 
 # A bad command line: one line in the language, status 2.
