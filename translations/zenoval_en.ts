@@ -564,10 +564,10 @@ Optionen:
                  endet, sobald das Startfenster gezeichnet ist (zum Messen der
                  Startzeit)
   --measure-runs lässt, sobald das Startfenster gezeichnet ist, das Glücksrad
-                 (10000 Wiederholungen) und das Nagelbrett (1000 Kugeln) ohne
-                 Pause laufen, öffnet jedes Fenster 100-mal, schreibt die
-                 Laufzeiten und den Speicherbedarf in eine Zeile und endet
-                 (zum Messen)
+                 (10000 Wiederholungen) und das Nagelbrett (10000 Kugeln) ohne
+                 Pause laufen, öffnet 200-mal jedes Fenster und jeden Dialog,
+                 schreibt die Laufzeiten und den Speicherbedarf in eine Zeile
+                 und endet (zum Messen)
   -h, --help     zeigt diese Hilfe und endet
   -V, -v, --version
                  zeigt die Version und endet
@@ -642,9 +642,10 @@ Options:
                  ends as soon as the start window is drawn (to measure the
                  start time)
   --measure-runs as soon as the start window is drawn, runs the wheel of
-                 fortune (10000 repetitions) and the Galton board (1000 balls)
-                 without pause, opens every window 100 times, writes the run
-                 times and the memory use on one line and ends (to measure)
+                 fortune (10000 repetitions) and the Galton board (10000 balls)
+                 without pause, opens every window and dialog 200 times, writes
+                 the run times and the memory use on one line and ends (to
+                 measure)
   -h, --help     shows this help and ends
   -V, -v, --version
                  shows the version and ends
