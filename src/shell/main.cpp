@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -183,6 +184,11 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Qt sees only the program's name: every word after it has been read above.
     QApplication app(qtArgc, argv);
+    // The style keeps the pictures of its buttons and frames, keyed also by
+    // each new dialog's palette: every opening of a message box added its
+    // own, up to Qt's 10 MB. A smaller store holds every picture one window
+    // shows at a time.
+    QPixmapCache::setCacheLimit(2048);
     zenoval::InstallLanguage();
     zenoval::ApplyProgramLook(options.highContrast);  // the start window adds the remembered choice
     SayWhenTheFontIsMissing();
