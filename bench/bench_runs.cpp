@@ -25,7 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "bench_process.h"
+
 namespace {
+
+using bench_process::Median;
+using bench_process::Uptime;
 
 using Figures = std::map<std::string, double>;
 
@@ -61,12 +66,6 @@ Figures RunOnce(const char* platform) {
         if (const auto eq = word.find('='); eq != std::string::npos)
             figures[word.substr(0, eq)] = std::atof(word.c_str() + eq + 1);
     return figures;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 const char* const Keys[] = {"wheel_s",        "galton_s",        "wheel_model_s",   "galton_model_s",
@@ -114,17 +113,6 @@ Figures Measure(const char* platform, int runs) {
 }
 
 }  // namespace
-
-std::string Uptime() {
-    std::string text;
-    if (FILE* p = popen("uptime", "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, p)) text += buffer;
-        pclose(p);
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
-}
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
