@@ -100,6 +100,11 @@ void PlaceWithFrame(QWidget* window, const Placement& place) {
     const std::optional<QSize> size = OwnSize(window);
     if (!size) return;
     bool sure = false;
+    // A window not yet made natively is first given its place with the frame
+    // assumed for its kind: asking the window manager makes the native
+    // window, and it is made where it belongs, not at Qt's default.
+    if (!window->testAttribute(Qt::WA_WState_Created) && !KnownFrames().count(KindOf(window)))
+        window->setGeometry(place(*size, KnownFrames().empty() ? QMargins() : KnownFrames().begin()->second));
     const QMargins frame = FrameFor(window, &sure);
     window->setGeometry(place(*size, frame));
     delete window->findChild<QTimer*>(QLatin1String(FramePollName), Qt::FindDirectChildrenOnly);
@@ -333,7 +338,11 @@ void ModuleWindow::ShowModal() {
         setWindowState(windowState() & ~Qt::WindowMaximized);
         showMaximized();
     } else {
-        show();  // centred by showEvent
+        // Placed before it is shown, so that the native window is made at
+        // its place and size and mapped there: no move of a window the X
+        // server has not yet reported on (see showEvent).
+        CentreOnScreen(this);
+        show();
     }
     QEventLoop loop;
     loop_ = &loop;
@@ -392,6 +401,7 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     // F1 in a dialog without a topic of its own opens its window's topic.
     const bool borrowsHelp = owner && HelpContextOf(this) == 0;
     if (borrowsHelp) SetHelpContext(this, HelpContextFrom(owner));
+    CentreOnScreen(this);  // made natively where it belongs (see ModuleWindow::ShowModal)
     const int result = exec();
     if (borrowsHelp) SetHelpContext(this, 0);
     // The focus back where it was in the window, also when the dialog was

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <string>
+#include <vector>
 #include <algorithm>
 #include <cstdlib>
 
@@ -68,4 +71,60 @@ TEST(Placement, AWindowWithoutASizeYetIsNotPlacedAtTheCentreByItsCorner) {
     // Nothing known about its size: it stays where it was, instead of having
     // its top-left corner put at the middle of the screen.
     EXPECT_EQ(empty.pos(), QPoint(7, 9));
+}
+
+namespace {
+
+// The geometry a window had when its native window was made, on each making.
+class MadeAt : public QObject {
+public:
+    explicit MadeAt(QWidget& w) : w_(w) { w.installEventFilter(this); }
+    std::vector<QRect> places;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WinIdChange && w_.internalWinId()) places.push_back(w_.geometry());
+        return false;
+    }
+
+private:
+    QWidget& w_;
+};
+
+}  // namespace
+
+// A window moved after its native window exists is moved on a server that
+// may still be reporting the earlier place and size; made at its place, it
+// is never moved before it is mapped.
+TEST(Placement, ModuleWindowsAndTheirDialogsAreMadeNativelyWhereTheyBelong) {
+    TfrmBinomial window;
+    ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {492, 443});
+    const MadeAt windowMade(window), dialogMade(dialog);
+    std::vector<QRect> windowShown, dialogShown;
+    for (int opening = 1; opening <= 2; ++opening) {
+        QTimer::singleShot(0, &window, [&] {
+            ASSERT_TRUE(testing_ui::WaitFor([&] { return window.isVisible() && Centred(window); }));
+            windowShown.push_back(window.geometry());
+            QTimer::singleShot(0, &dialog, [&] {
+                ASSERT_TRUE(testing_ui::WaitFor([&] { return dialog.isVisible() && Centred(dialog); }));
+                dialogShown.push_back(dialog.geometry());
+                dialog.reject();
+            });
+            dialog.ShowModalFor(&window);
+            window.close();
+        });
+        window.ShowModal();
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return !window.internalWinId(); }));  // the hidden window's is given back
+        window.move(3, 5);  // moved away meanwhile
+    }
+    ASSERT_EQ(windowShown.size(), 2u);
+    ASSERT_EQ(dialogShown.size(), 2u);
+    ASSERT_EQ(windowMade.places.size(), 2u);
+    ASSERT_GE(dialogMade.places.size(), 1u);
+    auto text = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(text(windowMade.places[i]), text(windowShown[i])) << "opening " << i + 1;
+    for (const QRect& made : dialogMade.places) EXPECT_EQ(text(made), text(dialogShown.front()));
 }
