@@ -4,7 +4,9 @@
 // (zenoval_export_floor, same build flags). One case per module in the
 // format a worksheet takes it; the cases and the floor take turns, so that
 // all meet the same load, and the medians of their wall and processor times
-// are compared. Goal: each export within 1,5 x the floor.
+// are compared. Goal: each export within 1,5 x the floor. Beside it, the
+// text floor (zenoval_export_floor_text): the same program writing one line
+// of text into a picture, the least any export with a word in it costs.
 // ZENOVAL_PROGRAM=path times another build of the program instead; an
 // argument gives the number of runs (default 9).
 #include <cstdio>
@@ -30,7 +32,8 @@ void WithoutDisplay() {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("QT_QPA_PLATFORM");
-    std::freopen("/dev/null", "w", stderr);
+    // Quiet where it can be; a program that still writes to stderr is timed all the same.
+    if (!std::freopen("/dev/null", "w", stderr)) return;
 }
 
 // Runs the program once with the words of `args` (the last the file's
@@ -79,24 +82,29 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     std::printf("uptime before: %s\n", bench_process::Uptime().c_str());
     std::vector<std::function<bench_process::Times()>> programs{
-        [] { return bench_process::Run({ZENOVAL_FLOOR}, WithoutDisplay); }};
+        [] { return bench_process::Run({ZENOVAL_FLOOR}, WithoutDisplay); },
+        [] { return bench_process::Run({ZENOVAL_FLOOR_TEXT}, WithoutDisplay); }};
     for (const Case& c : Cases) programs.push_back([&c] { return ExportOnce(c.args); });
     const auto samples = bench_process::Interleaved(programs, runs);
     using bench_process::Median;
     const double floorWall = Median(samples[0].wall), floorCpu = Median(samples[0].cpu);
-    std::printf("%-18s %9s %9s %7s %7s   (medians of %d runs)\n", "", "wall ms", "cpu ms", "wall/f", "cpu/f", runs);
+    const double textWall = Median(samples[1].wall), textCpu = Median(samples[1].cpu);
+    std::printf("%-18s %9s %9s %7s %7s %7s %7s   (medians of %d runs)\n", "", "wall ms", "cpu ms", "wall/f", "cpu/f",
+                "wall/t", "cpu/t", runs);
     std::printf("%-18s %9.1f %9.1f\n", "floor", floorWall * 1e3, floorCpu * 1e3);
+    std::printf("%-18s %9.1f %9.1f %7.2f %7.2f\n", "text floor", textWall * 1e3, textCpu * 1e3, textWall / floorWall,
+                textCpu / floorCpu);
     for (std::size_t i = 0; i < Cases.size(); ++i) {
-        const auto& s = samples[i + 1];
+        const auto& s = samples[i + 2];
         if (s.wall.empty()) {
             std::printf("%-18s failed\n", Cases[i].name);
             continue;
         }
         const double w = Median(s.wall), c = Median(s.cpu);
-        std::printf("%-18s %9.1f %9.1f %7.2f %7.2f%s\n", Cases[i].name, w * 1e3, c * 1e3, w / floorWall,
-                    c / floorCpu, s.failed ? "  (some runs failed)" : "");
+        std::printf("%-18s %9.1f %9.1f %7.2f %7.2f %7.2f %7.2f%s\n", Cases[i].name, w * 1e3, c * 1e3, w / floorWall,
+                    c / floorCpu, w / textWall, c / textCpu, s.failed ? "  (some runs failed)" : "");
     }
-    std::printf("goal: each export <= 1.5 x the floor\n");
+    std::printf("goal: each export <= 1.5 x the floor (f); t: the text floor\n");
     std::printf("uptime after: %s\n", bench_process::Uptime().c_str());
     std::filesystem::remove_all(Folder());
     return 0;

@@ -6,7 +6,9 @@
 // the same load, and the medians of their wall and processor times are
 // compared. "offscreen" runs on Qt's offscreen platform; "x11" on the display
 // in DISPLAY (e.g. Xvfb) and is skipped without one. Goal: the program within
-// 1,2 x the floor. ZENOVAL_PROGRAM=path times another build of the program
+// 1,2 x the floor. Beside it, the text floor (zenoval_start_floor_text):
+// the same window painting one line of text, the least a window with a
+// word in it costs. ZENOVAL_PROGRAM=path times another build of the program
 // instead; ZENOVAL_BEFORE=path times another build beside both in the same
 // turns (for before/after figures). An argument gives the number of runs
 // (default 15).
@@ -36,7 +38,8 @@ void Measure(const char* platform, const char* label, int runs) {
     if (!program) program = ZENOVAL_BINARY;
     const char* before = std::getenv("ZENOVAL_BEFORE");
     std::vector<std::function<bench_process::Times()>> programs{
-        [&] { return Start(program, true, platform); }, [&] { return Start(ZENOVAL_FLOOR, false, platform); }};
+        [&] { return Start(program, true, platform); }, [&] { return Start(ZENOVAL_FLOOR, false, platform); },
+        [&] { return Start(ZENOVAL_FLOOR_TEXT, false, platform); }};
     if (before) programs.push_back([&] { return Start(before, true, platform); });
     const auto samples = bench_process::Interleaved(programs, runs);
     const auto& z = samples[0];
@@ -50,8 +53,13 @@ void Measure(const char* platform, const char* label, int runs) {
     std::printf("%-9s zenoval %6.1f ms (cpu %6.1f)   floor %6.1f ms (cpu %6.1f)   ratio wall %.2f, cpu %.2f "
                 "(goal <= 1.2; medians of %zu)\n",
                 label, zw * 1e3, zc * 1e3, fw * 1e3, fc * 1e3, zw / fw, zc / fc, z.wall.size());
-    if (before && !samples[2].wall.empty()) {
-        const double bw = Median(samples[2].wall), bc = Median(samples[2].cpu);
+    if (!samples[2].wall.empty()) {
+        const double tw = Median(samples[2].wall), tc = Median(samples[2].cpu);
+        std::printf("%-9s text floor %6.1f ms (cpu %6.1f)   zenoval to it: wall %.2f, cpu %.2f\n", label, tw * 1e3,
+                    tc * 1e3, zw / tw, zc / tc);
+    }
+    if (before && !samples[3].wall.empty()) {
+        const double bw = Median(samples[3].wall), bc = Median(samples[3].cpu);
         std::printf("%-9s before  %6.1f ms (cpu %6.1f)   ratio to the floor wall %.2f, cpu %.2f\n", label, bw * 1e3,
                     bc * 1e3, bw / fw, bc / fc);
     }
