@@ -99,6 +99,14 @@ private:
 TEST(Placement, ModuleWindowsAndTheirDialogsAreMadeNativelyWhereTheyBelong) {
     TfrmBinomial window;
     ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {492, 443});
+    // Their kinds' frames seen once, as the start window shows the program's
+    // before any module window opens.
+    for (QWidget* w : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&dialog)}) {
+        w->show();
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return w->isVisible() && Centred(*w); }));
+        w->hide();
+    }
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return !window.internalWinId(); }));
     const MadeAt windowMade(window), dialogMade(dialog);
     std::vector<QRect> windowShown, dialogShown;
     for (int opening = 1; opening <= 2; ++opening) {
