@@ -396,21 +396,39 @@ protected:
 }  // namespace
 
 namespace {
+// A label shows each new text by painting it: after a painting whose text
+// its name does not have yet, the name follows, at most every 300 ms (the
+// last text of a burst when it is over). Nothing runs while the text stays.
 class LabelReader : public QObject {
 public:
     explicit LabelReader(QLabel* label) : QObject(label), label_(label) {
         label->setAccessibleName(label->text());
-        timer_.setInterval(AnnounceInterval);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (label_->isVisible() && label_->accessibleName() != label_->text())
-                label_->setAccessibleName(label_->text());
-        });
-        timer_.start();
+        later_.setSingleShot(true);
+        connect(&later_, &QTimer::timeout, this, [this] { Follow(); });
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !later_.isActive() && label_->accessibleName() != label_->text()) {
+            const qint64 since = sinceNamed_.isValid() ? sinceNamed_.elapsed() : AnnounceInterval;
+            if (since >= AnnounceInterval)
+                Follow();
+            else
+                later_.start(static_cast<int>(AnnounceInterval - since));
+        }
+        return false;
     }
 
 private:
+    void Follow() {
+        label_->setAccessibleName(label_->text());
+        sinceNamed_.start();
+    }
+
     QLabel* label_;
-    QTimer timer_;
+    QTimer later_{this};
+    QElapsedTimer sinceNamed_;
 };
 }  // namespace
 

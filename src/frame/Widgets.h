@@ -61,7 +61,8 @@ void MakeReachable(QWidget* box);
 void Announce(QWidget* box, const QString& text);
 
 // A label whose text changes many times a second (a run's counter): a reader
-// gets its text as its name at most every 300 ms, not on every change.
+// gets its text as its name at most every 300 ms, not on every change, as the
+// label paints it; nothing runs while the text stays.
 void ReadAtMostEvery300ms(QLabel* label);
 
 // The text a scroll bar's value reads as ("p = 0,30", "n = 40", "180 Grad"):

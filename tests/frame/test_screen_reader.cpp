@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "distributions/BinomialDlgU.h"
 #include "distributions/BinomialNormalU.h"
@@ -245,4 +246,26 @@ TEST_F(ScreenReader, TheKeyFiguresAreRead) {
     app.frmKennzahlenDlg->Show(app.frmGluecksrad.get(), KeyFigures{2.5f, 4, 3, 2.25f});
     EXPECT_TRUE(frequency.starts_with("Mittelwert x̄ = 2,50")) << frequency;
     EXPECT_TRUE(Contains(probability, "Standardabweichung σ = 1,50")) << probability;
+}
+
+// A counter label's name follows its text as it is painted, at most every
+// 300 ms (a burst ends on its last text), and nothing keeps running once
+// the name has caught up.
+TEST(CounterLabel, ItsNameFollowsItsPaintedTextAtMostEvery300msAndThenRests) {
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("0"), &window);
+    ReadAtMostEvery300ms(label);
+    window.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return window.isVisible(); }));
+    EXPECT_EQ(label->accessibleName(), QStringLiteral("0"));
+    label->setText(QStringLiteral("1"));
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return label->accessibleName() == QStringLiteral("1"); }, 1000));
+    for (const char* text : {"2", "3", "4"}) {
+        label->setText(QString::fromLatin1(text));
+        label->repaint();
+    }
+    // Within 300 ms of the last name the burst waits, then reads its end.
+    EXPECT_EQ(label->accessibleName(), QStringLiteral("1"));
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return label->accessibleName() == QStringLiteral("4"); }, 1000));
+    for (QTimer* timer : label->findChildren<QTimer*>()) EXPECT_FALSE(timer->isActive());
 }
