@@ -39,6 +39,12 @@ std::string CsvNumber(float v) { return Shortest(v); }
 std::string CsvNumber(double v) { return Shortest(v); }
 std::string CsvNumber(long long v) { return std::to_string(v); }
 
+CsvCell::CsvCell(const CsvCell&) = default;
+CsvCell::CsvCell(CsvCell&&) noexcept = default;
+CsvCell& CsvCell::operator=(const CsvCell&) = default;
+CsvCell& CsvCell::operator=(CsvCell&&) noexcept = default;
+CsvCell::~CsvCell() = default;
+
 std::string CsvCell::Text() const {
     return std::visit(
         [](const auto& v) -> std::string {

@@ -34,6 +34,13 @@ public:
     CsvCell(float v) : value_(v) {}
     CsvCell(double v) : value_(v) {}
     CsvCell(long double) = delete;
+    // Copied and moved out of line: GCC 12 takes the string of a moved
+    // variant that holds a number for "maybe uninitialised" where it inlines it.
+    CsvCell(const CsvCell&);
+    CsvCell(CsvCell&&) noexcept;
+    CsvCell& operator=(const CsvCell&);
+    CsvCell& operator=(CsvCell&&) noexcept;
+    ~CsvCell();
 
     const Value& value() const { return value_; }
     // The cell as the file shows it, before quoting.

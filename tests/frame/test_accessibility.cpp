@@ -522,7 +522,8 @@ TEST_F(Access, ShiftTabIntoARadioGroupLandsOnTheChosenButton) {
         fromField = d->focusWidget() ? d->focusWidget()->objectName().toStdString() : "";
         d->btnAbbrechen->setFocus();
         QTest::keyClick(d->btnAbbrechen, Qt::Key_Tab);
-        fromField += " " + (d->focusWidget() ? d->focusWidget()->objectName().toStdString() : "");
+        fromField += ' ';
+        fromField += d->focusWidget() ? d->focusWidget()->objectName().toStdString() : "";
         // Of the eight choices, the Tab order holds the chosen one only.
         for (QWidget* w : TabOrderWithLateScrollBars(d))
             if (qobject_cast<QRadioButton*>(w)) fromOk += w->objectName().toStdString();

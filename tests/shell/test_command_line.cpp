@@ -528,7 +528,8 @@ TEST(CommandLineExport, HelpShowsAnAcceptedExportOfEveryModule) {
     for (std::size_t at; (at = help.find(" \\\n")) != std::string::npos;) {
         std::size_t next = at + 3;
         while (next < help.size() && help[next] == ' ') ++next;
-        help.replace(at, next - at, " ");
+        help[at] = ' ';
+        help.erase(at + 1, next - at - 1);
     }
     std::set<StartModule> shown;
     for (std::size_t at = help.find("Beispiele"); (at = help.find("  zenoval --modul", at)) != std::string::npos;) {
