@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+# The program as users build it (the default, optimised build type) must be
+# warning-free too: the optimiser finds warnings a Debug build does not.
+cmake -S . -B build-release-check -G Ninja -DZENOVAL_TESTS=OFF -DZENOVAL_BENCH=OFF -DZENOVAL_WERROR=ON >/dev/null
+cmake --build build-release-check --target zenoval
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZENOVAL_SANITIZE=ON -DZENOVAL_WERROR=ON >/dev/null
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
