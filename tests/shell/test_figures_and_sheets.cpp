@@ -160,11 +160,12 @@ TEST_F(Figures, PixelPicturesGrowWithTheirDensityAndKeepTheirDrawing) {
         const char* size;
         QSize pixels;
         int dpi;
+        bool scaled;  // the box's own layout (else laid out afresh for readable labels)
     } cases[] = {
-        {"", {1005, 560}, 96},
-        {"--breite 12cm --dpi 300", {1417, 790}, 300},
-        {"--breite 2010px", {2010, 1120}, 96},
-        {"--hoehe 280px --dpi 150", {503, 280}, 150},
+        {"", {1005, 560}, 96, true},
+        {"--breite 12cm --dpi 300", {1417, 790}, 300, false},
+        {"--breite 2010px", {2010, 1120}, 96, true},
+        {"--hoehe 280px --dpi 150", {503, 280}, 150, false},
     };
     QImage plain;
     for (const auto& c : cases) {
@@ -182,6 +183,7 @@ TEST_F(Figures, PixelPicturesGrowWithTheirDensityAndKeepTheirDrawing) {
             plain = image;
             continue;
         }
+        if (!c.scaled) continue;
         // The drawing scaled as a whole: a bar and the white above it stand where
         // they stand at the figure's own size.
         const double scale = double(image.width()) / plain.width();
