@@ -97,9 +97,9 @@ FormFile FileKind(ExportFormat format) {
 }
 
 // The graph box of a module's window, by its name.
-const char* GraphBoxName(StartModule module) {
+const char* GraphBoxName(StartModule module, FigurePart part) {
     switch (module) {
-        case StartModule::Gluecksrad: return "pntGraf";
+        case StartModule::Gluecksrad: return part == FigurePart::Table ? "pntTab" : "pntGraf";
         case StartModule::Nagelbrett: return "pntTab";
         case StartModule::Binomial:
         case StartModule::Uebergang:
@@ -165,7 +165,7 @@ ExportFigure FigureOf(const ModuleWindow& window, const ExportRequest& request) 
         const QSize own = dynamic_cast<const TfrmBinomial*>(&window) ? BinomialGraphSize : TransitionGraphSize;
         return {[drawAt, own](QPainter& painter, Medium medium) { drawAt(painter, medium, own); }, own, drawAt};
     }
-    const QWidget* box = window.findChild<QWidget*>(QString::fromLatin1(GraphBoxName(request.module)));
+    const QWidget* box = window.findChild<QWidget*>(QString::fromLatin1(GraphBoxName(request.module, request.figure.part)));
     if (!box) return {WidgetDraw(window.Client()), window.Client()->size(), {}};
     return {WidgetDraw(box), box->size(), drawAt};
 }
