@@ -572,6 +572,45 @@ TEST_F(Sheet, InEnglishWithEnglishWords) {
     EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("bad.pdf"))));
 }
 
+// A sheet's distribution figures are laid out for their places: their
+// labels come out at about 10 points whatever the size of the place, and a
+// wheel's table can stand on a sheet.
+TEST_F(Sheet, FiguresAreLaidOutForTheirPlaces) {
+    const QByteArray figures =
+        "--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve --nur-grafik --k-von 10 --k-bis 30\n"
+        "--modul uebergang --n 50 --p 0,5 --ansicht 1 --kurve --nur-grafik\n"
+        "--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 --nur-grafik\n";
+    const QByteArray wheel =
+        "--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 300 --seed 7 --nur-grafik --teil tabelle\n";
+    for (const QByteArray& text : {figures, figures + figures.left(figures.indexOf('\n') + 1) + wheel}) {
+        SCOPED_TRACE(text.count('\n'));
+        WriteList(text);
+        const Outcome o = RunZenoval(
+            {QStringLiteral("--liste"), list, QStringLiteral("--blatt"), QStringLiteral("blatt.pdf")}, dir.path());
+        ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+        const std::optional<QString> words = testing_export::Poppler(
+            QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), File(QStringLiteral("blatt.pdf")), QStringLiteral("-")});
+        if (!words) GTEST_SKIP() << "poppler-utils are not installed";
+        // A word's box is the font's ascent and descent high: 1,117 times its
+        // size in Liberation Sans.
+        static const QRegularExpression word(
+            QStringLiteral(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">(P\(H=k\)|k–Skala|0,28|0,50)<)re"));
+        int seen = 0;
+        for (QRegularExpressionMatchIterator i = word.globalMatch(*words); i.hasNext();) {
+            const QRegularExpressionMatch m = i.next();
+            const double points = (m.captured(2).toDouble() - m.captured(1).toDouble()) / 1.117;
+            EXPECT_GE(points, 9) << m.captured(3).toStdString();
+            EXPECT_LE(points, 11) << m.captured(3).toStdString();
+            ++seen;
+        }
+        EXPECT_GE(seen, 6);
+        if (text.contains("gluecksrad")) {
+            EXPECT_TRUE(words->contains(QStringLiteral(">Summe<")));
+            EXPECT_TRUE(words->contains(QStringLiteral(">300<")));
+        }
+    }
+}
+
 TEST_F(Sheet, BadListsAreOneLineWithStatusTwoAndNoFile) {
     const QByteArray figure = "--modul binomial --n 40 --p 0,5 --nur-grafik\n";
     const struct {
