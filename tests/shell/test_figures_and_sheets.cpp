@@ -340,6 +340,33 @@ TEST_F(Figures, ARelaidFiguresLabelsTouchNeitherEachOtherNorTheAxes) {
         }
 }
 
+// The normal graph laid out afresh shades its event, between its bound
+// lines and under the curve, and nothing else.
+TEST_F(Figures, ARelaidNormalGraphShadesItsEventAlone) {
+    const Outcome o = RunZenoval(Words("--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 --nur-grafik "
+                                       "--breite 12cm --dpi 200 --export n.png"),
+                                 dir.path());
+    ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+    const QImage image = QImage(File(QStringLiteral("n.png"))).convertToFormat(QImage::Format_RGB32);
+    const QSize size = FigureLayoutSize(NormalGraphSize, {120, 120.0 * 560 / 1005});
+    ASSERT_LT(size.width(), NormalGraphSize.width());
+    const NormalFrame f = NormalFrameOf(size);
+    const double scale = double(image.width()) / size.width();
+    // z in pixel columns of that layout: -3,5 at the axis, 7,15 units along it.
+    const auto at = [&](double z, int above) {
+        const double x = f.left + (z + 3.5) * f.width / 7.15;
+        return QPoint(int(x * scale), int((f.top + f.height - above) * scale));
+    };
+    const QRgb apricot = qRgb(255, 220, 153);
+    for (const double z : {-0.5, 0.0, 0.5}) {
+        EXPECT_EQ(image.pixel(at(z, 10)), apricot) << z;
+        EXPECT_EQ(image.pixel(at(z, 100)), apricot) << z;
+    }
+    // Outside the bounds (z = -0,89 .. 0,89) under the curve, and above the curve.
+    for (const double z : {-2.0, -1.5, 1.5, 2.0}) EXPECT_EQ(image.pixel(at(z, 4)), qRgb(255, 255, 255)) << z;
+    EXPECT_EQ(image.pixel(at(0, f.height * 9 / 10)), qRgb(255, 255, 255));
+}
+
 // The wheel's table as a figure: the crop of its table box; --teil only for
 // the wheel and only with --nur-grafik.
 TEST_F(Figures, TheWheelsTableIsAFigureOfItsOwn) {
