@@ -525,6 +525,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The line lacks the option --module.</translation>
     </message>
     <message>
+        <source>der Teil</source>
+        <translation>the part</translation>
+    </message>
+    <message>
+        <source>--teil: %1 ist kein Teil des Glücksrads (diagramm oder tabelle).</source>
+        <translation>--part: %1 is not a part of the wheel (chart or table).</translation>
+    </message>
+    <message>
         <source>Aufruf: zenoval [OPTION]...
        zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
 Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
@@ -556,6 +564,8 @@ Optionen:
   --k-von K, --k-bis K
                  zeigt nur diesen Teil der k-Achse (binomial und uebergang
                  in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)
+  --teil T       beim Glücksrad mit --nur-grafik: diagramm (sonst) oder
+                 tabelle
   --liste DATEI --blatt BLATT.pdf [--titel TEXT]
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier
@@ -634,6 +644,8 @@ Options:
   --k-from K, --k-to K
                  shows only this part of the k axis (binomial, and transition
                  in view 1, with --figure-only; 0 to n, at least 4 steps)
+  --part P       for the wheel with --figure-only: chart (otherwise) or
+                 table
   --list FILE --sheet SHEET.pdf [--title TEXT]
                  sets up to 6 figures with captions on one A4 sheet: each
                  line of FILE holds the values of one figure as here without
@@ -1039,6 +1051,14 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Startwert</source>
         <translation>Seed</translation>
+    </message>
+    <message>
+        <source>nur T&amp;abelle …</source>
+        <translation>T&amp;able alone …</translation>
+    </message>
+    <message>
+        <source>%1 Tabelle.png</source>
+        <translation>%1 table.png</translation>
     </message>
 </context>
 <context>

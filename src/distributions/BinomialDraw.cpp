@@ -31,17 +31,29 @@ QString Fixed(long double v, int decimals) { return FixedText(v, decimals, 7); }
 // k; 0,02 of probability is 36 pixels.
 GraphFrame Frame(int x0, int y0, int height, int width, KRange range = {}) {
     if (range.Whole()) return MakeGraphFrame(x0, y0, width, height, -20.0f / 9.0f, 9, 1800);
+    const int unitY = ScaledUnit(1800, height, BinomialGraphFrame.height);
     // A part of the axis: whole pixels per step, room for one step more than
     // the part spans; k = from 20 pixels right of the vertical axis, or
     // further when its bar would come closer than 4 pixels to the axis.
     const int unit = std::max(1, (width - 30) / (std::max(1, range.to - range.from) + 1));
     const int margin = std::max(20, unit * 4 / 9 + 4);
     return MakeGraphFrame(x0, y0, width, height, static_cast<float>(range.from - static_cast<long double>(margin) / unit),
-                          unit, 1800);
+                          unit, unitY);
 }
+// A graph laid out at another size shows the window's whole axis as a range.
+constexpr KRange WholeAxis{0, BinomTableSize - 1};
+// Grid lines at 0,02 up to the top of the axis.
+int GridLines(const GraphFrame& f) { return std::max(1, f.height / std::max(1, f.Height(0.02L))); }
 bool Shown(KRange range, long double k) { return range.Whole() || (k >= range.from && k <= range.to); }
 
 }  // namespace
+
+BinomialFrame BinomialFrameOf(QSize size) {
+    const BinomialFrame window = BinomialGraphFrame;
+    const QSize margins = window.Size() - QSize(window.width, window.height);
+    return {window.x0, window.y0, std::max(40, size.height() - margins.height()),
+            std::max(60, size.width() - margins.width())};
+}
 
 int BinomialX(long double k, int x0) { return Frame(x0, 0, 510, 930).X(k); }
 
@@ -51,14 +63,15 @@ void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width, KRa
     const GraphFrame f = Frame(x0, y0, height, width, range);
     const int axisY = f.AxisY();
     canvas.SetBrushColor(Qt::white);
-    canvas.FillRect(0, 0, BinomialGraphSize.width(), BinomialGraphSize.height());
+    const QSize size = BinomialFrame{x0, y0, height, width}.Size();
+    canvas.FillRect(0, 0, size.width(), size.height());
     DrawGraphAxes(canvas, f);
     const int first = range.Whole() ? 0 : (range.from + 4) / 5 * 5;
     const int count = range.Whole() ? 21 : (range.to - first) / 5 + 1;
     DrawGraphXLabels(canvas, f, first, 5, count, 10, Blue, true, [](int k) { return QString::number(k); });
     canvas.SetBrushClear();
-    DrawGraphGrid(canvas, f, 0.02L, 14);
-    DrawGraphYLabels(canvas, f, 0.02L, 14);
+    DrawGraphGrid(canvas, f, 0.02L, GridLines(f));
+    DrawGraphYLabels(canvas, f, 0.02L, GridLines(f));
     DrawCenteredText(canvas, true, x0 + 35, y0 + 5, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("P(H=k)"));
     DrawCenteredText(canvas, false, x0 - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
@@ -85,12 +98,21 @@ void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y
         canvas.FillRect(x - left, axisY, x - left + f.unitX, f.Y(s.BinomialTable[static_cast<size_t>(k)]));
     }
     canvas.SetBrushClear();
+    // Laid out smaller than the window, a sigma letter that would touch the
+    // mu is left out (its line stays).
+    const bool thin = BinomialFrame{x0, y0, height, width} != BinomialGraphFrame;
+    TextRow letters;
     auto marker = [&](long double at, const QColor& colour, const QString& letter) {
         if (!Shown(range, at)) return;
         const int x = f.X(at);
         canvas.Pen() = Canvas::PenState{colour, 1, Canvas::PenStyle::Dot};
         canvas.MoveTo(x, axisY);
         canvas.LineTo(x, axisY + 25);
+        if (thin) {
+            canvas.Font().name = QStringLiteral("Symbol");
+            const int w = canvas.TextWidth(letter);
+            if (!letters.Take(x - w / 2, x - w / 2 + w, 2)) return;
+        }
         DrawCenteredText(canvas, false, x, axisY + 30, colour, Qt::white, 12, true, QStringLiteral("Symbol"), letter);
     };
     marker(s.BinomialMu, Navy, QStringLiteral("m"));
@@ -132,8 +154,10 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
     });
 }
 
-void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still, KRange range) {
-    const BinomialFrame f = BinomialGraphFrame;
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still, KRange range,
+                        const BinomialFrame& frame) {
+    const BinomialFrame f = frame;
+    if (f != BinomialGraphFrame && range.Whole()) range = WholeAxis;
     if (range.Whole()) {
         PaintStill(canvas, still, BinomialGraphSize, f,
                    [](Canvas& c, const BinomialFrame& k) { DrawBinomialAxes(c, k.x0, k.y0, k.height, k.width); });

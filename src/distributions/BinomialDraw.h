@@ -39,9 +39,14 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
 // The frame of the graph: the axes' corner (x0, y0), height and width.
 struct BinomialFrame {
     int x0 = 50, y0 = 5, height = 510, width = 930;
+    // The picture around it: the window's margins on every side.
+    QSize Size() const { return {x0 + width + 25, y0 + height + 45}; }
     bool operator==(const BinomialFrame&) const = default;
 };
 inline constexpr BinomialFrame BinomialGraphFrame{};
+// The frame of a graph laid out at a size of its own: the window's margins
+// around the axes, the axes filling the rest.
+BinomialFrame BinomialFrameOf(QSize size);
 
 // What the curve is made from: its key among the kept curves.
 struct BinomialCurveKey {
@@ -52,8 +57,12 @@ struct BinomialCurveKey {
 };
 
 // Paint handlers' bodies. The graph's still layer (axes, grid, labels)
-// comes from the cache when one is given.
-void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still = nullptr, KRange range = {});
+// comes from the cache when one is given. A frame other than the window's
+// lays the graph out afresh at its size (see BinomialFrameOf): the window's
+// k axis 0 .. 100 (or the range) in whole pixels per step, its grid steps,
+// and the labels thinned where they would touch.
+void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still = nullptr, KRange range = {},
+                        const BinomialFrame& frame = BinomialGraphFrame);
 void PaintBinomialMu(Canvas& canvas, const BinomialState& s);
 void PaintBinomialSigma(Canvas& canvas, const BinomialState& s);
 void PaintBinomialResult(Canvas& canvas, const BinomialState& s);

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -29,9 +30,32 @@ constexpr int ZPixelsPerUnit = 1200;
 // A view's graph frame: on the k scale k = 0 stands 20 pixels right of the
 // vertical axis, 11 pixels per step of k (views 2 and 3 place their columns
 // from the centre column instead).
-GraphFrame Graph(const TransitionFrame& f, int unitY = KPixelsPerUnit) {
-    return MakeGraphFrame(f.x0, f.y0, f.width, f.height, -20.0f / 11.0f, 11, unitY);
+// Laid out at another height than the window's, the pixels per unit of y
+// keep the window's top value at the top of the axis.
+GraphFrame Graph(const TransitionFrame& f, int unitY = KPixelsPerUnit, int windowHeight = KScaleFrame.height) {
+    return MakeGraphFrame(f.x0, f.y0, f.width, f.height, -20.0f / 11.0f, 11,
+                          ScaledUnit(unitY, f.height, windowHeight));
 }
+GraphFrame MuGraph(const TransitionFrame& f) { return Graph(f, KPixelsPerUnit, MuFixedFrame.height); }
+GraphFrame ZGraph(const TransitionFrame& f) { return Graph(f, ZPixelsPerUnit, ZScaleFrame.height); }
+
+// A frame other than the window's: the view is laid out afresh, and texts
+// that would touch another are left out.
+bool Relaid(const TransitionFrame& f) { return f != KScaleFrame && f != MuFixedFrame; }
+// The pixels of a step of k in view 2 (20 in the window) and of a unit of z
+// in view 3 (100), in proportion to the axis' length.
+int MuStep(const TransitionFrame& f) { return std::max(2, ScaledUnit(20, f.width, MuFixedFrame.width)); }
+int ZUnit(const TransitionFrame& f) { return std::max(10, ScaledUnit(100, f.width, ZScaleFrame.width)); }
+// The window shows k = 0 .. 82 on its k scale; a view laid out afresh shows
+// that part.
+constexpr KRange KScaleAxis{0, 82};
+// The drawing area around a view's frame: the window's margins.
+QSize AreaOf(const TransitionFrame& f, const TransitionFrame& window) {
+    return {f.x0 + f.width + (TransitionAreaWidth - window.x0 - window.width),
+            f.AxisY() + (TransitionAreaHeight - window.AxisY())};
+}
+// Grid lines at step up to the top of the axis.
+int GridLines(const GraphFrame& g, long double step) { return std::max(1, g.height / std::max(1, g.Height(step))); }
 
 // View 1's frame over a part of the k axis: whole pixels per step, room for
 // one step more than the part spans, k = from 20 pixels right of the vertical
@@ -41,7 +65,8 @@ GraphFrame Graph(const TransitionFrame& f, KRange range) {
     const int unit = std::max(1, (f.width - 30) / (std::max(1, range.to - range.from) + 1));
     const int margin = std::max(20, unit * 5 / 11 + 4);
     return MakeGraphFrame(f.x0, f.y0, f.width, f.height,
-                          static_cast<float>(range.from - static_cast<long double>(margin) / unit), unit, KPixelsPerUnit);
+                          static_cast<float>(range.from - static_cast<long double>(margin) / unit), unit,
+                          ScaledUnit(KPixelsPerUnit, f.height, KScaleFrame.height));
 }
 bool Shown(KRange range, long double k) { return range.Whole() || (k >= range.from && k <= range.to); }
 
@@ -94,11 +119,54 @@ void Symbolic(Canvas& canvas, const QString& text, int x, int y, const QColor& c
     FontSymbolTextOut(canvas, text, x, y, colour, 12, true);
 }
 
-// White background and the two axes, 2 pixels wide.
-void Background(Canvas& canvas, const GraphFrame& f) {
+// White background over the area and the two axes, 2 pixels wide.
+void Background(Canvas& canvas, const GraphFrame& f, QSize area) {
     canvas.SetBrushColor(Qt::white);
-    canvas.FillRect(0, 0, TransitionAreaWidth, TransitionAreaHeight);
+    canvas.FillRect(0, 0, area.width(), area.height());
     DrawGraphAxes(canvas, f);
+}
+
+// Formula texts below the axis of a view laid out afresh: drawn in their
+// order, but the texts of a rank (both sides of mu) stay only when none of
+// them touches a text of a lower rank or another of its own. In the
+// window's frame all are drawn.
+struct RankedText {
+    QString text;
+    int x, y;
+    QColor colour;
+    int rank;
+    bool drawn = true;  // false: drawn before, only keeps its place
+};
+void DrawRanked(Canvas& canvas, const std::vector<RankedText>& texts, bool thin) {
+    std::vector<bool> shown(texts.size(), true);
+    if (thin) {
+        std::vector<std::size_t> order(texts.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return texts[a].rank < texts[b].rank; });
+        std::map<int, TextRow> rows;
+        for (std::size_t from = 0; from < order.size();) {
+            std::size_t to = from;
+            while (to < order.size() && texts[order[to]].rank == texts[order[from]].rank) ++to;
+            // Tried on a copy first: a rank is shown whole or not at all.
+            std::map<int, TextRow> tried = rows;
+            bool fits = true;
+            for (std::size_t j = from; j < to; ++j) {
+                const RankedText& t = texts[order[j]];
+                QString plain = t.text;
+                plain.remove(QLatin1Char('~'));
+                fits = tried[t.y].Take(t.x, t.x + FontTextWidth(canvas, plain, 12, true)) && fits;
+            }
+            for (std::size_t j = from; j < to; ++j) shown[order[j]] = fits;
+            if (fits) rows = std::move(tried);
+            from = to;
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (shown[i] && texts[i].drawn) {
+            canvas.SetBrushClear();
+            FontSymbolTextOut(canvas, texts[i].text, texts[i].x, texts[i].y, texts[i].colour, 12, true);
+        }
 }
 
 // Dotted grid lines at step, 2 step, ... with their labels.
@@ -138,16 +206,25 @@ TransitionFrame FrameOf(TransitionView view) {
     return KScaleFrame;
 }
 
+TransitionFrame FrameOf(TransitionView view, QSize size) {
+    const TransitionFrame window = FrameOf(view);
+    if (size == TransitionGraphSize) return window;
+    const QSize area = AreaOf(window, window);
+    return {window.x0, window.y0, std::max(40, size.height() - (area.height() - window.height)),
+            std::max(60, size.width() - (area.width() - window.width))};
+}
+
 // ---- View 1: the k scale ----
 
 void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFrame& f, KRange range) {
     const int axisY = f.AxisY();
+    if (Relaid(f) && range.Whole()) range = KScaleAxis;
     const GraphFrame g = Graph(f, range);
-    Background(canvas, g);
+    Background(canvas, g, AreaOf(f, KScaleFrame));
     const int first = range.Whole() ? 0 : (range.from + 4) / 5 * 5;
     const int count = range.Whole() ? 17 : (range.to - first) / 5 + 1;
     DrawGraphXLabels(canvas, g, first, 5, count, 10, Rgb::BarEven, true, [](int k) { return QString::number(k); });
-    Grid(canvas, g, 14, 0.02L);
+    Grid(canvas, g, GridLines(g, 0.02L), 0.02L);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QCoreApplication::translate("BinomialNormalDraw", "k–Skala"));
@@ -156,6 +233,7 @@ void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
 void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still,
                          KRange range) {
     const int axisY = f.AxisY();
+    if (Relaid(f) && range.Whole()) range = KScaleAxis;
     const GraphFrame g = Graph(f, range);
     // A bar covers its step: 5 of 11 pixels left of its column.
     const int before = g.unitX * 5 / 11;
@@ -182,6 +260,7 @@ void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionF
                      KRange range) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
+    if (Relaid(f) && range.Whole()) range = KScaleAxis;
     if (!range.Whole()) {
         // One point per pixel column over the part shown.
         const GraphFrame g = Graph(f, range);
@@ -209,9 +288,9 @@ namespace {
 struct MuColumn {
     int m, xm;
 };
-MuColumn MuFixedColumn(const TransitionState& s) {
+MuColumn MuFixedColumn(const TransitionState& s, int step) {
     const int m = Trunc(s.TransitionMu);
-    return {m, s.TransitionCentreX - RoundHalfEven((static_cast<long double>(s.TransitionMu) - m) * 20)};
+    return {m, s.TransitionCentreX - RoundHalfEven((static_cast<long double>(s.TransitionMu) - m) * step)};
 }
 }  // namespace
 
@@ -219,20 +298,33 @@ namespace {
 // View 2's k labels every fifth k, placed about mu.
 void DrawMuFixedLabels(Canvas& canvas, const TransitionState& s, const TransitionFrame& f) {
     const int axisY = f.AxisY();
-    const auto [m, xm] = MuFixedColumn(s);
-    const auto label = [&](int k, int x) { Centred(canvas, false, x, axisY + 9, Rgb::BarEven, QString::number(k)); };
+    const int u = MuStep(f);
+    const auto [m, xm] = MuFixedColumn(s, u);
+    TextRow row;
+    const bool thin = Relaid(f);
+    const auto label = [&](int k, int x) {
+        if (thin) {
+            Canvas::FontState& font = canvas.Font();
+            font.name = TableFontName;
+            font.bold = true;
+            font.size = 12;
+            const int w = canvas.TextWidth(QString::number(k));
+            if (!row.Take(x - w / 2, x + w / 2 + 1)) return;
+        }
+        Centred(canvas, false, x, axisY + 9, Rgb::BarEven, QString::number(k));
+    };
     if (m % 5 == 0) label(m, xm);
     for (int j = 1; j <= 16; ++j) {
-        if (m - j >= 0 && (m - j) % 5 == 0) label(m - j, xm - 20 * j);
-        if ((m + j) % 5 == 0) label(m + j, xm + 20 * j);
+        if (m - j >= 0 && (m - j) % 5 == 0) label(m - j, xm - u * j);
+        if ((m + j) % 5 == 0) label(m + j, xm + u * j);
     }
 }
 
 void DrawMuFixedStill(Canvas& canvas, const TransitionFrame& f) {
     const int axisY = f.AxisY();
-    const GraphFrame g = Graph(f);
-    Background(canvas, g);
-    Grid(canvas, g, 13, 0.02L);
+    const GraphFrame g = MuGraph(f);
+    Background(canvas, g, AreaOf(f, MuFixedFrame));
+    Grid(canvas, g, GridLines(g, 0.02L), 0.02L);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, QCoreApplication::translate("BinomialNormalDraw", "k–Skala"));
@@ -248,18 +340,19 @@ void DrawMuFixedAxes(Canvas& canvas, const TransitionState& s, const TransitionF
 void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     const int axisY = f.AxisY();
     const int xc = s.TransitionCentreX;
-    const auto [m, xm] = MuFixedColumn(s);
-    const GraphFrame g = Graph(f);
+    const int u = MuStep(f);
+    const auto [m, xm] = MuFixedColumn(s, u);
+    const GraphFrame g = MuGraph(f);
     const auto bar = [&](int k, int x, const QColor& colour) {
-        Bar(canvas, colour, x - 10, x + 10, axisY, g.Height(TableAt(s, k)));
+        Bar(canvas, colour, x - u / 2, x - u / 2 + u, axisY, g.Height(TableAt(s, k)));
     };
     bool a = true;
     bar(m, xm, Rgb::BarEven);
     for (int j = 1; j <= 16; ++j) {
         a = !a;
         const QColor& colour = a ? Rgb::BarEven : Rgb::BarOdd;
-        if (m - j >= 0) bar(m - j, xm - 20 * j, colour);
-        bar(m + j, xm + 20 * j, colour);
+        if (m - j >= 0) bar(m - j, xm - u * j, colour);
+        bar(m + j, xm + u * j, colour);
     }
     canvas.SetBrushClear();
     MarkLine(canvas, Navy, xc, axisY, 30);
@@ -268,16 +361,19 @@ void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const Transi
 
     const long double sigma = s.TransitionSigma;
     for (int j = 1; j <= 3; ++j) {
-        MarkLine(canvas, Green, RoundHalfEven(xc - 20 * j * sigma), axisY, 20);
-        MarkLine(canvas, Green, RoundHalfEven(xc + 20 * j * sigma), axisY, 20);
+        MarkLine(canvas, Green, RoundHalfEven(xc - u * j * sigma), axisY, 20);
+        MarkLine(canvas, Green, RoundHalfEven(xc + u * j * sigma), axisY, 20);
     }
     const int y = axisY + 25;
-    Symbolic(canvas, QStringLiteral("~m–~s"), RoundHalfEven(xc - 20 * sigma) - 14, y, Green);
-    Symbolic(canvas, QStringLiteral("~m–2·~s"), RoundHalfEven(xc - 20 - 40 * sigma), y, Green);
-    Symbolic(canvas, QStringLiteral("~m–3·~s"), RoundHalfEven(xc - 20 - 60 * sigma), y, Green);
-    Symbolic(canvas, QStringLiteral("~m + ~s"), RoundHalfEven(xc - 20 + 20 * sigma) + 7, y, Green);
-    Symbolic(canvas, QStringLiteral("~m + 2·~s"), RoundHalfEven(xc - 20 + 40 * sigma), y, Green);
-    Symbolic(canvas, QStringLiteral("~m + 3·~s"), RoundHalfEven(xc - 20 + 60 * sigma), y, Green);
+    DrawRanked(canvas,
+               {{QStringLiteral("~m"), xc - 4, y, Navy, 0, false},
+                {QStringLiteral("~m–~s"), RoundHalfEven(xc - u * sigma) - 14, y, Green, 1},
+                {QStringLiteral("~m–2·~s"), RoundHalfEven(xc - 20 - 2 * u * sigma), y, Green, 2},
+                {QStringLiteral("~m–3·~s"), RoundHalfEven(xc - 20 - 3 * u * sigma), y, Green, 3},
+                {QStringLiteral("~m + ~s"), RoundHalfEven(xc - 20 + u * sigma) + 7, y, Green, 1},
+                {QStringLiteral("~m + 2·~s"), RoundHalfEven(xc - 20 + 2 * u * sigma), y, Green, 2},
+                {QStringLiteral("~m + 3·~s"), RoundHalfEven(xc - 20 + 3 * u * sigma), y, Green, 3}},
+               Relaid(f));
 
     if (s.TransitionCurveVisible) DrawMuFixedCurve(canvas, s, f, still);
 }
@@ -285,21 +381,25 @@ void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const Transi
 void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
     SolidPen(canvas, Rgb::Crimson, 2);
-    const GraphFrame g = Graph(f);
+    const GraphFrame g = MuGraph(f);
     const int xc = s.TransitionCentreX;
     const float mu = s.TransitionMu, sigma = s.TransitionSigma;
+    const float u = static_cast<float>(MuStep(f));
     // Half widths of 4 sigma on the k scale, in single precision.
-    const float left = 20.0f * (mu - (mu - 4.0f * sigma));
-    const float right = 20.0f * ((4.0f * sigma + mu) - mu);
+    const float left = u * (mu - (mu - 4.0f * sigma));
+    const float right = u * ((4.0f * sigma + mu) - mu);
     const auto half = [&](int end, TransitionCurveKey::Part part) {
         // The half's points come from its key alone.
         const TransitionCurveKey key{part, s.TransitionN, s.TransitionP, mu, 0, xc, end, g};
         PaintKeptCurve(canvas, still, key, [&key] {
             const int direction = key.part == TransitionCurveKey::RightHalf ? 1 : -1;
+            // A pixel column is a twentieth of a step of k in the window.
+            const int step = std::max(2, ScaledUnit(20, key.frame.width, MuFixedFrame.width));
+            const float dk = step == 20 ? 0.05f : 1.0f / static_cast<float>(step);
             float k = key.mu;
             return Points(std::abs(key.end - key.centreX) + 1, [&](int i) {
                 const int y = key.frame.Y(NormalDensity(key.n, key.p, k));
-                k = direction > 0 ? k + 0.05f : k - 0.05f;
+                k = direction > 0 ? k + dk : k - dk;
                 return std::pair{key.centreX + direction * i, y};
             });
         });
@@ -312,9 +412,9 @@ void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const Transition
 
 void DrawZScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFrame& f) {
     const int axisY = f.AxisY();
-    const GraphFrame g = Graph(f, ZPixelsPerUnit);
-    Background(canvas, g);
-    Grid(canvas, g, 10, 0.04L);
+    const GraphFrame g = ZGraph(f);
+    Background(canvas, g, AreaOf(f, ZScaleFrame));
+    Grid(canvas, g, GridLines(g, 0.04L), 0.04L);
     Symbolic(canvas, QStringLiteral("~s·P(H=k)"), f.x0 + 10, f.y0, Qt::black);
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, Rgb::BarEven, QCoreApplication::translate("BinomialNormalDraw", "k–Skala"));
@@ -325,13 +425,26 @@ void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
     const int axisY = f.AxisY();
     const int xc = s.TransitionCentreX;
     const long double sigma = s.TransitionSigma;
+    const long double zUnit = ZUnit(f);
+    const bool thin = Relaid(f);
     if (s.TransitionSigma > 0) {
-        const float u = static_cast<float>(100.0L / sigma);
+        const float u = static_cast<float>(zUnit / sigma);
         const int m = NearestHalfDown(s.TransitionMu);
         const int xm = xc - RoundHalfEven((static_cast<long double>(s.TransitionMu) - m) * u);
-        const GraphFrame g = Graph(f, ZPixelsPerUnit);
+        const GraphFrame g = ZGraph(f);
         const auto height = [&](int k) { return g.Height(sigma * TableAt(s, k)); };
-        const auto label = [&](int k, int x) { Centred(canvas, true, x, axisY + 10, Rgb::BarEven, QString::number(k)); };
+        TextRow row;
+        const auto label = [&](int k, int x) {
+            if (thin) {
+                Canvas::FontState& font = canvas.Font();
+                font.name = TableFontName;
+                font.bold = true;
+                font.size = 12;
+                const int w = canvas.TextWidth(QString::number(k));
+                if (!row.Take(x - w / 2 - 5, x + w / 2 + 5)) return;
+            }
+            Centred(canvas, true, x, axisY + 10, Rgb::BarEven, QString::number(k));
+        };
 
         const long double halfU = static_cast<long double>(u) / 2;
         bool a = true;
@@ -358,18 +471,24 @@ void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
 
     // u sigma is 100 up to the rounding of u: the marks stand 100 pixels apart.
     const long double uSigma =
-        s.TransitionSigma > 0 ? static_cast<long double>(static_cast<float>(100.0L / sigma)) * sigma : 100.0L;
+        s.TransitionSigma > 0 ? static_cast<long double>(static_cast<float>(zUnit / sigma)) * sigma : zUnit;
     static const char* const minusTexts[] = {"~m – ~s", "~m – 2·~s", "~m – 3·~s"};
     static const char* const plusTexts[] = {"~m + ~s", "~m + 2·~s", "~m + 3·~s"};
+    std::vector<RankedText> texts{{QStringLiteral("~m"), xc - 4, axisY + 25, Navy, 0, false}};
     for (int j = 1; j <= 3; ++j) {
         const int d = RoundHalfEven(uSigma * j);
         MarkLine(canvas, Green, xc - d, axisY, 25);
         MarkLine(canvas, Green, xc + d, axisY, 25);
-        Symbolic(canvas, QString::fromUtf8(minusTexts[j - 1]), xc - d - 14, axisY + 25, Green);
-        Symbolic(canvas, QString::fromUtf8(plusTexts[j - 1]), xc + d - 14, axisY + 25, Green);
+        texts.push_back({QString::fromUtf8(minusTexts[j - 1]), xc - d - 14, axisY + 25, Green, j});
+        texts.push_back({QString::fromUtf8(plusTexts[j - 1]), xc + d - 14, axisY + 25, Green, j});
+        if (!thin) {
+            Symbolic(canvas, QString::fromUtf8(minusTexts[j - 1]), xc - d - 14, axisY + 25, Green);
+            Symbolic(canvas, QString::fromUtf8(plusTexts[j - 1]), xc + d - 14, axisY + 25, Green);
+        }
         Centred(canvas, false, xc - d, axisY + 55, Red, QStringLiteral("–%1").arg(j), QStringLiteral("Arial"));
         Centred(canvas, false, xc + d, axisY + 55, Red, QStringLiteral("+%1").arg(j), QStringLiteral("Arial"));
     }
+    if (thin) DrawRanked(canvas, texts, true);
 
     if (s.TransitionCurveVisible) DrawZScaleCurve(canvas, s, f, still);
 }
@@ -381,11 +500,12 @@ void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionF
     key.part = TransitionCurveKey::ZScale;
     key.sigma = s.TransitionSigma;
     key.centreX = s.TransitionCentreX;
-    key.frame = Graph(f, ZPixelsPerUnit);
+    key.frame = ZGraph(f);
     PaintKeptCurve(canvas, still, key, [&key] {
         const GraphFrame& g = key.frame;
         const long double sigma = key.sigma;
-        const long double uSigma = static_cast<long double>(static_cast<float>(100.0L / sigma)) * sigma;
+        const long double zUnit = std::max(10, ScaledUnit(100, g.width, ZScaleFrame.width));
+        const long double uSigma = static_cast<long double>(static_cast<float>(zUnit / sigma)) * sigma;
         return Points(81, [&](int i) {
             const float z = static_cast<float>((i - 40) / 10.0L);
             const float y = static_cast<float>(StdNormalDensity(z) * g.unitY);
@@ -408,9 +528,36 @@ void DrawTransitionStill(Canvas& canvas, TransitionView view) {
     }
 }
 
-void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view, LayerCache* still,
-                          KRange range) {
+void PaintTransitionGraph(Canvas& canvas, const TransitionState& state, TransitionView view, LayerCache* still,
+                          KRange range, QSize size) {
     if (view != TransitionView::KScale) range = {};
+    TransitionState s = state;
+    if (size != TransitionGraphSize) {
+        // Laid out afresh: the centre column where the window has it, in
+        // proportion to the axis.
+        const TransitionFrame window = FrameOf(view), f = FrameOf(view, size);
+        still = nullptr;
+        s.TransitionCentreX = f.x0 + RoundHalfEven(static_cast<long double>(TransitionCentreColumn - window.x0) *
+                                                   f.width / window.width);
+        canvas.SetBrushColor(Qt::white);
+        canvas.FillRect(0, 0, size.width(), size.height());
+        switch (view) {
+            case TransitionView::KScale:
+                DrawKScaleAxes(canvas, s, f, range);
+                DrawKScaleHistogram(canvas, s, f, nullptr, range);
+                break;
+            case TransitionView::MuFixed:
+                DrawMuFixedStill(canvas, f);
+                DrawMuFixedLabels(canvas, s, f);
+                DrawMuFixedHistogram(canvas, s, f, nullptr);
+                break;
+            case TransitionView::ZScale:
+                DrawZScaleAxes(canvas, s, f);
+                DrawZScaleHistogram(canvas, s, f, nullptr);
+                break;
+        }
+        return;
+    }
     if (range.Whole()) {
         PaintStill(canvas, still, TransitionGraphSize, view,
                    [](Canvas& c, const TransitionView& v) { DrawTransitionStill(c, v); });

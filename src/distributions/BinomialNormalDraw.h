@@ -22,11 +22,15 @@ inline constexpr QSize TransitionGraphSize{TransitionAreaWidth, TransitionAreaHe
 struct TransitionFrame {
     int x0, y0, height, width;
     int AxisY() const { return y0 + height; }
+    bool operator==(const TransitionFrame&) const = default;
 };
 inline constexpr TransitionFrame KScaleFrame{50, 5, 510, 930};
 inline constexpr TransitionFrame MuFixedFrame{50, 5, 490, 930};
 inline constexpr TransitionFrame ZScaleFrame{50, 5, 490, 930};
 TransitionFrame FrameOf(TransitionView view);
+// A view's frame in a drawing area laid out at a size of its own: the
+// window's margins around the axes, the axes filling the rest.
+TransitionFrame FrameOf(TransitionView view, QSize size);
 
 // What a view's curve (or half of it) is made from: its key among the kept
 // curves.
@@ -67,9 +71,13 @@ void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionF
 void DrawTransitionStill(Canvas& canvas, TransitionView view);
 // The whole drawing area of a view; the still layer comes from the cache
 // when one is given.
-// range applies to view 1.
+// range applies to view 1. At a size other than the window's the view is
+// laid out afresh there (see FrameOf): whole pixels per step of k (view 1
+// shows the window's k = 0 .. 82, or the range), the steps of the z scale in
+// proportion, the window's grid steps, and labels and sigma texts left out
+// where they would touch another.
 void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view,
-                          LayerCache* still = nullptr, KRange range = {});
+                          LayerCache* still = nullptr, KRange range = {}, QSize size = TransitionGraphSize);
 
 // The two heading lines of a view, with their markup.
 struct TransitionHeadingLines {

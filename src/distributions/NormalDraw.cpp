@@ -33,10 +33,21 @@ QString Dashed(QString text) {
 
 // The z scale: z = -3,5 at the vertical axis, 130 pixels per unit of z;
 // 0,05 of sigma P is 50 pixels.
-GraphFrame Frame(int L, int T, int H, int W) { return MakeGraphFrame(L, T, W, H, -3.5f, 130, 1000); }
+// Laid out at another size, the units keep the window's z range and top value.
+GraphFrame Frame(int L, int T, int H, int W) {
+    return MakeGraphFrame(L, T, W, H, -3.5f, ScaledUnit(130, W, NormalGraphFrame.width),
+                          ScaledUnit(1000, H, NormalGraphFrame.height));
+}
 GraphFrame Frame(const NormalFrame& f) { return Frame(f.left, f.top, f.height, f.width); }
 
 }  // namespace
+
+NormalFrame NormalFrameOf(QSize size) {
+    const NormalFrame window = NormalGraphFrame;
+    const QSize margins = window.Size() - QSize(window.width, window.height);
+    return {window.left, window.top, std::max(40, size.height() - margins.height()),
+            std::max(60, size.width() - margins.width())};
+}
 
 int NormalCurveY(int x, const NormalFrame& nf) {
     const GraphFrame f = Frame(nf);
@@ -48,35 +59,70 @@ void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackgro
     const GraphFrame f = Frame(L, T, H, W);
     const int axisY = f.AxisY();
     canvas.SetBrushColor(Qt::white);
-    if (fillBackground) canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
+    const QSize size = NormalFrame{L, T, H, W}.Size();
+    if (fillBackground) canvas.FillRect(0, 0, size.width(), size.height());
     DrawGraphAxes(canvas, f);
     DrawGraphXLabels(canvas, f, -3, 1, 7, 10, Maroon, true, [](int z) { return Dashed(QString::number(z)); });
     canvas.SetBrushClear();
-    DrawGraphGrid(canvas, f, 0.05L, 10);
-    DrawGraphYLabels(canvas, f, 0.05L, 10);
+    const int lines = std::max(1, f.height / std::max(1, f.Height(0.05L)));
+    DrawGraphGrid(canvas, f, 0.05L, lines);
+    DrawGraphYLabels(canvas, f, 0.05L, lines);
     canvas.Pen().style = Canvas::PenStyle::Solid;
     FontSymbolTextOut(canvas, QStringLiteral("~s·P(H=k)"), L + 10, T, Qt::black, 12, true);
     DrawCenteredText(canvas, false, L - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("0"));
-    DrawCenteredText(canvas, false, L + W - 10, axisY + 10, Maroon, Qt::white, 12, true, TableFontName,
-                     QCoreApplication::translate("NormalDraw", "z–Skala"));
+    // Laid out smaller than the window, the scale's name is left out where it
+    // would touch the label of z = 3.
+    const bool relaid = NormalFrame{L, T, H, W} != NormalGraphFrame;
+    const QString zScale = QCoreApplication::translate("NormalDraw", "z–Skala");
+    canvas.Font().name = TableFontName;
+    const int zScaleLeft = L + W - 10 - canvas.TextWidth(zScale) / 2;
+    const int threeRight = f.X(3) + canvas.TextWidth(QStringLiteral("3")) / 2 + 5;
+    if (!relaid || zScaleLeft > threeRight + 2)
+        DrawCenteredText(canvas, false, L + W - 10, axisY + 10, Maroon, Qt::white, 12, true, TableFontName, zScale);
     DrawCenteredText(canvas, false, L + W - 10, axisY + 30, Qt::black, Qt::white, 12, true, TableFontName,
                      QCoreApplication::translate("NormalDraw", "k–Skala"));
     static const char* const marks[7] = {"~m – 3·~s", "~m – 2·~s", "~m – ~s", "~m", "~m + ~s", "~m + 2·~s",
                                          "~m + 3·~s"};
     static const int less[7] = {25, 25, 20, 3, 20, 25, 25};
+    // Laid out smaller than the window, a sigma text that would touch one
+    // nearer the middle (or the scale's name) is left out.
+    std::array<bool, 7> shown;
+    shown.fill(true);
+    if (relaid) {
+        TextRow row;
+        canvas.Font().name = TableFontName;
+        const int scaleWidth = canvas.TextWidth(QCoreApplication::translate("NormalDraw", "k–Skala"));
+        row.Take(L + W - 10 - scaleWidth / 2, L + W - 10 + scaleWidth / 2 + 1);
+        // mu first, then both texts of +-1, +-2, +-3 sigma, or neither.
+        for (const int j : {0, 1, 2, 3}) {
+            TextRow tried = row;
+            bool fits = true;
+            for (const int i : j == 0 ? std::vector<int>{3} : std::vector<int>{3 - j, 3 + j}) {
+                QString plain = QString::fromUtf8(marks[i]);
+                plain.remove(QLatin1Char('~'));
+                const int x = f.X(i - 3) - less[i];
+                fits = tried.Take(x, x + FontTextWidth(canvas, plain, 12, true)) && fits;
+            }
+            shown[static_cast<size_t>(3 - j)] = shown[static_cast<size_t>(3 + j)] = fits;
+            if (fits) row = tried;
+        }
+    }
     for (int i = 0; i <= 6; ++i)
-        FontSymbolTextOut(canvas, QString::fromUtf8(marks[i]), f.X(i - 3) - less[i], axisY + 20, Qt::black, 12,
-                          true);
+        if (shown[static_cast<size_t>(i)])
+            FontSymbolTextOut(canvas, QString::fromUtf8(marks[i]), f.X(i - 3) - less[i], axisY + 20, Qt::black, 12,
+                              true);
 }
 
 namespace {
 
-using CurvePoints = std::array<QPoint, 911>;
+using CurvePoints = std::vector<QPoint>;
 
+// One point per pixel column from z = -3,5 to z = 3,5 (910 columns in the window).
 CurvePoints ComputeCurve(const NormalFrame& f) {
-    CurvePoints points;
-    for (int i = 0; i <= 910; ++i) points[static_cast<size_t>(i)] = QPoint(f.left + i, NormalCurveY(f.left + i, f));
+    const int columns = 7 * Frame(f).unitX;
+    CurvePoints points(static_cast<size_t>(columns + 1));
+    for (int i = 0; i <= columns; ++i) points[static_cast<size_t>(i)] = QPoint(f.left + i, NormalCurveY(f.left + i, f));
     return points;
 }
 
@@ -85,9 +131,8 @@ const CurvePoints& Curve(const NormalFrame& f) {
     static const CurvePoints standard = ComputeCurve(NormalGraphFrame);
     static thread_local CurvePoints other;
     static thread_local std::optional<NormalFrame> otherFrame;
-    if (f.left == NormalGraphFrame.left && f.top == NormalGraphFrame.top && f.height == NormalGraphFrame.height)
-        return standard;
-    if (!otherFrame || otherFrame->left != f.left || otherFrame->top != f.top || otherFrame->height != f.height) {
+    if (f == NormalGraphFrame) return standard;
+    if (!otherFrame || *otherFrame != f) {
         other = ComputeCurve(f);
         otherFrame = f;
     }
@@ -124,9 +169,9 @@ void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, in
     if (EventOf(s.NormalChoice).shape == EventShape::Between) line(s.NormalZ2);
 }
 
-std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& picture) {
+std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& picture, const NormalFrame& frame) {
     if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return std::nullopt;
-    const GraphFrame f = Frame(NormalGraphFrame);
+    const GraphFrame f = Frame(frame);
     const int seedY = f.AxisY() - 2;
     const int right = f.X(3.5L);  // the curve's last column
     const int x1 = f.X(s.NormalZ1);
@@ -154,7 +199,7 @@ std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& pict
     const QRgb white = qRgb(255, 255, 255);
     auto usable = [&](int x) {
         return x >= f.left && x <= right && x < picture.width() && seedY < picture.height() &&
-               NormalCurveY(x) < seedY && picture.pixel(x, seedY) == white;
+               NormalCurveY(x, frame) < seedY && picture.pixel(x, seedY) == white;
     };
     if (usable(seedX)) return QPoint(seedX, seedY);
     // In the tails the seed can lie on the curve or beside its end: start
@@ -175,9 +220,8 @@ namespace {
 // What bounds the shading's area: the axes, the curve and the bound lines.
 // Texts and the grid lie outside it or let it pass, so they are left out.
 // Made when a result is accepted, and not kept.
-QImage ShadingOutline(const NormalState& s) {
-    const NormalFrame f = NormalGraphFrame;
-    QImage outline(NormalGraphSize, QImage::Format_RGB32);
+QImage ShadingOutline(const NormalState& s, const NormalFrame& f) {
+    QImage outline(f.Size(), QImage::Format_RGB32);
     outline.fill(Qt::white);
     QPainter painter(&outline);
     Canvas canvas(painter, Qt::white);
@@ -194,10 +238,10 @@ QImage ShadingOutline(const NormalState& s) {
 
 }  // namespace
 
-std::vector<FillSpan> NormalShadingSpans(const NormalState& s) {
+std::vector<FillSpan> NormalShadingSpans(const NormalState& s, const NormalFrame& f) {
     if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return {};
-    QImage outline = ShadingOutline(s);
-    const std::optional<QPoint> seed = NormalShadingSeed(s, outline);
+    QImage outline = ShadingOutline(s, f);
+    const std::optional<QPoint> seed = NormalShadingSeed(s, outline, f);
     if (!seed) return {};
     return FloodFill(outline, *seed, qRgb(255, 255, 255), Rgb::Apricot.rgb());
 }
@@ -281,9 +325,10 @@ QRegion ShadingOverStill(const NormalShadingKey& key) {
 
 }  // namespace
 
-void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache) {
-    const NormalFrame f = NormalGraphFrame;
+void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache, const NormalFrame& frame) {
+    const NormalFrame f = frame;
     canvas.SetBrushColor(Qt::white);
+    if (f != NormalGraphFrame) cache = nullptr;
     if (cache && !canvas.ForDocument()) {
         cache->PaintStill(canvas, NormalGraphSize, NormalStillKey{}, DrawStill);
         const NormalShadingKey result{s.NormalResultValid, s.NormalChoice, s.NormalZ1, s.NormalZ2};
@@ -291,10 +336,10 @@ void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache) {
         DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);
         return;
     }
-    canvas.FillRect(0, 0, NormalGraphSize.width(), NormalGraphSize.height());
+    canvas.FillRect(0, 0, f.Size().width(), f.Size().height());
     // The shading goes under the picture: it covers only pixels that the
     // picture leaves white, so the grid's dots are drawn on top of it.
-    FillShading(canvas, RegionOf(NormalShadingSpans(s), [](int, int) { return true; }));
+    FillShading(canvas, RegionOf(NormalShadingSpans(s, f), [](int, int) { return true; }));
     DrawNormalAxes(canvas, f.left, f.top, f.height, f.width, false);
     DrawNormalCurve(canvas, f.left, f.top, f.height, f.width);
     DrawNormalBoundLines(canvas, s, f.left, f.top, f.height, f.width);

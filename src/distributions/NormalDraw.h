@@ -23,8 +23,15 @@ inline constexpr QSize NormalGraphSize{1005, 560};
 // The frame of the graph: left, top, height and width of the axes.
 struct NormalFrame {
     int left = 50, top = 5, height = 510, width = 930;
+    // The picture around it: the window's margins on every side.
+    QSize Size() const { return {left + width + 25, top + height + 45}; }
+    bool operator==(const NormalFrame&) const = default;
 };
 inline constexpr NormalFrame NormalGraphFrame{};
+// The frame of a graph laid out at a size of its own: the window's margins
+// around the axes, the axes filling the rest; z = -3,5 .. 3,65 along them in
+// whole pixels per unit of z, the window's top value at the top.
+NormalFrame NormalFrameOf(QSize size);
 
 // Row of the curve at pixel column x (50..960 with the usual frame).
 int NormalCurveY(int x, const NormalFrame& f = NormalGraphFrame);
@@ -38,12 +45,13 @@ void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, in
 // Where the shading's flood fill starts, looked up in the picture drawn so
 // far: nothing when the event gets no shading. The fill always starts on a
 // white pixel under the curve, so it never spills into the background.
-std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& picture);
+std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& picture,
+                                        const NormalFrame& f = NormalGraphFrame);
 // The filled runs of the shading: the outline of its area (axes, curve and
 // bound lines) is drawn into a scratch image and flood filled there from the
 // seed. The runs are the pixels the fill turns apricot in the whole picture,
 // the grid's dots aside.
-std::vector<FillSpan> NormalShadingSpans(const NormalState& s);
+std::vector<FillSpan> NormalShadingSpans(const NormalState& s, const NormalFrame& f = NormalGraphFrame);
 
 // What the screen keeps of the graph between repaints: the still layer
 // (axes, grid, texts and the curve, which do not depend on n and p: its key
@@ -64,8 +72,11 @@ void DrawNormalStill(Canvas& canvas);
 // The whole graph onto any painter (screen, image, printer, PDF): axes,
 // curve and, with an accepted result, the bound lines and the shading.
 // With a cache, the screen copies the still layer and the kept shading; a
-// document is always drawn afresh as vectors.
-void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache = nullptr);
+// document is always drawn afresh as vectors. Another frame than the
+// window's lays the graph out afresh at its size (see NormalFrameOf), the
+// sigma texts under the axis left out where they would touch another.
+void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache = nullptr,
+                      const NormalFrame& frame = NormalGraphFrame);
 
 void PaintNormalHeading(Canvas& canvas);
 // The heading as one line of plain text, for assistive tools.

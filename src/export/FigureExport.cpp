@@ -80,6 +80,19 @@ void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName) {
     }
 }
 
+double FigureLabelPoints(QSize logical, QSizeF millimetres) {
+    if (logical.isEmpty()) return 0;
+    const QSizeF points = millimetres * 72.0 / MmPerInch;
+    return FigureLabelPixels * std::min(points.width() / logical.width(), points.height() / logical.height());
+}
+
+QSize FigureLayoutSize(QSize own, QSizeF millimetres) {
+    if (FigureLabelPoints(own, millimetres) >= 9) return own;
+    const QSizeF points = millimetres * 72.0 / MmPerInch;
+    return {std::max(200, static_cast<int>(std::lround(points.width() * FigureLayoutPixelsPerPoint))),
+            std::max(120, static_cast<int>(std::lround(points.height() * FigureLayoutPixelsPerPoint)))};
+}
+
 QSize FigureGeometry::Pixels() const {
     return {Rounded(millimetres.width() / MmPerInch * dpi), Rounded(millimetres.height() / MmPerInch * dpi)};
 }

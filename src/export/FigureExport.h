@@ -23,6 +23,24 @@ namespace zenoval {
 // afresh as vectors.
 using FigureDraw = std::function<void(QPainter&, Medium)>;
 
+// Draws a figure laid out afresh at a logical size of its own (the size is
+// its pixels (0, 0) .. size), for a figure whose picture routine can do so.
+using FigureLayoutDraw = std::function<void(QPainter&, Medium, QSize)>;
+
+// The pixel size of a figure's labels, and the logical pixels per point of
+// a figure laid out for its size: 16-pixel labels then come out at 10 points.
+inline constexpr int FigureLabelPixels = 16;
+inline constexpr double FigureLayoutPixelsPerPoint = 1.6;
+
+// The logical size to lay a figure out at for its size in millimetres: its
+// own (`own`) where its labels come out at 9 points or more, else the size
+// at which they come out at 10 points (at least 200 x 120 pixels, where
+// smaller figures' labels stay smaller).
+QSize FigureLayoutSize(QSize own, QSizeF millimetres);
+// The points a label of the figure's pixels comes out at when `logical`
+// pixels are drawn at `millimetres`, keeping their proportions.
+double FigureLabelPoints(QSize logical, QSizeF millimetres);
+
 struct FigureGeometry {
     QSize logical;           // the figure's own pixels (the box's size)
     QSizeF millimetres;      // the file's size

@@ -182,14 +182,29 @@ QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figure
                 room = room.boundedTo(figure.largestMm * 72.0 / 25.4);
             const QRectF at = FittedRect(QSizeF(figure.logical), QRectF(place.topLeft(), room.expandedTo({1, 1})));
             const QRectF drawn(place.left(), place.top(), at.width(), at.height());
+            // Laid out afresh at its place's size where its own layout's
+            // labels would come out small there.
+            QSize logical = figure.logical;
+            QPicture relaid;
+            const QPicture* picture = &figure.picture;
+            if (figure.drawAt) {
+                const QSize size = FigureLayoutSize(figure.logical, drawn.size() * 25.4 / 72.0);
+                if (size != logical) {
+                    QPainter recorder(&relaid);
+                    recorder.fillRect(QRect(QPoint(), size), Qt::white);
+                    figure.drawAt(recorder, Medium::Document, size);
+                    recorder.end();
+                    logical = size;
+                    picture = &relaid;
+                }
+            }
             painter.save();
             painter.translate(drawn.topLeft());
             // A picture is played scaled by the page's density over its own: undone here.
-            const double density = double(figure.picture.logicalDpiX()) / writer.logicalDpiX();
-            painter.scale(drawn.width() / figure.logical.width() * density,
-                          drawn.height() / figure.logical.height() * density);
-            painter.setClipRect(QRect(QPoint(), figure.logical));
-            painter.drawPicture(0, 0, figure.picture);
+            const double density = double(picture->logicalDpiX()) / writer.logicalDpiX();
+            painter.scale(drawn.width() / logical.width() * density, drawn.height() / logical.height() * density);
+            painter.setClipRect(QRect(QPoint(), logical));
+            painter.drawPicture(0, 0, *picture);
             painter.restore();
             double y = drawn.bottom() + Gap;
             painter.setFont(captionFont);

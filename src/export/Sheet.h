@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "export/CsvTable.h"
+#include "export/FigureExport.h"
 
 namespace zenoval {
 
 struct SheetFigure {
     QPicture picture;      // the figure's drawing, recorded at its own pixels
     QSize logical;         // those pixels
+    FigureLayoutDraw drawAt;  // laid out afresh where its place would make its labels small (may be empty)
     QSizeF largestMm;      // the largest size asked for (0 x 0: as large as its place allows)
     QString caption;       // "Abb. 1: Binomialverteilung n = 40, p = 0,5"
     std::vector<QStringList> table;  // rows of cells typeset under it (empty: none)

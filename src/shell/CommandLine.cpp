@@ -42,7 +42,7 @@ constexpr std::array<std::pair<const char*, StartModule>, 5> Modules{{
 
 // The English words of the options and module names, accepted in either
 // language; the parser reads the German word they stand for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> EnglishOptions{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> EnglishOptions{{
     {"--module", "--modul"},
     {"--event", "--ereignis"},
     {"--curve", "--kurve"},
@@ -58,6 +58,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> EnglishO
     {"--height", "--hoehe"},
     {"--k-from", "--k-von"},
     {"--k-to", "--k-bis"},
+    {"--part", "--teil"},
     {"--list", "--liste"},
     {"--sheet", "--blatt"},
     {"--title", "--titel"},
@@ -104,7 +105,7 @@ struct OptionRule {
     unsigned modules;
     const char* missing;
 };
-constexpr std::array<OptionRule, 35> Options{{
+constexpr std::array<OptionRule, 36> Options{{
     {"-h", false, 0, nullptr},
     {"--help", false, 0, nullptr},
     {"-V", false, 0, nullptr},
@@ -136,6 +137,7 @@ constexpr std::array<OptionRule, 35> Options{{
     {"--dpi", true, 0, QT_TRANSLATE_NOOP("CommandLine", "die Auflösung")},
     {"--k-von", true, Binom_ | Trans_, QT_TRANSLATE_NOOP("CommandLine", "die Grenze")},
     {"--k-bis", true, Binom_ | Trans_, QT_TRANSLATE_NOOP("CommandLine", "die Grenze")},
+    {"--teil", true, Wheel_, QT_TRANSLATE_NOOP("CommandLine", "der Teil")},
     {"--liste", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--blatt", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--titel", true, 0, QT_TRANSLATE_NOOP("CommandLine", "der Titel")},
@@ -459,7 +461,7 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
         error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei."));
         return std::nullopt;
     }
-    for (const char* word : {"--breite", "--hoehe", "--dpi", "--k-von", "--k-bis"})
+    for (const char* word : {"--breite", "--hoehe", "--dpi", "--k-von", "--k-bis", "--teil"})
         if (w.has(word) && !f.graphOnly) {
             error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --nur-grafik."), {Shown(word)});
             return std::nullopt;
@@ -500,6 +502,17 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
             range.to = *to;
         }
         f.kRange = range;
+    }
+    if (w.has("--teil")) {
+        const std::string& part = w.at("--teil");
+        if (part == "diagramm" || part == "chart") {
+            f.part = FigurePart::Chart;
+        } else if (part == "tabelle" || part == "table") {
+            f.part = FigurePart::Table;
+        } else {
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "--teil: %1 ist kein Teil des Glücksrads (diagramm oder tabelle)."), {Q(part)});
+            return std::nullopt;
+        }
     }
     return f;
 }
@@ -752,6 +765,8 @@ std::string HelpText() {
            "  --k-von K, --k-bis K\n"
            "                 zeigt nur diesen Teil der k-Achse (binomial und uebergang\n"
            "                 in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)\n"
+           "  --teil T       beim Glücksrad mit --nur-grafik: diagramm (sonst) oder\n"
+           "                 tabelle\n"
            "  --liste DATEI --blatt BLATT.pdf [--titel TEXT]\n"
            "                 setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:\n"
            "                 jede Zeile der DATEI hält die Werte einer Abbildung wie hier\n"

@@ -98,6 +98,9 @@ struct KAxisRange {
     bool operator==(const KAxisRange&) const = default;
 };
 
+// Which box of the wheel's window a figure shows (--teil).
+enum class FigurePart { Chart, Table };
+
 // How the picture of an export is cut and sized (--nur-grafik, --breite,
 // --hoehe, --dpi, --k-von, --k-bis) and, on a sheet, whether its numbers are
 // typeset under it (--tabelle).
@@ -107,6 +110,7 @@ struct FigureOptions {
     int dpi = 96;  // pixels per inch of PNG and JPEG files
     std::optional<KAxisRange> kRange;
     bool table = false;
+    FigurePart part = FigurePart::Chart;  // the wheel's chart or its table (--teil)
     bool operator==(const FigureOptions&) const = default;
 };
 

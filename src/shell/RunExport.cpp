@@ -13,6 +13,7 @@
 #include "distributions/BinomialNormalDraw.h"
 #include "distributions/BinomialNormalU.h"
 #include "distributions/BinomialU.h"
+#include "distributions/NormalDraw.h"
 #include "distributions/NormalModel.h"
 #include "distributions/NormalU.h"
 #include "export/FileWriter.h"
@@ -96,9 +97,9 @@ FormFile FileKind(ExportFormat format) {
 }
 
 // The graph box of a module's window, by its name.
-const char* GraphBoxName(StartModule module) {
+const char* GraphBoxName(StartModule module, FigurePart part) {
     switch (module) {
-        case StartModule::Gluecksrad: return "pntGraf";
+        case StartModule::Gluecksrad: return part == FigurePart::Table ? "pntTab" : "pntGraf";
         case StartModule::Nagelbrett: return "pntTab";
         case StartModule::Binomial:
         case StartModule::Uebergang:
@@ -129,33 +130,52 @@ std::unique_ptr<ModuleWindow> ExportWindow(const ExportRequest& request) {
                       request.settings);
 }
 
+namespace {
+// The distributions' graphs laid out at any size by their picture routines.
+FigureLayoutDraw LayoutDraw(const ModuleWindow& window, KRange range) {
+    const auto paint = [](auto body) {
+        return [body](QPainter& painter, Medium medium, QSize size) {
+            painter.fillRect(QRect(QPoint(), size), Qt::white);
+            Canvas canvas(painter, medium, Qt::white);
+            body(canvas, size);
+        };
+    };
+    if (const auto* binomial = dynamic_cast<const TfrmBinomial*>(&window))
+        return paint([state = binomial->State(), range](Canvas& canvas, QSize size) {
+            PaintBinomialGraph(canvas, state, nullptr, range, BinomialFrameOf(size));
+        });
+    if (const auto* transition = dynamic_cast<const TfrmBinomialNormal*>(&window))
+        return paint([state = transition->State(), view = transition->View(), range](Canvas& canvas, QSize size) {
+            PaintTransitionGraph(canvas, state, view, nullptr, range, size);
+        });
+    if (const auto* normal = dynamic_cast<const TfrmNormal*>(&window))
+        return paint([state = normal->State()](Canvas& canvas, QSize size) {
+            PaintNormalGraph(canvas, state, nullptr, NormalFrameOf(size));
+        });
+    return {};
+}
+}  // namespace
+
 ExportFigure FigureOf(const ModuleWindow& window, const ExportRequest& request) {
-    if (!request.figure.graphOnly) return {WidgetDraw(window.Client()), window.Client()->size()};
-    if (const std::optional<KAxisRange> r = request.figure.kRange) {
-        const KRange range{r->from, r->to};
-        if (const auto* binomial = dynamic_cast<const TfrmBinomial*>(&window)) {
-            const BinomialState state = binomial->State();
-            return {[state, range](QPainter& painter, Medium medium) {
-                        painter.fillRect(QRect(QPoint(), BinomialGraphSize), Qt::white);
-                        Canvas canvas(painter, medium, Qt::white);
-                        PaintBinomialGraph(canvas, state, nullptr, range);
-                    },
-                    BinomialGraphSize};
-        }
-        if (const auto* transition = dynamic_cast<const TfrmBinomialNormal*>(&window)) {
-            const TransitionState state = transition->State();
-            const TransitionView view = transition->View();
-            return {[state, view, range](QPainter& painter, Medium medium) {
-                        painter.fillRect(QRect(QPoint(), TransitionGraphSize), Qt::white);
-                        Canvas canvas(painter, medium, Qt::white);
-                        PaintTransitionGraph(canvas, state, view, nullptr, range);
-                    },
-                    TransitionGraphSize};
-        }
+    if (!request.figure.graphOnly) return {WidgetDraw(window.Client()), window.Client()->size(), {}};
+    KRange range;
+    if (const std::optional<KAxisRange> r = request.figure.kRange) range = {r->from, r->to};
+    const FigureLayoutDraw drawAt = LayoutDraw(window, range);
+    if (!range.Whole() && drawAt) {
+        const QSize own = dynamic_cast<const TfrmBinomial*>(&window) ? BinomialGraphSize : TransitionGraphSize;
+        return {[drawAt, own](QPainter& painter, Medium medium) { drawAt(painter, medium, own); }, own, drawAt};
     }
-    const QWidget* box = window.findChild<QWidget*>(QString::fromLatin1(GraphBoxName(request.module)));
-    if (!box) return {WidgetDraw(window.Client()), window.Client()->size()};
-    return {WidgetDraw(box), box->size()};
+    const QWidget* box = window.findChild<QWidget*>(QString::fromLatin1(GraphBoxName(request.module, request.figure.part)));
+    if (!box) return {WidgetDraw(window.Client()), window.Client()->size(), {}};
+    return {WidgetDraw(box), box->size(), drawAt};
+}
+
+ExportFigure FigureLaidOut(const ExportFigure& figure, QSizeF millimetres) {
+    if (!figure.drawAt) return figure;
+    const QSize size = FigureLayoutSize(figure.logical, millimetres);
+    if (size == figure.logical) return figure;
+    const FigureLayoutDraw drawAt = figure.drawAt;
+    return {[drawAt, size](QPainter& painter, Medium medium) { drawAt(painter, medium, size); }, size, drawAt};
 }
 
 FigureGeometry GeometryOf(QSize logical, const FigureOptions& options) {
@@ -174,9 +194,11 @@ int RunExport(const ExportRequest& request) {
     QString error = QCoreApplication::translate("RunExport", "Das Fenster kann nichts speichern.");
     bool written = false;
     if (request.figure.graphOnly) {
-        const ExportFigure figure = FigureOf(*window, request);
-        written = WriteFigure(FileKind(request.format), figure.draw, GeometryOf(figure.logical, request.figure),
-                              window->windowTitle(), path, &error);
+        const ExportFigure own = FigureOf(*window, request);
+        FigureGeometry g = GeometryOf(own.logical, request.figure);
+        const ExportFigure figure = request.figure.width || request.figure.height ? FigureLaidOut(own, g.millimetres) : own;
+        g.logical = figure.logical;
+        written = WriteFigure(FileKind(request.format), figure.draw, g, window->windowTitle(), path, &error);
     } else if (window->Exporter() && request.format == ExportFormat::Csv) {
         if (const std::optional<CsvTable> table = window->CsvExport())
             written = window->Exporter()->WriteTable(*table, path, &error);

@@ -23,11 +23,17 @@ std::unique_ptr<ModuleWindow> ExportWindow(const ExportRequest& request);
 
 // The figure of an export: the window's graph box alone (--nur-grafik, with
 // its k range) or its whole client area, drawn by the window's own routine.
+// The distributions' graphs can be laid out afresh at another size.
 struct ExportFigure {
     FigureDraw draw;
     QSize logical;
+    FigureLayoutDraw drawAt;  // empty: the figure is only ever scaled
 };
 ExportFigure FigureOf(const ModuleWindow& window, const ExportRequest& request);
+
+// The figure at its size in millimetres: laid out afresh where its own
+// layout's labels would come out under 9 points (see FigureLayoutSize).
+ExportFigure FigureLaidOut(const ExportFigure& figure, QSizeF millimetres);
 
 // The physical size of a figure asked for with --breite/--hoehe/--dpi.
 FigureGeometry GeometryOf(QSize logical, const FigureOptions& options);

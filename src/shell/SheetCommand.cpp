@@ -130,6 +130,7 @@ int RunSheet(const SheetRequest& request) {
         const ExportFigure figure = FigureOf(*window, figureRequest);
         SheetFigure sheetFigure;
         sheetFigure.logical = figure.logical;
+        sheetFigure.drawAt = figure.drawAt;
         {
             QPainter recorder(&sheetFigure.picture);
             recorder.fillRect(QRect(QPoint(), figure.logical), Qt::white);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include "GluecksradDraw.h"
 #include "GluecksradModel.h"
 #include "KennzahlenDlgU.h"
+#include "export/FigureExport.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "toolkit/Canvas.h"
@@ -141,6 +143,18 @@ TfrmGluecksrad::TfrmGluecksrad()
 
     AddFormularMenu(QCoreApplication::translate("GluecksradU", "Glücksrad"));
     AddTableItem();
+    // The table box alone, beside "nur Grafik" (which saves the chart).
+    if (auto* speichern = findChild<QMenu*>(QStringLiteral("Speichern"))) {
+        QAction* table = AddMenuAction(speichern, QStringLiteral("NurTabelle"), QCoreApplication::translate("GluecksradU", "nur T&abelle …"), [this] {
+            SaveFigureOf(this, pntTab, QCoreApplication::translate("GluecksradU", "%1 Tabelle.png").arg(windowTitle()));
+        });
+        const QList<QAction*> items = speichern->actions();
+        const qsizetype graph = items.indexOf(Action(QStringLiteral("NurGrafik")));
+        if (graph >= 0 && graph + 1 < items.size() && items[graph + 1] != table) {
+            speichern->removeAction(table);
+            speichern->insertAction(items[graph + 1], table);
+        }
+    }
     AddMenuAction(menuBar(), QStringLiteral("Startwerte"), QCoreApplication::translate("GluecksradU", "&Startwerte"), [this] { StartwerteClick(); });
     simulation_ =
         AddMenuAction(menuBar(), QStringLiteral("Simulation"), QCoreApplication::translate("GluecksradU", "S&imulation"), [this] { SimulationClick(); });

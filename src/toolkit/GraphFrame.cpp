@@ -1,5 +1,7 @@
 #include "GraphFrame.h"
 
+#include <algorithm>
+
 #include "Canvas.h"
 #include "FixedText.h"
 #include "GlobalDraw.h"
@@ -47,23 +49,61 @@ void DrawGraphGrid(Canvas& canvas, const GraphFrame& f, long double step, int co
     }
 }
 
+namespace {
+// The extent of a label in the labels' font.
+QSize LabelExtent(Canvas& canvas, const QString& text) {
+    Canvas::FontState& font = canvas.Font();
+    font.name = TableFontName;
+    font.bold = true;
+    font.size = 12;
+    return canvas.TextExtent(text);
+}
+}  // namespace
+
 void DrawGraphYLabels(Canvas& canvas, const GraphFrame& f, long double step, int count) {
     canvas.SetBrushClear();
+    const int apart = std::max(1, f.Height(step));
+    const int tall = LabelExtent(canvas, QStringLiteral("0,00")).height() + 1;
+    const int every = (tall + apart - 1) / apart;
     float v = static_cast<float>(step);
     for (int j = 1; j <= count; ++j) {
-        DrawCenteredText(canvas, false, f.left - 25, f.Y(step * j), Qt::black, Qt::white, 12, true,
-                         TableFontName, FixedText(v, 2, 7));
+        if (j % every == 0)
+            DrawCenteredText(canvas, false, f.left - 25, f.Y(step * j), Qt::black, Qt::white, 12, true,
+                             TableFontName, FixedText(v, 2, 7));
         v = static_cast<float>(static_cast<long double>(v) + step);
     }
 }
 
 void DrawGraphXLabels(Canvas& canvas, const GraphFrame& f, int first, int step, int count, int below,
                       const QColor& colour, bool boxed, const std::function<QString(int)>& text) {
-    for (int i = 0; i < count; ++i) {
-        const int value = first + step * i;
+    const int last = first + step * (count - 1);
+    int widest = 0;
+    for (int i = 0; i < count; ++i) widest = std::max(widest, LabelExtent(canvas, text(first + step * i)).width());
+    // A boxed label's box reaches 5 pixels past its text on either side.
+    const int needed = widest + (boxed ? 10 : 0) + 2;
+    int wider = step;
+    for (const int times : {1, 2, 4, 10, 20}) {
+        wider = step * times;
+        if (static_cast<long long>(f.unitX) * wider >= needed) break;
+    }
+    // The first multiple of the wider step from `first` on.
+    int value = first;
+    if (wider != step) value = first >= 0 ? (first + wider - 1) / wider * wider : -(-first / wider * wider);
+    for (; value <= last; value += wider)
         DrawCenteredText(canvas, boxed, f.X(value), f.AxisY() + below, colour, Qt::white, 12, true, TableFontName,
                          text(value));
-    }
+}
+
+int ScaledUnit(int windowUnit, int height, int windowHeight) {
+    if (height == windowHeight || windowHeight <= 0) return windowUnit;
+    return std::max(1, static_cast<int>(static_cast<long long>(windowUnit) * height / windowHeight));
+}
+
+bool TextRow::Take(int x1, int x2, int gap) {
+    for (const auto& [a, b] : taken_)
+        if (x1 < b + gap && a < x2 + gap) return false;
+    taken_.emplace_back(x1, x2);
+    return true;
 }
 
 }  // namespace zenoval

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "KoordU.h"
 #include "Rounding.h"
@@ -46,12 +48,32 @@ void DrawGraphAxes(Canvas& canvas, const GraphFrame& f);
 // The pen stays dotted afterwards.
 void DrawGraphGrid(Canvas& canvas, const GraphFrame& f, long double step, int count);
 
-// The grid lines' labels ("0,02") centred 25 pixels left of the axis.
+// The grid lines' labels ("0,02") centred 25 pixels left of the axis: at
+// every line while the lines stand at least a label's height apart, else at
+// every second line (third, ...), so that no two labels touch.
 void DrawGraphYLabels(Canvas& canvas, const GraphFrame& f, long double step, int count);
 
 // Labels of x = first, first + step, ... (count labels) centred `below`
-// pixels under the horizontal axis, on a white box when boxed.
+// pixels under the horizontal axis, on a white box when boxed. Where
+// neighbouring labels would touch, only every second (4th, 10th, 20th) step's
+// label is drawn, at the multiples of that wider step.
 void DrawGraphXLabels(Canvas& canvas, const GraphFrame& f, int first, int step, int count, int below,
                       const QColor& colour, bool boxed, const std::function<QString(int)>& text);
+
+// The pixels per unit of y of a frame laid out at another height than the
+// window's: as many as keep the window's top value at the top of the axis.
+int ScaledUnit(int windowUnit, int height, int windowHeight);
+
+// The columns a row of texts has taken, for leaving out a text that would
+// touch another in a graph laid out smaller than its window.
+class TextRow {
+public:
+    // Takes [x1, x2) and returns true when it keeps `gap` pixels from every
+    // interval taken before; returns false (and takes nothing) otherwise.
+    bool Take(int x1, int x2, int gap = 4);
+
+private:
+    std::vector<std::pair<int, int>> taken_;
+};
 
 }  // namespace zenoval

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +18,7 @@
 
 #include "distributions/BinomialDraw.h"
 #include "distributions/BinomialNormalDraw.h"
+#include "distributions/NormalDraw.h"
 #include "export/FigureExport.h"
 #include "export/PictureExport.h"
 #include "export/Sheet.h"
@@ -160,11 +163,12 @@ TEST_F(Figures, PixelPicturesGrowWithTheirDensityAndKeepTheirDrawing) {
         const char* size;
         QSize pixels;
         int dpi;
+        bool scaled;  // the box's own layout (else laid out afresh for readable labels)
     } cases[] = {
-        {"", {1005, 560}, 96},
-        {"--breite 12cm --dpi 300", {1417, 790}, 300},
-        {"--breite 2010px", {2010, 1120}, 96},
-        {"--hoehe 280px --dpi 150", {503, 280}, 150},
+        {"", {1005, 560}, 96, true},
+        {"--breite 12cm --dpi 300", {1417, 790}, 300, false},
+        {"--breite 2010px", {2010, 1120}, 96, true},
+        {"--hoehe 280px --dpi 150", {503, 280}, 150, false},
     };
     QImage plain;
     for (const auto& c : cases) {
@@ -182,6 +186,7 @@ TEST_F(Figures, PixelPicturesGrowWithTheirDensityAndKeepTheirDrawing) {
             plain = image;
             continue;
         }
+        if (!c.scaled) continue;
         // The drawing scaled as a whole: a bar and the white above it stand where
         // they stand at the figure's own size.
         const double scale = double(image.width()) / plain.width();
@@ -190,6 +195,257 @@ TEST_F(Figures, PixelPicturesGrowWithTheirDensityAndKeepTheirDrawing) {
             EXPECT_EQ(QColor(image.pixel(scaled)), QColor(plain.pixel(at))) << at.x() << "," << at.y();
         }
     }
+}
+
+// A text of an SVG figure: its ink in the figure's own pixels and its size
+// on paper.
+struct DrawnText {
+    QString text;
+    QRectF ink;
+    double points = 0;
+    QPointF end;  // where the pen stands after it (the base line's point)
+};
+
+// The texts of an SVG figure written with its sizes in hundredths of a
+// millimetre: each <text> in the scale of the <g> it stands in. The pieces
+// of one formula (a text going on where the one before ended, on about the
+// same base line) are one text.
+std::vector<DrawnText> SvgTexts(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression part(QStringLiteral(
+        R"re(<g [^>]*transform="matrix\(([-0-9.e]+),[^)]*\)"|<text [^>]*x="([-0-9.]+)" y="([-0-9.]+)" font-family="([^"]+)" font-size="([0-9.]+)" font-weight="([0-9]+)"[^>]*>([^<]*)</text>)re"));
+    std::vector<DrawnText> texts;
+    double scale = 1;
+    for (QRegularExpressionMatchIterator i = part.globalMatch(svg); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        if (!m.captured(1).isEmpty()) {
+            scale = m.captured(1).toDouble();
+            continue;
+        }
+        QString text = m.captured(7);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        if (text.trimmed().isEmpty()) continue;
+        QFont font(m.captured(4));
+        font.setPixelSize(m.captured(5).toInt());
+        font.setBold(m.captured(6).toInt() >= 600);
+        const QPointF at(m.captured(2).toDouble(), m.captured(3).toDouble());
+        const QFontMetricsF metrics(font);
+        const QRectF ink = metrics.tightBoundingRect(text).translated(at);
+        const QPointF end = at + QPointF(metrics.horizontalAdvance(text), 0);
+        const double points = m.captured(5).toDouble() * scale / 100 * 72 / 25.4;
+        if (!texts.empty() && std::abs(texts.back().end.x() - at.x()) <= 1.5 &&
+            std::abs(texts.back().end.y() - at.y()) <= 3) {
+            DrawnText& formula = texts.back();
+            formula.text += text;
+            formula.ink = formula.ink.united(ink);
+            formula.end = end;
+            formula.points = std::min(formula.points, points);
+            continue;
+        }
+        texts.push_back({text, ink, points, end});
+    }
+    return texts;
+}
+
+// Figures at the sizes of a worksheet: the distributions' graphs are laid
+// out afresh, so that their labels come out at about 10 points; the wheel's
+// boxes are readable as they are.
+const struct SizedFigure {
+    const char* values;
+    double low, high;  // the points every label comes out at
+} SizedFigures[] = {
+    {"--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve", 9, 11},
+    {"--modul binomial --n 40 --p 0,5 --kurve --k-von 10 --k-bis 30", 9, 11},
+    {"--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260", 9, 11},
+    {"--modul uebergang --n 50 --p 0,5 --ansicht 1 --kurve", 9, 11},
+    {"--modul uebergang --n 50 --p 0,5 --ansicht 2 --kurve", 9, 11},
+    {"--modul uebergang --n 30 --p 0,3 --ansicht 3 --kurve", 9, 11},
+};
+
+TEST_F(Figures, LabelsComeOutAtTenPointsAtTheWidthAskedFor) {
+    for (const SizedFigure& c : SizedFigures)
+        for (const char* width : {"8cm", "12cm", "16cm"}) {
+            SCOPED_TRACE(std::string(c.values) + " --breite " + width);
+            const Outcome o = RunZenoval(Words(c.values) << QStringLiteral("--nur-grafik") << QStringLiteral("--breite")
+                                                         << QLatin1String(width) << QStringLiteral("--export")
+                                                         << QStringLiteral("f.svg"),
+                                         dir.path());
+            ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+            const std::vector<DrawnText> texts = SvgTexts(File(QStringLiteral("f.svg")));
+            ASSERT_GE(texts.size(), 8u);
+            for (const DrawnText& t : texts) {
+                EXPECT_GE(t.points, c.low) << t.text.toStdString();
+                EXPECT_LE(t.points, c.high) << t.text.toStdString();
+            }
+        }
+    // The wheel's chart and table keep their own layout: readable at 12 cm.
+    for (const char* part : {"diagramm", "tabelle"}) {
+        SCOPED_TRACE(part);
+        const Outcome o = RunZenoval(
+            Words("--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 300 --seed 7 --nur-grafik "
+                  "--breite 12cm --export w.svg --teil")
+                << QLatin1String(part),
+            dir.path());
+        ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+        const std::vector<DrawnText> texts = SvgTexts(File(QStringLiteral("w.svg")));
+        ASSERT_FALSE(texts.empty());
+        for (const DrawnText& t : texts) EXPECT_GE(t.points, 9) << t.text.toStdString();
+    }
+}
+
+// A figure laid out afresh keeps every label clear of the others and of
+// the axes, at the smallest width of a worksheet's figure as well.
+TEST_F(Figures, ARelaidFiguresLabelsTouchNeitherEachOtherNorTheAxes) {
+    for (const SizedFigure& c : SizedFigures)
+        for (const double cm : {8.0, 12.0}) {
+            SCOPED_TRACE(std::string(c.values) + " --breite " + std::to_string(cm));
+            const ExportRequest request = Request((std::string(c.values) + " --nur-grafik").c_str(), "x.png");
+            const QSize own = request.module == StartModule::Normal ? NormalGraphSize : BinomialGraphSize;
+            const QSize size = FigureLayoutSize(own, {cm * 10, cm * 10 * own.height() / own.width()});
+            ASSERT_LT(size.width(), own.width()) << "laid out afresh";
+            // The axes' corner and lengths in that layout.
+            QRect frame;
+            if (request.module == StartModule::Binomial) {
+                const BinomialFrame f = BinomialFrameOf(size);
+                frame = QRect(f.x0, f.y0, f.width, f.height);
+            } else if (request.module == StartModule::Normal) {
+                const NormalFrame f = NormalFrameOf(size);
+                frame = QRect(f.left, f.top, f.width, f.height);
+            } else {
+                const int view = std::get<TransitionExport>(request.settings).view;
+                const TransitionFrame f = FrameOf(static_cast<TransitionView>(view - 1), size);
+                frame = QRect(f.x0, f.y0, f.width, f.height);
+            }
+            const Outcome o =
+                RunZenoval(Words(c.values) << QStringLiteral("--nur-grafik") << QStringLiteral("--breite")
+                                           << QStringLiteral("%1cm").arg(cm) << QStringLiteral("--export")
+                                           << QStringLiteral("f.svg"),
+                           dir.path());
+            ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+            const std::vector<DrawnText> texts = SvgTexts(File(QStringLiteral("f.svg")));
+            ASSERT_GE(texts.size(), 8u);
+            // The axes are 2 pixels wide: the columns and rows before their lines.
+            const QRectF vertical(frame.left() - 1, frame.top(), 2, frame.height());
+            const QRectF horizontal(frame.left(), frame.bottom(), frame.width(), 2);
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const DrawnText& a = texts[i];
+                EXPECT_FALSE(a.ink.intersects(vertical) || a.ink.intersects(horizontal)) << a.text.toStdString();
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(a.ink.intersects(texts[j].ink))
+                        << a.text.toStdString() << " and " << texts[j].text.toStdString();
+            }
+        }
+}
+
+// The normal graph laid out afresh shades its event, between its bound
+// lines and under the curve, and nothing else.
+TEST_F(Figures, ARelaidNormalGraphShadesItsEventAlone) {
+    const Outcome o = RunZenoval(Words("--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 --nur-grafik "
+                                       "--breite 12cm --dpi 200 --export n.png"),
+                                 dir.path());
+    ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+    const QImage image = QImage(File(QStringLiteral("n.png"))).convertToFormat(QImage::Format_RGB32);
+    const QSize size = FigureLayoutSize(NormalGraphSize, {120, 120.0 * 560 / 1005});
+    ASSERT_LT(size.width(), NormalGraphSize.width());
+    const NormalFrame f = NormalFrameOf(size);
+    const double scale = double(image.width()) / size.width();
+    // z in pixel columns of that layout: -3,5 at the axis, 7,15 units along it.
+    const auto at = [&](double z, int above) {
+        const double x = f.left + (z + 3.5) * f.width / 7.15;
+        return QPoint(int(x * scale), int((f.top + f.height - above) * scale));
+    };
+    const QRgb apricot = qRgb(255, 220, 153);
+    for (const double z : {-0.5, 0.0, 0.5}) {
+        EXPECT_EQ(image.pixel(at(z, 10)), apricot) << z;
+        EXPECT_EQ(image.pixel(at(z, 100)), apricot) << z;
+    }
+    // Outside the bounds (z = -0,89 .. 0,89) under the curve, and above the curve.
+    for (const double z : {-2.0, -1.5, 1.5, 2.0}) EXPECT_EQ(image.pixel(at(z, 4)), qRgb(255, 255, 255)) << z;
+    EXPECT_EQ(image.pixel(at(0, f.height * 9 / 10)), qRgb(255, 255, 255));
+}
+
+// The wheel's table as a figure: the crop of its table box; --teil only for
+// the wheel and only with --nur-grafik.
+TEST_F(Figures, TheWheelsTableIsAFigureOfItsOwn) {
+    const char* wheel = "--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 300 --kurve --seed 7";
+    for (const char* part : {"--teil tabelle", "--part table"}) {
+        SCOPED_TRACE(part);
+        const Outcome o = RunZenoval(Words(wheel) + Words(part) << QStringLiteral("--nur-grafik")
+                                                                << QStringLiteral("--export") << QStringLiteral("t.png"),
+                                     dir.path());
+        ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+        const QImage figure = QImage(File(QStringLiteral("t.png"))).convertToFormat(QImage::Format_RGB32);
+        const std::unique_ptr<ModuleWindow> window = ExportWindow(Request(wheel, "x.png"));
+        const QWidget* box = window->Client()->findChild<QWidget*>(QStringLiteral("pntTab"));
+        ASSERT_TRUE(box);
+        const QRect place(box->mapTo(window->Client(), QPoint()), box->size());
+        EXPECT_EQ(figure.size(), box->size());
+        EXPECT_TRUE(figure == window->Exporter()->FormPicture().copy(place).convertToFormat(QImage::Format_RGB32));
+    }
+    // diagramm is the chart, as without --teil.
+    ASSERT_EQ(RunZenoval(Words(wheel) << QStringLiteral("--nur-grafik") << QStringLiteral("--export")
+                                      << QStringLiteral("a.png"),
+                         dir.path())
+                  .status,
+              0);
+    ASSERT_EQ(RunZenoval(Words(wheel) << QStringLiteral("--nur-grafik") << QStringLiteral("--teil")
+                                      << QStringLiteral("diagramm") << QStringLiteral("--export") << QStringLiteral("b.png"),
+                         dir.path())
+                  .status,
+              0);
+    EXPECT_EQ(QImage(File(QStringLiteral("a.png"))), QImage(File(QStringLiteral("b.png"))));
+    EXPECT_NE(QImage(File(QStringLiteral("a.png"))).size(), QImage(File(QStringLiteral("t.png"))).size());
+
+    const struct {
+        const char* values;
+        const char* named;
+    } errors[] = {
+        {"--modul binomial --n 40 --p 0,5 --nur-grafik --teil tabelle", "„--teil“ gilt nicht für das Modul binomial"},
+        {"--modul nagelbrett --reihen 6 --p 0,3 --wiederholungen 200 --nur-grafik --teil tabelle",
+         "„--teil“ gilt nicht für das Modul nagelbrett"},
+        {"--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 300 --teil tabelle",
+         "„--teil“ gilt nur zusammen mit --nur-grafik"},
+        {"--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 300 --nur-grafik --teil kreis",
+         "„kreis“ ist kein Teil des Glücksrads (diagramm oder tabelle)"},
+    };
+    for (const auto& e : errors) {
+        SCOPED_TRACE(e.values);
+        const Outcome o =
+            RunZenoval(Words(e.values) << QStringLiteral("--export") << QStringLiteral("falsch.png"), dir.path());
+        EXPECT_EQ(o.status, 2);
+        ASSERT_EQ(o.own.size(), 1) << o.own.join(u'\n').toStdString();
+        EXPECT_TRUE(o.own[0].contains(QString::fromUtf8(e.named))) << o.own[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("falsch.png"))));
+    }
+}
+
+// The wheel's save menu has "nur Tabelle" beside "nur Grafik": the table box alone.
+TEST_F(Figures, TheWheelsSaveMenuSavesItsTableAlone) {
+    const ExportRequest request =
+        Request("--modul gluecksrad --winkel 90 --drehungen 5 --wiederholungen 100 --seed 3 --nur-grafik --teil tabelle",
+                "x.png");
+    const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
+    QAction* graph = window->Action(QStringLiteral("NurGrafik"));
+    QAction* table = window->Action(QStringLiteral("NurTabelle"));
+    ASSERT_TRUE(graph && table);
+    const QList<QAction*> items = graph->associatedObjects().isEmpty()
+                                      ? QList<QAction*>()
+                                      : qobject_cast<QWidget*>(graph->associatedObjects().first())->actions();
+    const qsizetype at = items.indexOf(graph);
+    ASSERT_GE(at, 0);
+    ASSERT_LT(at + 1, items.size());
+    EXPECT_EQ(items[at + 1], table);
+    testing_export::AnswerSave save;
+    save.answer = File(QStringLiteral("Tabelle.png"));
+    table->trigger();
+    EXPECT_EQ(save.proposed, QStringLiteral("Glücksrad Tabelle.png"));
+    const ExportFigure figure = FigureOf(*window, request);
+    const QImage expected = FigureImage(figure.draw, GeometryOf(figure.logical, request.figure));
+    EXPECT_EQ(figure.logical, window->findChild<QWidget*>(QStringLiteral("pntTab"))->size());
+    EXPECT_EQ(QImage(File(QStringLiteral("Tabelle.png"))).convertToFormat(QImage::Format_RGB32), expected);
 }
 
 TEST_F(Figures, AKRangeSpreadsThatPartOverTheAxis) {
@@ -341,6 +597,45 @@ TEST_F(Sheet, InEnglishWithEnglishWords) {
     EXPECT_TRUE(bad.own[0].endsWith(QStringLiteral("is outside the allowed range from 20 to 100.")))
         << bad.own[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("bad.pdf"))));
+}
+
+// A sheet's distribution figures are laid out for their places: their
+// labels come out at about 10 points whatever the size of the place, and a
+// wheel's table can stand on a sheet.
+TEST_F(Sheet, FiguresAreLaidOutForTheirPlaces) {
+    const QByteArray figures =
+        "--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve --nur-grafik --k-von 10 --k-bis 30\n"
+        "--modul uebergang --n 50 --p 0,5 --ansicht 1 --kurve --nur-grafik\n"
+        "--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 --nur-grafik\n";
+    const QByteArray wheel =
+        "--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 300 --seed 7 --nur-grafik --teil tabelle\n";
+    for (const QByteArray& text : {figures, figures + figures.left(figures.indexOf('\n') + 1) + wheel}) {
+        SCOPED_TRACE(text.count('\n'));
+        WriteList(text);
+        const Outcome o = RunZenoval(
+            {QStringLiteral("--liste"), list, QStringLiteral("--blatt"), QStringLiteral("blatt.pdf")}, dir.path());
+        ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
+        const std::optional<QString> words = testing_export::Poppler(
+            QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), File(QStringLiteral("blatt.pdf")), QStringLiteral("-")});
+        if (!words) GTEST_SKIP() << "poppler-utils are not installed";
+        // A word's box is the font's ascent and descent high: 1,117 times its
+        // size in Liberation Sans.
+        static const QRegularExpression word(
+            QStringLiteral(R"re(yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">(P\(H=k\)|k–Skala|0,28|0,50)<)re"));
+        int seen = 0;
+        for (QRegularExpressionMatchIterator i = word.globalMatch(*words); i.hasNext();) {
+            const QRegularExpressionMatch m = i.next();
+            const double points = (m.captured(2).toDouble() - m.captured(1).toDouble()) / 1.117;
+            EXPECT_GE(points, 9) << m.captured(3).toStdString();
+            EXPECT_LE(points, 11) << m.captured(3).toStdString();
+            ++seen;
+        }
+        EXPECT_GE(seen, 6);
+        if (text.contains("gluecksrad")) {
+            EXPECT_TRUE(words->contains(QStringLiteral(">Summe<")));
+            EXPECT_TRUE(words->contains(QStringLiteral(">300<")));
+        }
+    }
 }
 
 TEST_F(Sheet, BadListsAreOneLineWithStatusTwoAndNoFile) {
