@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <string>
-#include <thread>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -125,28 +123,6 @@ void LeaveOutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& cont
     if (QtHandler()) QtHandler()(type, context, message);
 }
 
-// Reading the font set-up (fontconfig's configuration files and caches) is
-// the largest single part of a start, and Qt does it only when the first
-// text is measured. Begun on a second thread as the program starts, it runs
-// while Qt connects to the display; Qt's own call then finds it done. The
-// library is the one Qt itself loaded, so nothing is linked for it.
-class FontSetUpAhead {
-public:
-    FontSetUpAhead() {
-        if (auto* init = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit"))) thread_ = std::thread(init);
-    }
-    ~FontSetUpAhead() { Done(); }
-    FontSetUpAhead(const FontSetUpAhead&) = delete;
-    FontSetUpAhead& operator=(const FontSetUpAhead&) = delete;
-    // Waits for it: Qt's first use of a font would otherwise read it all again.
-    void Done() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-private:
-    std::thread thread_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,7 +142,6 @@ int main(int argc, char** argv) {
         case zenoval::CommandLine::Action::Export:
             break;
     }
-    FontSetUpAhead fonts;
     if (options.seed) zenoval::SeedOverride() = *options.seed;
     QtHandler() = qInstallMessageHandler(LeaveOutRuntimeFolderWarning);
     int qtArgc = 1;
@@ -178,7 +153,6 @@ int main(int argc, char** argv) {
         QApplication app(qtArgc, argv);
         zenoval::InstallLanguage();
         zenoval::ApplyProgramLook(options.highContrast);
-        fonts.Done();
         SayWhenTheFontIsMissing();
         if (options.sheetRequest) return zenoval::RunSheet(*options.sheetRequest);
         return zenoval::RunExport(*options.exportRequest);
@@ -217,7 +191,6 @@ int main(int argc, char** argv) {
     QPixmapCache::setCacheLimit(2048);
     zenoval::InstallLanguage();
     zenoval::ApplyProgramLook(options.highContrast);  // the start window adds the remembered choice
-    fonts.Done();
     SayWhenTheFontIsMissing();
     zenoval::Zenoval windows;
     zenoval::CentreOnScreen(windows.frmStart.get());
