@@ -55,6 +55,14 @@ QSize AreaOf(const TransitionFrame& f, const TransitionFrame& window) {
             f.AxisY() + (TransitionAreaHeight - window.AxisY())};
 }
 // Grid lines at step up to the top of the axis.
+// The width of a k label as the axes write it (12-px bold table font).
+int KLabelWidth(Canvas& canvas, int k) {
+    Canvas::FontState& font = canvas.Font();
+    font.name = TableFontName;
+    font.bold = true;
+    font.size = 12;
+    return canvas.TextWidth(QString::number(k));
+}
 int GridLines(const GraphFrame& g, long double step) { return std::max(1, g.height / std::max(1, g.Height(step))); }
 
 // View 1's frame over a part of the k axis: whole pixels per step, room for
@@ -304,11 +312,7 @@ void DrawMuFixedLabels(Canvas& canvas, const TransitionState& s, const Transitio
     const bool thin = Relaid(f);
     const auto label = [&](int k, int x) {
         if (thin) {
-            Canvas::FontState& font = canvas.Font();
-            font.name = TableFontName;
-            font.bold = true;
-            font.size = 12;
-            const int w = canvas.TextWidth(QString::number(k));
+            const int w = KLabelWidth(canvas, k);
             if (!row.Take(x - w / 2, x + w / 2 + 1)) return;
         }
         Centred(canvas, false, x, axisY + 9, Rgb::BarEven, QString::number(k));
@@ -436,11 +440,7 @@ void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
         TextRow row;
         const auto label = [&](int k, int x) {
             if (thin) {
-                Canvas::FontState& font = canvas.Font();
-                font.name = TableFontName;
-                font.bold = true;
-                font.size = 12;
-                const int w = canvas.TextWidth(QString::number(k));
+                const int w = KLabelWidth(canvas, k);
                 if (!row.Take(x - w / 2 - 5, x + w / 2 + 5)) return;
             }
             Centred(canvas, true, x, axisY + 10, Rgb::BarEven, QString::number(k));
