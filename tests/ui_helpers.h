@@ -3,6 +3,7 @@
 // modal widgets acts on the first one of the wanted kind.
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +61,14 @@ template <class Window>
 bool RunSimulation(Window& window, int timeoutMs = 60000) {
     window.SimulationClick();
     return WaitFor([&window] { return !window.Run()->Active(); }, timeoutMs);
+}
+
+// A module window's client area as the screen shows it once the pending
+// paints are done, for comparing with a reference picture.
+template <class Window>
+QImage ClientPicture(const Window& window) {
+    QApplication::processEvents();
+    return window.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Presses and releases a key as X11 delivers it: the editing keys carry

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -142,6 +143,16 @@ protected:
             return;
         }
         QWidget::keyPressEvent(event);
+    }
+
+    // Closed, the viewer keeps its topic and trail but gives back its native
+    // window and backing store (about 1,6 MB); minimised it keeps them.
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        if (event->spontaneous()) return;
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden() && windowHandle()) destroy();
+        });
     }
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// The help viewer: German help topics addressed by context numbers 100..107,
+// The help viewer: help topics addressed by context numbers 100..108,
 // shown in a window of its own that stays usable beside the module windows.
 #include <QObject>
 

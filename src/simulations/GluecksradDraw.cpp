@@ -19,7 +19,7 @@ constexpr int TextSize = 12;
 
 void Cell(Canvas& canvas, bool boxed, std::int32_t column, std::int32_t row, const QColor& colour,
           const QString& text) {
-    DrawCenteredText(canvas, boxed, TableColumnCentre(column), TableRowCentre(row), colour, Qt::white, TextSize, true,
+    DrawCenteredText(canvas, boxed, WheelTableColumnCentre(column), WheelTableRowCentre(row), colour, Qt::white, TextSize, true,
                      QString::fromLatin1(TableFontName), text);
 }
 
@@ -135,7 +135,7 @@ void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
         w.WheelSpins = static_cast<std::uint8_t>(key.spins);
         w.HitPercent = key.percent;
         c.Pen() = Canvas::PenState{};
-        DrawTableGrid(c, TableLeft, TableTop, Spins(w) + 3, 4, TableRow, TableColumn, true);
+        DrawTableGrid(c, WheelTableLeft, WheelTableTop, Spins(w) + 3, 4, WheelTableRow, WheelTableColumn, true);
         DrawWheelTable(c, w);
     });
     if (!resultsPresent) return;
@@ -179,9 +179,9 @@ QRect WheelStepBarArea(const WheelState& s, std::int32_t k, std::int32_t chartMa
 }
 
 QRect WheelStepCellsArea(const WheelState& s, std::int32_t k) {
-    const int left = TableLeft + TableColumn, right = TableLeft + 3 * TableColumn;
-    const QRect row(left, TableTop + TableRow * (k + 1), right - left, TableRow);
-    const QRect bottom(left, TableTop + TableRow * (Spins(s) + 2), right - left, TableRow);
+    const int left = WheelTableLeft + WheelTableColumn, right = WheelTableLeft + 3 * WheelTableColumn;
+    const QRect row(left, WheelTableTop + WheelTableRow * (k + 1), right - left, WheelTableRow);
+    const QRect bottom(left, WheelTableTop + WheelTableRow * (Spins(s) + 2), right - left, WheelTableRow);
     return row.united(bottom);
 }
 

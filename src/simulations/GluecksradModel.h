@@ -67,12 +67,12 @@ struct CurvePoint {
 std::vector<CurvePoint> WheelCurve(const WheelState& s, std::int32_t N, std::int32_t chartMaximum);
 
 // Table geometry: left 17, top 5, columns 90 wide, rows 25 high.
-inline constexpr std::int32_t TableLeft = 17;
-inline constexpr std::int32_t TableTop = 5;
-inline constexpr std::int32_t TableColumn = 90;
-inline constexpr std::int32_t TableRow = 25;
-inline std::int32_t TableColumnCentre(std::int32_t c) { return TableLeft + TableColumn * c + TableColumn / 2; }
-inline std::int32_t TableRowCentre(std::int32_t r) { return TableTop + TableRow * r + 12; }
+inline constexpr std::int32_t WheelTableLeft = 17;
+inline constexpr std::int32_t WheelTableTop = 5;
+inline constexpr std::int32_t WheelTableColumn = 90;
+inline constexpr std::int32_t WheelTableRow = 25;
+inline std::int32_t WheelTableColumnCentre(std::int32_t c) { return WheelTableLeft + WheelTableColumn * c + WheelTableColumn / 2; }
+inline std::int32_t WheelTableRowCentre(std::int32_t r) { return WheelTableTop + WheelTableRow * r + 12; }
 
 // The four key figures of a run: counts divided by the chosen N.
 KeyFigures WheelKeyFigures(const WheelState& s, std::int32_t N);

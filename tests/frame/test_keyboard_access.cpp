@@ -295,6 +295,14 @@ TEST_F(Program, HelpViewerGoesBackAndForthThroughFollowedLinksAndEscapeClosesIt)
     HelpContext(HelpTopic::Start);
     testing_ui::KeyClick(back, Qt::Key_Escape);
     EXPECT_FALSE(HelpIsOpen());
+    // Closed, it gives back its native window; opened again it has one and
+    // still shows its topic.
+    EXPECT_TRUE(testing_ui::WaitFor([&] { return viewer->windowHandle() == nullptr; }));
+    HelpContext(HelpTopic::Binomial);
+    EXPECT_TRUE(viewer->windowHandle() != nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(HelpCurrentContext(), HelpTopic::Binomial);
+    HelpQuit();
 }
 
 TEST_F(Program, AboutBoxNamesVersionLicenceAndQt) {

@@ -30,11 +30,6 @@ using namespace zenoval;
 
 namespace {
 
-QImage ClientPicture(const ModuleWindow& window) {
-    QApplication::processEvents();
-    return window.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // Every activation seeds the program's generator with the same number.
 struct SeededRun : ::testing::Test {
     void SetUp() override {
@@ -63,9 +58,9 @@ TEST_F(WindowPictures, WheelAfterStartValuesAndAfterARun) {
     window.FormActivate();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_wheel_start", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_wheel_start", 0, 0));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
-    EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_wheel_run", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_wheel_run", 0, 0));
     window.hide();
 }
 
@@ -85,9 +80,9 @@ TEST_F(WindowPictures, GaltonBoardAfterStartValuesAndAfterARun) {
     window.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_galton_start", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_galton_start", 0, 0));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
-    EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_galton_run", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_galton_run", 0, 0));
     window.hide();
 }
 
@@ -102,7 +97,7 @@ TEST(WindowPicturesOfDistributions, BinomialWithAnEventShaded) {
         d->btnOk->click();
     });
     window.WahrscheinlichkeitenClick();
-    EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_binomial_event", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_binomial_event", 0, 0));
 }
 
 TEST(WindowPicturesOfDistributions, NormalWithAnEventShaded) {
@@ -117,7 +112,7 @@ TEST(WindowPicturesOfDistributions, NormalWithAnEventShaded) {
         d->btnOk->click();
     });
     window.WahrscheinlichkeitenClick();
-    EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window), "window_normal_event", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_normal_event", 0, 0));
 }
 
 TEST(WindowPicturesOfDistributions, TransitionInItsThreeViews) {
@@ -129,7 +124,7 @@ TEST(WindowPicturesOfDistributions, TransitionInItsThreeViews) {
     window.VerteilungskurveClick();
     for (int view = 0; view < 3; ++view) {
         window.pntVClick(view);
-        EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(window),
+        EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window),
                                                      QStringLiteral("window_transition_view%1").arg(view + 1), 0, 0))
             << view;
     }

@@ -219,11 +219,6 @@ TEST_F(EveryWindow, OptionenSpracheIsRememberedForTheNextStartAndWinsOverTheLoca
     QStandardPaths::setTestModeEnabled(false);
 }
 
-QImage ClientPicture(const ModuleWindow& window) {
-    QApplication::processEvents();
-    return window.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 TEST_F(EveryWindow, EnglishPicturesOfTheBinomialWindowWithAResultAndOfASeededRun) {
     Open(Language::English);
     TfrmBinomial& binomial = *app->frmBinomial;
@@ -234,7 +229,7 @@ TEST_F(EveryWindow, EnglishPicturesOfTheBinomialWindowWithAResultAndOfASeededRun
         d->btnOk->click();
     });
     binomial.WahrscheinlichkeitenClick();
-    EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(binomial), "english_window_binomial_event", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(binomial), "english_window_binomial_event", 0, 0));
 
     // The start window's picture: titles, scales and the decimal point of its value scale.
     EXPECT_TRUE(testing_images::MatchesReference(
@@ -257,7 +252,7 @@ TEST_F(EveryWindow, EnglishPicturesOfTheBinomialWindowWithAResultAndOfASeededRun
     ASSERT_TRUE(testing_ui::WaitFor([&] { return galton.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     ASSERT_TRUE(testing_ui::RunSimulation(galton));
-    EXPECT_TRUE(testing_images::MatchesReference(ClientPicture(galton), "english_window_galton_run", 0, 0));
+    EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(galton), "english_window_galton_run", 0, 0));
     galton.hide();
 }
 

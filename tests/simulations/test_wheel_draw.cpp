@@ -165,7 +165,7 @@ TEST_F(WheelPictures, TableTextsAndColours) {
     g.CurrentRepetition = 100;
     g.ResultsPresent = true;
     const QImage table = Table();
-    auto at = [&](int column, int row) { return TextAt(TableColumnCentre(column), TableRowCentre(row)); };
+    auto at = [&](int column, int row) { return TextAt(WheelTableColumnCentre(column), WheelTableRowCentre(row)); };
     ASSERT_NE(at(3, 11), nullptr);
     EXPECT_EQ(at(3, 11)->text, QStringLiteral("17,62%"));
     EXPECT_EQ(at(3, 22)->text, QStringLiteral("100,00%"));
@@ -181,8 +181,8 @@ TEST_F(WheelPictures, TableTextsAndColours) {
     EXPECT_EQ(at(2, 22)->text, QStringLiteral("100,00%"));
     // The count's glyphs are indigo in the middle of its cell.
     bool indigo = false;
-    for (int x = TableColumnCentre(1) - 10; x < TableColumnCentre(1) + 10; ++x)
-        for (int y = TableRowCentre(11) - 6; y < TableRowCentre(11) + 6; ++y) indigo |= table.pixel(x, y) == Indigo();
+    for (int x = WheelTableColumnCentre(1) - 10; x < WheelTableColumnCentre(1) + 10; ++x)
+        for (int y = WheelTableRowCentre(11) - 6; y < WheelTableRowCentre(11) + 6; ++y) indigo |= table.pixel(x, y) == Indigo();
     EXPECT_TRUE(indigo);
     // The grid ends at y = 5 + 23 * 25 = 580, with a thick line above the bottom row.
     EXPECT_EQ(table.pixel(30, 579), qRgb(255, 255, 255));

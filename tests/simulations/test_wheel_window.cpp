@@ -388,7 +388,7 @@ TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
         Canvas canvas(p, Qt::white);
         std::vector<QString> bottom;
         canvas.onTextOut = [&](const Canvas::TextOutRecord& r) {
-            if (r.y > TableRowCentre(6) - 12 && r.y < TableRowCentre(6) + 12) bottom.push_back(r.text);
+            if (r.y > WheelTableRowCentre(6) - 12 && r.y < WheelTableRowCentre(6) + 12) bottom.push_back(r.text);
         };
         PaintWheelTable(canvas, s, *window.Repetitions(), window.Run()->CurrentRepetition(), window.ResultsPresent());
         EXPECT_EQ(bottom, (std::vector<QString>{"Summe", "100,00%", "30", "30,00%"}));
@@ -475,8 +475,8 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
     EXPECT_EQ(chartMid.pixel(x, top - 1), qRgb(255, 255, 255));
     // Row of k = 3 (row 4) still shows its count after the exposure.
     bool indigo = false;
-    for (int px = TableColumnCentre(1) - 10; px < TableColumnCentre(1) + 10; ++px)
-        for (int py = TableRowCentre(4) - 6; py < TableRowCentre(4) + 6; ++py)
+    for (int px = WheelTableColumnCentre(1) - 10; px < WheelTableColumnCentre(1) + 10; ++px)
+        for (int py = WheelTableRowCentre(4) - 6; py < WheelTableRowCentre(4) + 6; ++py)
             indigo |= tableMid.pixel(px, py) == Rgb::Indigo.rgb();
     EXPECT_TRUE(indigo);
     // After the run the whole picture is drawn from the state.
