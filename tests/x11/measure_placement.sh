@@ -5,7 +5,7 @@
 # (the first opening of the run, then later ones), idle or with the X server
 # kept busy by other clients. Not a test: a measurement for the notes.
 # usage: measure_placement.sh ZENOVAL [RUNS] [WxH] [idle|busy]
-# Needs xdotool, xwininfo and xprop.
+# Needs xdotool, xwininfo, xprop and setxkbmap.
 set -u
 zenoval=$1
 runs=${2:-20}
@@ -28,6 +28,10 @@ for run in $(seq "$runs"); do
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
   for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+  # A German keymap, as the menu keys are meant: on the server's US map
+  # xdotool types Ü through a keycode it remaps for the moment, and the
+  # program may see the key before the new map (about 1 in 8 presses lost).
+  setxkbmap de 2>/dev/null || true
   busy=()
   if [ "$load" = busy ]; then
     for _ in 1 2 3; do
