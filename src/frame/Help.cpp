@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QKeyEvent>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -149,9 +148,8 @@ protected:
     // window and backing store (about 1,6 MB); minimised it keeps them.
     void hideEvent(QHideEvent* event) override {
         QWidget::hideEvent(event);
-        if (event->spontaneous()) return;
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden() && windowHandle()) destroy();
+        GiveBackWhenHidden(this, event, [this] {
+            if (windowHandle()) destroy();
         });
     }
 

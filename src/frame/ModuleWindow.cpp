@@ -129,6 +129,17 @@ void PlaceWithFrame(QWidget* window, const Placement& place) {
 
 }  // namespace
 
+void GiveBackWhenHidden(QWidget* window, const QHideEvent* event, std::function<void()> release) {
+    if (event->spontaneous()) return;  // minimised: the window stays
+    QTimer::singleShot(0, window, [window, release = std::move(release)] {
+        if (!window->isHidden()) return;
+        release();
+#if defined(__GLIBC__)
+        malloc_trim(0);  // the freed pictures back to the system, not kept in the heap
+#endif
+    });
+}
+
 void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen();
     if (!screen) return;
@@ -363,14 +374,9 @@ bool ModuleWindow::focusNextPrevChild(bool next) {
 
 void ModuleWindow::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    if (event->spontaneous()) return;  // minimised: the window stays
-    QTimer::singleShot(0, this, [this] {
-        if (!isHidden()) return;
+    GiveBackWhenHidden(this, event, [this] {
         for (PaintBox* box : findChildren<PaintBox*>()) box->Release();
         if (windowHandle()) destroy();
-#if defined(__GLIBC__)
-        malloc_trim(0);  // the freed pictures back to the system, not kept in the heap
-#endif
     });
 }
 

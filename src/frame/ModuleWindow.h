@@ -16,6 +16,7 @@
 
 class QEventLoop;
 class QMenu;
+class QHideEvent;
 class QPushButton;
 
 namespace zenoval {
@@ -37,6 +38,12 @@ void CentreOnScreen(QWidget* window);
 // to the caller's right, else to its left, else centred over it; fully on
 // the screen. Without a visible caller, centred on the screen.
 void PlaceBeside(QWidget* window, const QWidget* caller);
+// After a hide that is not a minimising: once the event loop is back and the
+// window is still hidden, `release` gives back what the window holds (its
+// pictures, and its native window and backing store through the window's own
+// destroy()), and the freed memory goes back to the system. The next showing
+// makes them anew.
+void GiveBackWhenHidden(QWidget* window, const QHideEvent* event, std::function<void()> release);
 
 class ModuleWindow : public QMainWindow {
     Q_OBJECT

@@ -19,8 +19,8 @@ constexpr int TextSize = 12;
 
 void Cell(Canvas& canvas, bool boxed, std::int32_t column, std::int32_t row, const QColor& colour,
           const QString& text) {
-    DrawCenteredText(canvas, boxed, WheelTableColumnCentre(column), WheelTableRowCentre(row), colour, Qt::white, TextSize, true,
-                     QString::fromLatin1(TableFontName), text);
+    DrawCenteredText(canvas, boxed, WheelTableColumnCentre(column), WheelTableRowCentre(row), colour, Qt::white,
+                     TextSize, true, QString::fromLatin1(TableFontName), text);
 }
 
 QString Share(std::int32_t count, std::int32_t N) {

@@ -71,7 +71,9 @@ inline constexpr std::int32_t WheelTableLeft = 17;
 inline constexpr std::int32_t WheelTableTop = 5;
 inline constexpr std::int32_t WheelTableColumn = 90;
 inline constexpr std::int32_t WheelTableRow = 25;
-inline std::int32_t WheelTableColumnCentre(std::int32_t c) { return WheelTableLeft + WheelTableColumn * c + WheelTableColumn / 2; }
+inline std::int32_t WheelTableColumnCentre(std::int32_t c) {
+    return WheelTableLeft + WheelTableColumn * c + WheelTableColumn / 2;
+}
 inline std::int32_t WheelTableRowCentre(std::int32_t r) { return WheelTableTop + WheelTableRow * r + 12; }
 
 // The four key figures of a run: counts divided by the chosen N.
