@@ -349,11 +349,7 @@ void ModuleWindow::ShowModal() {
         setWindowState(windowState() & ~Qt::WindowMaximized);
         showMaximized();
     } else {
-        // Placed before it is shown, so that the native window is made at
-        // its place and size and mapped there: no move of a window the X
-        // server has not yet reported on (see showEvent).
-        CentreOnScreen(this);
-        show();
+        show();  // placed on the way (see setVisible)
     }
     QEventLoop loop;
     loop_ = &loop;
@@ -363,9 +359,19 @@ void ModuleWindow::ShowModal() {
 }
 
 void ModuleWindow::showEvent(QShowEvent* event) {
-    // On every showing, so that no opening keeps a place computed without its size.
+    // Once shown, its frame is seen: a window placed with a frame assumed for
+    // its kind is placed again with the real one, which later windows of its
+    // kind are then placed with.
     if (!event->spontaneous()) CentreOnScreen(this);
     QMainWindow::showEvent(event);
+}
+
+void ModuleWindow::setVisible(bool visible) {
+    // On every showing, however it is asked for, and before the native
+    // window is made and mapped: it is made at its place and size, never
+    // moved while the X server may still report an earlier place or size.
+    if (visible && isHidden()) CentreOnScreen(this);
+    QMainWindow::setVisible(visible);
 }
 
 bool ModuleWindow::focusNextPrevChild(bool next) {
@@ -407,8 +413,7 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     // F1 in a dialog without a topic of its own opens its window's topic.
     const bool borrowsHelp = owner && HelpContextOf(this) == 0;
     if (borrowsHelp) SetHelpContext(this, HelpContextFrom(owner));
-    CentreOnScreen(this);  // made natively where it belongs (see ModuleWindow::ShowModal)
-    const int result = exec();
+    const int result = exec();  // placed on the way (see setVisible)
     if (borrowsHelp) SetHelpContext(this, 0);
     // The focus back where it was in the window, also when the dialog was
     // opened from the menu bar.
@@ -435,13 +440,20 @@ QPushButton* ModalDialog::MakeButton(QStyle::StandardPixmap picture, const QStri
     return button;
 }
 
+void ModalDialog::setVisible(bool visible) {
+    // The program's windows are centred on the screen (or fill it), so a
+    // dialog centred on the screen is centred on its window, on its first
+    // showing as on every later one, whether or not that window is framed
+    // yet; placed before its native window is made and mapped (see
+    // ModuleWindow::setVisible).
+    if (visible && isHidden()) CentreOnScreen(this);
+    QDialog::setVisible(visible);
+}
+
 void ModalDialog::showEvent(QShowEvent* event) {
     for (auto& [button, picture] : pictures_) button->setIcon(style()->standardIcon(picture));
     pictures_.clear();
-    // The program's windows are centred on the screen (or fill it), so a
-    // dialog centred on the screen is centred on its window, on its first
-    // showing as on every later one, whether or not that window is framed yet.
-    if (!event->spontaneous()) CentreOnScreen(this);
+    if (!event->spontaneous()) CentreOnScreen(this);  // with the frame now seen (see ModuleWindow::showEvent)
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }

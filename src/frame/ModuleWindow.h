@@ -31,8 +31,9 @@ class RunController;
 // is left where it is. The frame is the one known for that kind of window:
 // seen before, or told by the window manager before the window is shown;
 // only where neither can tell is the window placed again once framed. A
-// maximised window is left alone. Called before the window is mapped (from
-// its showEvent, or before show), it is mapped where it belongs.
+// maximised window is left alone. Called before the native window is made
+// (the program's windows and dialogs call it in setVisible), it is made and
+// mapped where it belongs.
 void CentreOnScreen(QWidget* window);
 // The same for a window that belongs beside another one (the help viewer):
 // to the caller's right, else to its left, else centred over it; fully on
@@ -51,6 +52,7 @@ public:
     ModuleWindow(const QString& objectName, const QString& caption, QSize clientSize,
                  int windowHelpContext, int menuHelpContext);
     ~ModuleWindow() override;
+    void setVisible(bool visible) override;
 
     // Activates the window, shows it and returns when it has been closed.
     void ShowModal();
@@ -107,11 +109,11 @@ protected:
     void AddTableItem();
     void AddErklaerungMenu();
     // Centres the window on every showing (see CentreOnScreen).
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A hidden window gives back its native window, the picture of it kept
     // for the screen (about 3 MB each) and its paint boxes' kept pictures;
     // showing it again makes new ones.
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Tab and Shift+Tab: the window's controls, then its scroll bars.
     bool focusNextPrevChild(bool next) override;
@@ -140,6 +142,7 @@ class ModalDialog : public QDialog {
 public:
     ModalDialog(const QString& objectName, const QString& caption, QSize clientSize,
                 QWidget* parent = nullptr);
+    void setVisible(bool visible) override;
 
     virtual void FormActivate() {}
 
