@@ -17,10 +17,10 @@ void PaintPins(Canvas& canvas, const PinsShown& shown, LayerCache* cache) {
     b.PinRows = shown.rows;
     b.BoardCentreX = shown.centreX ? shown.centreX : GaltonBoxWidth / 2 + 50;
     if (cache)
-        canvas.Painter().drawImage(0, 0, cache->Still(BoardSize(), 1.0, GaltonPinsKeyOf(b, shown.background),
+        canvas.Painter().drawImage(0, 0, cache->Still(BoardSize(), shown.ratio, GaltonPinsKeyOf(b, shown.background),
                                                       DrawGaltonPinsLayer, shown.background));
     else
-        canvas.Painter().drawImage(0, 0, MakeBoardSnapshot(b, shown.background, 1.0));
+        canvas.Painter().drawImage(0, 0, MakeBoardSnapshot(b, shown.background, shown.ratio));
 }
 
 void PaintPicture(Canvas& canvas, const PictureShown& shown, LayerCache* cache) {
@@ -33,12 +33,12 @@ void PaintPicture(Canvas& canvas, const PictureShown& shown, LayerCache* cache) 
     b.RightCounts[2] = 12;
     b.RightCounts[3] = 18;
     ResetBall(b);
-    const QImage snapshot = MakeBoardSnapshot(b, shown.background, 1.0);
-    const BallSprite sprite = SpriteFor(MakeBallPicture(1), MakeBallMask(1), MakeBallPicture(2), MakeBallMask(2), 1.0);
+    const QImage snapshot = MakeBoardSnapshot(b, shown.background, shown.ratio);
+    const BallSprite sprite = SpriteFor(MakeBallPicture(1), MakeBallMask(1), MakeBallPicture(2), MakeBallMask(2), shown.ratio);
     QPainter& painter = canvas.Painter();
     painter.fillRect(QRect(QPoint(), BoardSize()), shown.background);
     if (cache)
-        DrawGaltonPicture(painter, b, snapshot, cache->Keep(GaltonStillKeyOf(b, shown.background, 1.0), MakeGaltonStill),
+        DrawGaltonPicture(painter, b, snapshot, cache->Keep(GaltonStillKeyOf(b, shown.background, shown.ratio), MakeGaltonStill),
                           sprite);
     else
         DrawGaltonPicture(painter, b, snapshot, sprite);

@@ -15,6 +15,7 @@ struct PinsShown {
     int rows = 6;
     int centreX = 0;  // 0: the window's
     QColor background = QColor(240, 240, 240);
+    qreal ratio = 1;  // the screen's device pixel ratio
 };
 QSize BoardSize();
 // Through the cache's kept layer, or (nullptr) drawn afresh as the board's snapshot.
@@ -29,6 +30,7 @@ struct PictureShown {
     QColor background = QColor(240, 240, 240);
     bool coefficients = true;
     float p = 0.5f;
+    qreal ratio = 1;  // the screen's device pixel ratio
 };
 void PaintPicture(zenoval::Canvas& canvas, const PictureShown& shown, zenoval::LayerCache* cache);
 

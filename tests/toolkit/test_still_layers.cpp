@@ -32,9 +32,21 @@ namespace {
 template <class State>
 using Painter = std::function<void(Canvas&, const State&, LayerCache*)>;
 
+// The device pixel ratio of the screen a state is shown on: 1, or the
+// state's own where it has one.
+template <class State>
+qreal RatioOf(const State& s) {
+    if constexpr (requires { s.ratio; })
+        return s.ratio;
+    else
+        return 1;
+}
+
 template <class State>
 QImage Paint(QSize size, const Painter<State>& paint, const State& s, LayerCache* cache) {
-    QImage image(size, QImage::Format_RGB32);
+    const qreal ratio = RatioOf(s);
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);  // the paint box's background
     QPainter painter(&image);
     Canvas canvas(painter, Medium::Screen, Qt::white);
@@ -185,7 +197,8 @@ TEST(StillLayers, EachKeyValueChangedAloneGivesTheFreshPicture) {
                           testing_galton::PaintPins,
                           {{"rows", [](PinsShown& g) { g.rows = 9; }},
                            {"centre", [](PinsShown& g) { g.centreX = testing_galton::BoardSize().width() / 2 + 80; }},
-                           {"background", [](PinsShown& g) { g.background = Qt::white; }}});
+                           {"background", [](PinsShown& g) { g.background = Qt::white; }},
+                           {"device pixel ratio", [](PinsShown& g) { g.ratio = 2; }}});
 
     using testing_galton::PictureShown;
     CheckLayer<PictureShown>("Galton board's coefficients and table frame", testing_galton::BoardSize(),
@@ -194,7 +207,8 @@ TEST(StillLayers, EachKeyValueChangedAloneGivesTheFreshPicture) {
                               {"centre", [](PictureShown& g) { g.centreX = testing_galton::BoardSize().width() / 2 + 80; }},
                               {"background", [](PictureShown& g) { g.background = Qt::white; }},
                               {"coefficients", [](PictureShown& g) { g.coefficients = false; }},
-                              {"p", [](PictureShown& g) { g.p = 0.3f; }}});
+                              {"p", [](PictureShown& g) { g.p = 0.3f; }},
+                              {"device pixel ratio", [](PictureShown& g) { g.ratio = 2; }}});
 }
 
 // A kept curve is known by its key: drawn from what was kept, its points are
