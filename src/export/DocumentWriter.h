@@ -96,13 +96,13 @@ struct PageFigure {
     QSize logical;             // the figure's own pixels
     FigureDraw draw;           // its picture routine (or empty, see recorded)
     QPicture recorded;         // its drawing recorded at its own pixels, where draw is empty
-    // Where the figure would come out with labels under 9 points at its
-    // place: laid out afresh at FigureLayoutSize and drawn stretched to the
-    // same place (may be empty).
+    // Where the figure's labels would come out under 9 points in its
+    // fitted rectangle, this lays it out afresh at FigureLayoutSize for a
+    // document, drawn into the same rectangle (may be empty).
     FigureLayoutDraw drawAt;
     QRectF place;
     Placement placement = Placement::Centred;
-    Medium medium = Medium::Document;
+    Medium medium = Medium::Document;  // what draw is called for
     // Drawn once as commands for a document and played at the scale, so
     // that nothing kept as pixels is stretched (with smoothed edges).
     bool replayed = false;
