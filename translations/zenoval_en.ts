@@ -806,18 +806,6 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
-    <message>
-        <source>Die PNG-Grafik konnte nicht erzeugt werden.</source>
-        <translation>The PNG picture could not be made.</translation>
-    </message>
-    <message>
-        <source>Die SVG-Grafik konnte nicht erzeugt werden.</source>
-        <translation>The SVG picture could not be made.</translation>
-    </message>
-    <message>
-        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
-        <translation>The PDF document could not be made.</translation>
-    </message>
 </context>
 <context>
     <name>FileWriter</name>

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+#include "export/DocumentWriter.h"
 #include "export/PictureExport.h"
 #include "toolkit/Canvas.h"
 
@@ -17,29 +18,8 @@ class QWidget;
 
 namespace zenoval {
 
-// Draws the figure in its own pixels (0, 0) .. logical size, on any painter:
-// the window's picture routine, so that texts stay texts in a document.
-// Draws a figure for a medium: the screen's own pixels, or a document drawn
-// afresh as vectors.
-using FigureDraw = std::function<void(QPainter&, Medium)>;
-
-// Draws a figure laid out afresh at a logical size of its own (the size is
-// its pixels (0, 0) .. size), for a figure whose picture routine can do so.
-using FigureLayoutDraw = std::function<void(QPainter&, Medium, QSize)>;
-
-// The pixel size of a figure's labels, and the logical pixels per point of
-// a figure laid out for its size: 16-pixel labels then come out at 10 points.
-inline constexpr int FigureLabelPixels = 16;
-inline constexpr double FigureLayoutPixelsPerPoint = 1.6;
-
-// The logical size to lay a figure out at for its size in millimetres: its
-// own (`own`) where its labels come out at 9 points or more, else the size
-// at which they come out at 10 points (at least 200 x 120 pixels, where
-// smaller figures' labels stay smaller).
-QSize FigureLayoutSize(QSize own, QSizeF millimetres);
-// The points a label of the figure's pixels comes out at when `logical`
-// pixels are drawn at `millimetres`, keeping their proportions.
-double FigureLabelPoints(QSize logical, QSizeF millimetres);
+// FigureDraw, FigureLayoutDraw, FigureLayoutSize, FigureLabelPoints and
+// FittedRect come with the document writer.
 
 struct FigureGeometry {
     QSize logical;           // the figure's own pixels (the box's size)
@@ -54,9 +34,10 @@ struct FigureGeometry {
 // neither gives the figure at 96 pixels to the inch.
 QSizeF FigureMillimetres(QSize logical, double widthMm, double heightMm);
 
-// Where the figure stands inside an area: as large as fits, keeping its
-// proportions, centred.
-QRectF FittedRect(QSizeF figure, const QRectF& area);
+// The figure alone on a page of the file's size, fitted keeping its
+// proportions on white: for a picture (PNG, JPEG) a page of Pixels() at the
+// density, for SVG and PDF a page in hundredths of a millimetre.
+DocumentPage FigurePage(FormFile kind, const FigureDraw& draw, const FigureGeometry& g, const QString& title);
 
 // The figure as a picture of Pixels(), white around it; at 96 dpi and its
 // own size it is painted directly, as the window paints it, otherwise drawn
@@ -77,10 +58,5 @@ bool WriteFigure(FormFile kind, const FigureDraw& draw, const FigureGeometry& g,
 // its extension; PNG without one) and writes the graph box alone at its own
 // size, drawn by its picture routine; a failure ends in the error box.
 void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName);
-
-// A PDF page size in points as the writer wrote it ("[0 0 340 227]" with six
-// decimals), set to the exact size without moving any byte: a page of a whole
-// number of points would be up to 0,18 mm off the size asked for.
-void SetExactMediaBox(QByteArray& pdf, QSizeF points);
 
 }  // namespace zenoval

@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -13,20 +12,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <QWidget>
 #include <cmath>
 
 #include "ExportRules.h"
-#include "FileWriter.h"
-#include "JpegWriter.h"
 #include "PngWriter.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Platform.h"
@@ -148,52 +141,55 @@ QImage PictureExporter::ScreenPicture() const {
     picture.fill(window_->palette().color(QPalette::Window));
     QPainter painter(&picture);
     const QPoint inset = window_->geometry().topLeft() - frame.topLeft();
-    const PictureScope inPicture(window_);
-    window_->render(&painter, inset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    RenderWidget(window_, painter, Medium::Screen, inset, QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return picture;
 }
 
 QImage PictureExporter::FormPicture() const { return FormPictureAt(1.0); }
 
-QImage PictureExporter::FormPictureAt(qreal dpr) const {
-    QImage picture(client_->size() * dpr, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(dpr);
-    SetPictureDensity(picture, dpr);
-    picture.fill(client_->palette().color(QPalette::Window));
-    const PictureScope inPicture(client_);
-    client_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-}
-
-QByteArray PictureExporter::FormPng() const {
-    // The density travels in the file: 96 dpi times the ratio, so that the
-    // picture prints at the size it has on the screen.
-    return EncodePng(FormPictureAt(window_->devicePixelRatioF()));
-}
-
-QByteArray PictureExporter::FormSvg() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
+DocumentPage PictureExporter::FormPage(FormFile kind, qreal dpr) const {
     const QSize size = client_->size();
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(), size));
-    svg.setResolution(96);
-    svg.setTitle(window_->windowTitle());
-    svg.setDescription(QStringLiteral("Zenoval"));
-    QPainter painter;
-    if (!painter.begin(&svg)) return {};
-    painter.fillRect(QRect(QPoint(), size), client_->palette().color(QPalette::Window));
-    {
-        const RenderMediumScope document(client_, Medium::Document);
-        const PictureScope inPicture(client_);
-        client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QColor background = client_->palette().color(QPalette::Window);
+    DocumentPage page;
+    page.size = QSizeF(size);
+    page.resolution = 96;
+    page.title = window_->windowTitle();
+    PageFigure client;
+    client.logical = size;
+    client.draw = WidgetFigure(client_);
+    client.placement = PageFigure::Placement::OwnPixels;
+    client.place = QRectF(QPointF(), QSizeF(size));
+    switch (kind) {
+        case FormFile::Jpeg:
+        case FormFile::Png:
+            // The density travels in the file: 96 dpi times the ratio, so
+            // that the picture prints at the size it has on the screen.
+            page.devicePixelRatio = dpr;
+            page.dpi = DensityDpi(dpr);
+            page.densityWhileDrawing = true;
+            page.pictureBackground = background;
+            client.medium = Medium::Screen;
+            break;
+        case FormFile::Pdf:
+            // The page is the picture: 96 pixels to the inch, no margins. A
+            // PDF page is a whole number of points here, so a picture whose
+            // height is no multiple of 4 pixels gets up to 2/3 of a pixel
+            // more page, filled with the window's colour.
+            page.items.emplace_back(PageFill{QRectF(QRect(QPoint(), size + QSize(1, 1))), background});
+            break;
+        case FormFile::Svg:
+            page.items.emplace_back(PageFill{QRectF(QRect(QPoint(), size)), background});
+            break;
     }
-    if (!painter.end()) return {};
-    return bytes;
+    page.items.emplace_back(std::move(client));
+    return page;
 }
+
+QImage PictureExporter::FormPictureAt(qreal dpr) const { return PagePicture(FormPage(FormFile::Png, dpr)); }
+
+QByteArray PictureExporter::FormPng() const { return EncodePng(FormPictureAt(window_->devicePixelRatioF())); }
+
+QByteArray PictureExporter::FormSvg() const { return PageSvg(FormPage(FormFile::Svg)); }
 
 void PictureExporter::ZwischenablageClick() {
     // The screen picture for programs that paste pictures, and beside it the
@@ -220,37 +216,12 @@ void PictureExporter::DateiClick() {
     bool written;
     {
         WaitCursor wait;
-        written = WriteJpeg(picture, target, &error, DensityDpi(picture.devicePixelRatio()));
+        written = WritePicture(FormFile::Jpeg, picture, DensityDpi(picture.devicePixelRatio()), target, &error);
     }
     if (!written) ReportError(window_, error);
 }
 
-QByteArray PictureExporter::FormPdf() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    const QSize size = client_->size();
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(96);
-        writer.setCreator(QStringLiteral("Zenoval"));
-        writer.setTitle(window_->windowTitle());
-        // The page is the picture: 96 pixels to the inch, no margins. A PDF
-        // page is a whole number of points here, so a picture whose height
-        // is no multiple of 4 pixels gets up to 2/3 of a pixel more page,
-        // filled with the window's colour.
-        const QPageSize page(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
-        if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) return {};
-        QPainter painter;
-        if (!painter.begin(&writer)) return {};
-        painter.fillRect(QRect(QPoint(), size + QSize(1, 1)), client_->palette().color(QPalette::Window));
-        const RenderMediumScope document(client_, Medium::Document);
-        const PictureScope inPicture(client_);
-        client_->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-        if (!painter.end()) return {};
-    }
-    return bytes;
-}
+QByteArray PictureExporter::FormPdf() const { return PagePdf(FormPage(FormFile::Pdf)); }
 
 void PictureExporter::SaveFile(QString* name, const QString& filter, const char* extension,
                                const std::function<bool(const QString& target, QString* error)>& write) {
@@ -272,33 +243,11 @@ void PictureExporter::SaveFile(QString* name, const QString& filter, const char*
 }
 
 bool PictureExporter::WriteForm(FormFile kind, const QString& path, QString* error) const {
-    QByteArray bytes;
-    QString failure;
-    switch (kind) {
-        case FormFile::Jpeg: return WriteJpeg(FormPicture(), path, error, DensityDpi(1.0));
-        case FormFile::Pdf:
-            bytes = FormPdf();
-            failure = QCoreApplication::translate("PictureExport", "Das PDF-Dokument konnte nicht erzeugt werden.");
-            break;
-        case FormFile::Svg:
-            bytes = FormSvg();
-            failure = QCoreApplication::translate("PictureExport", "Die SVG-Grafik konnte nicht erzeugt werden.");
-            break;
-        case FormFile::Png:
-            bytes = FormPng();
-            failure = QCoreApplication::translate("PictureExport", "Die PNG-Grafik konnte nicht erzeugt werden.");
-            break;
-    }
-    if (bytes.isEmpty()) {
-        if (error) *error = failure;
-        return false;
-    }
-    return WriteFileBytes(bytes, path, error);
+    return WritePage(kind, FormPage(kind, kind == FormFile::Png ? window_->devicePixelRatioF() : 1.0), path, error);
 }
 
 bool PictureExporter::WriteTable(const CsvTable& table, const QString& path, QString* error) const {
-    const std::string text = CsvText(table);
-    return WriteFileBytes(QByteArray(text.data(), static_cast<qsizetype>(text.size())), path, error);
+    return WriteCsv(table, path, error);
 }
 
 void PictureExporter::PdfClick() {
@@ -323,18 +272,11 @@ void PictureExporter::CsvClick(const CsvTable& table) {
 
 bool PictureExporter::PrintOn(QPrinter& printer, QString* error) const {
     const QImage picture = FormPicture();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error) *error = QCoreApplication::translate("PictureExport", "Der Drucker konnte nicht angesprochen werden.");
-        return false;
-    }
     const PrintSize size = PrintTargetSize(picture.width(), picture.height(), printer.width(), printer.height());
-    painter.drawImage(QRect(0, 0, size.width, size.height), picture);
-    if (!painter.end()) {
-        if (error) *error = QCoreApplication::translate("PictureExport", "Der Druck konnte nicht abgeschlossen werden.");
-        return false;
-    }
-    return true;
+    DocumentPage page;
+    page.size = QSizeF(printer.width(), printer.height());
+    page.items.emplace_back(PageImage{QRect(0, 0, size.width, size.height), picture});
+    return PrintPage(printer, page, error);
 }
 
 void PictureExporter::DruckenClick() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "export/CsvTable.h"
+#include "export/DocumentWriter.h"
 
 class QPrinter;
 class QWidget;
@@ -43,8 +44,8 @@ inline const char* const CsvFilter = QT_TRANSLATE_NOOP("PictureExport", "CSV-Tab
 int DensityDpi(qreal devicePixelRatio);
 void SetPictureDensity(QImage& picture, qreal devicePixelRatio);
 
-// The kinds of file a window's picture is written to.
-enum class FormFile { Jpeg, Pdf, Svg, Png };
+// The kinds of file a window's picture is written to: FormFile (with the
+// document writer).
 
 class PictureExporter {
 public:
@@ -87,6 +88,12 @@ public:
     // safe writing of every save: false with the German reason in *error.
     bool WriteForm(FormFile kind, const QString& path, QString* error) const;
     bool WriteTable(const CsvTable& table, const QString& path, QString* error) const;
+
+    // The client area alone on a page of its size for a kind of file: a
+    // picture at a device pixel ratio on the window's colour, or a document
+    // whose controls render as on a document, the paint boxes drawn afresh
+    // as vectors.
+    DocumentPage FormPage(FormFile kind, qreal dpr = 1.0) const;
 
 private:
     // Asks for a name (proposing *name, remembered for the next time) and

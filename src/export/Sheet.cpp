@@ -1,16 +1,13 @@
 #include "Sheet.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
+#include "DocumentWriter.h"
 #include "FigureExport.h"
 #include "toolkit/Language.h"
 
@@ -132,113 +129,86 @@ CsvTable RowsOfKRange(const CsvTable& table, long long from, long long to) {
     return part;
 }
 
-QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures, int* tooLong) {
+std::optional<DocumentPage> SheetPage(const QString& title, const std::vector<SheetFigure>& figures, int* tooLong) {
     if (tooLong) *tooLong = -1;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(Resolution);
-        writer.setCreator(QStringLiteral("Zenoval"));
-        writer.setTitle(title.isEmpty() ? QCoreApplication::translate("Sheet", "Arbeitsblatt") : title);
-        const QPageSize page(QPageSize::A4);
-        if (!writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) return {};
-        QPainter painter;
-        if (!painter.begin(&writer)) return {};
-        if (!title.isEmpty()) {
-            painter.setFont(SheetFont(TitlePoints, true));
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(SheetMarginPoints, SheetMarginPoints, SheetPagePoints.width() - 2 * SheetMarginPoints,
-                                    TitlePoints * 1.6),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title);
+    DocumentPage page;
+    page.size = SheetPagePoints;
+    page.resolution = Resolution;
+    page.paper = QPageSize(QPageSize::A4);
+    page.title = title.isEmpty() ? QCoreApplication::translate("Sheet", "Arbeitsblatt") : title;
+    if (!title.isEmpty())
+        page.items.emplace_back(PageText{QRectF(SheetMarginPoints, SheetMarginPoints,
+                                                SheetPagePoints.width() - 2 * SheetMarginPoints, TitlePoints * 1.6),
+                                         title, SheetFont(TitlePoints, true),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine});
+    const std::vector<QRectF> places = SheetPlaces(int(figures.size()), !title.isEmpty());
+    const QFont captionFont = SheetFont(CaptionPoints);
+    const QFontMetricsF captionMetrics = DocumentFontMetrics(captionFont, Resolution);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const SheetFigure& figure = figures[i];
+        const QRectF place = places[i];
+        const QRectF captionBounds = captionMetrics.boundingRect(QRectF(0, 0, place.width(), 1000),
+                                                                 Qt::AlignLeft | Qt::TextWordWrap, figure.caption);
+        const double captionHeight = captionBounds.height();
+        // The table in the largest type from 7 down to 5 points that leaves
+        // the figure its share of the place.
+        const double tableRoom = place.height() * (1 - FigureShare) - captionHeight - 2 * Gap;
+        double points = TablePoints, tableHeight = 0;
+        for (;; points -= 0.5) {
+            tableHeight = TableHeight(figure.table, place.width(), DocumentFontMetrics(SheetFont(points), Resolution), points);
+            if (tableHeight <= tableRoom || points <= SmallestTablePoints) break;
         }
-        const std::vector<QRectF> places = SheetPlaces(int(figures.size()), !title.isEmpty());
-        for (std::size_t i = 0; i < figures.size(); ++i) {
-            const SheetFigure& figure = figures[i];
-            const QRectF place = places[i];
-            const QFont captionFont = SheetFont(CaptionPoints);
-            const QFontMetricsF captionMetrics(captionFont, &writer);
-            const QRectF captionBounds = captionMetrics.boundingRect(
-                QRectF(0, 0, place.width(), 1000), Qt::AlignLeft | Qt::TextWordWrap, figure.caption);
-            const double captionHeight = captionBounds.height();
-            // The table in the largest type from 7 down to 5 points that leaves
-            // the figure its share of the place.
-            const double tableRoom = place.height() * (1 - FigureShare) - captionHeight - 2 * Gap;
-            double points = TablePoints, tableHeight = 0;
-            for (;; points -= 0.5) {
-                tableHeight = TableHeight(figure.table, place.width(), QFontMetricsF(SheetFont(points), &writer), points);
-                if (tableHeight <= tableRoom || points <= SmallestTablePoints) break;
-            }
-            if (tableHeight > tableRoom) {
-                if (tooLong) *tooLong = int(i);
-                return {};
-            }
-            const QFont tableFont = SheetFont(points);
-            const QFontMetricsF metrics(tableFont, &writer);
-            // The figure takes what its caption and table leave, within the size asked for.
-            QSizeF room(place.width(), place.height() - captionHeight - tableHeight - 2 * Gap);
-            if (figure.largestMm.width() > 0)
-                room = room.boundedTo(figure.largestMm * 72.0 / 25.4);
-            const QRectF at = FittedRect(QSizeF(figure.logical), QRectF(place.topLeft(), room.expandedTo({1, 1})));
-            const QRectF drawn(place.left(), place.top(), at.width(), at.height());
-            // Laid out afresh at its place's size where its own layout's
-            // labels would come out small there.
-            QSize logical = figure.logical;
-            QPicture relaid;
-            const QPicture* picture = &figure.picture;
-            if (figure.drawAt) {
-                const QSize size = FigureLayoutSize(figure.logical, drawn.size() * 25.4 / 72.0);
-                if (size != logical) {
-                    QPainter recorder(&relaid);
-                    recorder.fillRect(QRect(QPoint(), size), Qt::white);
-                    figure.drawAt(recorder, Medium::Document, size);
-                    recorder.end();
-                    logical = size;
-                    picture = &relaid;
-                }
-            }
-            painter.save();
-            painter.translate(drawn.topLeft());
-            // A picture is played scaled by the page's density over its own: undone here.
-            const double density = double(picture->logicalDpiX()) / writer.logicalDpiX();
-            painter.scale(drawn.width() / logical.width() * density, drawn.height() / logical.height() * density);
-            painter.setClipRect(QRect(QPoint(), logical));
-            painter.drawPicture(0, 0, *picture);
-            painter.restore();
-            double y = drawn.bottom() + Gap;
-            painter.setFont(captionFont);
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(place.left(), y, place.width(), captionHeight), Qt::AlignLeft | Qt::TextWordWrap,
-                             figure.caption);
-            y += captionHeight + Gap;
-            if (figure.table.empty()) continue;
-            std::vector<double> widths;
-            const auto blocks = TableBlocks(figure.table, metrics, place.width(), &widths);
-            painter.setFont(tableFont);
-            const double line = points * 1.3;
-            for (const auto& [from, to] : blocks) {
-                for (const QStringList& row : figure.table) {
-                    double x = place.left();
-                    auto cell = [&](int c, bool head) {
-                        const double w = widths[static_cast<std::size_t>(c)];
-                        if (c < row.size())
-                            painter.drawText(QRectF(x, y, w - 3, line),
-                                             (head ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, row[c]);
-                        x += w;
-                    };
-                    painter.setFont(SheetFont(points, true));
-                    cell(0, true);
-                    painter.setFont(tableFont);
-                    for (int c = from; c < to; ++c) cell(c, false);
-                    y += line;
-                }
-                y += 3;
-            }
+        if (tableHeight > tableRoom) {
+            if (tooLong) *tooLong = int(i);
+            return std::nullopt;
         }
-        if (!painter.end()) return {};
+        const QFont tableFont = SheetFont(points);
+        const QFontMetricsF metrics = DocumentFontMetrics(tableFont, Resolution);
+        // The figure takes what its caption and table leave, within the size
+        // asked for, at the top-left of its place; laid out afresh at that
+        // size where its own layout's labels would come out small there.
+        QSizeF room(place.width(), place.height() - captionHeight - tableHeight - 2 * Gap);
+        if (figure.largestMm.width() > 0) room = room.boundedTo(figure.largestMm * 72.0 / 25.4);
+        PageFigure placed;
+        placed.logical = figure.logical;
+        placed.recorded = figure.picture;
+        placed.drawAt = figure.drawAt;
+        placed.place = QRectF(place.topLeft(), room.expandedTo({1, 1}));
+        placed.placement = PageFigure::Placement::TopLeft;
+        const QRectF at = FittedRect(QSizeF(figure.logical), placed.place);
+        page.items.emplace_back(std::move(placed));
+        double y = place.top() + at.height() + Gap;
+        page.items.emplace_back(PageText{QRectF(place.left(), y, place.width(), captionHeight), figure.caption,
+                                         captionFont, Qt::AlignLeft | Qt::TextWordWrap});
+        y += captionHeight + Gap;
+        if (figure.table.empty()) continue;
+        std::vector<double> widths;
+        const auto blocks = TableBlocks(figure.table, metrics, place.width(), &widths);
+        const double line = points * 1.3;
+        for (const auto& [from, to] : blocks) {
+            for (const QStringList& row : figure.table) {
+                double x = place.left();
+                auto cell = [&](int c, bool head) {
+                    const double w = widths[static_cast<std::size_t>(c)];
+                    if (c < row.size())
+                        page.items.emplace_back(PageText{QRectF(x, y, w - 3, line), row[c],
+                                                         head ? SheetFont(points, true) : tableFont,
+                                                         int((head ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter)});
+                    x += w;
+                };
+                cell(0, true);
+                for (int c = from; c < to; ++c) cell(c, false);
+                y += line;
+            }
+            y += 3;
+        }
     }
-    return bytes;
+    return page;
+}
+
+QByteArray SheetPdf(const QString& title, const std::vector<SheetFigure>& figures, int* tooLong) {
+    const std::optional<DocumentPage> page = SheetPage(title, figures, tooLong);
+    return page ? PagePdf(*page) : QByteArray();
 }
 
 }  // namespace zenoval

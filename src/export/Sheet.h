@@ -8,9 +8,11 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "export/CsvTable.h"
+#include "export/DocumentWriter.h"
 #include "export/FigureExport.h"
 
 namespace zenoval {
@@ -44,6 +46,12 @@ std::vector<QStringList> SheetTable(const CsvTable& table);
 // that part of the k axis: a data row whose first cell is a whole number
 // outside it is left out, the header and every other row stay.
 CsvTable RowsOfKRange(const CsvTable& table, long long from, long long to);
+
+// The sheet as a page of the document writer, in points: its title, each
+// figure at the top-left of its place with its caption and table; nothing
+// when a table is too long (see SheetPdf).
+std::optional<DocumentPage> SheetPage(const QString& title, const std::vector<SheetFigure>& figures,
+                                      int* tooLong = nullptr);
 
 // The sheet as PDF bytes; empty when it could not be made. A table is set
 // in 7 points, or smaller down to 5 so that its figure keeps 40 % of its
