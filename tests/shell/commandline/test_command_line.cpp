@@ -521,6 +521,46 @@ TEST(CommandLine, AZoomTooLargeForTheScreenFallsBackToTheLargestThatFits) {
     }
 }
 
+// The factor Qt starts with: --zoom's, else QT_SCALE_FACTOR's; either one
+// too large for the screen gives way to the largest that fits, with a note.
+TEST(CommandLine, TheStartScaleFactorComesFromTheZoomOrTheEnvironmentAndFits) {
+    using S = std::optional<std::string>;
+    const struct {
+        std::optional<ZoomRequest> zoom;
+        S scaleFactor;  // QT_SCALE_FACTOR
+        PixelSize screen;
+        S factor;       // what QT_SCALE_FACTOR is set to; nothing: left as it is
+        bool note;
+    } cases[] = {
+        {std::nullopt, S(), {1920, 1080}, S(), false},
+        {std::nullopt, S("1.25"), {1920, 1080}, S(), false},
+        {std::nullopt, S("2"), {1280, 1024}, S("1.25"), true},
+        {ZoomRequest{false, 1.5}, S(), {1920, 1080}, S("1.50"), true},   // 750 * 1,5 + 40 > 1080
+        {ZoomRequest{false, 1.25}, S("3"), {1920, 1080}, S("1.25"), false},  // the zoom wins over the variable
+        {ZoomRequest{true, 1.0}, S(), {1920, 1080}, S("1.38"), false},
+        {ZoomRequest{true, 1.0}, S(), {0, 0}, S("1.00"), false},          // the screen unknown: 1
+        {ZoomRequest{false, 2.0}, S(), {0, 0}, S("2.00"), false},
+    };
+    for (const auto& t : cases) {
+        const ScaleFactorChoice choice = ChooseScaleFactor(t.zoom, t.scaleFactor, t.screen);
+        const std::string label = t.scaleFactor.value_or("-") + " " + std::to_string(t.screen.width);
+        EXPECT_EQ(choice.note.has_value(), t.note) << label << ": " << choice.note.value_or("");
+        if (t.note) {
+            EXPECT_EQ(choice.factor, ScaleFactorText(FittingZoom(t.screen))) << label;
+            continue;
+        }
+        EXPECT_EQ(choice.factor, t.factor) << label;
+    }
+}
+
+TEST(CommandLine, AWaylandDisplayIsAPathOrANameInTheRuntimeFolder) {
+    EXPECT_EQ(WaylandSocketPath("wayland-0", "/run/user/1000"), "/run/user/1000/wayland-0");
+    EXPECT_EQ(WaylandSocketPath("/tmp/w.sock", nullptr), "/tmp/w.sock");
+    EXPECT_EQ(WaylandSocketPath("/tmp/w.sock", "/run/user/1000"), "/tmp/w.sock");
+    EXPECT_FALSE(WaylandSocketPath("wayland-0", nullptr));
+    EXPECT_FALSE(WaylandSocketPath("wayland-0", ""));
+}
+
 // The help's examples are exports the program accepts, one for each module.
 TEST(CommandLineExport, HelpShowsAnAcceptedExportOfEveryModule) {
     std::string help = HelpText();
