@@ -69,8 +69,8 @@ std::vector<std::string> InstalledPlatforms() {
     std::vector<std::string> names;
     for (const QString& folder : folders)
         for (const QString& file : QDir(folder).entryList({QStringLiteral("libq*.so")}, QDir::Files, QDir::Name)) {
-            const std::string name = file.mid(4, file.size() - 7).toStdString();
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            const std::optional<std::string> name = zenoval::PlatformOfPluginFile(file.toStdString());
+            if (name && std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
         }
     return names;
 }

@@ -62,6 +62,12 @@ ScaleFactorChoice ChooseScaleFactor(const std::optional<ZoomRequest>& zoom,
     return choice;
 }
 
+std::optional<std::string> PlatformOfPluginFile(std::string_view file) {
+    constexpr std::string_view head = "libq", tail = ".so";
+    if (file.size() < head.size() + tail.size() || !file.starts_with(head) || !file.ends_with(tail)) return std::nullopt;
+    return std::string(file.substr(head.size(), file.size() - head.size() - tail.size()));
+}
+
 std::optional<std::string> WaylandSocketPath(const std::string& display, const char* runtimeFolder) {
     if (!display.empty() && display.front() == '/') return display;
     if (!runtimeFolder || !*runtimeFolder) return std::nullopt;

@@ -3,6 +3,7 @@
 // environment says (the probing of displays and screens is the caller's).
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Requests.h"
 
@@ -46,6 +47,10 @@ struct ScaleFactorChoice {
 };
 ScaleFactorChoice ChooseScaleFactor(const std::optional<ZoomRequest>& zoom,
                                     const std::optional<std::string>& scaleFactor, PixelSize available);
+
+// The platform a file of Qt's platform plugins is for ("libqxcb.so": "xcb");
+// nothing for a file of another name.
+std::optional<std::string> PlatformOfPluginFile(std::string_view file);
 
 // The path of a Wayland compositor's socket: WAYLAND_DISPLAY itself when it
 // is a path, else that name in XDG_RUNTIME_DIR (`runtimeFolder`); nothing

@@ -76,10 +76,6 @@ struct GaltonExport {           // --modul nagelbrett
 
 using ExportSettings = std::variant<WheelExport, GaltonExport, BinomialExport, TransitionExport, NormalExport>;
 
-// One export asked for with --export FILE: build the module's window offscreen,
-// give it `settings` as its dialogs would, run a simulation to its end (seeded
-// with the command line's --seed when given), and write its picture or table
-// to `path` in `format`. `module` always matches the alternative in `settings`.
 // A length of --breite/--hoehe as given: a number and its unit.
 struct FigureLength {
     enum class Unit { Cm, Mm, Px };
@@ -113,6 +109,10 @@ struct FigureOptions {
     bool operator==(const FigureOptions&) const = default;
 };
 
+// One export asked for with --export FILE: build the module's window offscreen,
+// give it `settings` as its dialogs would, run a simulation to its end (seeded
+// with the command line's --seed when given), and write its picture or table
+// to `path` in `format`. `module` always matches the alternative in `settings`.
 struct ExportRequest {
     StartModule module = StartModule::Binomial;
     ExportSettings settings;

@@ -47,12 +47,19 @@ TEST(CommandLine, EveryModuleNameReadsBackAsItself) {
 }
 
 TEST(CommandLine, HelpAndVersionWinOverEverythingElseButMistakes) {
-    EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
-    EXPECT_EQ(ParseCommandLine({"-h"}).action, Action::Help);
-    EXPECT_EQ(ParseCommandLine({"--seed", "3", "--help"}).action, Action::Help);
-    EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
-    EXPECT_EQ(ParseCommandLine({"-V", "--modul", "normal"}).action, Action::Version);
-    EXPECT_EQ(ParseCommandLine({"--help", "--bogus"}).action, Action::Error);
+    const struct {
+        std::vector<std::string> args;
+        Action action;
+    } cases[] = {
+        {{"--help"}, Action::Help},
+        {{"-h"}, Action::Help},
+        {{"--seed", "3", "--help"}, Action::Help},
+        {{"--version"}, Action::Version},
+        {{"-V", "--modul", "normal"}, Action::Version},
+        {{"-v"}, Action::Version},
+        {{"--help", "--bogus"}, Action::Error},
+    };
+    for (const auto& t : cases) EXPECT_EQ(ParseCommandLine(t.args).action, t.action) << t.args.front();
 
     const std::string help = HelpText();
     for (const char* word : {"--modul", "--seed", "--help", "--version", "gluecksrad", "nagelbrett", "binomial",
@@ -63,7 +70,6 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElseButMistakes) {
     for (const char* line : {"Copyright (C) 2026 Die Zenoval-Entwickler", "Lizenz: GNU GPL Version 3 oder später",
                              "KEINE GARANTIE"})
         EXPECT_NE(version.find(line), std::string::npos) << line;
-    EXPECT_EQ(ParseCommandLine({"-v"}).action, Action::Version);
 }
 
 // A terminal of 80 columns shows every line of the help and the version
@@ -561,6 +567,14 @@ TEST(CommandLine, AWaylandDisplayIsAPathOrANameInTheRuntimeFolder) {
     EXPECT_FALSE(WaylandSocketPath("wayland-0", ""));
 }
 
+TEST(CommandLine, APlatformPluginsFileNamesItsPlatform) {
+    EXPECT_EQ(PlatformOfPluginFile("libqxcb.so"), "xcb");
+    EXPECT_EQ(PlatformOfPluginFile("libqwayland-generic.so"), "wayland-generic");
+    EXPECT_EQ(PlatformOfPluginFile("libq.so"), "");
+    EXPECT_FALSE(PlatformOfPluginFile("libxcb.so"));
+    EXPECT_FALSE(PlatformOfPluginFile("libqxcb.so.6"));
+}
+
 // The help's examples are exports the program accepts, one for each module.
 TEST(CommandLineExport, HelpShowsAnAcceptedExportOfEveryModule) {
     std::string help = HelpText();
@@ -749,11 +763,4 @@ TEST(CommandLineSheet, LinesSplitAtBlanksAndKeepQuotedWords) {
               (std::vector<std::string>{"--titel", "zwei Wörter", "a bc"}));
     EXPECT_EQ(SplitSheetLine(""), std::vector<std::string>{});
     EXPECT_FALSE(SplitSheetLine("--titel \"offen"));
-}
-
-TEST(CommandLineSheet, HelpNamesTheFigureAndSheetOptions) {
-    const std::string help = HelpText();
-    for (const char* word : {"--nur-grafik", "--breite", "--hoehe", "--dpi", "--k-von", "--k-bis", "--liste", "--blatt",
-                             "--titel", "--tabelle"})
-        EXPECT_NE(help.find(word), std::string::npos) << word;
 }

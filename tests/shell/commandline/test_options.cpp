@@ -35,6 +35,10 @@ TEST(CommandLineOptions, EveryOptionHasBothWordsAndIsInTheHelp) {
         if (o.english == o.word) continue;
         EXPECT_EQ(german.count(o.english), 0u) << o.english;
     }
+    // Among them the figure and sheet options.
+    for (const char* word : {"--nur-grafik", "--breite", "--hoehe", "--dpi", "--k-von", "--k-bis", "--teil", "--liste",
+                             "--blatt", "--titel", "--tabelle"})
+        EXPECT_TRUE(german.count(word)) << word;
     EXPECT_EQ(FindOption("--modul")->english, "--module");
     EXPECT_EQ(FindOption("--module"), nullptr);  // the table is looked up by the German word
 }
