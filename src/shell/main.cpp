@@ -38,19 +38,13 @@ std::optional<std::string> Env(const char* name) {
 
 bool OpensX(const std::string& name) { return zenoval::XDisplayOpens(name.c_str()); }
 
-// A Wayland compositor answers on its socket: WAYLAND_DISPLAY is a path, or a
-// name in XDG_RUNTIME_DIR.
+// A Wayland compositor answers on its socket.
 bool OpensWayland(const std::string& name) {
-    std::string path = name;
-    if (path.front() != '/') {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (!runtime || !*runtime) return false;
-        path = std::string(runtime) + "/" + name;
-    }
+    const std::optional<std::string> path = zenoval::WaylandSocketPath(name, std::getenv("XDG_RUNTIME_DIR"));
     sockaddr_un address{};
-    if (path.size() >= sizeof address.sun_path) return false;
+    if (!path || path->size() >= sizeof address.sun_path) return false;
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    std::memcpy(address.sun_path, path->c_str(), path->size() + 1);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
@@ -75,8 +69,8 @@ std::vector<std::string> InstalledPlatforms() {
     std::vector<std::string> names;
     for (const QString& folder : folders)
         for (const QString& file : QDir(folder).entryList({QStringLiteral("libq*.so")}, QDir::Files, QDir::Name)) {
-            const std::string name = file.mid(4, file.size() - 7).toStdString();
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+            const std::optional<std::string> name = zenoval::PlatformOfPluginFile(file.toStdString());
+            if (name && std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
         }
     return names;
 }
@@ -168,17 +162,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
-    const zenoval::PixelSize area = WorkAreaOfDisplay();
-    if (options.zoom) {
-        const double factor = options.zoom->fit ? zenoval::FittingZoom(area) : options.zoom->factor;
-        setenv("QT_SCALE_FACTOR", zenoval::ScaleFactorText(factor).c_str(), 1);
-    }
-    // A zoom at which the biggest window does not fit the screen would put
-    // its title and menu bar out of reach: the largest that fits instead.
-    if (const std::optional<std::string> note = zenoval::ZoomFallback(Env("QT_SCALE_FACTOR"), area)) {
-        std::fprintf(stderr, "%s\n", note->c_str());
-        setenv("QT_SCALE_FACTOR", zenoval::ScaleFactorText(zenoval::FittingZoom(area)).c_str(), 1);
-    }
+    const zenoval::ScaleFactorChoice scale =
+        zenoval::ChooseScaleFactor(options.zoom, Env("QT_SCALE_FACTOR"), WorkAreaOfDisplay());
+    if (scale.note) std::fprintf(stderr, "%s\n", scale.note->c_str());
+    if (scale.factor) setenv("QT_SCALE_FACTOR", scale.factor->c_str(), 1);
 
     // The menus are drawn in the windows: no desktop-wide menu bar is asked for.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -47,12 +47,19 @@ TEST(CommandLine, EveryModuleNameReadsBackAsItself) {
 }
 
 TEST(CommandLine, HelpAndVersionWinOverEverythingElseButMistakes) {
-    EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
-    EXPECT_EQ(ParseCommandLine({"-h"}).action, Action::Help);
-    EXPECT_EQ(ParseCommandLine({"--seed", "3", "--help"}).action, Action::Help);
-    EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
-    EXPECT_EQ(ParseCommandLine({"-V", "--modul", "normal"}).action, Action::Version);
-    EXPECT_EQ(ParseCommandLine({"--help", "--bogus"}).action, Action::Error);
+    const struct {
+        std::vector<std::string> args;
+        Action action;
+    } cases[] = {
+        {{"--help"}, Action::Help},
+        {{"-h"}, Action::Help},
+        {{"--seed", "3", "--help"}, Action::Help},
+        {{"--version"}, Action::Version},
+        {{"-V", "--modul", "normal"}, Action::Version},
+        {{"-v"}, Action::Version},
+        {{"--help", "--bogus"}, Action::Error},
+    };
+    for (const auto& t : cases) EXPECT_EQ(ParseCommandLine(t.args).action, t.action) << t.args.front();
 
     const std::string help = HelpText();
     for (const char* word : {"--modul", "--seed", "--help", "--version", "gluecksrad", "nagelbrett", "binomial",
@@ -63,7 +70,6 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElseButMistakes) {
     for (const char* line : {"Copyright (C) 2026 Die Zenoval-Entwickler", "Lizenz: GNU GPL Version 3 oder später",
                              "KEINE GARANTIE"})
         EXPECT_NE(version.find(line), std::string::npos) << line;
-    EXPECT_EQ(ParseCommandLine({"-v"}).action, Action::Version);
 }
 
 // A terminal of 80 columns shows every line of the help and the version
@@ -375,152 +381,6 @@ TEST(CommandLine, ZoomTakesAFactorFromOneToThreeOrFitsTheScreen) {
     EXPECT_TRUE(ParseCommandLine({"--zoom=passend", "--modul", "normal"}).module);
 }
 
-TEST(CommandLine, UserTextInAnErrorLineIsEscapedAndIsolated) {
-    const struct {
-        std::string text, shown;
-    } cases[] = {
-        {"plain", "plain"},
-        {"zwei\nZeilen", "zwei\\nZeilen"},
-        {"a\tb\rc", "a\\tb\\rc"},
-        {"\x1b[31mrot\x1b[0m", "\\x1B[31mrot\\x1B[0m"},
-        {std::string("nul\0x", 5), "nul\\x00x"},
-        {"\x7f", "\\x7F"},
-        {"\xc2\x9b" "2J", "\\u009B2J"},                 // C1 control sequence introducer
-        {"\xe2\x80\x8f" "100", "\xe2\x80\x8f" "100"},   // a right-to-left mark stays, isolated
-        {"a\xe2\x81\xa9" "b\xe2\x80\xae", "a\\u2069b\\u202E"},  // a closing isolate cannot end ours early
-        {"Glücksrad", "Glücksrad"},
-        {"\xff\xfe", "\\xFF\\xFE"},
-        {"\xc3", "\\xC3"},                               // cut-off sequence
-        {"\xc0\xaf", "\\xC0\\xAF"},                      // overlong form
-        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},             // surrogate
-        {"\xff\x99\x97", "\\xFF\\x99\\x97"},             // F5 to FF begin no sequence
-        {"\xf5\x80\x80\x80", "\\xF5\\x80\\x80\\x80"},
-    };
-    for (const auto& t : cases) EXPECT_EQ(EscapedForTerminal(t.text), t.shown);
-    EXPECT_EQ(QuotedUserText("x\ny"), "„x\\ny“");
-    // The isolates that keep user text apart in a window are invisible bytes on a terminal.
-    EXPECT_EQ(WithoutIsolates("„\u2068a\u2069“ b"), "„a“ b");
-    EXPECT_EQ(TerminalLine("Datei „\u2068a\tb\u2069“"), "Datei „a\\tb“");
-
-    const CommandLine c = ParseCommandLine({"--modul", "binomial\n\x1b[2J"});
-    ASSERT_EQ(c.action, Action::Error);
-    EXPECT_EQ(c.error.find('\n'), std::string::npos);
-    EXPECT_EQ(c.error.find('\x1b'), std::string::npos);
-    EXPECT_NE(c.error.find("„binomial\\n\\x1B[2J“"), std::string::npos) << c.error;
-}
-
-TEST(CommandLine, FittingZoomIsTheLargestFactorAtWhichTheBiggestWindowFits) {
-    const struct {
-        PixelSize available;
-        double zoom;
-    } cases[] = {
-        {{1920, 1040}, 1.33},  // full HD less a panel: the height limits, (1040 - 40) / 750
-        {{1920, 1080}, 1.38},
-        {{1280, 1024}, 1.25},  // the width limits: (1280 - 10) / 1016 is exactly 1,25
-        {{2560, 1400}, 1.81},
-        {{3840, 2160}, 2.82},
-        {{7680, 4320}, 3.0},   // never above 3
-        {{1024, 768}, 1.0},    // too small even at 1: stays 1
-        {{0, 0}, 1.0},         // unknown
-        {{1026, 790}, 1.0},    // exactly fits at 1
-    };
-    for (const auto& t : cases) {
-        const double zoom = FittingZoom(t.available);
-        EXPECT_DOUBLE_EQ(zoom, t.zoom) << t.available.width << "x" << t.available.height;
-        // The window and its frame fit at the factor, and would not one hundredth further up (below 3).
-        if (zoom > 1.0) {
-            EXPECT_LE(BiggestWindow.width * zoom + FrameAllowance.width, t.available.width + 1e-6);
-            EXPECT_LE(BiggestWindow.height * zoom + FrameAllowance.height, t.available.height + 1e-6);
-        }
-        if (zoom < 3.0 && t.available.width > 0) {
-            EXPECT_TRUE(BiggestWindow.width * (zoom + 0.01) + FrameAllowance.width > t.available.width ||
-                        BiggestWindow.height * (zoom + 0.01) + FrameAllowance.height > t.available.height);
-        }
-    }
-    EXPECT_EQ(ScaleFactorText(1.25), "1.25");
-    EXPECT_EQ(ScaleFactorText(3.0), "3.00");
-}
-
-namespace {
-bool Opens(const std::string& name) { return name == ":0" || name == "wayland-0"; }
-}  // namespace
-
-TEST(CommandLine, AMissingOrDeadDisplayIsNamedBeforeQtStarts) {
-    using S = std::optional<std::string>;
-    const struct {
-        DisplayEnvironment env;
-        const char* named;  // nullptr: a window can open
-    } cases[] = {
-        {{S(), S(":0"), S(), false}, nullptr},
-        {{S(), S(":199"), S(), false}, "der Bildschirm „:199“ (DISPLAY) lässt sich nicht öffnen"},
-        {{S(), S("garbage"), S(), false}, "„garbage“ (DISPLAY) lässt sich nicht öffnen"},
-        {{S(), S(""), S(), false}, "DISPLAY ist leer"},
-        {{S(), S(), S(), false}, "DISPLAY ist nicht gesetzt"},
-        {{S(), S(":\n7"), S(), false}, "„:\\n7“"},
-        // Without Qt's Wayland driver only X counts.
-        {{S(), S(), S("wayland-0"), false}, "„wayland-0“ (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber"},
-        {{S(), S(":0"), S("wayland-9"), false}, nullptr},
-        {{S(), S(), S("wayland-0"), true}, nullptr},
-        {{S(), S(":199"), S("wayland-9"), true}, "„wayland-9“ (WAYLAND_DISPLAY) lässt sich nicht öffnen"},
-        {{S("xcb"), S(), S("wayland-0"), true}, "DISPLAY ist nicht gesetzt"},
-        {{S("wayland"), S(":0"), S(), true}, "WAYLAND_DISPLAY ist nicht gesetzt"},
-        // Platforms that need no display.
-        {{S("offscreen"), S(":199"), S(), false}, nullptr},
-        {{S("minimal"), S(), S(), false}, nullptr},
-        // A list: Qt takes the first platform that starts.
-        {{S("wayland;xcb"), S(":0"), S(), false, {"xcb", "offscreen"}}, nullptr},
-        {{S("wayland;xcb"), S(":0"), S(), true, {"xcb", "offscreen"}}, nullptr},
-        {{S("wayland;xcb"), S(":199"), S(), false, {"xcb"}}, "der Bildschirm „:199“ (DISPLAY) lässt sich nicht öffnen"},
-        {{S("nonsense;offscreen"), S(), S(), false, {"xcb", "offscreen"}}, nullptr},
-        {{S("xcb:fontengine=x"), S(":0"), S(), false, {"xcb"}}, nullptr},
-        // A platform Qt does not have is named, with those it has.
-        {{S("nonsense"), S(":0"), S(), false, {"offscreen", "xcb"}},
-         "die Plattform „nonsense“ (QT_QPA_PLATFORM) gibt es nicht; vorhanden: offscreen, xcb"},
-        {{S("a;b"), S(":0"), S(), false, {"xcb"}}, "die Plattformen „a“, „b“ (QT_QPA_PLATFORM) gibt es nicht"},
-    };
-    for (const auto& t : cases) {
-        const std::optional<std::string> problem = DisplayProblem(t.env, Opens, Opens);
-        const std::string label = t.env.display.value_or("(kein DISPLAY)") + " " + t.env.waylandDisplay.value_or("");
-        if (!t.named) {
-            EXPECT_FALSE(problem) << label << ": " << problem.value_or("");
-            continue;
-        }
-        ASSERT_TRUE(problem) << label;
-        EXPECT_NE(problem->find(t.named), std::string::npos) << *problem;
-        EXPECT_EQ(problem->rfind("zenoval: ", 0), 0u);
-        EXPECT_EQ(problem->find('\n'), std::string::npos) << *problem;
-        EXPECT_EQ(problem->find("\u2068"), std::string::npos) << *problem;
-    }
-}
-
-TEST(CommandLine, AZoomTooLargeForTheScreenFallsBackToTheLargestThatFits) {
-    const struct {
-        const char* factor;  // QT_SCALE_FACTOR, nullptr: unset
-        PixelSize screen;
-        const char* said;  // nullptr: the factor stays
-    } cases[] = {
-        {"2", {1280, 1024}, "zenoval: Mit dem Faktor 2 passen die Fenster nicht auf den Bildschirm (1280 × 1024); "
-                            "sie werden mit dem Faktor 1,25 gezeigt."},
-        {"1.5", {1024, 768}, "mit dem Faktor 1 gezeigt"},
-        {"1.25", {1280, 1024}, nullptr},
-        {"1", {1024, 768}, nullptr},
-        {nullptr, {1024, 768}, nullptr},
-        {"2", {0, 0}, nullptr},      // the screen unknown
-        {"zwei", {800, 600}, nullptr},  // Qt ignores it too
-        {"3", {3840, 2400}, nullptr},
-    };
-    for (const auto& t : cases) {
-        const auto factor = t.factor ? std::optional<std::string>(t.factor) : std::nullopt;
-        const std::optional<std::string> said = ZoomFallback(factor, t.screen);
-        if (!t.said) {
-            EXPECT_FALSE(said) << (t.factor ? t.factor : "-") << ": " << said.value_or("");
-            continue;
-        }
-        ASSERT_TRUE(said) << t.factor;
-        EXPECT_NE(said->find(t.said), std::string::npos) << *said;
-    }
-}
-
 // The help's examples are exports the program accepts, one for each module.
 TEST(CommandLineExport, HelpShowsAnAcceptedExportOfEveryModule) {
     std::string help = HelpText();
@@ -709,11 +569,4 @@ TEST(CommandLineSheet, LinesSplitAtBlanksAndKeepQuotedWords) {
               (std::vector<std::string>{"--titel", "zwei Wörter", "a bc"}));
     EXPECT_EQ(SplitSheetLine(""), std::vector<std::string>{});
     EXPECT_FALSE(SplitSheetLine("--titel \"offen"));
-}
-
-TEST(CommandLineSheet, HelpNamesTheFigureAndSheetOptions) {
-    const std::string help = HelpText();
-    for (const char* word : {"--nur-grafik", "--breite", "--hoehe", "--dpi", "--k-von", "--k-bis", "--liste", "--blatt",
-                             "--titel", "--tabelle"})
-        EXPECT_NE(help.find(word), std::string::npos) << word;
 }

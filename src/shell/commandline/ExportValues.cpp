@@ -1,0 +1,272 @@
+#include "ExportValues.h"
+
+#include <utility>
+
+#include "Messages.h"
+#include "Options.h"
+#include "TerminalText.h"
+#include "Values.h"
+#include "distributions/BinomialModel.h"
+#include "distributions/BinomialNormalModel.h"
+#include "distributions/NormalModel.h"
+#include "simulations/NagelbrettModel.h"
+#include "simulations/Repetitions.h"
+#include "simulations/WheelRules.h"
+#include "toolkit/Format.h"
+#include "toolkit/ProbabilityEvents.h"
+
+namespace zenoval::commandline {
+namespace {
+
+std::string Q(std::string_view text) { return QuotedUserText(text); }
+
+// A whole number from..to for an option, with the message naming it.
+std::optional<std::int32_t> WholeIn(const Words& w, const char* word, std::int32_t from, std::int32_t to,
+                                    std::string& error) {
+    const std::string& text = w.at(word);
+    const std::optional<std::int32_t> v = ParseWholeNumber(text);
+    if (!v) {
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine gültige ganze Zahl."), {Shown(word), Q(text)});
+        return std::nullopt;
+    }
+    if (*v < from || *v > to) {
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 liegt nicht im erlaubten Bereich von %3 bis %4."),
+                  {Shown(word), Q(text), std::to_string(from), std::to_string(to)});
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<std::int32_t> PercentIn(const Words& w, std::int32_t from, std::int32_t to, std::string& error) {
+    const std::string& text = w.at("--p");
+    const std::optional<std::int32_t> v = ParseHundredths(text);
+    if (!v || *v < from || *v > to) {
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "--p: %1 ist keine Wahrscheinlichkeit von %2 bis %3 in Schritten von 0,01 (Dezimalkomma oder -punkt)."),
+                  {Q(text), HundredthsText(from), HundredthsText(to)});
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<std::int32_t> RepetitionsOf(const Words& w, std::string& error) {
+    const std::string& text = w.at("--wiederholungen");
+    const RepetitionsCheckResult r = CheckRepetitions(text);
+    if (r.result != RepetitionsCheck::Passed) {
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "--wiederholungen: %1 (%2 bis %3)"),
+                  {RepetitionsCheckMessage(r.result, EscapedForTerminal(text)), std::to_string(MinRepetitions), std::to_string(MaxRepetitions)});
+        return std::nullopt;
+    }
+    return r.stored;
+}
+
+// The event of a probability dialog and its bounds over 0..n, checked the
+// way the dialog's OK does (strictUpper: the normal dialog's rule).
+std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32_t n, bool strictUpper,
+                                                  std::string& error) {
+    if (!w.has("--ereignis")) {
+        for (const char* bound : {"--k1", "--k2"})
+            if (w.has(bound)) {
+                error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --ereignis 1, 2 oder 3."), {bound});
+                return std::nullopt;
+            }
+        return std::optional<ExportEvent>();
+    }
+    const std::optional<std::int32_t> choice = WholeIn(w, "--ereignis", 1, EventCount, error);
+    if (!choice) return std::nullopt;
+    const ProbabilityEvent& e = EventOf(*choice);
+    ExportEvent result{*choice, 0, 0};
+    if (!e.entered) {
+        for (const char* bound : {"--k1", "--k2"})
+            if (w.has(bound)) {
+                error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ passt nicht zu --ereignis %2: dessen Grenzen folgen aus μ und σ."),
+                          {bound, std::to_string(*choice)});
+                return std::nullopt;
+            }
+        return std::optional<ExportEvent>(result);
+    }
+    if (!w.has("--k1")) {
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "Für --ereignis %1 fehlt die Option --k1."), {std::to_string(*choice)});
+        return std::nullopt;
+    }
+    if (e.upperField != w.has("--k2")) {
+        error = e.upperField ? T(QT_TRANSLATE_NOOP("CommandLine", "Für --ereignis %1 fehlt die Option --k2."), {std::to_string(*choice)})
+                             : T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--k2“ passt nicht zu --ereignis %1: es hat nur eine Grenze."),
+                                 {std::to_string(*choice)});
+        return std::nullopt;
+    }
+    const std::string lowerText = w.at("--k1");
+    const std::string upperText = e.upperField ? w.at("--k2") : std::string();
+    const BoundError b =
+        CheckEnteredBounds(e, n, lowerText, upperText, result.lower, result.upper, strictUpper);
+    if (b != BoundError::None) {
+        const bool upper = IsUpperError(b);
+        const std::string& text = upper ? upperText : lowerText;
+        error = T(e.shape == EventShape::Between ? QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3, k2 über k1)")
+                                                : QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3)"),
+                  {upper ? "--k2" : "--k1", BoundErrorMessage(b, EscapedForTerminal(text)), std::to_string(n)});
+        return std::nullopt;
+    }
+    if (!e.upperField) result.upper = 0;
+    return std::optional<ExportEvent>(result);
+}
+
+// n and p of a module that has both, each within the module's bounds.
+struct NAndP {
+    std::int32_t n, pPercent;
+};
+std::optional<NAndP> NAndPIn(const Words& w, std::int32_t minN, std::int32_t maxN, std::int32_t minPercent,
+                             std::int32_t maxPercent, std::string& error) {
+    const auto n = WholeIn(w, "--n", minN, maxN, error);
+    if (!n) return std::nullopt;
+    const auto p = PercentIn(w, minPercent, maxPercent, error);
+    if (!p) return std::nullopt;
+    return NAndP{*n, *p};
+}
+
+// n of the settings of a module with a k axis.
+std::int32_t KAxisEnd(const ExportSettings& settings) {
+    if (const auto* b = std::get_if<BinomialExport>(&settings)) return b->n;
+    if (const auto* t = std::get_if<TransitionExport>(&settings)) return t->n;
+    return 0;
+}
+
+// The least number of steps of k a shown part of the axis spans.
+constexpr std::int32_t MinKSpan = 4;
+
+}  // namespace
+
+std::vector<const char*> Required(StartModule m) {
+    switch (m) {
+        case StartModule::Binomial:
+        case StartModule::Normal:
+        case StartModule::Uebergang: return {"--n", "--p"};
+        case StartModule::Gluecksrad: return {"--winkel", "--drehungen", "--wiederholungen"};
+        case StartModule::Nagelbrett: return {"--reihen", "--p", "--wiederholungen"};
+    }
+    return {};
+}
+
+std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::string& error) {
+    switch (m) {
+        case StartModule::Binomial: {
+            const auto np = NAndPIn(w, BinomialMinN, BinomialMaxN, BinomialMinPercent, BinomialMaxPercent, error);
+            if (!np) return std::nullopt;
+            const auto event = EventOption(w, np->n, false, error);
+            if (!event) return std::nullopt;
+            return BinomialExport{np->n, np->pPercent, *event, w.has("--kurve")};
+        }
+        case StartModule::Normal: {
+            const auto np = NAndPIn(w, NormalMinN, NormalMaxN, NormalMinPercent, NormalMaxPercent, error);
+            if (!np) return std::nullopt;
+            const auto event = EventOption(w, np->n, true, error);
+            if (!event) return std::nullopt;
+            return NormalExport{np->n, np->pPercent, *event};
+        }
+        case StartModule::Uebergang: {
+            const auto np = NAndPIn(w, TransitionMinN, TransitionMaxN, TransitionMinPercent, TransitionMaxPercent, error);
+            if (!np) return std::nullopt;
+            TransitionExport s{np->n, np->pPercent};
+            if (w.has("--ansicht")) {
+                const auto view = WholeIn(w, "--ansicht", 1, 3, error);
+                if (!view) return std::nullopt;
+                s.view = *view;
+            }
+            s.curve = w.has("--kurve");
+            return s;
+        }
+        case StartModule::Gluecksrad: {
+            WheelExport s;
+            auto angle = WholeIn(w, "--winkel", 0, WheelMaxAngle, error);
+            if (!angle) return std::nullopt;
+            auto spins = WholeIn(w, "--drehungen", 1, WheelMaxSpins, error);
+            if (!spins) return std::nullopt;
+            auto repetitions = RepetitionsOf(w, error);
+            if (!repetitions) return std::nullopt;
+            s.angle = *angle, s.spins = *spins, s.repetitions = *repetitions, s.curve = w.has("--kurve");
+            if (s.curve && !DistributionAllowed(s.spins, s.angle)) {
+                error = T(QT_TRANSLATE_NOOP("CommandLine", "--kurve: Die Normalverteilungskurve gibt es erst, wenn n·p und n·(1 − p) über 5 liegen (hier n = %1, Winkel %2°)."),
+                          {std::to_string(s.spins), std::to_string(s.angle)});
+                return std::nullopt;
+            }
+            return s;
+        }
+        case StartModule::Nagelbrett: {
+            GaltonExport s;
+            auto rows = WholeIn(w, "--reihen", 1, MaxPinRows, error);
+            if (!rows) return std::nullopt;
+            auto p = PercentIn(w, GaltonMinPercent, GaltonMaxPercent, error);
+            if (!p) return std::nullopt;
+            auto repetitions = RepetitionsOf(w, error);
+            if (!repetitions) return std::nullopt;
+            s.rows = *rows, s.pPercent = *p, s.repetitions = *repetitions, s.coefficients = w.has("--koeffizienten");
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSettings& settings, ExportFormat format,
+                                             std::string& error) {
+    FigureOptions f;
+    f.graphOnly = w.has("--nur-grafik");
+    if (f.graphOnly && format == ExportFormat::Csv) {
+        error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei."));
+        return std::nullopt;
+    }
+    for (const OptionRule& o : Options())
+        if ((o.use & NeedsFigure) && w.has(o.word) && !f.graphOnly) {
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --nur-grafik."), {Shown(o.word)});
+            return std::nullopt;
+        }
+    if (w.has("--dpi")) {
+        if (format != ExportFormat::Png && format != ExportFormat::Jpeg) {
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien."));
+            return std::nullopt;
+        }
+        const std::optional<std::int32_t> dpi = WholeIn(w, "--dpi", 30, 1200, error);
+        if (!dpi) return std::nullopt;
+        f.dpi = *dpi;
+    }
+    for (auto [word, target] : {std::pair{"--breite", &f.width}, std::pair{"--hoehe", &f.height}}) {
+        if (!w.has(word)) continue;
+        *target = ParseLength(w.at(word));
+        if (!*target) {
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px)."),
+                      {Shown(word), Q(w.at(word))});
+            return std::nullopt;
+        }
+    }
+    if (w.has("--k-von") || w.has("--k-bis")) {
+        if (const auto* t = std::get_if<TransitionExport>(&settings); t && t->view != 1) {
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--k-von“ und „--k-bis“ gelten beim Übergang nur für --ansicht 1 (die k-Skala)."));
+            return std::nullopt;
+        }
+        const std::int32_t n = KAxisEnd(settings);
+        KAxisRange range{0, n};
+        if (w.has("--k-von")) {
+            const std::optional<std::int32_t> from = WholeIn(w, "--k-von", 0, n - MinKSpan, error);
+            if (!from) return std::nullopt;
+            range.from = *from;
+        }
+        if (w.has("--k-bis")) {
+            const std::optional<std::int32_t> to = WholeIn(w, "--k-bis", range.from + MinKSpan, n, error);
+            if (!to) return std::nullopt;
+            range.to = *to;
+        }
+        f.kRange = range;
+    }
+    if (w.has("--teil")) {
+        const std::string& part = w.at("--teil");
+        if (part == "diagramm" || part == "chart") {
+            f.part = FigurePart::Chart;
+        } else if (part == "tabelle" || part == "table") {
+            f.part = FigurePart::Table;
+        } else {
+            error = T(QT_TRANSLATE_NOOP("CommandLine", "--teil: %1 ist kein Teil des Glücksrads (diagramm oder tabelle)."), {Q(part)});
+            return std::nullopt;
+        }
+    }
+    return f;
+}
+
+}  // namespace zenoval::commandline

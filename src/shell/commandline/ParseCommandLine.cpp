@@ -1,0 +1,172 @@
+#include "ParseCommandLine.h"
+
+#include <utility>
+
+#include "ExportValues.h"
+#include "Messages.h"
+#include "Options.h"
+#include "TerminalText.h"
+#include "Values.h"
+#include "toolkit/Language.h"
+
+namespace zenoval {
+
+using namespace commandline;
+
+namespace {
+
+// A failed command line: one line, the problem and where help is.
+CommandLine Fail(const std::string& problem) {
+    CommandLine c;
+    c.action = CommandLine::Action::Error;
+    c.error = WithoutIsolates(T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"), {problem}));
+    return c;
+}
+
+std::string Q(std::string_view text) { return QuotedUserText(text); }
+
+}  // namespace
+
+std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args) {
+    std::optional<Language> chosen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        std::string value;
+        const std::size_t eq = word.find('=');
+        if (GermanWord(word.substr(0, eq)) != "--sprache") continue;
+        if (eq != std::string::npos) value = word.substr(eq + 1);
+        else if (i + 1 < args.size()) value = args[i + 1];
+        Language language = Language::German;
+        if ((value == "de" || value == "en") && LanguageOfCode(value, language)) chosen = language;
+    }
+    return chosen;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    Words w;
+    // First every word: unknown options, missing values and repeated options.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string word = args[i];
+        // "--name=value" and "--name value" mean the same.
+        std::optional<std::string> value;
+        if (word.rfind("--", 0) == 0) {
+            if (auto eq = word.find('='); eq != std::string::npos) {
+                value = word.substr(eq + 1);
+                word.resize(eq);
+            }
+        }
+        word = GermanWord(word);
+        const OptionRule* option = FindOption(word);
+        if (!option) {
+            if (!word.empty() && word[0] == '-') return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option %1."), {Q(word)}));
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument %1."), {Q(word)}));
+        }
+        const std::string name(option->word);
+        if (w.has(name) && option->takesValue) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ ist mehrfach angegeben."), {Shown(name)}));
+        if (!option->takesValue) {
+            if (value) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ nimmt keinen Wert."), {Shown(name)}));
+            w.values[name] = "";
+            continue;
+        }
+        // A following option word is no value: "--n --p 0,5" lacks n.
+        if (!value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
+        if (!value) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „%1“ fehlt %2."), {Shown(name), T(option->missing)}));
+        w.values[name] = *value;
+    }
+
+    CommandLine c;
+    if (w.has("-h") || w.has("--help")) {
+        c.action = CommandLine::Action::Help;
+        return c;
+    }
+    if (w.has("-V") || w.has("-v") || w.has("--version")) {
+        c.action = CommandLine::Action::Version;
+        return c;
+    }
+    if (w.has("--sprache")) {
+        Language language = Language::German;
+        const std::string& code = w.at("--sprache");
+        if ((code != "de" && code != "en") || !LanguageOfCode(code, language))
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist keine Sprache für --sprache (de oder en)."), {Q(code)}));
+        c.language = language;
+    }
+    c.quitAfterFirstPaint = w.has("--quit-after-first-paint");
+    c.highContrast = w.has("--kontrast");
+    c.measureRuns = w.has("--measure-runs");
+    if (c.measureRuns && c.quitAfterFirstPaint)
+        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.")));
+    if (w.has("--seed")) {
+        c.seed = ParseSeed(w.at("--seed"));
+        if (!c.seed)
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Startwert für --seed (ganze Zahl von 0 bis 18446744073709551615)."), {Q(w.at("--seed"))}));
+    }
+    if (w.has("--modul")) {
+        c.module = ParseModule(w.at("--modul"));
+        if (!c.module)
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Modul für --modul (gluecksrad, nagelbrett, binomial, uebergang oder normal)."),
+                          {Q(w.at("--modul"))}));
+    }
+    if (w.has("--zoom")) {
+        c.zoom = ParseZoom(w.at("--zoom"));
+        if (!c.zoom) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“)."), {Q(w.at("--zoom"))}));
+    }
+
+    // A sheet: the values of its figures stand in the lines of the list.
+    if (w.has("--liste") || w.has("--blatt")) {
+        for (const auto& [word, value] : w.values)
+            if (!(FindOption(word)->use & WithSheet))
+                return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit --liste; die Werte jeder Abbildung stehen in ihrer Zeile der Liste."),
+                              {Shown(word)}));
+        if (!w.has("--liste")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--blatt“ braucht --liste.")));
+        if (!w.has("--blatt")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--liste“ braucht --blatt.")));
+        if (w.at("--liste").empty()) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „--liste“ fehlt der Dateiname.")));
+        if (FormatOf(w.at("--blatt")) != ExportFormat::Pdf)
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf)."), {Q(w.at("--blatt"))}));
+        c.action = CommandLine::Action::Export;
+        c.sheetRequest = SheetRequest{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : ""};
+        return c;
+    }
+    if (w.has("--titel")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.")));
+    if (w.has("--tabelle")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.")));
+    for (const OptionRule& o : Options())
+        if ((o.use & NeedsExport) && w.has(o.word) && !w.has("--export"))
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --export."), {Shown(o.word)}));
+
+    // The options of a module: only with it, and only for an export.
+    const bool exporting = w.has("--export");
+    for (const OptionRule& o : Options()) {
+        if (o.modules == 0 || !w.has(o.word)) continue;
+        const std::string name(o.word);
+        if (!c.module) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --modul und --export."), {Shown(name)}));
+        if (!(o.modules & ModuleBit(*c.module)))
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht für das Modul %2."), {Shown(name), ShownModule(*c.module)}));
+        if (!exporting) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --export."), {Shown(name)}));
+    }
+    if (!exporting) return c;
+
+    if (!c.module) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--export“ braucht --modul.")));
+    if (c.zoom) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--zoom“ gilt nicht zusammen mit --export.")));
+    if (c.quitAfterFirstPaint) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.")));
+    if (c.measureRuns) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--measure-runs“ gilt nicht zusammen mit --export.")));
+    if (c.seed && *c.module != StartModule::Gluecksrad && *c.module != StartModule::Nagelbrett)
+        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--seed“ gilt beim Export nicht für das Modul %1: es zieht keine Zufallszahlen."),
+                      {ShownModule(*c.module)}));
+    const std::string& path = w.at("--export");
+    if (path.empty()) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „--export“ fehlt der Dateiname.")));
+    const std::optional<ExportFormat> format = FormatOf(path);
+    if (!format)
+        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "--export: %1 hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv)."), {Q(path)}));
+    for (const char* needed : Required(*c.module))
+        if (!w.has(needed))
+            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Für --modul %1 fehlt die Option %2."), {ShownModule(*c.module), Shown(needed)}));
+    std::string error;
+    std::optional<ExportSettings> settings = SettingsOf(*c.module, w, error);
+    if (!settings) return Fail(error);
+    const std::optional<FigureOptions> figure = FigureOptionsOf(w, *settings, *format, error);
+    if (!figure) return Fail(error);
+    c.action = CommandLine::Action::Export;
+    c.exportRequest = ExportRequest{*c.module, std::move(*settings), path, *format, *figure, c.seed};
+    return c;
+}
+
+}  // namespace zenoval
