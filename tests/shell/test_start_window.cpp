@@ -216,7 +216,8 @@ TEST_F(StartWindow, CommandLineModuleOpensAfterTheFirstPaintLikeItsMenuCommand) 
             startHidden = !app.frmStart->isVisible();
             // The simulations open their start-values dialog on activation:
             // leave it first, then close the window.
-            auto* closer = new QTimer;
+            // Owned by the window, so that it ends with it.
+            auto* closer = new QTimer(w);
             QObject::connect(closer, &QTimer::timeout, [closer, w] {
                 if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                     d->reject();
