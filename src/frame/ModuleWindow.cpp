@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "FrameExtents.h"
 #include "Help.h"
 #include "RunController.h"
+#include "toolkit/GlobalDraw.h"
 
 namespace zenoval {
 
@@ -428,10 +430,43 @@ bool ModalDialog::focusNextPrevChild(bool next) {
     return MoveFocusInTabOrder(this, next) || QDialog::focusNextPrevChild(next);
 }
 
-bool ModalDialog::PressedByEnter(QObject* watched) {
-    auto* button = qobject_cast<QPushButton*>(watched);
-    if (button) button->click();
-    return button != nullptr;
+void ModalDialog::SetKeyRules(KeyRules rules) {
+    keyRules_ = rules;
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+void ModalDialog::AcceptOnlyDigits(QWidget* field, std::function<void()> refused) {
+    digitFields_.emplace_back(field, std::move(refused));
+    field->installEventFilter(this);
+}
+
+void ModalDialog::MoveOnByEnter(QWidget*) { focusNextChild(); }
+
+bool ModalDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (keyRules_ && keyRules_->enterMovesOn && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            button->click();
+        else
+            MoveOnByEnter(static_cast<QWidget*>(watched));
+        return true;
+    }
+    for (const auto& [field, refused] : digitFields_) {
+        if (field != watched || !RefusedInNumberField(*key)) continue;
+        ReleaseCapsLock();
+        if (refused) refused();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ModalDialog::keyPressEvent(QKeyEvent* event) {
+    if (keyRules_ && !keyRules_->escapeCancels && event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QPushButton* ModalDialog::MakeButton(QStyle::StandardPixmap picture, const QString& caption) {

@@ -17,6 +17,7 @@
 class QEventLoop;
 class QMenu;
 class QHideEvent;
+class QKeyEvent;
 class QPushButton;
 
 namespace zenoval {
@@ -156,15 +157,39 @@ public:
     // its window's. Returns the dialog's result.
     int ShowModalFor(QWidget* owner);
 
+    // How the dialog's controls answer Enter and Escape. Without rules
+    // (Qt's way) Enter presses the default button and Escape cancels.
+    struct KeyRules {
+        // Enter on a focused button presses it; on any other control it moves
+        // on (see MoveOnByEnter) and presses nothing.
+        bool enterMovesOn = false;
+        // Escape cancels the dialog; false: it does nothing.
+        bool escapeCancels = true;
+    };
+    // Called at the end of a dialog's constructor: the rules hold for every
+    // control made so far, and the dialog sees their keys before they do.
+    void SetKeyRules(KeyRules rules);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The key rules on the dialog's controls; a dialog that watches its
+    // controls for more passes what it does not take on to this.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab: into a group of radio buttons on its chosen button.
     bool focusNextPrevChild(bool next) override;
-    // Enter on a focused button presses it: true when it did.
-    static bool PressedByEnter(QObject* watched);
+    // Where Enter moves the focus from a control that is no button (with
+    // KeyRules::enterMovesOn): to the next control in the Tab order.
+    virtual void MoveOnByEnter(QWidget* from);
+    // A number field takes digits only: a key that types anything else (see
+    // RefusedInNumberField) is refused, Caps Lock is released, and `refused`
+    // runs (a beep, say).
+    void AcceptOnlyDigits(QWidget* field, std::function<void()> refused = {});
 
 private:
     std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> pictures_;
+    std::optional<KeyRules> keyRules_;
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> digitFields_;
 };
 
 }  // namespace zenoval
