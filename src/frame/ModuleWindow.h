@@ -136,6 +136,7 @@ public:
     // its window's. Returns the dialog's result.
     int ShowModalFor(QWidget* owner);
 
+protected:
     // How the dialog's controls answer Enter and Escape. Without rules
     // (Qt's way) Enter presses the default button and Escape cancels.
     struct KeyRules {
@@ -149,7 +150,6 @@ public:
     // control made so far, and the dialog sees their keys before they do.
     void SetKeyRules(KeyRules rules);
 
-protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The key rules on the dialog's controls; a dialog that watches its
