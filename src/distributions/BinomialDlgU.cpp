@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -50,6 +49,8 @@ TfrmBinomialDlg::TfrmBinomialDlg()
         previous = r;
     }
     FinishControls({pnlN, pnlGrenzen, pnlMS, pnlP});
+    AcceptOnlyDigits(edtU);
+    AcceptOnlyDigits(edtO);
 }
 
 std::optional<BinomialState> TfrmBinomialDlg::Ask(QWidget* owner, const BinomialState& start) {
@@ -119,22 +120,6 @@ void TfrmBinomialDlg::btnOkClick() {
 void TfrmBinomialDlg::reject() {
     state_.BinomialResultValid = false;
     ModalDialog::reject();
-}
-
-bool TfrmBinomialDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return ModalDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter) {
-        // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (!PressedByEnter(watched)) focusNextChild();
-        return true;
-    }
-    if ((watched == edtU || watched == edtO) && RefusedInNumberField(*key)) {
-        ReleaseCapsLock();
-        return true;
-    }
-    return ModalDialog::eventFilter(watched, event);
 }
 
 }  // namespace zenoval

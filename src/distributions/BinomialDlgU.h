@@ -40,7 +40,6 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void ChoiceClicked(int choice) override { RClick(choice); }
     void OkClicked() override { btnOkClick(); }
 

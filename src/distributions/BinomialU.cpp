@@ -21,51 +21,45 @@
 
 namespace zenoval {
 TfrmBinomial::TfrmBinomial()
-    : ModuleWindow(QStringLiteral("frmBinomial"), QCoreApplication::translate("BinomialU", "Binomialverteilung"), {1016, 714}, HelpTopic::Binomial, HelpTopic::Binomial) {
-    QWidget* c = Client();
+    : DistributionWindow(QStringLiteral("frmBinomial"), QCoreApplication::translate("BinomialU", "Binomialverteilung"), {1016, 714}, HelpTopic::Binomial, HelpTopic::Binomial) {
+    PartsLayout layout;
+    layout.n = {QCoreApplication::translate("BinomialU", " Anzahl "), BinomialMinN, BinomialMaxN, 10, 40};
+    layout.nText = QStringLiteral("n = 40");
+    layout.p = {QCoreApplication::translate("BinomialU", " Wahrscheinlichkeit für Treffer "), BinomialMinPercent,
+                BinomialMaxPercent, 10, 20};
+    layout.resultGroupName = QStringLiteral("grpWahrscheinlichkeit");
+    layout.resultCaption = QCoreApplication::translate("BinomialU", " Wahrscheinlichkeiten  ");
+    layout.graphSize = BinomialGraphSize;
+    const Parts parts = BuildParts(layout, [this](Panel* pnlUeberschrift) {
+        lblOben = new QLabel(pnlUeberschrift);
+        lblOben->setObjectName(QStringLiteral("lblOben"));
+        lblOben->setGeometry(10, 2, 990, 46);
+        lblOben->setWordWrap(true);
+        lblOben->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    });
+    scrN = parts.scrN;
+    lblN = parts.lblN;
+    scrP = parts.scrP;
+    lblP = parts.lblP;
+    pntMy = parts.pntMy;
+    pntSigma = parts.pntSigma;
+    pntErg = parts.pntErg;
+    pntGrafik = parts.pntGrafik;
 
-    auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
-    lblOben = new QLabel(pnlUeberschrift);
-    lblOben->setObjectName(QStringLiteral("lblOben"));
-    lblOben->setGeometry(10, 2, 990, 46);
-    lblOben->setWordWrap(true);
-    lblOben->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-
-    auto* grpAnzahl = new QGroupBox(QCoreApplication::translate("BinomialU", " Anzahl "), c);
-    grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
-    grpAnzahl->setGeometry(5, 60, 220, 80);
-    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), BinomialMinN, BinomialMaxN, 10, 40);
-    lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 40"));
-
-    auto* grpWahr = new QGroupBox(QCoreApplication::translate("BinomialU", " Wahrscheinlichkeit für Treffer "), c);
-    grpWahr->setObjectName(QStringLiteral("grpWahr"));
-    grpWahr->setGeometry(240, 60, 280, 80);
-    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), BinomialMinPercent, BinomialMaxPercent, 10, 20);
-    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = ") + FixedText(0.5L, 1));
-
-    auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
-    pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
     pntMy->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
         PaintBinomialMu(canvas, s);
     };
-    auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
-    pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
     pntSigma->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
         PaintBinomialSigma(canvas, s);
     };
 
-    auto* grpWahrscheinlichkeit = new QGroupBox(QCoreApplication::translate("BinomialU", " Wahrscheinlichkeiten  "), c);
-    grpWahrscheinlichkeit->setObjectName(QStringLiteral("grpWahrscheinlichkeit"));
-    grpWahrscheinlichkeit->setGeometry(750, 60, 260, 80);
-    pntErg = new PaintBox(grpWahrscheinlichkeit, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
     pntErg->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
         PaintBinomialResult(canvas, s);
     };
 
-    pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), BinomialGraphSize), Qt::white);
     pntGrafik->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
         canvas.SetBrushColor(Qt::white);
@@ -77,24 +71,16 @@ TfrmBinomial::TfrmBinomial()
     pntErg->describe = [this] { return ResultDescription(BinomialResultText(state_)); };
     pntGrafik->describe = [this] { return BinomialSummary(state_); };
 
-    SetValueText(scrN, [](int n) { return QStringLiteral("n = %1").arg(n); });
-    SetValueText(scrP, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
-    // The results a reader steps to with Tab: mu, sigma, the probability, the graph.
-    for (QWidget* result : {static_cast<QWidget*>(pntMy), static_cast<QWidget*>(pntSigma),
-                            static_cast<QWidget*>(pntErg), static_cast<QWidget*>(pntGrafik)})
-        MakeReachable(result);
     connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
 
-    AddFormularMenu(QCoreApplication::translate("BinomialU", "Binomialverteilung"));
-    AddTableItem();
-    AddMenuAction(menuBar(), QStringLiteral("menWahr"), QCoreApplication::translate("BinomialU", "Wahrscheinlichkeiten"),
-                  [this] { WahrscheinlichkeitenClick(); })
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QCoreApplication::translate("BinomialU", "&Verteilungskurve zeichnen"),
-                  [this] { VerteilungskurveClick(); });
-    verteilungskurve_->setShortcut(QKeySequence(Qt::Key_F6));
-    AddErklaerungMenu();
+    AddDistributionMenus(QCoreApplication::translate("BinomialU", "Binomialverteilung"), QStringLiteral("menWahr"),
+                         QCoreApplication::translate("BinomialU", "Wahrscheinlichkeiten"),
+                         [this] { WahrscheinlichkeitenClick(); }, [this] {
+                             verteilungskurve_ = AddMenuAction(menuBar(), QStringLiteral("Verteilungskurve"), QCoreApplication::translate("BinomialU", "&Verteilungskurve zeichnen"),
+                                                               [this] { VerteilungskurveClick(); });
+                             verteilungskurve_->setShortcut(QKeySequence(Qt::Key_F6));
+                         });
 }
 
 void TfrmBinomial::FormActivate() {

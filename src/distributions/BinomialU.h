@@ -3,7 +3,7 @@
 // set with two scroll bars, mu and sigma, the normal curve on request and the
 // probability of an event chosen in the probability dialog.
 #include "BinomialModel.h"
-#include "frame/ModuleWindow.h"
+#include "DistributionWindow.h"
 
 class QLabel;
 class QScrollBar;
@@ -15,7 +15,7 @@ class PaintBox;
 class Panel;
 class TfrmBinomialDlg;
 
-class TfrmBinomial : public ModuleWindow {
+class TfrmBinomial : public DistributionWindow {
     Q_OBJECT
 public:
     TfrmBinomial();

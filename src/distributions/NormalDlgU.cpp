@@ -171,21 +171,14 @@ void TfrmNormalDlg::reject() {
     ModalDialog::reject();
 }
 
-bool TfrmNormalDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return ModalDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return ModalDialog::eventFilter(watched, event);
-    // Enter moves on in tab order; the bound fields come last, so after them
-    // the selected choice follows. A focused button is pressed by Enter.
-    if (PressedByEnter(watched)) {
-    } else if (watched == edtU && !edtO->isHidden()) {
+void TfrmNormalDlg::MoveOnByEnter(QWidget* from) {
+    // The bound fields come last, so after them the selected choice follows.
+    if (from == edtU && !edtO->isHidden())
         edtO->setFocus();
-    } else if (watched == edtU || watched == edtO) {
+    else if (from == edtU || from == edtO) {
         if (const int choice = SelectedChoice()) R[static_cast<size_t>(choice - 1)]->setFocus();
-    } else {
-        focusNextChild();
-    }
-    return true;
+    } else
+        ProbabilityDialog::MoveOnByEnter(from);
 }
 
 }  // namespace zenoval

@@ -45,7 +45,8 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter moves from the lower bound to the upper one and from the bounds to the chosen event.
+    void MoveOnByEnter(QWidget* from) override;
     void ChoiceClicked(int choice) override { RClick(choice); }
     void OkClicked() override { BitBtnOkClick(); }
 

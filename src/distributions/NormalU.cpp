@@ -19,52 +19,48 @@
 namespace zenoval {
 
 TfrmNormal::TfrmNormal()
-    : ModuleWindow(QStringLiteral("frmNormal"), QCoreApplication::translate("NormalU", "Normalverteilung"), {1016, 714}, HelpTopic::Normal,
-                   HelpTopic::Normal) {
-    QWidget* c = Client();
+    : DistributionWindow(QStringLiteral("frmNormal"), QCoreApplication::translate("NormalU", "Normalverteilung"), {1016, 714}, HelpTopic::Normal,
+                         HelpTopic::Normal) {
+    PartsLayout layout;
+    layout.n = {QCoreApplication::translate("NormalU", " Anzahl "), NormalMinN, NormalMaxN, 100, 500};
+    layout.nText = QStringLiteral("n = 500");
+    layout.p = {QCoreApplication::translate("NormalU", " Wahrscheinlichkeit "), NormalMinPercent, NormalMaxPercent, 10, 50};
+    layout.resultGroupName = QStringLiteral("grpErg");
+    layout.resultCaption = QCoreApplication::translate("NormalU", " Wahrscheinlichkeiten  ");
+    layout.graphSize = NormalGraphSize;
+    layout.graphKeeping = PaintBox::Keeping::Picture;
+    const Parts parts = BuildParts(layout, [this](Panel* pnlUeberschrift) {
+        pntUeberschrift = new PaintBox(pnlUeberschrift, QStringLiteral("pntUeberschrift"), QRect(0, 0, 1005, 50));
+    });
+    grpAnzahl = parts.grpAnzahl;
+    grpWahr = parts.grpWahr;
+    scrN = parts.scrN;
+    lblN = parts.lblN;
+    scrP = parts.scrP;
+    lblP = parts.lblP;
+    pntMy = parts.pntMy;
+    pntSigma = parts.pntSigma;
+    grpErg = parts.grpErg;
+    pntErg = parts.pntErg;
+    pntGrafik = parts.pntGrafik;
 
-    auto* pnlUeberschrift = new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
-    pntUeberschrift = new PaintBox(pnlUeberschrift, QStringLiteral("pntUeberschrift"), QRect(0, 0, 1005, 50));
     pntUeberschrift->onPaint = [](Canvas& canvas) {
         PaintNormalHeading(canvas);
     };
-
-    grpAnzahl = new QGroupBox(QCoreApplication::translate("NormalU", " Anzahl "), c);
-    grpAnzahl->setObjectName(QStringLiteral("grpAnzahl"));
-    grpAnzahl->setGeometry(5, 60, 220, 80);
-    scrN = MakeScrollBar(grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), NormalMinN, NormalMaxN, 100, 500);
-    lblN = BottomLabel(grpAnzahl, QStringLiteral("lblN"), QStringLiteral("n = 500"));
-
-    grpWahr = new QGroupBox(QCoreApplication::translate("NormalU", " Wahrscheinlichkeit "), c);
-    grpWahr->setObjectName(QStringLiteral("grpWahr"));
-    grpWahr->setGeometry(240, 60, 280, 80);
-    scrP = MakeScrollBar(grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), NormalMinPercent, NormalMaxPercent, 10, 50);
-    lblP = BottomLabel(grpWahr, QStringLiteral("lblP"), QStringLiteral("p = ") + FixedText(0.5L, 1));
-
-    auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
-    pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
     pntMy->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
         PaintNormalMu(canvas, s);
     };
-    auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
-    pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
     pntSigma->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
         PaintNormalSigma(canvas, s);
     };
 
-    grpErg = new QGroupBox(QCoreApplication::translate("NormalU", " Wahrscheinlichkeiten  "), c);
-    grpErg->setObjectName(QStringLiteral("grpErg"));
-    grpErg->setGeometry(750, 60, 260, 80);
-    pntErg = new PaintBox(grpErg, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
     pntErg->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;
         PaintNormalResult(canvas, s);
     };
 
-    pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), NormalGraphSize), Qt::white,
-                             PaintBox::Keeping::Picture);
     pntGrafik->onPaint = [this](Canvas& canvas) { PaintNormalGraph(canvas, state_, &pntGrafik->Kept()); };
 
     pntUeberschrift->describe = [] { return NormalHeadingText(); };
@@ -73,20 +69,12 @@ TfrmNormal::TfrmNormal()
     pntErg->describe = [this] { return ResultDescription(NormalResultText(state_)); };
     pntGrafik->describe = [this] { return NormalSummary(state_); };
 
-    SetValueText(scrN, [](int n) { return QStringLiteral("n = %1").arg(n); });
-    SetValueText(scrP, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
-    for (QWidget* result : {static_cast<QWidget*>(pntMy), static_cast<QWidget*>(pntSigma),
-                            static_cast<QWidget*>(pntErg), static_cast<QWidget*>(pntGrafik)})
-        MakeReachable(result);
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
 
-    AddFormularMenu(QCoreApplication::translate("NormalU", "Normalverteilung"));
-    AddTableItem();
-    AddMenuAction(menuBar(), QStringLiteral("Wahrscheinlichkeiten"), QCoreApplication::translate("NormalU", "&Wahrscheinlichkeiten"),
-                  [this] { WahrscheinlichkeitenClick(); })
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    AddErklaerungMenu();
+    AddDistributionMenus(QCoreApplication::translate("NormalU", "Normalverteilung"), QStringLiteral("Wahrscheinlichkeiten"),
+                         QCoreApplication::translate("NormalU", "&Wahrscheinlichkeiten"),
+                         [this] { WahrscheinlichkeitenClick(); });
 }
 
 void TfrmNormal::FormActivate() {

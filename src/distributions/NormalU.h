@@ -5,7 +5,7 @@
 // dialog, looked up in the table of Phi and shaded under the curve.
 #include "NormalModel.h"
 #include "NormalDraw.h"
-#include "frame/ModuleWindow.h"
+#include "DistributionWindow.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,7 +16,7 @@ namespace zenoval {
 class PaintBox;
 class TfrmNormalDlg;
 
-class TfrmNormal : public ModuleWindow {
+class TfrmNormal : public DistributionWindow {
     Q_OBJECT
 public:
     TfrmNormal();

@@ -12,39 +12,19 @@
 #include <memory>
 #include <optional>
 
+#include "WindowPlacement.h"
 #include "export/CsvTable.h"
 
 class QEventLoop;
 class QMenu;
 class QHideEvent;
+class QKeyEvent;
 class QPushButton;
 
 namespace zenoval {
 
 class PictureExporter;
 class RunController;
-
-// Places a window's outer frame, title bar included, in the middle of its
-// screen's work area, and fully on it (a window larger than the area keeps
-// its title bar and left edge in reach). The window is measured by its own
-// fixed size (or the size it was given): a window whose size is not known
-// is left where it is. The frame is the one known for that kind of window:
-// seen before, or told by the window manager before the window is shown;
-// only where neither can tell is the window placed again once framed. A
-// maximised window is left alone. Called before the native window is made
-// (the program's windows and dialogs call it in setVisible), it is made and
-// mapped where it belongs.
-void CentreOnScreen(QWidget* window);
-// The same for a window that belongs beside another one (the help viewer):
-// to the caller's right, else to its left, else centred over it; fully on
-// the screen. Without a visible caller, centred on the screen.
-void PlaceBeside(QWidget* window, const QWidget* caller);
-// After a hide that is not a minimising: once the event loop is back and the
-// window is still hidden, `release` gives back what the window holds (its
-// pictures, and its native window and backing store through the window's own
-// destroy()), and the freed memory goes back to the system. The next showing
-// makes them anew.
-void GiveBackWhenHidden(QWidget* window, const QHideEvent* event, std::function<void()> release);
 
 class ModuleWindow : public QMainWindow {
     Q_OBJECT
@@ -157,14 +137,38 @@ public:
     int ShowModalFor(QWidget* owner);
 
 protected:
+    // How the dialog's controls answer Enter and Escape. Without rules
+    // (Qt's way) Enter presses the default button and Escape cancels.
+    struct KeyRules {
+        // Enter on a focused button presses it; on any other control it moves
+        // on (see MoveOnByEnter) and presses nothing.
+        bool enterMovesOn = false;
+        // Escape cancels the dialog; false: it does nothing.
+        bool escapeCancels = true;
+    };
+    // Called at the end of a dialog's constructor: the rules hold for every
+    // control made so far, and the dialog sees their keys before they do.
+    void SetKeyRules(KeyRules rules);
+
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The key rules on the dialog's controls; a dialog that watches its
+    // controls for more passes what it does not take on to this.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab: into a group of radio buttons on its chosen button.
     bool focusNextPrevChild(bool next) override;
-    // Enter on a focused button presses it: true when it did.
-    static bool PressedByEnter(QObject* watched);
+    // Where Enter moves the focus from a control that is no button (with
+    // KeyRules::enterMovesOn): to the next control in the Tab order.
+    virtual void MoveOnByEnter(QWidget* from);
+    // A number field takes digits only: a key that types anything else (see
+    // RefusedInNumberField) is refused, Caps Lock is released, and `refused`
+    // runs (a beep, say).
+    void AcceptOnlyDigits(QWidget* field, std::function<void()> refused = {});
 
 private:
     std::vector<std::pair<QPushButton*, QStyle::StandardPixmap>> pictures_;
+    std::optional<KeyRules> keyRules_;
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> digitFields_;
 };
 
 }  // namespace zenoval

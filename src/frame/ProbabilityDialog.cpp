@@ -39,7 +39,8 @@ ProbabilityDialog::ProbabilityDialog(const QString& objectName, const BoundCapti
 
 void ProbabilityDialog::FinishControls(std::initializer_list<QWidget*> noFocus) {
     for (QWidget* w : noFocus) w->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // Enter presses a focused button and moves on from any other control.
+    SetKeyRules({.enterMovesOn = true});
 }
 
 void ProbabilityDialog::ShowError(const QString& message, QLineEdit* field) {

@@ -2,7 +2,7 @@
 // What the binomial and the normal probability dialogs share: the eight event
 // choices on the left, the count panel and the bound fields on the right, the
 // OK and cancel buttons, the error message that hands the focus back to the
-// field at fault, and Enter pressing a focused button.
+// field at fault, and the keys Enter and Escape.
 #include <QString>
 #include <array>
 
@@ -51,7 +51,9 @@ protected:
     virtual void OkClicked() = 0;
 
     // Called by the dialog at the end of its constructor: the given panels
-    // take no focus, and the dialog sees every key before its controls.
+    // take no focus, and the dialog's key rules hold for its controls: Enter
+    // presses a focused button and moves on from any other control; Escape
+    // cancels.
     void FinishControls(std::initializer_list<QWidget*> noFocus);
     // The error message box; the field at fault gets the focus back.
     void ShowError(const QString& message, QLineEdit* field);

@@ -1,6 +1,8 @@
 #pragma once
 // Small controls the windows are laid out with: paint boxes, panels with a
-// double bevel, and the help context every control may carry.
+// double bevel, scroll bars, the focus frame, the program's look, and the
+// help context every control may carry. What assistive tools are told of
+// them is in Accessibility.h.
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -10,60 +12,15 @@
 #include <functional>
 #include <vector>
 
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
+#include "Accessibility.h"
 #include "toolkit/LayerCache.h"
 
-class QAccessibleEvent;
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QScrollBar;
 
 namespace zenoval {
-
-// What a painted box shows, in words, for assistive tools: set `describe` on
-// a paint box and a screen reader reads its text as the box's name (unless
-// an accessible name is set) and description. It is asked afresh whenever a
-// tool reads the box, and a change is announced when the box is painted.
-using Describe = std::function<QString()>;
-
-// A result box's text for assistive tools: the painted result line as plain
-// text, or "noch keine Wahrscheinlichkeit berechnet" while there is none.
-QString ResultDescription(const QString& resultMarkup);
-
-// Every event the program itself sends to assistive tools (changed texts,
-// announcements, value texts) passes a watcher when one is set: tests hear
-// them there, where no platform bridge listens. Nullptr: none.
-using AssistiveEventWatcher = std::function<void(QAccessibleEvent&)>;
-void WatchAssistiveEvents(AssistiveEventWatcher watcher);
-
-// A table a painted box shows, for assistive tools: a reader steps through
-// it row by row and cell by cell, with the column and row headers.
-struct TableContent {
-    QStringList columnHeaders;       // one per column
-    QStringList rowHeaders;          // one per row
-    std::vector<QStringList> cells;  // row by row, one text per column
-};
-using DescribeTable = std::function<TableContent()>;
-// The box is read as a table of `table`,
-// asked afresh whenever a tool reads it; its describe text stays its description.
-void SetAccessibleTable(QWidget* box, DescribeTable table);
-
-// A box that shows a result becomes a stop of the Tab order: it takes the
-// focus, shows a focus frame while it has it (on the screen only, never in a
-// copied or saved picture), and a reader reads its text when it gets the focus.
-void MakeReachable(QWidget* box);
-
-// Announces a text once on a box (the end of a run): it becomes the start
-// of the box's name until the box's text next changes, and the change is
-// sent to assistive tools at once.
-void Announce(QWidget* box, const QString& text);
-
-// A label whose text changes many times a second (a run's counter): a reader
-// gets its text as its name at most every 300 ms, not on every change, as the
-// label paints it; nothing runs while the text stays.
-void ReadAtMostEvery300ms(QLabel* label);
 
 // The text a scroll bar's value reads as ("p = 0,30", "n = 40", "180 Grad"):
 // a reader gets it as the bar's value text and description.
@@ -159,6 +116,11 @@ protected:
 private:
     QString caption_;
 };
+
+// The keyboard focus frame the program draws where the style draws none (a
+// scroll bar, a result box): 2 pixels in the highlight colour along the
+// inside of the widget's edge.
+void DrawFocusFrame(QPainter& painter, const QWidget* widget);
 
 // Controls made the way every window lays them out: named, at their place.
 // A horizontal scroll bar whose arrow keys move it the way they point. It

@@ -126,8 +126,13 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
             .arg(Degrees(settings_.SectorAngle), Degrees(360 - settings_.SectorAngle));
     };
 
-    // The dialog sees every key before its controls.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // Enter presses a focused button and moves on from any other control;
+    // neither button is a cancel button, so Escape does not close the dialog.
+    SetKeyRules({.enterMovesOn = true, .escapeCancels = false});
+    AcceptOnlyDigits(edtAnzahl, [this] {
+        ++beeps_;
+        QApplication::beep();
+    });
 }
 
 StartAnswer<WheelSettings> TfrmGluecksradDlg::Ask(QWidget* owner, const WheelSettings& start) {
@@ -237,33 +242,6 @@ void TfrmGluecksradDlg::reject() {
     }
     aborting_ = false;
     ModalDialog::reject();
-}
-
-void TfrmGluecksradDlg::keyPressEvent(QKeyEvent* event) {
-    // Neither button is a cancel button: Escape does not close the dialog.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    ModalDialog::keyPressEvent(event);
-}
-
-bool TfrmGluecksradDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return ModalDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter) {
-        // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (!PressedByEnter(watched)) focusNextChild();
-        return true;
-    }
-    if (watched == edtAnzahl && RefusedInNumberField(*key)) {
-        ReleaseCapsLock();
-        ++beeps_;
-        QApplication::beep();
-        return true;
-    }
-    return ModalDialog::eventFilter(watched, event);
 }
 
 }  // namespace zenoval

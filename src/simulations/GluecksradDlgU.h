@@ -80,10 +80,6 @@ public:
     QPushButton* BitBtnAbbruch = nullptr;
     QPushButton* BitBtnOk = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void ShowError(const QString& message);
     bool aborting_ = false;

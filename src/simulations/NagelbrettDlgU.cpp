@@ -121,8 +121,11 @@ TfrmNagelbrettDlg::TfrmNagelbrettDlg()
 
     imgGalton->setAccessibleName(QCoreApplication::translate("NagelbrettDlgU", "Bild eines Nagelbretts"));
 
-    // The dialog sees every key before its controls.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // Enter presses a focused button and moves on from any other control;
+    // neither button is a cancel button, so Escape closes nothing. The dialog
+    // also watches the number field's focus (see eventFilter).
+    SetKeyRules({.enterMovesOn = true, .escapeCancels = false});
+    AcceptOnlyDigits(edtAnzahl, [] { QApplication::beep(); });
 }
 
 StartAnswer<GaltonValues> TfrmNagelbrettDlg::Ask(QWidget* owner, const GaltonValues& start) {
@@ -213,12 +216,6 @@ void TfrmNagelbrettDlg::reject() {
     ModalDialog::reject();
 }
 
-void TfrmNagelbrettDlg::keyPressEvent(QKeyEvent* event) {
-    // Neither button is a cancel button: Escape closes nothing.
-    if (event->key() == Qt::Key_Escape) return;
-    ModalDialog::keyPressEvent(event);
-}
-
 bool TfrmNagelbrettDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edtAnzahl && event->type() == QEvent::FocusIn && !enterSuppressed_) {
         // Entering the field from another control, not the dialog's coming back
@@ -231,19 +228,6 @@ bool TfrmNagelbrettDlg::eventFilter(QObject* watched, QEvent* event) {
             });
             return done;
         }
-    }
-    if (event->type() != QEvent::KeyPress) return ModalDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Escape) return true;  // no beep, no closing
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        // A focused button is pressed by Enter; elsewhere Enter moves on in tab order.
-        if (!PressedByEnter(watched)) focusNextChild();
-        return true;
-    }
-    if (watched == edtAnzahl && RefusedInNumberField(*key)) {
-        ReleaseCapsLock();
-        QApplication::beep();
-        return true;
     }
     return ModalDialog::eventFilter(watched, event);
 }

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -99,6 +101,46 @@ TEST_F(Program, ScrollBarsJoinTheTabOrderAfterTheWindowsOwnControls) {
     EXPECT_EQ(QApplication::focusWidget(), scrN);
     EXPECT_EQ(TabOrderWithLateScrollBars(&w),
               (QList<QWidget*>{w.pntMy, w.pntSigma, w.rbtn[1], w.pntGrafik, scrN, scrP}));
+}
+
+TEST_F(Program, TheBinomialAndNormalWindowsAreSetUpAlike) {
+    // The same controls in the same Tab order, n and p after the results, and
+    // the same menus, the binomial window's curve item before help.
+    struct Case {
+        ModuleWindow* window;
+        QScrollBar* scrN;
+        QScrollBar* scrP;
+        QList<QWidget*> results;
+        QStringList menus;
+        QString probabilities;
+        QString pCaption;
+    };
+    TfrmBinomial& b = *app.frmBinomial;
+    TfrmNormal& n = *app.frmNormal;
+    const Case cases[] = {
+        {&b, b.scrN, b.scrP, {b.pntMy, b.pntSigma, b.pntErg, b.pntGrafik},
+         {"menSchliessen", "Formular", "menWahr", "Verteilungskurve", "Erklaerung"}, "menWahr",
+         "Wahrscheinlichkeit für Treffer"},
+        {&n, n.scrN, n.scrP, {n.pntMy, n.pntSigma, n.pntErg, n.pntGrafik},
+         {"menSchliessen", "Formular", "Wahrscheinlichkeiten", "Erklaerung"}, "Wahrscheinlichkeiten",
+         "Wahrscheinlichkeit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        c.window->FormActivate();
+        Activate(c.window);
+        EXPECT_EQ(TabOrderWithLateScrollBars(c.window), c.results + QList<QWidget*>({c.scrN, c.scrP}));
+        QStringList menus;
+        for (QAction* a : c.window->findChild<QMenuBar*>()->actions()) menus << a->objectName();
+        EXPECT_EQ(menus, c.menus);
+        EXPECT_EQ(c.window->Action(c.probabilities)->shortcut(), QKeySequence(Qt::Key_F5));
+        EXPECT_EQ(c.scrN->parentWidget()->objectName(), QStringLiteral("grpAnzahl"));
+        EXPECT_EQ(c.scrN->parentWidget()->geometry(), QRect(5, 60, 220, 80));
+        EXPECT_EQ(c.scrP->parentWidget()->geometry(), QRect(240, 60, 280, 80));
+        EXPECT_EQ(c.results[2]->parentWidget()->geometry(), QRect(750, 60, 260, 80));
+        EXPECT_EQ(AccessibleName(c.scrP).left(c.pCaption.size()), c.pCaption);
+        c.window->hide();
+    }
 }
 
 TEST_F(Program, NAndPAreSetWithKeysAndThePictureFollows) {

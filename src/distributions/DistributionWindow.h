@@ -1,0 +1,75 @@
+#pragma once
+// What the binomial and the normal distribution windows are built of alike:
+// a heading across the top, the scroll bars for n and p in their group boxes
+// with the value labels below them, mu and sigma in bevelled panels, the
+// result box in its group, the graph box, and the menus "Formular",
+// "Wahrscheinlichkeiten" and help.
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+#include "frame/ModuleWindow.h"
+#include "frame/Widgets.h"
+
+class QGroupBox;
+class QLabel;
+class QScrollBar;
+
+namespace zenoval {
+
+class Panel;
+
+class DistributionWindow : public ModuleWindow {
+    Q_OBJECT
+protected:
+    using ModuleWindow::ModuleWindow;
+
+    // A scroll bar's group caption, range, page step and starting position.
+    struct BarSetting {
+        QString caption;
+        int min = 0;
+        int max = 0;
+        int page = 0;
+        int position = 0;
+    };
+    // What differs between the windows' controls.
+    struct PartsLayout {
+        BarSetting n;              // "grpAnzahl" with "scrN" and "lblN"
+        QString nText;             // what "lblN" shows at first
+        BarSetting p;              // "grpWahr" with "scrP" and "lblP"
+        QString resultGroupName;   // the group box round "pntErg"
+        QString resultCaption;
+        QSize graphSize;           // "pntGrafik" below the controls
+        PaintBox::Keeping graphKeeping = PaintBox::Keeping::Layers;
+    };
+    // The controls as made; the window gives the boxes their pictures and texts.
+    struct Parts {
+        QGroupBox* grpAnzahl = nullptr;
+        QGroupBox* grpWahr = nullptr;
+        QScrollBar* scrN = nullptr;
+        QScrollBar* scrP = nullptr;
+        QLabel* lblN = nullptr;
+        QLabel* lblP = nullptr;
+        PaintBox* pntMy = nullptr;
+        PaintBox* pntSigma = nullptr;
+        QGroupBox* grpErg = nullptr;
+        PaintBox* pntErg = nullptr;
+        PaintBox* pntGrafik = nullptr;
+    };
+    // Makes the controls on the client in the Tab order they are visited in:
+    // the heading panel "pnlUeberschrift", filled by `heading`, then n, p, mu,
+    // sigma, the result and the graph. The scroll bars read as "n = 40" and
+    // "p = 0,50"; mu, sigma, the result and the graph are stops of the Tab
+    // order for a reader.
+    Parts BuildParts(const PartsLayout& layout, const std::function<void(Panel*)>& heading);
+
+    // The menus after "Schließen": "&Formular" (saving under fileName) with
+    // the table item, the probabilities item (F5) opening the probability
+    // dialog, what `more` adds, and help.
+    void AddDistributionMenus(const QString& fileName, const QString& probabilitiesName,
+                              const QString& probabilitiesCaption, std::function<void()> probabilities,
+                              const std::function<void()>& more = {});
+};
+
+}  // namespace zenoval
