@@ -19,7 +19,7 @@ void BinomialFigure::PaintLaidOut(Canvas& canvas, ModulePart, QSize size) const 
 }
 
 QString BinomialFigure::Caption() const {
-    const QString values = QCoreApplication::translate("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "Binomialverteilung n = %1, p = %2"))
+    const QString values = QCoreApplication::translate("SheetCommand", "Binomialverteilung n = %1, p = %2")
                                .arg(state_.BinomialN)
                                .arg(HundredthsText(Hundredths(state_.BinomialP)));
     const QString result = Result();

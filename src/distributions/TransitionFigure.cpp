@@ -11,11 +11,11 @@ namespace {
 
 QString ViewName(TransitionView view) {
     switch (view) {
-        case TransitionView::MuFixed: return QCoreApplication::translate("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "μ fixiert"));
-        case TransitionView::ZScale: return QCoreApplication::translate("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "μ und σ fixiert"));
+        case TransitionView::MuFixed: return QCoreApplication::translate("SheetCommand", "μ fixiert");
+        case TransitionView::ZScale: return QCoreApplication::translate("SheetCommand", "μ und σ fixiert");
         case TransitionView::KScale: break;
     }
-    return QCoreApplication::translate("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "k-Skala"));
+    return QCoreApplication::translate("SheetCommand", "k-Skala");
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void TransitionFigure::PaintLaidOut(Canvas& canvas, ModulePart, QSize size) cons
 }
 
 QString TransitionFigure::Caption() const {
-    return QCoreApplication::translate("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "Übergang zur Normalverteilung n = %1, p = %2, %3"))
+    return QCoreApplication::translate("SheetCommand", "Übergang zur Normalverteilung n = %1, p = %2, %3")
         .arg(state_.TransitionN)
         .arg(HundredthsText(Hundredths(state_.TransitionP)), ViewName(view_));
 }

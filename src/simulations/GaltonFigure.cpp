@@ -23,7 +23,7 @@ void GaltonFigure::Paint(Canvas& canvas, ModulePart, LayerCache*) const {
 }
 
 QString GaltonFigure::Caption() const {
-    return QCoreApplication::translate("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "Nagelbrett mit %1 Reihen, p = %2: %3 Kugeln"))
+    return QCoreApplication::translate("SheetCommand", "Nagelbrett mit %1 Reihen, p = %2: %3 Kugeln")
         .arg(run_.board.PinRows)
         .arg(HundredthsText(Hundredths(run_.board.RightProbability)))
         .arg(run_.board.Balls);

@@ -17,7 +17,7 @@ void WheelFigure::Paint(Canvas& canvas, ModulePart part, LayerCache* kept) const
 }
 
 QString WheelFigure::Caption() const {
-    return QCoreApplication::translate("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "Glücksrad mit Trefferwinkel %1°: %2 Drehungen, %3 Wiederholungen"))
+    return QCoreApplication::translate("SheetCommand", "Glücksrad mit Trefferwinkel %1°: %2 Drehungen, %3 Wiederholungen")
         .arg(run_.wheel.SectorAngle)
         .arg(run_.wheel.WheelSpins)
         .arg(run_.repetitions);

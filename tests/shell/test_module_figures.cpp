@@ -97,6 +97,9 @@ TEST_F(ModuleFiguresTest, EachPartIsTheWindowsBox) {
             for (const Medium medium : {Medium::Screen, Medium::Document}) {
                 const QImage face = FacePicture(*figures, part, medium);
                 const QImage boxPicture = BoxPicture(box, medium);
+                QImage blank(face.size(), QImage::Format_RGB32);
+                blank.fill(Qt::white);
+                EXPECT_NE(face, blank) << "part " << int(part) << ", medium " << int(medium);
                 EXPECT_TRUE(face == boxPicture) << "part " << int(part) << ", medium " << int(medium);
             }
             ASSERT_TRUE(box->describe);
