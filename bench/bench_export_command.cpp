@@ -74,6 +74,21 @@ const std::vector<Case> Cases = {
     {"galton_pdf_10000",
      {"--modul", "nagelbrett", "--reihen", "10", "--p", "0,3", "--wiederholungen", "10000", "--koeffizienten",
       "--seed", "7", "bild.pdf"}},
+    // The figures alone (--nur-grafik), one per format, and a table: drawn
+    // from the module's figures, no window built.
+    {"graph_pdf",
+     {"--modul", "binomial", "--n", "40", "--p", "0,5", "--ereignis", "1", "--k1", "16", "--kurve", "--nur-grafik",
+      "grafik.pdf"}},
+    {"graph_svg",
+     {"--modul", "normal", "--n", "500", "--p", "0,5", "--ereignis", "3", "--k1", "240", "--k2", "260",
+      "--nur-grafik", "grafik.svg"}},
+    {"graph_png",
+     {"--modul", "uebergang", "--n", "50", "--p", "0,5", "--ansicht", "3", "--kurve", "--nur-grafik", "grafik.png"}},
+    {"graph_jpg",
+     {"--modul", "nagelbrett", "--reihen", "10", "--p", "0,3", "--wiederholungen", "1000", "--koeffizienten",
+      "--seed", "7", "--nur-grafik", "grafik.jpg"}},
+    {"table_csv",
+     {"--modul", "binomial", "--n", "40", "--p", "0,5", "--ereignis", "1", "--k1", "16", "tabelle.csv"}},
 };
 
 }  // namespace

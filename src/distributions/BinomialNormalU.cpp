@@ -11,6 +11,7 @@
 
 #include "toolkit/Language.h"
 #include "BinomialNormalDraw.h"
+#include "TransitionFigure.h"
 #include "frame/Help.h"
 #include "frame/Widgets.h"
 #include "toolkit/Canvas.h"
@@ -83,9 +84,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
 
     pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), TransitionGraphSize), Qt::white);
     pntGrafik->onPaint = [this](Canvas& canvas) {
-        const auto& s = state_;
-        canvas.SetBrushColor(Qt::white);
-        PaintTransitionGraph(canvas, s, View(), &pntGrafik->Kept());
+        TransitionFigure(state_, View()).Paint(canvas, ModulePart::Graph, &pntGrafik->Kept());
     };
 
     pntUeberschrift->describe = [this] {
@@ -94,7 +93,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
     };
     pntMy->describe = [this] { return FormulaPlainText(TransitionMuText(state_)); };
     pntSigma->describe = [this] { return FormulaPlainText(TransitionSigmaText(state_)); };
-    pntGrafik->describe = [this] { return TransitionSummary(state_, View()); };
+    pntGrafik->describe = [this] { return TransitionFigure(state_, View()).Summary(ModulePart::Graph); };
 
     SetValueText(scrN, [](int n) { return QStringLiteral("n = %1").arg(n); });
     SetValueText(scrP, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
@@ -185,24 +184,6 @@ void TfrmBinomialNormal::VerteilungskurveClick() {
     pntGrafik->update();
 }
 
-std::optional<CsvTable> TfrmBinomialNormal::CsvExport() const {
-    const TransitionState& s = state_;
-    const std::int32_t n = std::clamp(s.TransitionN, 0, BinomTableSize - 1);
-    const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
-    CsvTable t;
-    t.parameters = {{Tr("BinomialNormalU", QT_TRANSLATE_NOOP("BinomialNormalU", "Modul")), Tr("BinomialNormalU", QT_TRANSLATE_NOOP("BinomialNormalU", "Übergang Binomial- zur Normalverteilung"))},
-                    {"n", n},
-                    {"p", s.TransitionP},
-                    {"μ", static_cast<float>(mu)},
-                    {"σ", static_cast<float>(sigma)}};
-    t.rows.push_back({"k", "P(H = k)", "σ·P(H = k)", "z = (k − μ)/σ"});
-    for (std::int32_t k = 0; k <= n; ++k) {
-        const float b = s.TransitionTable[static_cast<std::size_t>(k)];
-        // Both columns are computed from single-precision values and written as such.
-        t.rows.push_back({k, b, static_cast<float>(sigma * b),
-                          sigma > 0 ? CsvCell(static_cast<float>((k - mu) / sigma)) : CsvCell()});
-    }
-    return t;
-}
+std::optional<CsvTable> TfrmBinomialNormal::CsvExport() const { return TransitionFigure(state_, View()).Table(); }
 
 }  // namespace zenoval

@@ -11,6 +11,7 @@
 #include "toolkit/Language.h"
 #include "BinomialDlgU.h"
 #include "BinomialDraw.h"
+#include "BinomialFigure.h"
 #include "BinomialModel.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FixedText.h"
@@ -61,15 +62,13 @@ TfrmBinomial::TfrmBinomial()
     };
 
     pntGrafik->onPaint = [this](Canvas& canvas) {
-        const auto& s = state_;
-        canvas.SetBrushColor(Qt::white);
-        PaintBinomialGraph(canvas, s, &pntGrafik->Kept());
+        BinomialFigure(state_).Paint(canvas, ModulePart::Graph, &pntGrafik->Kept());
     };
 
     pntMy->describe = [this] { return FormulaPlainText(BinomialMuText(state_)); };
     pntSigma->describe = [this] { return FormulaPlainText(BinomialSigmaText(state_)); };
     pntErg->describe = [this] { return ResultDescription(BinomialResultText(state_)); };
-    pntGrafik->describe = [this] { return BinomialSummary(state_); };
+    pntGrafik->describe = [this] { return BinomialFigure(state_).Summary(ModulePart::Graph); };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { scrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { scrPChange(); });
@@ -103,22 +102,7 @@ void TfrmBinomial::FormActivate() {
     RepaintAll();
 }
 
-std::optional<CsvTable> TfrmBinomial::CsvExport() const {
-    const BinomialState& s = state_;
-    const std::int32_t n = std::clamp(s.BinomialN, 0, BinomTableSize - 1);
-    CsvTable t;
-    t.parameters = {{Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Modul")), Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Binomialverteilung"))}, {"n", n}, {"p", s.BinomialP}};
-    if (s.BinomialResultValid && IsEventChoice(s.BinomialChoice)) {
-        const std::string event = EventPlainText(EventOf(s.BinomialChoice), std::to_string(s.BinomialLower),
-                                                 std::to_string(s.BinomialUpper));
-        t.parameters.push_back({Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Ereignis")), event});
-        t.parameters.push_back({Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Ergebnis")), static_cast<double>(BinomialEventProbability(s))});
-    }
-    t.rows.push_back({"k", "P(H = k)"});
-    for (std::int32_t k = 0; k <= n; ++k)
-        t.rows.push_back({k, s.BinomialTable[static_cast<std::size_t>(k)]});
-    return t;
-}
+std::optional<CsvTable> TfrmBinomial::CsvExport() const { return BinomialFigure(state_).Table(); }
 
 void TfrmBinomial::RepaintAll() {
     pntGrafik->update();

@@ -8,6 +8,7 @@
 
 #include "NormalDlgU.h"
 #include "NormalDraw.h"
+#include "NormalFigure.h"
 #include "NormalModel.h"
 #include "frame/Help.h"
 #include "frame/Widgets.h"
@@ -61,13 +62,15 @@ TfrmNormal::TfrmNormal()
         PaintNormalResult(canvas, s);
     };
 
-    pntGrafik->onPaint = [this](Canvas& canvas) { PaintNormalGraph(canvas, state_, &pntGrafik->Kept()); };
+    pntGrafik->onPaint = [this](Canvas& canvas) {
+        NormalFigure(state_).Paint(canvas, ModulePart::Graph, &pntGrafik->Kept());
+    };
 
     pntUeberschrift->describe = [] { return NormalHeadingText(); };
     pntMy->describe = [this] { return FormulaPlainText(NormalMuText(state_)); };
     pntSigma->describe = [this] { return FormulaPlainText(NormalSigmaText(state_)); };
     pntErg->describe = [this] { return ResultDescription(NormalResultText(state_)); };
-    pntGrafik->describe = [this] { return NormalSummary(state_); };
+    pntGrafik->describe = [this] { return NormalFigure(state_).Summary(ModulePart::Graph); };
 
     connect(scrN, &QScrollBar::valueChanged, this, [this] { ScrNChange(); });
     connect(scrP, &QScrollBar::valueChanged, this, [this] { ScrPChange(); });
@@ -133,6 +136,6 @@ void TfrmNormal::TakeEvent(const std::optional<NormalState>& chosen) {
     pntGrafik->Invalidate();
 }
 
-std::optional<CsvTable> TfrmNormal::CsvExport() const { return NormalCsvTable(state_); }
+std::optional<CsvTable> TfrmNormal::CsvExport() const { return NormalFigure(state_).Table(); }
 
 }  // namespace zenoval

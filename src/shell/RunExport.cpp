@@ -1,25 +1,23 @@
 #include "RunExport.h"
-#include <QCoreApplication>
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QString>
 #include <cstdio>
 #include <memory>
-#include <type_traits>
 
-#include "distributions/BinomialDraw.h"
-#include "distributions/BinomialModel.h"
-#include "distributions/BinomialNormalDraw.h"
+#include "distributions/BinomialFigure.h"
 #include "distributions/BinomialNormalU.h"
 #include "distributions/BinomialU.h"
-#include "distributions/NormalDraw.h"
-#include "distributions/NormalModel.h"
+#include "distributions/NormalFigure.h"
 #include "distributions/NormalU.h"
+#include "distributions/TransitionFigure.h"
 #include "export/FileWriter.h"
 #include "export/PictureExport.h"
+#include "simulations/GaltonFigure.h"
 #include "simulations/GluecksradU.h"
 #include "simulations/NagelbrettU.h"
+#include "simulations/WheelFigure.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Random.h"
 
@@ -28,6 +26,92 @@ namespace {
 
 // p as the windows' scroll bars and dialogs store it.
 float Probability(std::int32_t hundredths) { return static_cast<float>(hundredths / 100.0L); }
+
+KRange RangeOf(const ExportRequest& request) {
+    if (const std::optional<KAxisRange> r = request.figure.kRange) return {r->from, r->to};
+    return {};
+}
+
+// ---- The states, as each window takes the values ----------------------
+// Each window starts from its activation's values, then its scroll bars move
+// to n and p (each move computing afresh), its menu's switches are turned
+// and its dialogs' answers taken.
+
+BinomialState StateOf(const BinomialExport& e) {
+    BinomialState s;
+    s.BinomialN = 40;
+    s.BinomialP = 0.5f;
+    BinomialRefresh(s);
+    s.BinomialN = e.n;
+    BinomialRefresh(s);
+    s.BinomialP = Probability(e.pPercent);
+    BinomialRefresh(s);
+    s.CurveVisible = e.curve;
+    if (e.event) s = WithAcceptedEvent(s, e.event->choice, e.event->lower, e.event->upper);
+    return s;
+}
+
+NormalState StateOf(const NormalExport& e) {
+    NormalState s;
+    s.NormalN = e.n;
+    s.NormalP = Probability(e.pPercent);
+    NormalRecomputeMuSigma(s);
+    if (e.event) s = WithAcceptedEvent(s, e.event->choice, e.event->lower, e.event->upper);
+    return s;
+}
+
+TransitionState StateOf(const TransitionExport& e) {
+    TransitionState s;
+    s.TransitionN = 50;
+    s.TransitionP = 0.5f;
+    s.TransitionCentreX = TransitionCentreColumn;
+    TransitionRefresh(s);
+    s.TransitionN = e.n;
+    TransitionRefresh(s);
+    s.TransitionP = Probability(e.pPercent);
+    TransitionRefresh(s);
+    s.TransitionCurveVisible = e.curve;
+    return s;
+}
+
+// The start-values dialogs' answers: the settings they begin with, changed.
+WheelSettings SettingsOf(const WheelExport& e) {
+    WheelSettings settings;
+    settings.SectorAngle = e.angle;
+    settings.WheelSpins = static_cast<std::uint8_t>(e.spins);
+    settings.ShowDistribution = e.curve;
+    return settings;
+}
+
+GaltonValues ValuesOf(const GaltonExport& e) {
+    GaltonValues values;
+    values.StepDelay = 1;
+    values.PinRows = e.rows;
+    values.RightProbability = Probability(e.pPercent);
+    values.ShowCoefficients = e.coefficients;
+    return values;
+}
+
+struct FiguresMaker {
+    const ExportRequest& request;
+    std::unique_ptr<ModuleFigures> operator()(const BinomialExport& e) const {
+        return std::make_unique<BinomialFigure>(StateOf(e), RangeOf(request));
+    }
+    std::unique_ptr<ModuleFigures> operator()(const NormalExport& e) const {
+        return std::make_unique<NormalFigure>(StateOf(e));
+    }
+    std::unique_ptr<ModuleFigures> operator()(const TransitionExport& e) const {
+        return std::make_unique<TransitionFigure>(StateOf(e), static_cast<TransitionView>(e.view), RangeOf(request));
+    }
+    std::unique_ptr<ModuleFigures> operator()(const WheelExport& e) const {
+        return std::make_unique<WheelFigure>(WheelRunOf(SettingsOf(e), e.repetitions, request.seed));
+    }
+    std::unique_ptr<ModuleFigures> operator()(const GaltonExport& e) const {
+        return std::make_unique<GaltonFigure>(GaltonRunOf(ValuesOf(e), e.repetitions, request.seed));
+    }
+};
+
+// ---- The windows, for the whole window's picture ------------------------
 
 // Each window is opened as its menu command opens it, then given the values
 // the way a person would: the scroll bars, the menu's switches and what the
@@ -96,18 +180,6 @@ FormFile FileKind(ExportFormat format) {
     return FormFile::Jpeg;
 }
 
-// The graph box of a module's window, by its name.
-const char* GraphBoxName(StartModule module, FigurePart part) {
-    switch (module) {
-        case StartModule::Gluecksrad: return part == FigurePart::Table ? "pntTab" : "pntGraf";
-        case StartModule::Nagelbrett: return "pntTab";
-        case StartModule::Binomial:
-        case StartModule::Uebergang:
-        case StartModule::Normal: break;
-    }
-    return "pntGrafik";
-}
-
 // A widget drawn onto any painter by its own paint routine.
 FigureDraw WidgetDraw(const QWidget* widget) {
     return [widget](QPainter& painter, Medium medium) {
@@ -122,7 +194,21 @@ double Millimetres(const std::optional<FigureLength>& length, int dpi) {
     return length ? length->Inches(dpi) * 25.4 : 0.0;
 }
 
+std::string OneLine(QString error) {
+    // One line: the reason's own line break becomes a space.
+    return error.replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+}
+
 }  // namespace
+
+std::unique_ptr<ModuleFigures> ExportFigures(const ExportRequest& request) {
+    return std::visit(FiguresMaker{request}, request.settings);
+}
+
+ModulePart PartOf(const ExportRequest& request) {
+    return request.module == StartModule::Gluecksrad && request.figure.part == FigurePart::Table ? ModulePart::Table
+                                                                                                 : ModulePart::Graph;
+}
 
 std::unique_ptr<ModuleWindow> ExportWindow(const ExportRequest& request) {
     SeedOverride() = request.seed;
@@ -130,44 +216,20 @@ std::unique_ptr<ModuleWindow> ExportWindow(const ExportRequest& request) {
                       request.settings);
 }
 
-namespace {
-// The distributions' graphs laid out at any size by their picture routines.
-FigureLayoutDraw LayoutDraw(const ModuleWindow& window, KRange range) {
-    const auto paint = [](auto body) {
-        return [body](QPainter& painter, Medium medium, QSize size) {
-            painter.fillRect(QRect(QPoint(), size), Qt::white);
-            Canvas canvas(painter, medium, Qt::white);
-            body(canvas, size);
+ExportFigure FigureOf(std::shared_ptr<const ModuleFigures> figures, const ExportRequest& request) {
+    const ModulePart part = PartOf(request);
+    FigureLayoutDraw drawAt;
+    if (figures->CanLayOut(part))
+        drawAt = [figures, part](QPainter& painter, Medium medium, QSize size) {
+            figures->Draw(painter, medium, part, size);
         };
-    };
-    if (const auto* binomial = dynamic_cast<const TfrmBinomial*>(&window))
-        return paint([state = binomial->State(), range](Canvas& canvas, QSize size) {
-            PaintBinomialGraph(canvas, state, nullptr, range, BinomialFrameOf(size));
-        });
-    if (const auto* transition = dynamic_cast<const TfrmBinomialNormal*>(&window))
-        return paint([state = transition->State(), view = transition->View(), range](Canvas& canvas, QSize size) {
-            PaintTransitionGraph(canvas, state, view, nullptr, range, size);
-        });
-    if (const auto* normal = dynamic_cast<const TfrmNormal*>(&window))
-        return paint([state = normal->State()](Canvas& canvas, QSize size) {
-            PaintNormalGraph(canvas, state, nullptr, NormalFrameOf(size));
-        });
-    return {};
+    return {[figures, part](QPainter& painter, Medium medium) { figures->Draw(painter, medium, part); },
+            figures->OwnSize(part), drawAt};
 }
-}  // namespace
 
 ExportFigure FigureOf(const ModuleWindow& window, const ExportRequest& request) {
     if (!request.figure.graphOnly) return {WidgetDraw(window.Client()), window.Client()->size(), {}};
-    KRange range;
-    if (const std::optional<KAxisRange> r = request.figure.kRange) range = {r->from, r->to};
-    const FigureLayoutDraw drawAt = LayoutDraw(window, range);
-    if (!range.Whole() && drawAt) {
-        const QSize own = dynamic_cast<const TfrmBinomial*>(&window) ? BinomialGraphSize : TransitionGraphSize;
-        return {[drawAt, own](QPainter& painter, Medium medium) { drawAt(painter, medium, own); }, own, drawAt};
-    }
-    const QWidget* box = window.findChild<QWidget*>(QString::fromLatin1(GraphBoxName(request.module, request.figure.part)));
-    if (!box) return {WidgetDraw(window.Client()), window.Client()->size(), {}};
-    return {WidgetDraw(box), box->size(), drawAt};
+    return FigureOf(ExportFigures(request), request);
 }
 
 ExportFigure FigureLaidOut(const ExportFigure& figure, QSizeF millimetres) {
@@ -187,30 +249,45 @@ FigureGeometry GeometryOf(QSize logical, const FigureOptions& options) {
     return g;
 }
 
-int RunExport(const ExportRequest& request) {
+namespace {
+
+// A figure alone, or the module's table: no window is built.
+bool WriteFromFigures(const ExportRequest& request, const QString& path, QString* error) {
+    const std::shared_ptr<const ModuleFigures> figures = ExportFigures(request);
+    if (request.format == ExportFormat::Csv) {
+        const std::optional<CsvTable> table = figures->Table();
+        if (!table) {
+            *error = QCoreApplication::translate("RunExport", "Das Fenster zeigt keine Tabelle.");
+            return false;
+        }
+        const std::string text = CsvText(*table);
+        return WriteFileBytes(QByteArray(text.data(), static_cast<qsizetype>(text.size())), path, error);
+    }
+    const ExportFigure own = FigureOf(figures, request);
+    FigureGeometry g = GeometryOf(own.logical, request.figure);
+    const ExportFigure figure = request.figure.width || request.figure.height ? FigureLaidOut(own, g.millimetres) : own;
+    g.logical = figure.logical;
+    return WriteFigure(FileKind(request.format), figure.draw, g, figures->Title(), path, error);
+}
+
+// The whole window's picture, from the window built offscreen.
+bool WriteFromWindow(const ExportRequest& request, const QString& path, QString* error) {
     const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
+    if (!window->Exporter()) return false;
+    return window->Exporter()->WriteForm(FileKind(request.format), path, error);
+}
+
+}  // namespace
+
+int RunExport(const ExportRequest& request) {
     // The name as the file system has it, whatever its bytes.
     const QString path = PathFromNative(QByteArray::fromStdString(request.path));
     QString error = QCoreApplication::translate("RunExport", "Das Fenster kann nichts speichern.");
-    bool written = false;
-    if (request.figure.graphOnly) {
-        const ExportFigure own = FigureOf(*window, request);
-        FigureGeometry g = GeometryOf(own.logical, request.figure);
-        const ExportFigure figure = request.figure.width || request.figure.height ? FigureLaidOut(own, g.millimetres) : own;
-        g.logical = figure.logical;
-        written = WriteFigure(FileKind(request.format), figure.draw, g, window->windowTitle(), path, &error);
-    } else if (window->Exporter() && request.format == ExportFormat::Csv) {
-        if (const std::optional<CsvTable> table = window->CsvExport())
-            written = window->Exporter()->WriteTable(*table, path, &error);
-        else
-            error = QCoreApplication::translate("RunExport", "Das Fenster zeigt keine Tabelle.");
-    } else if (window->Exporter()) {
-        written = window->Exporter()->WriteForm(FileKind(request.format), path, &error);
-    }
+    const bool written = request.figure.graphOnly || request.format == ExportFormat::Csv
+                             ? WriteFromFigures(request, path, &error)
+                             : WriteFromWindow(request, path, &error);
     if (written) return 0;
-    // One line: the reason's own line break becomes a space.
-    const std::string reason = error.replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
-    std::fprintf(stderr, "zenoval: %s\n", TerminalLine(reason).c_str());
+    std::fprintf(stderr, "zenoval: %s\n", TerminalLine(OneLine(error)).c_str());
     return 1;
 }
 

@@ -9,11 +9,6 @@
 #include <sstream>
 
 #include "RunExport.h"
-#include "distributions/BinomialDraw.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDraw.h"
-#include "distributions/NormalU.h"
 #include "export/FileWriter.h"
 #include "export/Sheet.h"
 #include "frame/ModuleWindow.h"
@@ -28,27 +23,6 @@ std::string T(const char* id, std::initializer_list<std::string_view> args = {})
     return Filled(Tr("SheetCommand", id), args);
 }
 QString Text(const char* id) { return QCoreApplication::translate("SheetCommand", id); }
-
-// p of whole hundredths as a person writes it: "0,5", "0,25", "1" (English "0.5").
-QString PText(std::int32_t hundredths) {
-    QString text = QString::number(hundredths / 100.0, 'f', 2);
-    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
-}
-
-QString ViewName(int view) {
-    switch (view) {
-        case 2: return Text(QT_TRANSLATE_NOOP("SheetCommand", "μ fixiert"));
-        case 3: return Text(QT_TRANSLATE_NOOP("SheetCommand", "μ und σ fixiert"));
-        default: return Text(QT_TRANSLATE_NOOP("SheetCommand", "k-Skala"));
-    }
-}
-
-QString WithResult(const QString& values, const QString& resultMarkup) {
-    if (resultMarkup.isEmpty()) return values;
-    return QStringLiteral("%1; %2").arg(values, FormulaPlainText(resultMarkup));
-}
 
 int Refuse(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
@@ -85,33 +59,9 @@ std::variant<std::vector<SheetLine>, std::string> SheetRequests(const std::strin
     return requests;
 }
 
-QString FigureCaption(const ModuleWindow& window, const ExportRequest& request) {
-    if (const auto* e = std::get_if<BinomialExport>(&request.settings)) {
-        const auto* w = dynamic_cast<const TfrmBinomial*>(&window);
-        return WithResult(Text(QT_TRANSLATE_NOOP("SheetCommand", "Binomialverteilung n = %1, p = %2")).arg(e->n).arg(PText(e->pPercent)),
-                          w ? BinomialResultText(w->State()) : QString());
-    }
-    if (const auto* e = std::get_if<NormalExport>(&request.settings)) {
-        const auto* w = dynamic_cast<const TfrmNormal*>(&window);
-        return WithResult(Text(QT_TRANSLATE_NOOP("SheetCommand", "Normalverteilung n = %1, p = %2")).arg(e->n).arg(PText(e->pPercent)),
-                          w ? NormalResultText(w->State()) : QString());
-    }
-    if (const auto* e = std::get_if<TransitionExport>(&request.settings))
-        return Text(QT_TRANSLATE_NOOP("SheetCommand", "Übergang zur Normalverteilung n = %1, p = %2, %3"))
-            .arg(e->n)
-            .arg(PText(e->pPercent), ViewName(e->view));
-    if (const auto* e = std::get_if<WheelExport>(&request.settings))
-        return Text(QT_TRANSLATE_NOOP("SheetCommand", "Glücksrad mit Trefferwinkel %1°: %2 Drehungen, %3 Wiederholungen"))
-            .arg(e->angle)
-            .arg(e->spins)
-            .arg(e->repetitions);
-    if (const auto* e = std::get_if<GaltonExport>(&request.settings))
-        return Text(QT_TRANSLATE_NOOP("SheetCommand", "Nagelbrett mit %1 Reihen, p = %2: %3 Kugeln"))
-            .arg(e->rows)
-            .arg(PText(e->pPercent))
-            .arg(e->repetitions);
-    return window.windowTitle();
-}
+QString FigureCaption(const ModuleFigures& figures) { return figures.Caption(); }
+
+QString FigureCaption(const ModuleWindow&, const ExportRequest& request) { return ExportFigures(request)->Caption(); }
 
 int RunSheet(const SheetRequest& request) {
     std::ifstream file(request.listPath, std::ios::binary);
@@ -126,8 +76,12 @@ int RunSheet(const SheetRequest& request) {
     int number = 0;
     const std::vector<SheetLine>& lines = std::get<std::vector<SheetLine>>(requests);
     for (const auto& [line, figureRequest] : lines) {
-        const std::unique_ptr<ModuleWindow> window = ExportWindow(figureRequest);
-        const ExportFigure figure = FigureOf(*window, figureRequest);
+        const std::shared_ptr<const ModuleFigures> module = ExportFigures(figureRequest);
+        // A figure alone comes from the module's figures; the whole window's
+        // picture from the window, built for it alone.
+        std::unique_ptr<ModuleWindow> window;
+        if (!figureRequest.figure.graphOnly) window = ExportWindow(figureRequest);
+        const ExportFigure figure = window ? FigureOf(*window, figureRequest) : FigureOf(module, figureRequest);
         SheetFigure sheetFigure;
         sheetFigure.logical = figure.logical;
         sheetFigure.drawAt = figure.drawAt;
@@ -139,9 +93,9 @@ int RunSheet(const SheetRequest& request) {
         const FigureOptions& o = figureRequest.figure;
         if (o.width || o.height) sheetFigure.largestMm = GeometryOf(figure.logical, o).millimetres;
         sheetFigure.caption =
-            Text(QT_TRANSLATE_NOOP("SheetCommand", "Abb. %1: %2")).arg(++number).arg(FigureCaption(*window, figureRequest));
+            Text(QT_TRANSLATE_NOOP("SheetCommand", "Abb. %1: %2")).arg(++number).arg(FigureCaption(*module));
         if (o.table)
-            if (const std::optional<CsvTable> table = window->CsvExport())
+            if (const std::optional<CsvTable> table = window ? window->CsvExport() : module->Table())
                 sheetFigure.table =
                     SheetTable(o.kRange ? RowsOfKRange(*table, o.kRange->from, o.kRange->to) : *table);
         figures.push_back(std::move(sheetFigure));

@@ -12,6 +12,7 @@
 
 namespace zenoval {
 
+class ModuleFigures;
 class ModuleWindow;
 
 // One figure of a list and the number of its line.
@@ -27,6 +28,9 @@ std::variant<std::vector<SheetLine>, std::string> SheetRequests(const std::strin
 
 // A figure's caption after "Abb. N: ": the module and its values, and the
 // result the window shows ("Binomialverteilung n = 40, p = 0,5; P(H ≤ 16) = 0,1341").
+QString FigureCaption(const ModuleFigures& figures);
+// The same for a window built with ExportWindow: the caption of the
+// request's values.
 QString FigureCaption(const ModuleWindow& window, const ExportRequest& request);
 
 // Reads the list, builds every figure in this one process and writes the

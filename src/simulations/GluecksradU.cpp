@@ -15,6 +15,8 @@
 #include "GluecksradDraw.h"
 #include "GluecksradModel.h"
 #include "KennzahlenDlgU.h"
+#include "SimulationRuns.h"
+#include "WheelFigure.h"
 #include "export/FigureExport.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
@@ -113,17 +115,14 @@ TfrmGluecksrad::TfrmGluecksrad()
                           PaintBox::Keeping::Picture);
     pntTab->onPaint = [this](Canvas& canvas) {
         canvas.SetBrushColor(Qt::white);
-        if (repetitions_ && run_)
-            PaintWheelTable(canvas, wheel_, *repetitions_, run_->CurrentRepetition(), resultsPresent_,
-                            &pntTab->Kept());
+        if (repetitions_ && run_) WheelFigure(RunState()).Paint(canvas, ModulePart::Table, &pntTab->Kept());
     };
     auto* pnlRahmen2 = WhitePanel(c, QStringLiteral("pnlRahmen2"), QRect(420, 120, 590, 590));
     pntGraf = new PaintBox(pnlRahmen2, QStringLiteral("pntGraf"), QRect(QPoint(2, 2), WheelChartSize), Qt::white,
                            PaintBox::Keeping::Picture);
     pntGraf->onPaint = [this](Canvas& canvas) {
         canvas.SetBrushColor(Qt::white);
-        if (repetitions_ && run_) PaintWheelChart(canvas, wheel_, *repetitions_, run_->ChartMaximum(), resultsPresent_,
-                                                       &pntGraf->Kept());
+        if (repetitions_ && run_) WheelFigure(RunState()).Paint(canvas, ModulePart::Graph, &pntGraf->Kept());
     };
 
     pntTab->describe = [this] {
@@ -137,7 +136,7 @@ TfrmGluecksrad::TfrmGluecksrad()
     MakeReachable(pntTab);
     MakeReachable(pntGraf);
     pntGraf->describe = [this] {
-        return repetitions_ && run_ ? WheelChartSummary(wheel_, run_->ChartMaximum(), resultsPresent_)
+        return repetitions_ && run_ ? WheelFigure(RunState()).Summary(ModulePart::Graph)
                                     : QCoreApplication::translate("GluecksradU", "Säulendiagramm: noch keine Startwerte");
     };
 
@@ -177,11 +176,7 @@ void TfrmGluecksrad::ShowTitle() {
 RandomSource& TfrmGluecksrad::Numbers() const { return random_ ? *random_ : Random(); }
 
 void TfrmGluecksrad::FormActivate() {
-    // The first number after seeding is passed over: it was the pointer's of
-    // the dialog that opens now while the pointer drew from this source, and
-    // passing it over keeps the runs each seed has always given.
-    SeedForActivation(Numbers());
-    DrawPointerAngle(Numbers());
+    StartWheelNumbers(Numbers(), SeedOverride() ? *SeedOverride() : ClockSeed());
     ModuleWindow::FormActivate();
     settings_.ShowDistribution = false;
     wheel_.ShowDistribution = false;
@@ -315,10 +310,8 @@ void TfrmGluecksrad::SimulationClick() {
 
 void TfrmGluecksrad::RunWhole() {
     if (!BeginRun()) return;
-    const std::int32_t N = *repetitions_;
-    RandomSource& random = Numbers();
-    for (std::int32_t i = 1; i <= N; ++i) RunRepetition(wheel_, random);
-    run_->currentRepetition_ = N;
+    RunWheelRepetitions(wheel_, *repetitions_, Numbers());
+    run_->currentRepetition_ = *repetitions_;
     RunEnded();
 }
 
@@ -351,28 +344,20 @@ void TfrmGluecksrad::DrawSteps(std::uint32_t rows, std::int32_t i) {
         cells);
 }
 
+WheelRunState TfrmGluecksrad::RunState() const {
+    WheelRunState state;
+    state.wheel = wheel_;
+    state.repetitions = repetitions_.value_or(0);
+    state.current = run_ ? run_->CurrentRepetition() : 0;
+    state.chartMaximum = run_ ? run_->ChartMaximum() : 0;
+    state.resultsPresent = resultsPresent_;
+    state.seed = SeedOverride();
+    return state;
+}
+
 std::optional<CsvTable> TfrmGluecksrad::CsvExport() const {
     if (!resultsPresent_ || !repetitions_) return std::nullopt;
-    const WheelState& s = wheel_;
-    const std::int32_t n = std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins), N = *repetitions_;
-    const std::int32_t current = run_->CurrentRepetition();
-    // Divided last, so that 3 of 20 gives exactly the double nearest 15.
-    auto share = [N](std::int32_t count) { return N > 0 ? 100.0 * count / N : 0.0; };
-    CsvTable t;
-    t.parameters = {{Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Modul")), Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Glücksrad"))},
-                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Winkel Treffer in Grad")), s.SectorAngle},
-                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Winkel Niete in Grad")), 360 - s.SectorAngle},
-                    {"p", s.SectorAngle / 360.0},
-                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Drehungen n")), n},
-                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Wiederholungen")), N}};
-    if (SeedOverride()) t.parameters.push_back({Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Startwert")), std::to_string(*SeedOverride())});
-    t.rows.push_back({"k", "H(k)", "h(k) in %", "P(H = k) in %"});
-    for (std::int32_t k = 0; k <= n; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        t.rows.push_back({k, s.HitCounts[i], share(s.HitCounts[i]), s.HitPercent[i]});
-    }
-    t.rows.push_back({Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Summe")), current, share(current), 100});
-    return t;
+    return WheelFigure(RunState()).Table();
 }
 
 void TfrmGluecksrad::StoppenClick() { run_->TogglePause(); }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Repetitions.h"
+#include "SimulationRuns.h"
 #include "WheelState.h"
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
@@ -76,6 +77,8 @@ public:
     // The accepted number of repetitions N; nothing while no start values are accepted.
     std::optional<std::int32_t> Repetitions() const { return repetitions_; }
     bool ResultsPresent() const { return resultsPresent_; }
+    // The wheel, its run and the fixed seed as the figures show them.
+    WheelRunState RunState() const;
 
     QLabel* lblOben = nullptr;
     QGroupBox* grpP = nullptr;

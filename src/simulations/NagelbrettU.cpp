@@ -12,6 +12,7 @@
 
 #include "KeyFigures.h"
 #include "toolkit/Language.h"
+#include "GaltonFigure.h"
 #include "KennzahlenDlgU.h"
 #include "NagelbrettDlgU.h"
 #include "frame/Help.h"
@@ -55,18 +56,6 @@ TableContent GaltonTable(const GaltonBoard& b) {
                            FixedText(computed, 2) + QLatin1Char('%')});
     }
     return t;
-}
-
-// The binomial coefficients the board shows over its pins, row by row.
-QString GaltonCoefficients(const GaltonBoard& b) {
-    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
-    QStringList rows;
-    for (std::int32_t row = 1; row <= R; ++row) {
-        QStringList numbers;
-        for (std::int32_t m = 1; m <= row; ++m) numbers << QString::number(BinomCoeffInt(row - 1, m - 1));
-        rows << QCoreApplication::translate("NagelbrettU", "Reihe %1: %2").arg(row).arg(numbers.join(QLatin1Char(' ')));
-    }
-    return QCoreApplication::translate("NagelbrettU", "Binomialkoeffizienten über den Stiften: %1").arg(rows.join(QStringLiteral("; ")));
 }
 
 }  // namespace
@@ -149,15 +138,14 @@ TfrmNagelbrett::TfrmNagelbrett()
     pntTab->onPaint = [this](Canvas& canvas) {
         if (!repetitions_) return;
         if (canvas.ForDocument())
-            DrawGaltonDocument(canvas, board_, pntTab->palette().color(QPalette::Window));
+            GaltonFigure(RunState(), pntTab->palette().color(QPalette::Window)).Paint(canvas, ModulePart::Graph);
         else
             DrawKeptPicture(canvas.Painter(), board_, Snapshot());
     };
 
     pntTab->describe = [this] {
         if (!repetitions_) return QCoreApplication::translate("NagelbrettU", "Nagelbrett: noch keine Startwerte");
-        return board_.ShowCoefficients ? QCoreApplication::translate("NagelbrettU", "%1; %2").arg(GaltonSummary(board_), GaltonCoefficients(board_))
-                                       : GaltonSummary(board_);
+        return GaltonFigure(RunState(), pntTab->palette().color(QPalette::Window)).Summary(ModulePart::Graph);
     };
     SetAccessibleTable(pntTab, [this] { return repetitions_ ? GaltonTable(board_) : TableContent(); });
     MakeReachable(pntTab);
@@ -194,33 +182,11 @@ void TfrmNagelbrett::closeEvent(QCloseEvent* event) {
     ModuleWindow::closeEvent(event);
 }
 
+GaltonRunState TfrmNagelbrett::RunState() const { return {board_, resultsPresent_, SeedOverride()}; }
+
 std::optional<CsvTable> TfrmNagelbrett::CsvExport() const {
     if (!resultsPresent_) return std::nullopt;
-    const GaltonBoard& b = board_;
-    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
-    // Each row begins with its name (emplaced: GCC 12 warns of an initializer
-    // list of variants as maybe uninitialised).
-    CsvRow rechts, anzahl, simuliert, berechnet;
-    rechts.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Rechts")));
-    anzahl.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Anzahl")));
-    simuliert.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Simuliert in %")));
-    berechnet.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Berechnet in %")));
-    for (std::int32_t k = 0; k <= R; ++k) {
-        const std::int32_t count = b.RightCounts[static_cast<std::size_t>(k)];
-        rechts.push_back(k);
-        anzahl.push_back(count);
-        // Divided last, so that the share is the double nearest the exact ratio.
-        simuliert.push_back(b.Balls > 0 ? 100.0 * count / b.Balls : 0.0);
-        berechnet.push_back(static_cast<float>(
-            static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
-    }
-    CsvTable t{{{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Modul")), Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Nagelbrett"))},
-                {Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Reihen")), R},
-                {"p", b.RightProbability},
-                {Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Kugeln")), b.Balls}},
-               {rechts, anzahl, simuliert, berechnet}};
-    if (SeedOverride()) t.parameters.push_back({Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Startwert")), std::to_string(*SeedOverride())});
-    return t;
+    return GaltonFigure(RunState(), pntTab->palette().color(QPalette::Window)).Table();
 }
 
 void TfrmNagelbrett::SetStartValuesDialog(TfrmNagelbrettDlg* dialog) { startValues_ = dialog; }
@@ -327,10 +293,7 @@ void TfrmNagelbrett::SimulationClick() {
 void TfrmNagelbrett::RunWhole() {
     if (!RunPossible()) return;
     resultsPresent_ = true;
-    GaltonRunSteps steps;
-    steps.moved = steps.rowDone = steps.landed = [] {};
-    steps.counted = [](std::int32_t) { return true; };
-    const std::int32_t counted = RunGaltonBoard(board_, Numbers(), steps);
+    const std::int32_t counted = RunGaltonWhole(board_, Numbers());
     lblAktuell->setText(QString::number(counted));
     touched_ = QRect();
     pntTab->Invalidate();

@@ -10,6 +10,7 @@
 
 #include "NagelbrettDraw.h"
 #include "NagelbrettModel.h"
+#include "SimulationRuns.h"
 #include "frame/ModuleWindow.h"
 
 class QGroupBox;
@@ -67,6 +68,8 @@ public:
     // The accepted number of balls; nothing while no start values are accepted.
     std::optional<std::int32_t> Repetitions() const { return repetitions_; }
     bool ResultsPresent() const { return resultsPresent_; }
+    // The board, whether its run has ended and the fixed seed, as the figures show them.
+    GaltonRunState RunState() const;
 
     Panel* pnlUeberschrift = nullptr;
     QLabel* lblOben = nullptr;

@@ -1,0 +1,47 @@
+#pragma once
+// The Galton board's figure from a run: the board with its table, the
+// caption, the table of numbers and the summary.
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "NagelbrettDraw.h"
+#include "SimulationRuns.h"
+#include <QCoreApplication>
+
+#include "toolkit/ModuleFigures.h"
+
+namespace zenoval {
+
+class GaltonFigure final : public ModuleFigures {
+public:
+    // background: the window's, around the pins and the table.
+    explicit GaltonFigure(GaltonRunState run, QColor background = QGuiApplication::palette().color(QPalette::Window))
+        : run_(std::move(run)), background_(background) {}
+
+    QString Title() const override { return QCoreApplication::translate("NagelbrettU", "Nagelbrett"); }
+    std::vector<ModulePart> Parts() const override { return {ModulePart::Graph}; }
+    QSize OwnSize(ModulePart) const override { return {GaltonBoxWidth, GaltonBoxHeight}; }
+    // The screen's picture composes the ball from its pictures over the
+    // board; a document draws it all as vectors.
+    void Paint(Canvas& canvas, ModulePart part, LayerCache* kept = nullptr) const override;
+    QString Caption() const override;
+    std::optional<CsvTable> Table() const override;
+    QString Summary(ModulePart part) const override;
+
+    const GaltonRunState& Run() const { return run_; }
+
+protected:
+    // A document draws its own background.
+    QColor Background(ModulePart, Medium medium) const override {
+        return medium == Medium::Screen ? background_ : QColor();
+    }
+
+private:
+    GaltonRunState run_;
+    QColor background_;
+};
+
+// The binomial coefficients the board shows over its pins, row by row.
+QString GaltonCoefficients(const GaltonBoard& b);
+
+}  // namespace zenoval

@@ -1,0 +1,33 @@
+#pragma once
+// The wheel of fortune's figures from a run: the bar chart and the table,
+// the caption, the table of numbers and the summaries.
+#include "GluecksradDraw.h"
+#include "SimulationRuns.h"
+#include <QCoreApplication>
+
+#include "toolkit/ModuleFigures.h"
+
+namespace zenoval {
+
+class WheelFigure final : public ModuleFigures {
+public:
+    explicit WheelFigure(WheelRunState run) : run_(std::move(run)) {}
+
+    // The chart (ModulePart::Graph) and the table.
+    QString Title() const override { return QCoreApplication::translate("GluecksradU", "Glücksrad"); }
+    std::vector<ModulePart> Parts() const override { return {ModulePart::Graph, ModulePart::Table}; }
+    QSize OwnSize(ModulePart part) const override {
+        return part == ModulePart::Table ? WheelTableSize : WheelChartSize;
+    }
+    void Paint(Canvas& canvas, ModulePart part, LayerCache* kept = nullptr) const override;
+    QString Caption() const override;
+    std::optional<CsvTable> Table() const override;
+    QString Summary(ModulePart part) const override;
+
+    const WheelRunState& Run() const { return run_; }
+
+private:
+    WheelRunState run_;
+};
+
+}  // namespace zenoval
