@@ -18,12 +18,6 @@
 namespace zenoval {
 namespace {
 
-// A message of a sheet in the program's language, its %1 ... filled.
-std::string T(const char* id, std::initializer_list<std::string_view> args = {}) {
-    return Filled(Tr("SheetCommand", id), args);
-}
-QString Text(const char* id) { return QCoreApplication::translate("SheetCommand", id); }
-
 int Refuse(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     return BadCommandLineStatus;
@@ -43,19 +37,19 @@ std::variant<std::vector<SheetLine>, std::string> SheetRequests(const std::strin
         if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         const std::optional<std::vector<std::string>> words = SplitSheetLine(line);
         if (!words)
-            return T(QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: Ein Anführungszeichen ist nicht geschlossen."),
+            return Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: Ein Anführungszeichen ist nicht geschlossen."),
                      {where, std::to_string(number)});
         if (words->empty() || (*words)[0].rfind('#', 0) == 0) continue;
         const CommandLine figure = ParseSheetLine(*words);
         if (figure.action != CommandLine::Action::Export || !figure.exportRequest)
-            return T(QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: %3"),
+            return Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: %3"),
                      {where, std::to_string(number), figure.error});
         requests.push_back({number, *figure.exportRequest});
         if (int(requests.size()) > MaxSheetFigures)
-            return T(QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: Auf ein Blatt passen höchstens %3 Abbildungen."),
+            return Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: Auf ein Blatt passen höchstens %3 Abbildungen."),
                      {where, std::to_string(number), std::to_string(MaxSheetFigures)});
     }
-    if (requests.empty()) return T(QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Die Liste %1 enthält keine Abbildung."), {where});
+    if (requests.empty()) return Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Die Liste %1 enthält keine Abbildung."), {where});
     return requests;
 }
 
@@ -67,7 +61,7 @@ int RunSheet(const SheetRequest& request) {
     std::ifstream file(request.listPath, std::ios::binary);
     std::ostringstream text;
     if (!file || !(text << file.rdbuf()))
-        return Refuse(T(QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Die Liste %1 lässt sich nicht lesen."),
+        return Refuse(Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Die Liste %1 lässt sich nicht lesen."),
                         {QuotedUserText(request.listPath)}));
     const auto requests = SheetRequests(text.str(), request.listPath);
     if (const auto* problem = std::get_if<std::string>(&requests)) return Refuse(*problem);
@@ -93,7 +87,7 @@ int RunSheet(const SheetRequest& request) {
         const FigureOptions& o = figureRequest.figure;
         if (o.width || o.height) sheetFigure.largestMm = GeometryOf(figure.logical, o).millimetres;
         sheetFigure.caption =
-            Text(QT_TRANSLATE_NOOP("SheetCommand", "Abb. %1: %2")).arg(++number).arg(FigureCaption(*module));
+            QCoreApplication::translate("SheetCommand", "Abb. %1: %2").arg(++number).arg(FigureCaption(*module));
         if (o.table)
             if (const std::optional<CsvTable> table = window ? window->CsvExport() : module->Table())
                 sheetFigure.table =
@@ -103,9 +97,9 @@ int RunSheet(const SheetRequest& request) {
     int tooLong = -1;
     const QByteArray pdf = SheetPdf(QString::fromStdString(request.title), figures, &tooLong);
     if (tooLong >= 0)
-        return Refuse(T(QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: Die Tabelle passt nicht unter die Abbildung; --k-von und --k-bis kürzen sie, weniger Abbildungen geben ihr mehr Platz."),
+        return Refuse(Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: Die Tabelle passt nicht unter die Abbildung; --k-von und --k-bis kürzen sie, weniger Abbildungen geben ihr mehr Platz."),
                         {QuotedUserText(request.listPath), std::to_string(lines[std::size_t(tooLong)].line)}));
-    QString error = Text(QT_TRANSLATE_NOOP("SheetCommand", "Das PDF-Dokument konnte nicht erzeugt werden."));
+    QString error = QCoreApplication::translate("SheetCommand", "Das PDF-Dokument konnte nicht erzeugt werden.");
     if (!pdf.isEmpty() &&
         WriteFileBytes(pdf, QFile::decodeName(QByteArray::fromStdString(request.sheetPath)), &error))
         return 0;

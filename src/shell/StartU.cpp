@@ -37,16 +37,19 @@ public:
 protected:
     // The two labels keep to the bottom edge, also in a maximised window.
     void resizeEvent(QResizeEvent*) override {
-        if (auto* version = findChild<QLabel*>(QStringLiteral("lblVersion")))
-            version->setGeometry(0, height() - 45, width(), 19);
-        if (auto* notice = findChild<QLabel*>(QStringLiteral("lblHinweis")))
-            notice->setGeometry(0, height() - 26, width(), 26);
+        if (versionLabel) versionLabel->setGeometry(0, height() - 45, width(), 19);
+        if (noticeLabel) noticeLabel->setGeometry(0, height() - 26, width(), 26);
     }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect frame = window_->frameGeometry();
         PaintStartWindow(painter, std::max(frame.width(), width()), std::max(frame.height(), height()));
     }
+
+public:
+    // The version line and the notice under it, kept at the bottom edge.
+    QLabel* versionLabel = nullptr;
+    QLabel* noticeLabel = nullptr;
 
 private:
     QMainWindow* window_;
@@ -116,8 +119,8 @@ TfrmStart::TfrmStart(QWidget* parent)
     // The painted titles, for assistive tools.
     pntText->setAccessibleName(StartTitleText());
 
-    BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), tr("Version %1").arg(QString::fromUtf8(ProgramVersion())));
-    BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),
+    client->versionLabel = BottomLabel(client, QStringLiteral("lblVersion"), QRect(0, 669, 1016, 19), tr("Version %1").arg(QString::fromUtf8(ProgramVersion())));
+    client->noticeLabel = BottomLabel(client, QStringLiteral("lblHinweis"), QRect(0, 688, 1016, 26),
                 tr("Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung. Freie Software."));
 
     QMenuBar* menu = menuBar();

@@ -56,6 +56,10 @@ std::string Tr(const char* context, const char* id) {
     return id;
 }
 
+std::string Tr(const char* context, const char* id, std::initializer_list<std::string_view> args) {
+    return Filled(Tr(context, id), args);
+}
+
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> args) {
     const std::vector<std::string_view> values(args);
     std::string out;

@@ -36,8 +36,10 @@ using Translation = std::string (*)(const char* context, const char* id);
 void UseLanguage(Language language, Translation translation);
 Language CurrentLanguage();
 
-// The message `id` of `context` in the program's language.
+// The message `id` of `context` in the program's language; with arguments,
+// its %1 ... %9 filled by them in their order.
 std::string Tr(const char* context, const char* id);
+std::string Tr(const char* context, const char* id, std::initializer_list<std::string_view> args);
 // `text` with %1 ... %9 replaced by the arguments in their order.
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> args);
 

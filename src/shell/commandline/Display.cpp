@@ -6,13 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "Messages.h"
+#include "toolkit/Language.h"
 #include "TerminalText.h"
 #include "toolkit/Language.h"
 
 namespace zenoval {
 
-using commandline::T;
 
 double FittingZoom(PixelSize available, PixelSize window, PixelSize frame) {
     if (window.width <= 0 || window.height <= 0) return 1.0;
@@ -39,7 +38,7 @@ std::optional<std::string> ZoomFallback(const std::optional<std::string>& scaleF
         std::replace(text.begin(), text.end(), '.', DecimalSeparator());
         return text;
     };
-    return T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: Mit dem Faktor %1 passen die Fenster nicht auf den Bildschirm "
+    return Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "zenoval: Mit dem Faktor %1 passen die Fenster nicht auf den Bildschirm "
                                               "(%2 × %3); sie werden mit dem Faktor %4 gezeigt."),
              {shown(factor), std::to_string(available.width), std::to_string(available.height),
               shown(FittingZoom(available))});
@@ -117,12 +116,12 @@ std::optional<std::string> DisplayProblem(const DisplayEnvironment& env, bool (*
             if (unknown.empty()) return std::nullopt;  // only separators: Qt chooses itself
             if (known.empty())
                 return unknown.size() == 1
-                           ? T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht"), {names})
-                           : T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht"), {names});
+                           ? Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht"), {names})
+                           : Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht"), {names});
             return unknown.size() == 1
-                       ? T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2"),
+                       ? Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattform %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2"),
                            {names, known})
-                       : T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2"),
+                       : Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "zenoval: die Plattformen %1 (QT_QPA_PLATFORM) gibt es nicht; vorhanden: %2"),
                            {names, known});
         }
     } else {
@@ -130,23 +129,23 @@ std::optional<std::string> DisplayProblem(const DisplayEnvironment& env, bool (*
         if (tryWayland && waylandSet && opensWayland(*env.waylandDisplay)) return std::nullopt;
     }
 
-    const std::string hint = T(QT_TRANSLATE_NOOP("CommandLine", " – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval"));
+    const std::string hint = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", " – bitte in einer Desktop-Sitzung starten oder unter einem virtuellen X-Server: xvfb-run -a zenoval"));
     std::string problem;
     if (tryX && xSet)
-        problem = T(QT_TRANSLATE_NOOP("CommandLine", "der Bildschirm %1 (DISPLAY) lässt sich nicht öffnen"), {QuotedUserText(*env.display)});
+        problem = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "der Bildschirm %1 (DISPLAY) lässt sich nicht öffnen"), {QuotedUserText(*env.display)});
     else if (tryX && env.display)
-        problem = T(QT_TRANSLATE_NOOP("CommandLine", "kein Bildschirm gefunden (DISPLAY ist leer)"));
+        problem = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "kein Bildschirm gefunden (DISPLAY ist leer)"));
     else if (tryX)
-        problem = T(QT_TRANSLATE_NOOP("CommandLine", "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)"));
+        problem = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "kein Bildschirm gefunden (DISPLAY ist nicht gesetzt)"));
     if (waylandSet) {
-        const std::string wayland = T(tryWayland ? QT_TRANSLATE_NOOP("CommandLine", "die Wayland-Anzeige %1 (WAYLAND_DISPLAY) lässt sich nicht öffnen")
+        const std::string wayland = Tr("CommandLine", tryWayland ? QT_TRANSLATE_NOOP("CommandLine", "die Wayland-Anzeige %1 (WAYLAND_DISPLAY) lässt sich nicht öffnen")
                                                   : QT_TRANSLATE_NOOP("CommandLine", "die Wayland-Anzeige %1 (WAYLAND_DISPLAY) ist ohne Qts Wayland-Treiber nicht nutzbar"),
                                        {QuotedUserText(*env.waylandDisplay)});
-        problem = problem.empty() ? wayland : T(QT_TRANSLATE_NOOP("CommandLine", "%1, %2"), {problem, wayland});
+        problem = problem.empty() ? wayland : Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1, %2"), {problem, wayland});
     } else if (!tryX) {
-        problem = T(QT_TRANSLATE_NOOP("CommandLine", "keine Wayland-Anzeige gefunden (WAYLAND_DISPLAY ist nicht gesetzt)"));
+        problem = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "keine Wayland-Anzeige gefunden (WAYLAND_DISPLAY ist nicht gesetzt)"));
     }
-    return T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1%2"), {problem, hint});
+    return Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1%2"), {problem, hint});
 }
 
 }  // namespace zenoval

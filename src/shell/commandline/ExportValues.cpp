@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Messages.h"
+#include "toolkit/Language.h"
 #include "Options.h"
 #include "TerminalText.h"
 #include "Values.h"
@@ -26,11 +26,11 @@ std::optional<std::int32_t> WholeIn(const Words& w, const char* word, std::int32
     const std::string& text = w.at(word);
     const std::optional<std::int32_t> v = ParseWholeNumber(text);
     if (!v) {
-        error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine gültige ganze Zahl."), {Shown(word), Q(text)});
+        error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine gültige ganze Zahl."), {Shown(word), Q(text)});
         return std::nullopt;
     }
     if (*v < from || *v > to) {
-        error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 liegt nicht im erlaubten Bereich von %3 bis %4."),
+        error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 liegt nicht im erlaubten Bereich von %3 bis %4."),
                   {Shown(word), Q(text), std::to_string(from), std::to_string(to)});
         return std::nullopt;
     }
@@ -41,7 +41,7 @@ std::optional<std::int32_t> PercentIn(const Words& w, std::int32_t from, std::in
     const std::string& text = w.at("--p");
     const std::optional<std::int32_t> v = ParseHundredths(text);
     if (!v || *v < from || *v > to) {
-        error = T(QT_TRANSLATE_NOOP("CommandLine", "--p: %1 ist keine Wahrscheinlichkeit von %2 bis %3 in Schritten von 0,01 (Dezimalkomma oder -punkt)."),
+        error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--p: %1 ist keine Wahrscheinlichkeit von %2 bis %3 in Schritten von 0,01 (Dezimalkomma oder -punkt)."),
                   {Q(text), HundredthsText(from), HundredthsText(to)});
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ std::optional<std::int32_t> RepetitionsOf(const Words& w, std::string& error) {
     const std::string& text = w.at("--wiederholungen");
     const RepetitionsCheckResult r = CheckRepetitions(text);
     if (r.result != RepetitionsCheck::Passed) {
-        error = T(QT_TRANSLATE_NOOP("CommandLine", "--wiederholungen: %1 (%2 bis %3)"),
+        error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--wiederholungen: %1 (%2 bis %3)"),
                   {RepetitionsCheckMessage(r.result, EscapedForTerminal(text)), std::to_string(MinRepetitions), std::to_string(MaxRepetitions)});
         return std::nullopt;
     }
@@ -66,7 +66,7 @@ std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32
     if (!w.has("--ereignis")) {
         for (const char* bound : {"--k1", "--k2"})
             if (w.has(bound)) {
-                error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --ereignis 1, 2 oder 3."), {bound});
+                error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --ereignis 1, 2 oder 3."), {bound});
                 return std::nullopt;
             }
         return std::optional<ExportEvent>();
@@ -78,19 +78,19 @@ std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32
     if (!e.entered) {
         for (const char* bound : {"--k1", "--k2"})
             if (w.has(bound)) {
-                error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ passt nicht zu --ereignis %2: dessen Grenzen folgen aus μ und σ."),
+                error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ passt nicht zu --ereignis %2: dessen Grenzen folgen aus μ und σ."),
                           {bound, std::to_string(*choice)});
                 return std::nullopt;
             }
         return std::optional<ExportEvent>(result);
     }
     if (!w.has("--k1")) {
-        error = T(QT_TRANSLATE_NOOP("CommandLine", "Für --ereignis %1 fehlt die Option --k1."), {std::to_string(*choice)});
+        error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Für --ereignis %1 fehlt die Option --k1."), {std::to_string(*choice)});
         return std::nullopt;
     }
     if (e.upperField != w.has("--k2")) {
-        error = e.upperField ? T(QT_TRANSLATE_NOOP("CommandLine", "Für --ereignis %1 fehlt die Option --k2."), {std::to_string(*choice)})
-                             : T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--k2“ passt nicht zu --ereignis %1: es hat nur eine Grenze."),
+        error = e.upperField ? Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Für --ereignis %1 fehlt die Option --k2."), {std::to_string(*choice)})
+                             : Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--k2“ passt nicht zu --ereignis %1: es hat nur eine Grenze."),
                                  {std::to_string(*choice)});
         return std::nullopt;
     }
@@ -101,7 +101,7 @@ std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32
     if (b != BoundError::None) {
         const bool upper = IsUpperError(b);
         const std::string& text = upper ? upperText : lowerText;
-        error = T(e.shape == EventShape::Between ? QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3, k2 über k1)")
+        error = Tr("CommandLine", e.shape == EventShape::Between ? QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3, k2 über k1)")
                                                 : QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3)"),
                   {upper ? "--k2" : "--k1", BoundErrorMessage(b, EscapedForTerminal(text)), std::to_string(n)});
         return std::nullopt;
@@ -184,7 +184,7 @@ std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::str
             if (!repetitions) return std::nullopt;
             s.angle = *angle, s.spins = *spins, s.repetitions = *repetitions, s.curve = w.has("--kurve");
             if (s.curve && !DistributionAllowed(s.spins, s.angle)) {
-                error = T(QT_TRANSLATE_NOOP("CommandLine", "--kurve: Die Normalverteilungskurve gibt es erst, wenn n·p und n·(1 − p) über 5 liegen (hier n = %1, Winkel %2°)."),
+                error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--kurve: Die Normalverteilungskurve gibt es erst, wenn n·p und n·(1 − p) über 5 liegen (hier n = %1, Winkel %2°)."),
                           {std::to_string(s.spins), std::to_string(s.angle)});
                 return std::nullopt;
             }
@@ -210,17 +210,17 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
     FigureOptions f;
     f.graphOnly = w.has("--nur-grafik");
     if (f.graphOnly && format == ExportFormat::Csv) {
-        error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei."));
+        error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei."));
         return std::nullopt;
     }
     for (const OptionRule& o : Options())
         if ((o.use & NeedsFigure) && w.has(o.word) && !f.graphOnly) {
-            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --nur-grafik."), {Shown(o.word)});
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --nur-grafik."), {Shown(o.word)});
             return std::nullopt;
         }
     if (w.has("--dpi")) {
         if (format != ExportFormat::Png && format != ExportFormat::Jpeg) {
-            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien."));
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien."));
             return std::nullopt;
         }
         const std::optional<std::int32_t> dpi = WholeIn(w, "--dpi", 30, 1200, error);
@@ -231,14 +231,14 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
         if (!w.has(word)) continue;
         *target = ParseLength(w.at(word));
         if (!*target) {
-            error = T(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px)."),
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px)."),
                       {Shown(word), Q(w.at(word))});
             return std::nullopt;
         }
     }
     if (w.has("--k-von") || w.has("--k-bis")) {
         if (const auto* t = std::get_if<TransitionExport>(&settings); t && t->view != 1) {
-            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--k-von“ und „--k-bis“ gelten beim Übergang nur für --ansicht 1 (die k-Skala)."));
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--k-von“ und „--k-bis“ gelten beim Übergang nur für --ansicht 1 (die k-Skala)."));
             return std::nullopt;
         }
         const std::int32_t n = KAxisEnd(settings);
@@ -262,7 +262,7 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
         } else if (part == "tabelle" || part == "table") {
             f.part = FigurePart::Table;
         } else {
-            error = T(QT_TRANSLATE_NOOP("CommandLine", "--teil: %1 ist kein Teil des Glücksrads (diagramm oder tabelle)."), {Q(part)});
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--teil: %1 ist kein Teil des Glücksrads (diagramm oder tabelle)."), {Q(part)});
             return std::nullopt;
         }
     }

@@ -1,6 +1,6 @@
 #include "HelpText.h"
 
-#include "Messages.h"
+#include "toolkit/Language.h"
 
 #ifndef ZENOVAL_VERSION
 #define ZENOVAL_VERSION "4.0"
@@ -8,10 +8,9 @@
 
 namespace zenoval {
 
-using commandline::T;
 
 std::string HelpText() {
-    return T(QT_TRANSLATE_NOOP("CommandLine", "Aufruf: zenoval [OPTION]...\n"
+    return Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Aufruf: zenoval [OPTION]...\n"
            "       zenoval --modul MODUL [WERTE] [--seed N] --export DATEI\n"
            "Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.\n"
            "\n"
@@ -94,7 +93,7 @@ std::string HelpText() {
 const char* ProgramVersion() { return ZENOVAL_VERSION; }
 
 std::string VersionText() {
-    return T(QT_TRANSLATE_NOOP("CommandLine",
+    return Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
                                "Zenoval %1\n"
                                "Copyright (C) 2026 Die Zenoval-Entwickler\n"
                                "Lizenz: GNU GPL Version 3 oder später\n"

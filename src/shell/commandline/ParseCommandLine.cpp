@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ExportValues.h"
-#include "Messages.h"
+#include "toolkit/Language.h"
 #include "Options.h"
 #include "TerminalText.h"
 #include "Values.h"
@@ -19,7 +19,7 @@ namespace {
 CommandLine Fail(const std::string& problem) {
     CommandLine c;
     c.action = CommandLine::Action::Error;
-    c.error = WithoutIsolates(T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"), {problem}));
+    c.error = WithoutIsolates(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"), {problem}));
     return c;
 }
 
@@ -58,19 +58,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         word = GermanWord(word);
         const OptionRule* option = FindOption(word);
         if (!option) {
-            if (!word.empty() && word[0] == '-') return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option %1."), {Q(word)}));
-            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument %1."), {Q(word)}));
+            if (!word.empty() && word[0] == '-') return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unbekannte Option %1."), {Q(word)}));
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Unerwartetes Argument %1."), {Q(word)}));
         }
         const std::string name(option->word);
-        if (w.has(name) && option->takesValue) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ ist mehrfach angegeben."), {Shown(name)}));
+        if (w.has(name) && option->takesValue) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ ist mehrfach angegeben."), {Shown(name)}));
         if (!option->takesValue) {
-            if (value) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ nimmt keinen Wert."), {Shown(name)}));
+            if (value) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ nimmt keinen Wert."), {Shown(name)}));
             w.values[name] = "";
             continue;
         }
         // A following option word is no value: "--n --p 0,5" lacks n.
         if (!value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
-        if (!value) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „%1“ fehlt %2."), {Shown(name), T(option->missing)}));
+        if (!value) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Option „%1“ fehlt %2."), {Shown(name), Tr("CommandLine", option->missing)}));
         w.values[name] = *value;
     }
 
@@ -87,78 +87,78 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         Language language = Language::German;
         const std::string& code = w.at("--sprache");
         if ((code != "de" && code != "en") || !LanguageOfCode(code, language))
-            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist keine Sprache für --sprache (de oder en)."), {Q(code)}));
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 ist keine Sprache für --sprache (de oder en)."), {Q(code)}));
         c.language = language;
     }
     c.quitAfterFirstPaint = w.has("--quit-after-first-paint");
     c.highContrast = w.has("--kontrast");
     c.measureRuns = w.has("--measure-runs");
     if (c.measureRuns && c.quitAfterFirstPaint)
-        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.")));
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.")));
     if (w.has("--seed")) {
         c.seed = ParseSeed(w.at("--seed"));
         if (!c.seed)
-            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Startwert für --seed (ganze Zahl von 0 bis 18446744073709551615)."), {Q(w.at("--seed"))}));
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Startwert für --seed (ganze Zahl von 0 bis 18446744073709551615)."), {Q(w.at("--seed"))}));
     }
     if (w.has("--modul")) {
         c.module = ParseModule(w.at("--modul"));
         if (!c.module)
-            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Modul für --modul (gluecksrad, nagelbrett, binomial, uebergang oder normal)."),
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Modul für --modul (gluecksrad, nagelbrett, binomial, uebergang oder normal)."),
                           {Q(w.at("--modul"))}));
     }
     if (w.has("--zoom")) {
         c.zoom = ParseZoom(w.at("--zoom"));
-        if (!c.zoom) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“)."), {Q(w.at("--zoom"))}));
+        if (!c.zoom) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“)."), {Q(w.at("--zoom"))}));
     }
 
     // A sheet: the values of its figures stand in the lines of the list.
     if (w.has("--liste") || w.has("--blatt")) {
         for (const auto& [word, value] : w.values)
             if (!(FindOption(word)->use & WithSheet))
-                return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit --liste; die Werte jeder Abbildung stehen in ihrer Zeile der Liste."),
+                return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit --liste; die Werte jeder Abbildung stehen in ihrer Zeile der Liste."),
                               {Shown(word)}));
-        if (!w.has("--liste")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--blatt“ braucht --liste.")));
-        if (!w.has("--blatt")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--liste“ braucht --blatt.")));
-        if (w.at("--liste").empty()) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „--liste“ fehlt der Dateiname.")));
+        if (!w.has("--liste")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--blatt“ braucht --liste.")));
+        if (!w.has("--blatt")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--liste“ braucht --blatt.")));
+        if (w.at("--liste").empty()) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Option „--liste“ fehlt der Dateiname.")));
         if (FormatOf(w.at("--blatt")) != ExportFormat::Pdf)
-            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf)."), {Q(w.at("--blatt"))}));
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf)."), {Q(w.at("--blatt"))}));
         c.action = CommandLine::Action::Export;
         c.sheetRequest = SheetRequest{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : ""};
         return c;
     }
-    if (w.has("--titel")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.")));
-    if (w.has("--tabelle")) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.")));
+    if (w.has("--titel")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.")));
+    if (w.has("--tabelle")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.")));
     for (const OptionRule& o : Options())
         if ((o.use & NeedsExport) && w.has(o.word) && !w.has("--export"))
-            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --export."), {Shown(o.word)}));
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --export."), {Shown(o.word)}));
 
     // The options of a module: only with it, and only for an export.
     const bool exporting = w.has("--export");
     for (const OptionRule& o : Options()) {
         if (o.modules == 0 || !w.has(o.word)) continue;
         const std::string name(o.word);
-        if (!c.module) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --modul und --export."), {Shown(name)}));
+        if (!c.module) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --modul und --export."), {Shown(name)}));
         if (!(o.modules & ModuleBit(*c.module)))
-            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht für das Modul %2."), {Shown(name), ShownModule(*c.module)}));
-        if (!exporting) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --export."), {Shown(name)}));
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht für das Modul %2."), {Shown(name), ShownModule(*c.module)}));
+        if (!exporting) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --export."), {Shown(name)}));
     }
     if (!exporting) return c;
 
-    if (!c.module) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--export“ braucht --modul.")));
-    if (c.zoom) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--zoom“ gilt nicht zusammen mit --export.")));
-    if (c.quitAfterFirstPaint) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.")));
-    if (c.measureRuns) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--measure-runs“ gilt nicht zusammen mit --export.")));
+    if (!c.module) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--export“ braucht --modul.")));
+    if (c.zoom) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--zoom“ gilt nicht zusammen mit --export.")));
+    if (c.quitAfterFirstPaint) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.")));
+    if (c.measureRuns) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--measure-runs“ gilt nicht zusammen mit --export.")));
     if (c.seed && *c.module != StartModule::Gluecksrad && *c.module != StartModule::Nagelbrett)
-        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „--seed“ gilt beim Export nicht für das Modul %1: es zieht keine Zufallszahlen."),
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--seed“ gilt beim Export nicht für das Modul %1: es zieht keine Zufallszahlen."),
                       {ShownModule(*c.module)}));
     const std::string& path = w.at("--export");
-    if (path.empty()) return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Der Option „--export“ fehlt der Dateiname.")));
+    if (path.empty()) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Option „--export“ fehlt der Dateiname.")));
     const std::optional<ExportFormat> format = FormatOf(path);
     if (!format)
-        return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "--export: %1 hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv)."), {Q(path)}));
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--export: %1 hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv)."), {Q(path)}));
     for (const char* needed : Required(*c.module))
         if (!w.has(needed))
-            return Fail(T(QT_TRANSLATE_NOOP("CommandLine", "Für --modul %1 fehlt die Option %2."), {ShownModule(*c.module), Shown(needed)}));
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Für --modul %1 fehlt die Option %2."), {ShownModule(*c.module), Shown(needed)}));
     std::string error;
     std::optional<ExportSettings> settings = SettingsOf(*c.module, w, error);
     if (!settings) return Fail(error);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Messages.h"
+#include "toolkit/Language.h"
 #include "Options.h"
 #include "ParseCommandLine.h"
 
@@ -45,21 +45,21 @@ CommandLine ParseSheetLine(const std::vector<std::string>& words) {
         }
         const OptionRule* option = FindOption(name);
         if (option && !(option->use & InSheetLine)) {
-            c.error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht in einer Zeile der Liste."), {Shown(name)});
+            c.error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht in einer Zeile der Liste."), {Shown(name)});
             return c;
         }
         args.push_back(word);
     }
     if (std::none_of(args.begin(), args.end(),
                      [](const std::string& a) { return GermanWord(a.substr(0, a.find('='))) == "--modul"; })) {
-        c.error = T(QT_TRANSLATE_NOOP("CommandLine", "Der Zeile fehlt die Option --modul."));
+        c.error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Zeile fehlt die Option --modul."));
         return c;
     }
     args.insert(args.end(), {"--export", "Abbildung.pdf"});
     c = ParseCommandLine(args);
     if (c.action == CommandLine::Action::Error) {
         // The line's problem alone: the list's reader says where it is.
-        const std::string frame = T(QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"));
+        const std::string frame = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "zenoval: %1 (Hilfe: zenoval --help)"));
         const std::size_t at = frame.find("%1");
         const std::string head = frame.substr(0, at), tail = at == std::string::npos ? std::string() : frame.substr(at + 2);
         if (c.error.rfind(head, 0) == 0) c.error.erase(0, head.size());

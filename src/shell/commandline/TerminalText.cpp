@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Messages.h"
+#include "toolkit/Language.h"
 
 namespace zenoval {
 
-using commandline::T;
 
 std::string EscapedForTerminal(std::string_view text) {
     std::string out;
@@ -57,7 +56,7 @@ std::string EscapedForTerminal(std::string_view text) {
 }
 
 std::string QuotedUserText(std::string_view text) {
-    return T(QT_TRANSLATE_NOOP("CommandLine", "„%1“"), {EscapedForTerminal(text)});
+    return Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "„%1“"), {EscapedForTerminal(text)});
 }
 
 std::string WithoutIsolates(std::string text) {
