@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
-    <name>BinomialDlgU</name>
+    <name>BinomialDialog</name>
     <message>
         <source>Untere Grenze</source>
         <translation>Lower bound</translation>
@@ -36,121 +36,7 @@
     </message>
 </context>
 <context>
-    <name>BinomialNormalDraw</name>
-    <message>
-        <source>k–Skala</source>
-        <translation>k scale</translation>
-    </message>
-    <message>
-        <source>z–Skala</source>
-        <translation>z scale</translation>
-    </message>
-    <message>
-        <source>Wahrscheinlichkeiten können in Histogrammen durch Flächeninhalte dargestellt werden. Auf der Zahlengeraden werden Intervalle</source>
-        <translation>Probabilities can be shown in histograms as areas. On the number line, intervals</translation>
-    </message>
-    <message>
-        <source>(Klassen) der Länge 1 gezeichnet, deren Mittelpunkte den ganzen Zahlen entsprechen.</source>
-        <translation>(classes) of length 1 are drawn whose midpoints are the whole numbers.</translation>
-    </message>
-    <message>
-        <source>Um diese Histogramme besser miteinander vergleichen zu können, werden sie über eine neue gemeinsame z–Skala gezeichnet.</source>
-        <translation>To compare these histograms more easily, they are drawn over a new common z scale.</translation>
-    </message>
-    <message>
-        <source>Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala.</source>
-        <translation>The point 0 of the z scale lies above the point ~m of the k scale.</translation>
-    </message>
-    <message>
-        <source>Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala. Der Punkt –1 der z–Skala liegt über dem Punkt ~m–~s der k–Skala.</source>
-        <translation>The point 0 of the z scale lies above the point ~m of the k scale. The point –1 of the z scale lies above the point ~m–~s of the k scale.</translation>
-    </message>
-    <message>
-        <source>Der Punkt 1 der z–Skala liegt über dem Punkt ~m+~s der k–Skala.</source>
-        <translation>The point 1 of the z scale lies above the point ~m+~s of the k scale.</translation>
-    </message>
-    <message>
-        <source>~m fixiert</source>
-        <translation>~m fixed</translation>
-    </message>
-    <message>
-        <source>~m und ~s fixiert</source>
-        <translation>~m and ~s fixed</translation>
-    </message>
-    <message>
-        <source>über der k-Skala</source>
-        <translation>over the k scale</translation>
-    </message>
-    <message>
-        <source>über der z-Skala, μ fixiert</source>
-        <translation>over the z scale, μ fixed</translation>
-    </message>
-    <message>
-        <source>über der z-Skala, μ und σ fixiert</source>
-        <translation>over the z scale, μ and σ fixed</translation>
-    </message>
-    <message>
-        <source>Histogramm der Binomialverteilung n = %1, p = %2 %3; %4, %5</source>
-        <translation>Histogram of the binomial distribution n = %1, p = %2 %3; %4, %5</translation>
-    </message>
-    <message>
-        <source>; mit Normalverteilungskurve</source>
-        <translation>; with normal distribution curve</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-</context>
-<context>
-    <name>BinomialNormalU</name>
-    <message>
-        <source>Von der Binomialverteilung zur Normalverteilung</source>
-        <translation>From the binomial distribution to the normal distribution</translation>
-    </message>
-    <message>
-        <source> Anzahl </source>
-        <translation> Number of trials </translation>
-    </message>
-    <message>
-        <source> Wahrscheinlichkeit </source>
-        <translation> Probability </translation>
-    </message>
-    <message>
-        <source> Verteilung </source>
-        <translation> Distribution </translation>
-    </message>
-    <message>
-        <source>&amp;Verteilungskurve zeichnen</source>
-        <translation>Draw distribution &amp;curve</translation>
-    </message>
-    <message>
-        <source>Verteilungskurve zeichnen</source>
-        <translation>Draw distribution curve</translation>
-    </message>
-    <message>
-        <source> Anzahl (30–100) </source>
-        <translation> Number of trials (30–100) </translation>
-    </message>
-    <message>
-        <source> Wahrscheinlichkeit (0,30–0,70) </source>
-        <translation> Probability (0.30–0.70) </translation>
-    </message>
-    <message>
-        <source>Verteilungskurve löschen</source>
-        <translation>Remove distribution curve</translation>
-    </message>
-    <message>
-        <source>Modul</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Übergang Binomial- zur Normalverteilung</source>
-        <translation>Transition from the binomial to the normal distribution</translation>
-    </message>
-</context>
-<context>
-    <name>BinomialU</name>
+    <name>BinomialWindow</name>
     <message>
         <source> Anzahl </source>
         <translation> Number of trials </translation>
@@ -837,425 +723,38 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>GluecksradDlgU</name>
+    <name>GaltonDraw</name>
     <message>
-        <source>%1 Grad</source>
-        <translation>%1 degrees</translation>
+        <source>%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%</source>
+        <translation>%1 to the right: count %2, simulated %3%, calculated %4%</translation>
     </message>
     <message>
-        <source>n·p bzw. n·(1–p) ist nicht größer als 5</source>
-        <translation>n·p or n·(1–p) is not greater than 5</translation>
+        <source>Rechts</source>
+        <translation>Right</translation>
     </message>
     <message>
-        <source> Winkel für den Sektor 1 </source>
-        <translation> Angle of sector 1 </translation>
+        <source>Anzahl</source>
+        <translation>Count</translation>
     </message>
     <message>
-        <source> Winkel für den Sektor 2 </source>
-        <translation> Angle of sector 2 </translation>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
     </message>
     <message>
-        <source> Anzahl der Drehungen </source>
-        <translation> Number of spins </translation>
+        <source>Berechnet</source>
+        <translation>Calculated</translation>
     </message>
     <message>
-        <source> Anzahl der Wiederholungen </source>
-        <translation> Number of repetitions </translation>
+        <source>Nagelbrett mit %1 Stiftreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
+        <translation>Galton board with %1 row of pins, probability to the right p = %2, %3 balls</translation>
     </message>
     <message>
-        <source>Anzahl der Wiederholungen</source>
-        <translation>Number of repetitions</translation>
-    </message>
-    <message>
-        <source> Zeitverzögerung </source>
-        <translation> Delay </translation>
-    </message>
-    <message>
-        <source> Treffer </source>
-        <translation> Successes </translation>
-    </message>
-    <message>
-        <source> Verteilung </source>
-        <translation> Distribution </translation>
-    </message>
-    <message>
-        <source> Keine Verteilung </source>
-        <translation> No distribution </translation>
-    </message>
-    <message>
-        <source>Verteilung ein/aus</source>
-        <translation>Distribution on/off</translation>
-    </message>
-    <message>
-        <source>Glücksrad: Sektor 1 %1, Sektor 2 %2</source>
-        <translation>Wheel of fortune: sector 1 %1, sector 2 %2</translation>
-    </message>
-    <message>
-        <source>Startwerte</source>
-        <translation>Starting values</translation>
-    </message>
-    <message>
-        <source>Schnell</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Langsam</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>ein/aus</source>
-        <translation>on/off</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Verzögerung %1</source>
-        <translation>Delay %1</translation>
+        <source>Nagelbrett mit %1 Stiftreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
+        <translation>Galton board with %1 rows of pins, probability to the right p = %2, %3 balls</translation>
     </message>
 </context>
 <context>
-    <name>GluecksradDraw</name>
-    <message>
-        <source>Ausfall (k)</source>
-        <translation>Outcome (k)</translation>
-    </message>
-    <message>
-        <source>rel.H. (h)</source>
-        <translation>rel.f. (h)</translation>
-    </message>
-    <message>
-        <source>Tabelle für n = %1 Drehungen, Winkel %2°</source>
-        <translation>Table for n = %1 spins, angle %2°</translation>
-    </message>
-    <message>
-        <source>nach %1 von %2 Wiederholungen</source>
-        <translation>after %1 of %2 repetitions</translation>
-    </message>
-    <message>
-        <source>Summe: H = %1, h = %2</source>
-        <translation>Total: H = %1, h = %2</translation>
-    </message>
-    <message>
-        <source>Säulendiagramm der Häufigkeiten H für k = 0 bis %1, Achse bis %2</source>
-        <translation>Bar chart of the frequencies H for k = 0 to %1, axis up to %2</translation>
-    </message>
-    <message>
-        <source>; noch keine Ergebnisse</source>
-        <translation>; no results yet</translation>
-    </message>
-    <message>
-        <source>; höchste Säule bei k = %1 mit H = %2</source>
-        <translation>; highest bar at k = %1 with H = %2</translation>
-    </message>
-    <message>
-        <source>Summe</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>; mit Kurve der Normalverteilung</source>
-        <translation>; with the normal distribution curve</translation>
-    </message>
-</context>
-<context>
-    <name>GluecksradU</name>
-    <message>
-        <source>Glücksrad</source>
-        <translation>Wheel of fortune</translation>
-    </message>
-    <message>
-        <source> Wahrscheinlichkeit für Treffer </source>
-        <translation> Probability of success </translation>
-    </message>
-    <message>
-        <source> Anzahl der Wiederholungen </source>
-        <translation> Number of repetitions </translation>
-    </message>
-    <message>
-        <source>Tabelle: noch keine Startwerte</source>
-        <translation>Table: no starting values yet</translation>
-    </message>
-    <message>
-        <source>Säulendiagramm: noch keine Startwerte</source>
-        <translation>Bar chart: no starting values yet</translation>
-    </message>
-    <message>
-        <source>&amp;Startwerte</source>
-        <translation>&amp;Starting values</translation>
-    </message>
-    <message>
-        <source>S&amp;imulation</source>
-        <translation>S&amp;imulation</translation>
-    </message>
-    <message>
-        <source>&amp;Kennzahlen</source>
-        <translation>&amp;Key figures</translation>
-    </message>
-    <message>
-        <source>Berechnung anhalten</source>
-        <translation>Pause the calculation</translation>
-    </message>
-    <message>
-        <source>Glücksrad–Simulationen</source>
-        <translation>Wheel of fortune simulations</translation>
-    </message>
-    <message>
-        <source>Ein Glücksrad wird %1 mal gedreht. Die Anzahl der erhaltenen Treffer kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt den Vorgang des Drehens des Glücksrades %2 mal durch.</source>
-        <translation>A wheel of fortune is spun %1 times. The number of successes can take the values 0 – %1. A simulation repeats spinning the wheel %2 times.</translation>
-    </message>
-    <message>
-        <source>Summe</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Simulation beendet: %1 von %2 Wiederholungen</source>
-        <translation>Simulation finished: %1 of %2 repetitions</translation>
-    </message>
-    <message>
-        <source>Modul</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Winkel Treffer in Grad</source>
-        <translation>Success angle in degrees</translation>
-    </message>
-    <message>
-        <source>Winkel Niete in Grad</source>
-        <translation>Failure angle in degrees</translation>
-    </message>
-    <message>
-        <source>Drehungen n</source>
-        <translation>Spins n</translation>
-    </message>
-    <message>
-        <source>Wiederholungen</source>
-        <translation>Repetitions</translation>
-    </message>
-    <message>
-        <source>Startwert</source>
-        <translation>Seed</translation>
-    </message>
-    <message>
-        <source>nur T&amp;abelle …</source>
-        <translation>T&amp;able alone …</translation>
-    </message>
-    <message>
-        <source>%1 Tabelle.png</source>
-        <translation>%1 table.png</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Zenoval – Hilfe</source>
-        <translation>Zenoval – Help</translation>
-    </message>
-    <message>
-        <source>◀ &amp;Zurück</source>
-        <translation>◀ &amp;Back</translation>
-    </message>
-    <message>
-        <source>Zurück (Alt+Links)</source>
-        <translation>Back (Alt+Left)</translation>
-    </message>
-    <message>
-        <source>&amp;Vor ▶</source>
-        <translation>&amp;Forward ▶</translation>
-    </message>
-    <message>
-        <source>Vor (Alt+Rechts)</source>
-        <translation>Forward (Alt+Right)</translation>
-    </message>
-    <message>
-        <source>&lt;h2&gt;Hilfe&lt;/h2&gt;&lt;p&gt;Zum Hilfekontext %1 gibt es kein Thema.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Help&lt;/h2&gt;&lt;p&gt;There is no topic for the help context %1.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Hilfetext</source>
-        <translation>Help text</translation>
-    </message>
-    <message>
-        <source>:/help/%1.html</source>
-        <comment>the topic files of this language</comment>
-        <translation>:/help/en/%1.html</translation>
-    </message>
-    <message>
-        <source>&amp;Tastaturhilfe</source>
-        <translation>&amp;Keyboard help</translation>
-    </message>
-    <message>
-        <source>Tastaturhilfe (Umschalt+F1)</source>
-        <translation>Keyboard help (Shift+F1)</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Frage</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Symbol von Zenoval</source>
-        <translation>Zenoval icon</translation>
-    </message>
-</context>
-<context>
-    <name>JpegWriter</name>
-    <message>
-        <source>Das Bild ist für eine JPEG-Datei zu groß (höchstens %1 Pixel je Seite).</source>
-        <translation>The picture is too large for a JPEG file (at most %1 pixels per side).</translation>
-    </message>
-    <message>
-        <source>Die JPEG-Bibliothek meldet einen unerwarteten Fehler (JPEG-Fehler %1).</source>
-        <translation>The JPEG library reports an unexpected error (JPEG error %1).</translation>
-    </message>
-    <message>
-        <source>Das Bild ist leer.</source>
-        <translation>The picture is empty.</translation>
-    </message>
-    <message>
-        <source>Die Datei „%1“ konnte nicht geschrieben werden.
-%2</source>
-        <translation>The file “%1” could not be written.
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>KennzahlenDlgU</name>
-    <message>
-        <source>Kennzahlen von Zenoval</source>
-        <translation>Zenoval key figures</translation>
-    </message>
-    <message>
-        <source> Häufigkeitsverteilung </source>
-        <translation> Frequency distribution </translation>
-    </message>
-    <message>
-        <source> Wahrscheinlichkeitsverteilung </source>
-        <translation> Probability distribution </translation>
-    </message>
-    <message>
-        <source>&amp;Erklärung</source>
-        <translation>&amp;Explanation</translation>
-    </message>
-</context>
-<context>
-    <name>KennzahlenDraw</name>
-    <message>
-        <source>Mittelwert ( x )</source>
-        <translation>Mean ( x )</translation>
-    </message>
-    <message>
-        <source>Empirische Varianz ( s^2 )</source>
-        <translation>Sample variance ( s^2 )</translation>
-    </message>
-    <message>
-        <source>Empirische Standardabweichung ( s )</source>
-        <translation>Sample standard deviation ( s )</translation>
-    </message>
-    <message>
-        <source>Erwartungswert ( !m )</source>
-        <translation>Expected value ( !m )</translation>
-    </message>
-    <message>
-        <source>Varianz ( !s^2 )</source>
-        <translation>Variance ( !s^2 )</translation>
-    </message>
-    <message>
-        <source>Standardabweichung ( !s )</source>
-        <translation>Standard deviation ( !s )</translation>
-    </message>
-    <message>
-        <source>Mittelwert x̄ = %1; empirische Varianz s² = %2; empirische Standardabweichung s = %3</source>
-        <translation>Mean x̄ = %1; sample variance s² = %2; sample standard deviation s = %3</translation>
-    </message>
-    <message>
-        <source>Erwartungswert μ = %1; Varianz σ² = %2; Standardabweichung σ = %3</source>
-        <translation>Expected value μ = %1; variance σ² = %2; standard deviation σ = %3</translation>
-    </message>
-</context>
-<context>
-    <name>Licence</name>
-    <message>
-        <source>Copyright © 2026 Die Zenoval-Entwickler</source>
-        <translation>Copyright © 2026 The Zenoval developers</translation>
-    </message>
-    <message>
-        <source>Zenoval ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later); es wird ohne jede Gewährleistung bereitgestellt.</source>
-        <translation>Zenoval is free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later); it comes without any warranty.</translation>
-    </message>
-</context>
-<context>
-    <name>ModuleWindow</name>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>&amp;Formular</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Zwischenablage</source>
-        <translation>&amp;Clipboard</translation>
-    </message>
-    <message>
-        <source>&amp;JPG-Datei</source>
-        <translation>&amp;JPG file</translation>
-    </message>
-    <message>
-        <source>P&amp;DF-Datei</source>
-        <translation>P&amp;DF file</translation>
-    </message>
-    <message>
-        <source>&amp;SVG-Datei</source>
-        <translation>&amp;SVG file</translation>
-    </message>
-    <message>
-        <source>&amp;PNG-Datei</source>
-        <translation>&amp;PNG file</translation>
-    </message>
-    <message>
-        <source>&amp;Drucken</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>&amp;Tabelle (CSV)</source>
-        <translation>&amp;Table (CSV)</translation>
-    </message>
-    <message>
-        <source>&amp;Erklärung (F1)</source>
-        <translation>&amp;Explanation (F1)</translation>
-    </message>
-    <message>
-        <source>S&amp;peichern</source>
-        <translation>S&amp;ave</translation>
-    </message>
-    <message>
-        <source>nur &amp;Grafik …</source>
-        <translation>&amp;Graph alone …</translation>
-    </message>
-    <message>
-        <source>%1 Grafik.png</source>
-        <translation>%1 graph.png</translation>
-    </message>
-</context>
-<context>
-    <name>NagelbrettDlgU</name>
+    <name>GaltonStartDialog</name>
     <message>
         <source>Ablenkung nach rechts: %1</source>
         <translation>Deflection to the right: %1</translation>
@@ -1354,38 +853,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>NagelbrettDraw</name>
-    <message>
-        <source>%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%</source>
-        <translation>%1 to the right: count %2, simulated %3%, calculated %4%</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Anzahl</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>Simuliert</source>
-        <translation>Simulated</translation>
-    </message>
-    <message>
-        <source>Berechnet</source>
-        <translation>Calculated</translation>
-    </message>
-    <message>
-        <source>Nagelbrett mit %1 Stiftreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
-        <translation>Galton board with %1 row of pins, probability to the right p = %2, %3 balls</translation>
-    </message>
-    <message>
-        <source>Nagelbrett mit %1 Stiftreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln</source>
-        <translation>Galton board with %1 rows of pins, probability to the right p = %2, %3 balls</translation>
-    </message>
-</context>
-<context>
-    <name>NagelbrettU</name>
+    <name>GaltonWindow</name>
     <message>
         <source> Aktueller Versuch </source>
         <translation> Current trial </translation>
@@ -1508,7 +976,212 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>NormalDlgU</name>
+    <name>Help</name>
+    <message>
+        <source>Zenoval – Hilfe</source>
+        <translation>Zenoval – Help</translation>
+    </message>
+    <message>
+        <source>◀ &amp;Zurück</source>
+        <translation>◀ &amp;Back</translation>
+    </message>
+    <message>
+        <source>Zurück (Alt+Links)</source>
+        <translation>Back (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>&amp;Vor ▶</source>
+        <translation>&amp;Forward ▶</translation>
+    </message>
+    <message>
+        <source>Vor (Alt+Rechts)</source>
+        <translation>Forward (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Hilfe&lt;/h2&gt;&lt;p&gt;Zum Hilfekontext %1 gibt es kein Thema.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Help&lt;/h2&gt;&lt;p&gt;There is no topic for the help context %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>:/help/%1.html</source>
+        <comment>the topic files of this language</comment>
+        <translation>:/help/en/%1.html</translation>
+    </message>
+    <message>
+        <source>&amp;Tastaturhilfe</source>
+        <translation>&amp;Keyboard help</translation>
+    </message>
+    <message>
+        <source>Tastaturhilfe (Umschalt+F1)</source>
+        <translation>Keyboard help (Shift+F1)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Symbol von Zenoval</source>
+        <translation>Zenoval icon</translation>
+    </message>
+</context>
+<context>
+    <name>JpegWriter</name>
+    <message>
+        <source>Das Bild ist für eine JPEG-Datei zu groß (höchstens %1 Pixel je Seite).</source>
+        <translation>The picture is too large for a JPEG file (at most %1 pixels per side).</translation>
+    </message>
+    <message>
+        <source>Die JPEG-Bibliothek meldet einen unerwarteten Fehler (JPEG-Fehler %1).</source>
+        <translation>The JPEG library reports an unexpected error (JPEG error %1).</translation>
+    </message>
+    <message>
+        <source>Das Bild ist leer.</source>
+        <translation>The picture is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden.
+%2</source>
+        <translation>The file “%1” could not be written.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFiguresDialog</name>
+    <message>
+        <source>Kennzahlen von Zenoval</source>
+        <translation>Zenoval key figures</translation>
+    </message>
+    <message>
+        <source> Häufigkeitsverteilung </source>
+        <translation> Frequency distribution </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeitsverteilung </source>
+        <translation> Probability distribution </translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung</source>
+        <translation>&amp;Explanation</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFiguresDraw</name>
+    <message>
+        <source>Mittelwert ( x )</source>
+        <translation>Mean ( x )</translation>
+    </message>
+    <message>
+        <source>Empirische Varianz ( s^2 )</source>
+        <translation>Sample variance ( s^2 )</translation>
+    </message>
+    <message>
+        <source>Empirische Standardabweichung ( s )</source>
+        <translation>Sample standard deviation ( s )</translation>
+    </message>
+    <message>
+        <source>Erwartungswert ( !m )</source>
+        <translation>Expected value ( !m )</translation>
+    </message>
+    <message>
+        <source>Varianz ( !s^2 )</source>
+        <translation>Variance ( !s^2 )</translation>
+    </message>
+    <message>
+        <source>Standardabweichung ( !s )</source>
+        <translation>Standard deviation ( !s )</translation>
+    </message>
+    <message>
+        <source>Mittelwert x̄ = %1; empirische Varianz s² = %2; empirische Standardabweichung s = %3</source>
+        <translation>Mean x̄ = %1; sample variance s² = %2; sample standard deviation s = %3</translation>
+    </message>
+    <message>
+        <source>Erwartungswert μ = %1; Varianz σ² = %2; Standardabweichung σ = %3</source>
+        <translation>Expected value μ = %1; variance σ² = %2; standard deviation σ = %3</translation>
+    </message>
+</context>
+<context>
+    <name>Licence</name>
+    <message>
+        <source>Copyright © 2026 Die Zenoval-Entwickler</source>
+        <translation>Copyright © 2026 The Zenoval developers</translation>
+    </message>
+    <message>
+        <source>Zenoval ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later); es wird ohne jede Gewährleistung bereitgestellt.</source>
+        <translation>Zenoval is free software under the GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later); it comes without any warranty.</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleWindow</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Formular</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Zwischenablage</source>
+        <translation>&amp;Clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;JPG-Datei</source>
+        <translation>&amp;JPG file</translation>
+    </message>
+    <message>
+        <source>P&amp;DF-Datei</source>
+        <translation>P&amp;DF file</translation>
+    </message>
+    <message>
+        <source>&amp;SVG-Datei</source>
+        <translation>&amp;SVG file</translation>
+    </message>
+    <message>
+        <source>&amp;PNG-Datei</source>
+        <translation>&amp;PNG file</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle (CSV)</source>
+        <translation>&amp;Table (CSV)</translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung (F1)</source>
+        <translation>&amp;Explanation (F1)</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>S&amp;ave</translation>
+    </message>
+    <message>
+        <source>nur &amp;Grafik …</source>
+        <translation>&amp;Graph alone …</translation>
+    </message>
+    <message>
+        <source>%1 Grafik.png</source>
+        <translation>%1 graph.png</translation>
+    </message>
+</context>
+<context>
+    <name>NormalDialog</name>
     <message>
         <source>Linke Grenze</source>
         <translation>Left bound</translation>
@@ -1577,7 +1250,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>NormalU</name>
+    <name>NormalWindow</name>
     <message>
         <source> Anzahl </source>
         <translation> Number of trials </translation>
@@ -1827,29 +1500,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>Widgets</name>
-    <message>
-        <source>noch keine Wahrscheinlichkeit berechnet</source>
-        <translation>no probability calculated yet</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>zenoval: Keine Schrift „Arial“ oder „Liberation Sans“ gefunden (Paket fonts-liberation2): Texte fehlen in den Bildern oder erscheinen in einer anderen Schrift.
-</source>
-        <translation>zenoval: No font “Arial” or “Liberation Sans” found (package fonts-liberation2): texts are missing in the pictures or appear in another font.
-</translation>
-    </message>
-    <message>
-        <source>zenoval: Die Ausgabe konnte nicht geschrieben werden: %1
-</source>
-        <translation>zenoval: The output could not be written: %1
-</translation>
-    </message>
-</context>
-<context>
-    <name>zenoval::TfrmStart</name>
+    <name>StartWindow</name>
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
@@ -1899,10 +1550,6 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Zenoval %1&lt;/h3&gt;&lt;p&gt;Ein Lehrprogramm zur Wahrscheinlichkeitsrechnung: Glücksrad, Nagelbrett, Binomial- und Normalverteilung.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Lizenz: GNU GPL Version 3 oder später. %3&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %4, ausgeführt mit Qt %5.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Zenoval %1&lt;/h3&gt;&lt;p&gt;A teaching program for probability: wheel of fortune, Galton board, binomial and normal distribution.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Licence: GNU GPL version 3 or later. %3&lt;/p&gt;&lt;p&gt;Built with Qt %4, running on Qt %5.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Über Zenoval</source>
         <translation>About Zenoval</translation>
     </message>
@@ -1913,6 +1560,359 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>&amp;Tastaturhilfe</source>
         <translation>&amp;Keyboard help</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zenoval %1&lt;/h3&gt;&lt;p&gt;Ein Lehrprogramm zur Wahrscheinlichkeitsrechnung: Glücksrad, Nagelbrett, Binomial- und Normalverteilung.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Lizenz: GNU GPL Version 3 oder später. %3&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %4, ausgeführt mit Qt %5.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zenoval %1&lt;/h3&gt;&lt;p&gt;A teaching program for probability: wheel of fortune, Galton board, binomial and normal distribution.&lt;/p&gt;&lt;p&gt;%2&lt;br&gt;Licence: GNU GPL version 3 or later. %3&lt;/p&gt;&lt;p&gt;Built with Qt %4, running on Qt %5.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionDraw</name>
+    <message>
+        <source>k–Skala</source>
+        <translation>k scale</translation>
+    </message>
+    <message>
+        <source>z–Skala</source>
+        <translation>z scale</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeiten können in Histogrammen durch Flächeninhalte dargestellt werden. Auf der Zahlengeraden werden Intervalle</source>
+        <translation>Probabilities can be shown in histograms as areas. On the number line, intervals</translation>
+    </message>
+    <message>
+        <source>(Klassen) der Länge 1 gezeichnet, deren Mittelpunkte den ganzen Zahlen entsprechen.</source>
+        <translation>(classes) of length 1 are drawn whose midpoints are the whole numbers.</translation>
+    </message>
+    <message>
+        <source>Um diese Histogramme besser miteinander vergleichen zu können, werden sie über eine neue gemeinsame z–Skala gezeichnet.</source>
+        <translation>To compare these histograms more easily, they are drawn over a new common z scale.</translation>
+    </message>
+    <message>
+        <source>Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala.</source>
+        <translation>The point 0 of the z scale lies above the point ~m of the k scale.</translation>
+    </message>
+    <message>
+        <source>Der Punkt 0 der z–Skala liegt über dem Punkt ~m der k–Skala. Der Punkt –1 der z–Skala liegt über dem Punkt ~m–~s der k–Skala.</source>
+        <translation>The point 0 of the z scale lies above the point ~m of the k scale. The point –1 of the z scale lies above the point ~m–~s of the k scale.</translation>
+    </message>
+    <message>
+        <source>Der Punkt 1 der z–Skala liegt über dem Punkt ~m+~s der k–Skala.</source>
+        <translation>The point 1 of the z scale lies above the point ~m+~s of the k scale.</translation>
+    </message>
+    <message>
+        <source>~m fixiert</source>
+        <translation>~m fixed</translation>
+    </message>
+    <message>
+        <source>~m und ~s fixiert</source>
+        <translation>~m and ~s fixed</translation>
+    </message>
+    <message>
+        <source>über der k-Skala</source>
+        <translation>over the k scale</translation>
+    </message>
+    <message>
+        <source>über der z-Skala, μ fixiert</source>
+        <translation>over the z scale, μ fixed</translation>
+    </message>
+    <message>
+        <source>über der z-Skala, μ und σ fixiert</source>
+        <translation>over the z scale, μ and σ fixed</translation>
+    </message>
+    <message>
+        <source>Histogramm der Binomialverteilung n = %1, p = %2 %3; %4, %5</source>
+        <translation>Histogram of the binomial distribution n = %1, p = %2 %3; %4, %5</translation>
+    </message>
+    <message>
+        <source>; mit Normalverteilungskurve</source>
+        <translation>; with normal distribution curve</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionWindow</name>
+    <message>
+        <source>Von der Binomialverteilung zur Normalverteilung</source>
+        <translation>From the binomial distribution to the normal distribution</translation>
+    </message>
+    <message>
+        <source> Anzahl </source>
+        <translation> Number of trials </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit </source>
+        <translation> Probability </translation>
+    </message>
+    <message>
+        <source> Verteilung </source>
+        <translation> Distribution </translation>
+    </message>
+    <message>
+        <source>&amp;Verteilungskurve zeichnen</source>
+        <translation>Draw distribution &amp;curve</translation>
+    </message>
+    <message>
+        <source>Verteilungskurve zeichnen</source>
+        <translation>Draw distribution curve</translation>
+    </message>
+    <message>
+        <source> Anzahl (30–100) </source>
+        <translation> Number of trials (30–100) </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit (0,30–0,70) </source>
+        <translation> Probability (0.30–0.70) </translation>
+    </message>
+    <message>
+        <source>Verteilungskurve löschen</source>
+        <translation>Remove distribution curve</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Übergang Binomial- zur Normalverteilung</source>
+        <translation>Transition from the binomial to the normal distribution</translation>
+    </message>
+</context>
+<context>
+    <name>WheelDraw</name>
+    <message>
+        <source>Ausfall (k)</source>
+        <translation>Outcome (k)</translation>
+    </message>
+    <message>
+        <source>rel.H. (h)</source>
+        <translation>rel.f. (h)</translation>
+    </message>
+    <message>
+        <source>Tabelle für n = %1 Drehungen, Winkel %2°</source>
+        <translation>Table for n = %1 spins, angle %2°</translation>
+    </message>
+    <message>
+        <source>nach %1 von %2 Wiederholungen</source>
+        <translation>after %1 of %2 repetitions</translation>
+    </message>
+    <message>
+        <source>Summe: H = %1, h = %2</source>
+        <translation>Total: H = %1, h = %2</translation>
+    </message>
+    <message>
+        <source>Säulendiagramm der Häufigkeiten H für k = 0 bis %1, Achse bis %2</source>
+        <translation>Bar chart of the frequencies H for k = 0 to %1, axis up to %2</translation>
+    </message>
+    <message>
+        <source>; noch keine Ergebnisse</source>
+        <translation>; no results yet</translation>
+    </message>
+    <message>
+        <source>; höchste Säule bei k = %1 mit H = %2</source>
+        <translation>; highest bar at k = %1 with H = %2</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>; mit Kurve der Normalverteilung</source>
+        <translation>; with the normal distribution curve</translation>
+    </message>
+</context>
+<context>
+    <name>WheelStartDialog</name>
+    <message>
+        <source>%1 Grad</source>
+        <translation>%1 degrees</translation>
+    </message>
+    <message>
+        <source>n·p bzw. n·(1–p) ist nicht größer als 5</source>
+        <translation>n·p or n·(1–p) is not greater than 5</translation>
+    </message>
+    <message>
+        <source> Winkel für den Sektor 1 </source>
+        <translation> Angle of sector 1 </translation>
+    </message>
+    <message>
+        <source> Winkel für den Sektor 2 </source>
+        <translation> Angle of sector 2 </translation>
+    </message>
+    <message>
+        <source> Anzahl der Drehungen </source>
+        <translation> Number of spins </translation>
+    </message>
+    <message>
+        <source> Anzahl der Wiederholungen </source>
+        <translation> Number of repetitions </translation>
+    </message>
+    <message>
+        <source>Anzahl der Wiederholungen</source>
+        <translation>Number of repetitions</translation>
+    </message>
+    <message>
+        <source> Zeitverzögerung </source>
+        <translation> Delay </translation>
+    </message>
+    <message>
+        <source> Treffer </source>
+        <translation> Successes </translation>
+    </message>
+    <message>
+        <source> Verteilung </source>
+        <translation> Distribution </translation>
+    </message>
+    <message>
+        <source> Keine Verteilung </source>
+        <translation> No distribution </translation>
+    </message>
+    <message>
+        <source>Verteilung ein/aus</source>
+        <translation>Distribution on/off</translation>
+    </message>
+    <message>
+        <source>Glücksrad: Sektor 1 %1, Sektor 2 %2</source>
+        <translation>Wheel of fortune: sector 1 %1, sector 2 %2</translation>
+    </message>
+    <message>
+        <source>Startwerte</source>
+        <translation>Starting values</translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Langsam</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>ein/aus</source>
+        <translation>on/off</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Verzögerung %1</source>
+        <translation>Delay %1</translation>
+    </message>
+</context>
+<context>
+    <name>WheelWindow</name>
+    <message>
+        <source>Glücksrad</source>
+        <translation>Wheel of fortune</translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit für Treffer </source>
+        <translation> Probability of success </translation>
+    </message>
+    <message>
+        <source> Anzahl der Wiederholungen </source>
+        <translation> Number of repetitions </translation>
+    </message>
+    <message>
+        <source>Tabelle: noch keine Startwerte</source>
+        <translation>Table: no starting values yet</translation>
+    </message>
+    <message>
+        <source>Säulendiagramm: noch keine Startwerte</source>
+        <translation>Bar chart: no starting values yet</translation>
+    </message>
+    <message>
+        <source>&amp;Startwerte</source>
+        <translation>&amp;Starting values</translation>
+    </message>
+    <message>
+        <source>S&amp;imulation</source>
+        <translation>S&amp;imulation</translation>
+    </message>
+    <message>
+        <source>&amp;Kennzahlen</source>
+        <translation>&amp;Key figures</translation>
+    </message>
+    <message>
+        <source>Berechnung anhalten</source>
+        <translation>Pause the calculation</translation>
+    </message>
+    <message>
+        <source>Glücksrad–Simulationen</source>
+        <translation>Wheel of fortune simulations</translation>
+    </message>
+    <message>
+        <source>Ein Glücksrad wird %1 mal gedreht. Die Anzahl der erhaltenen Treffer kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt den Vorgang des Drehens des Glücksrades %2 mal durch.</source>
+        <translation>A wheel of fortune is spun %1 times. The number of successes can take the values 0 – %1. A simulation repeats spinning the wheel %2 times.</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Simulation beendet: %1 von %2 Wiederholungen</source>
+        <translation>Simulation finished: %1 of %2 repetitions</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Winkel Treffer in Grad</source>
+        <translation>Success angle in degrees</translation>
+    </message>
+    <message>
+        <source>Winkel Niete in Grad</source>
+        <translation>Failure angle in degrees</translation>
+    </message>
+    <message>
+        <source>Drehungen n</source>
+        <translation>Spins n</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Repetitions</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>nur T&amp;abelle …</source>
+        <translation>T&amp;able alone …</translation>
+    </message>
+    <message>
+        <source>%1 Tabelle.png</source>
+        <translation>%1 table.png</translation>
+    </message>
+</context>
+<context>
+    <name>Widgets</name>
+    <message>
+        <source>noch keine Wahrscheinlichkeit berechnet</source>
+        <translation>no probability calculated yet</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>zenoval: Keine Schrift „Arial“ oder „Liberation Sans“ gefunden (Paket fonts-liberation2): Texte fehlen in den Bildern oder erscheinen in einer anderen Schrift.
+</source>
+        <translation>zenoval: No font “Arial” or “Liberation Sans” found (package fonts-liberation2): texts are missing in the pictures or appear in another font.
+</translation>
+    </message>
+    <message>
+        <source>zenoval: Die Ausgabe konnte nicht geschrieben werden: %1
+</source>
+        <translation>zenoval: The output could not be written: %1
+</translation>
     </message>
 </context>
 </TS>
