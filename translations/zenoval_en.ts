@@ -560,7 +560,8 @@ Optionen:
   --breite L, --hoehe L
                  Größe der Grafik (mit --nur-grafik): L in cm, mm oder px,
                  z. B. 12cm; mit nur einer bleibt das Seitenverhältnis
-  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96)
+  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96); die
+                 Grafik hat höchstens 100 Megapixel (etwa 400 MB Speicher)
   --k-von K, --k-bis K
                  zeigt nur diesen Teil der k-Achse (binomial und uebergang
                  in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)
@@ -570,14 +571,6 @@ Optionen:
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier
                  ohne --export, dazu wahlweise --tabelle (ihre Zahlen darunter)
-  --quit-after-first-paint
-                 endet, sobald das Startfenster gezeichnet ist (zum Messen der
-                 Startzeit)
-  --measure-runs lässt, sobald das Startfenster gezeichnet ist, das Glücksrad
-                 (10000 Wiederholungen) und das Nagelbrett (10000 Kugeln) ohne
-                 Pause laufen, öffnet 200-mal jedes Fenster und jeden Dialog,
-                 schreibt die Laufzeiten und den Speicherbedarf in eine Zeile
-                 und endet (zum Messen)
   -h, --help     zeigt diese Hilfe und endet
   -V, -v, --version
                  zeigt die Version und endet
@@ -640,7 +633,8 @@ Options:
   --width L, --height L
                  size of the graph (with --figure-only): L in cm, mm or px,
                  e.g. 12cm; with only one of them the proportions stay
-  --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96)
+  --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96); the
+                 graph has at most 100 megapixels (about 400 MB of memory)
   --k-from K, --k-to K
                  shows only this part of the k axis (binomial, and transition
                  in view 1, with --figure-only; 0 to n, at least 4 steps)
@@ -650,14 +644,6 @@ Options:
                  sets up to 6 figures with captions on one A4 sheet: each
                  line of FILE holds the values of one figure as here without
                  --export, and optionally --table (its numbers under it)
-  --quit-after-first-paint
-                 ends as soon as the start window is drawn (to measure the
-                 start time)
-  --measure-runs as soon as the start window is drawn, runs the wheel of
-                 fortune (10000 repetitions) and the Galton board (10000 balls)
-                 without pause, opens every window and dialog 200 times, writes
-                 the run times and the memory use on one line and ends (to
-                 measure)
   -h, --help     shows this help and ends
   -V, -v, --version
                  shows the version and ends

@@ -90,19 +90,19 @@ TEST(CommandLine, HelpAndVersionLinesFitIn79Columns) {
     }
 }
 
-TEST(CommandLine, TheMeasuringOptionsAreAcceptedAndDocumented) {
+TEST(CommandLine, TheMeasuringOptionsAreAcceptedButNotInTheUsersHelp) {
     EXPECT_TRUE(ParseCommandLine({"--quit-after-first-paint"}).quitAfterFirstPaint);
     const CommandLine runs = ParseCommandLine({"--seed", "1", "--measure-runs"});
     EXPECT_EQ(runs.action, CommandLine::Action::Run);
     EXPECT_TRUE(runs.measureRuns);
     EXPECT_FALSE(ParseCommandLine({}).measureRuns);
     const std::string help = HelpText();
-    for (const auto& [option, purpose] : {std::pair{"--quit-after-first-paint", "Startzeit"},
-                                          std::pair{"--measure-runs", "zum Messen"}}) {
-        const auto at = help.find(option);
-        ASSERT_NE(at, std::string::npos) << option;
-        EXPECT_NE(help.find(purpose, at), std::string::npos) << option;
+    for (const char* option : {"--quit-after-first-paint", "--measure-runs"}) {
+        EXPECT_EQ(help.find(option), std::string::npos) << option;
+        ASSERT_TRUE(commandline::FindOption(option)) << option;
+        EXPECT_TRUE(commandline::FindOption(option)->use & commandline::Measuring) << option;
     }
+    EXPECT_EQ(help.find("zum Messen"), std::string::npos);
     // Both end the program their own way: never together.
     EXPECT_EQ(ParseCommandLine({"--measure-runs", "--quit-after-first-paint"}).action, CommandLine::Action::Error);
 }
