@@ -681,6 +681,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
 2 on a bad command line.
 </translation>
     </message>
+    <message>
+        <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (im Speicher etwa %5 MB). Kleinere Werte für %6, %7 oder %8 helfen.</source>
+        <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (about %5 MB in memory). Smaller values of %6, %7 or %8 help.</translation>
+    </message>
 </context>
 <context>
     <name>CsvTable</name>
@@ -791,6 +795,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Fehler</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (im Speicher etwa %5 MB). Eine kleinere Größe oder Auflösung hilft.</source>
+        <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (about %5 MB in memory). A smaller size or resolution helps.</translation>
     </message>
 </context>
 <context>
