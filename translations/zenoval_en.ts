@@ -818,6 +818,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>%1 ist ein Ordner.</source>
         <translation>%1 is a folder.</translation>
     </message>
+    <message>
+        <source>Die vollständige neue Datei liegt in %1.</source>
+        <translation>The complete new file is in %1.</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
