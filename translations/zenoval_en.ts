@@ -1687,6 +1687,25 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
+    <name>ProgramLanguage</name>
+    <message>
+        <source>Der hohe Kontrast gilt nur bis zum Ende dieser Sitzung.</source>
+        <translation>The high contrast applies only until the end of this session.</translation>
+    </message>
+    <message>
+        <source>Der normale Kontrast gilt nur bis zum Ende dieser Sitzung.</source>
+        <translation>The normal contrast applies only until the end of this session.</translation>
+    </message>
+    <message>
+        <source>Die Wahl konnte nicht gespeichert werden: Die Einstellungsdatei „%1“ lässt sich nicht lesen.</source>
+        <translation>The choice could not be saved: the settings file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Wahl konnte nicht gespeichert werden: Die Einstellungsdatei „%1“ lässt sich nicht schreiben.</source>
+        <translation>The choice could not be saved: the settings file “%1” cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>Repetitions</name>
     <message>
         <source>Das Eingabefeld darf nicht leer sein.</source>

@@ -174,22 +174,33 @@ TfrmStart::TfrmStart(QWidget* parent)
 }
 
 void TfrmStart::SpracheClick(Language language) {
-    RememberLanguage(language);
-    if (language == CurrentLanguage()) return;
-    // Said in the language chosen, so that a reader of it understands.
-    const QString text = language == Language::English
+    const std::optional<SettingsFailure> failure = RememberLanguage(language);
+    if (!failure && language == CurrentLanguage()) return;
+    // Said in the language chosen, so that a reader of it understands; a
+    // choice that could not be kept says so instead of promising.
+    const QString text = failure ? LanguageNotKeptText(language, *failure)
+                         : language == Language::English
                              ? QStringLiteral("Zenoval will speak English from its next start.")
                              : QStringLiteral("Zenoval spricht ab dem nächsten Start Deutsch.");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Zenoval"), text, QMessageBox::Ok, this);
+    QMessageBox box(failure ? QMessageBox::Warning : QMessageBox::Information, QStringLiteral("Zenoval"), text,
+                    QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SpracheBox"));
     box.exec();
 }
 
 void TfrmStart::SetHighContrast(bool on) {
-    ApplyProgramLook(on);
-    RememberHighContrast(on);
-    if (QAction* kontrast = FindAction(this, QStringLiteral("Kontrast")); kontrast && kontrast->isChecked() != on)
+    // Through the menu entry, so that it shows the look: its toggle comes back here.
+    if (QAction* kontrast = FindAction(this, QStringLiteral("Kontrast")); kontrast && kontrast->isChecked() != on) {
         kontrast->setChecked(on);
+        return;
+    }
+    ApplyProgramLook(on);
+    if (const std::optional<SettingsFailure> failure = RememberHighContrast(on)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Zenoval"), ContrastNotKeptText(on, *failure), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("KontrastBox"));
+        box.exec();
+    }
 }
 
 QAction* TfrmStart::Action(const QString& name) const { return FindAction(this, name); }

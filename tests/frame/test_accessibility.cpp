@@ -34,6 +34,7 @@
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "shell/App.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/StartU.h"
 #include "simulations/GluecksradDlgU.h"
 #include "simulations/GluecksradU.h"
