@@ -143,7 +143,7 @@ int KeepCopy(const std::string& target, bool besideTarget, const QByteArray& byt
     std::string name = target.substr(target.find_last_of('/') + 1);
     if (name.size() > 100) name.resize(100);
     const char* temp = std::getenv("TMPDIR");
-    *copy = (besideTarget ? FolderOf(target) + "/." : std::string(temp && *temp ? temp : "/tmp") + "/zenoval-") + name +
+    *copy = (besideTarget ? FolderOf(target) + "/." : std::string(temp && *temp ? temp : "/tmp") + "/") + name +
             ".zenoval-XXXXXX";
     const int fd = ::mkstemp(copy->data());  // private to the user, as it may be kept in a shared folder
     if (fd < 0) {
@@ -170,9 +170,13 @@ int KeepCopy(const std::string& target, bool besideTarget, const QByteArray& byt
 //      start and synced: killed in between, the target is a shorter prefix of
 //      the new file, never new bytes followed by the old file's tail;
 //   3. only then is the copy removed.
-// A failure after step 1 keeps the copy and names it in *copy. The room for
-// the new bytes is reserved before they are written, so a full disk is found
-// before the first byte. A device or pipe is written as it is, without a copy.
+// Writing over the old bytes and cutting the rest after would leave, killed
+// in between, the new bytes followed by the old file's tail: a file that
+// looks whole and is neither. A failure after step 1 keeps the copy and names
+// it in *copy. On the target's own disk the copy already takes the room the
+// new bytes need, so a full disk stops the save at step 1; the room is also
+// reserved before the first byte is written. A device or pipe is written as it
+// is, without a copy.
 int WriteInPlace(const std::string& target, bool besideTarget, const QByteArray& bytes, const RewriteSteps& reached,
                  std::string* copy) {
     copy->clear();
