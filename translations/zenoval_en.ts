@@ -560,8 +560,8 @@ Optionen:
   --breite L, --hoehe L
                  Größe der Grafik (mit --nur-grafik): L in cm, mm oder px,
                  z. B. 12cm; mit nur einer bleibt das Seitenverhältnis
-  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96); die
-                 Grafik hat höchstens 100 Megapixel (etwa 400 MB Speicher)
+  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96);
+                 höchstens 100 Megapixel (400 MB für das Bild im Speicher)
   --k-von K, --k-bis K
                  zeigt nur diesen Teil der k-Achse (binomial und uebergang
                  in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)
@@ -633,8 +633,8 @@ Options:
   --width L, --height L
                  size of the graph (with --figure-only): L in cm, mm or px,
                  e.g. 12cm; with only one of them the proportions stay
-  --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96); the
-                 graph has at most 100 megapixels (about 400 MB of memory)
+  --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96);
+                 at most 100 megapixels (400 MB for the picture in memory)
   --k-from K, --k-to K
                  shows only this part of the k axis (binomial, and transition
                  in view 1, with --figure-only; 0 to n, at least 4 steps)
@@ -682,8 +682,8 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
 </translation>
     </message>
     <message>
-        <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (im Speicher etwa %5 MB). Kleinere Werte für %6, %7 oder %8 helfen.</source>
-        <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (about %5 MB in memory). Smaller values of %6, %7 or %8 help.</translation>
+        <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Kleinere Werte für %6, %7 oder %8 helfen.</source>
+        <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (%5 MB for the picture in memory). Smaller values of %6, %7 or %8 help.</translation>
     </message>
 </context>
 <context>
@@ -797,8 +797,8 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <translation>Error</translation>
     </message>
     <message>
-        <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (im Speicher etwa %5 MB). Eine kleinere Größe oder Auflösung hilft.</source>
-        <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (about %5 MB in memory). A smaller size or resolution helps.</translation>
+        <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Eine kleinere Größe oder Auflösung hilft.</source>
+        <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (%5 MB for the picture in memory). A smaller size or resolution helps.</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,8 @@ constexpr int DocumentDpi = 2540;
 int Rounded(double v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
 // The most pixels a PNG or JPEG figure may have (the command line's limit):
-// 100 million, about 400 MB for the picture it is drawn in.
+// 100 million, 400 MB for the picture it is drawn in (writing it as PNG
+// needs about as much again).
 constexpr qint64 MaxPicturePixels = 100'000'000;
 
 }  // namespace
@@ -126,7 +127,7 @@ bool WriteFigure(FormFile kind, const FigureDraw& draw, const FigureGeometry& g,
         const qint64 high = std::max(1LL, std::llround(g.millimetres.height() / MmPerInch * g.dpi));
         if (wide * high > MaxPicturePixels) {
             if (error)
-                *error = QCoreApplication::translate("FigureExport", "Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (im Speicher etwa %5 MB). Eine kleinere Größe oder Auflösung hilft.")
+                *error = QCoreApplication::translate("FigureExport", "Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Eine kleinere Größe oder Auflösung hilft.")
                              .arg(wide)
                              .arg(high)
                              .arg((wide * high + 999'999) / 1'000'000)

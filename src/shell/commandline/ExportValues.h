@@ -26,8 +26,9 @@ std::vector<const char*> Required(StartModule m);
 // The module's settings; nothing, with the message in `error`, for a bad value.
 std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::string& error);
 
-// The most pixels a PNG or JPEG figure may have: 100 million, about 400 MB
-// for the picture of four bytes a pixel it is drawn in. The writer refuses the
+// The most pixels a PNG or JPEG figure may have: 100 million, 400 MB for the
+// picture of four bytes a pixel it is drawn in (the program then needs about
+// 700 MB at most while it writes the file). The writer refuses the
 // same where only the figure's proportions decide its size.
 constexpr std::int64_t MaxFigurePixels = 100'000'000;
 

@@ -517,7 +517,7 @@ TEST(CommandLineFigure, APictureOverTheLimitIsRefusedNamingItsSizeAndTheLimit) {
         }
         ASSERT_EQ(c.action, Action::Error) << t.size;
         EXPECT_NE(c.error.find(t.size), std::string::npos) << c.error;
-        EXPECT_NE(c.error.find("höchstens 100 Megapixel (im Speicher etwa 400 MB)"), std::string::npos) << c.error;
+        EXPECT_NE(c.error.find("höchstens 100 Megapixel (400 MB für das Bild im Speicher)"), std::string::npos) << c.error;
         EXPECT_EQ(c.error.find('\n'), std::string::npos) << c.error;
     }
     // In English, with the options' English words.
