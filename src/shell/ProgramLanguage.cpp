@@ -18,10 +18,11 @@ QSettings Settings() { return QSettings(QStringLiteral("Zenoval"), QStringLitera
 
 // Stores a value and makes sure it reached the file. When it did not, the
 // value is set back to the one the file holds, so that what this run reads
-// is what the next start will read.
+// is what the next start will read. A value the file holds already is kept.
 std::optional<SettingsFailure> Keep(const QString& key, const QVariant& value) {
     QSettings settings = Settings();
     const QVariant before = settings.value(key);
+    if (before.isValid() && before.toString() == value.toString()) return std::nullopt;
     settings.setValue(key, value);
     settings.sync();
     if (settings.status() == QSettings::NoError) return std::nullopt;

@@ -126,14 +126,18 @@ TEST_P(RememberedChoices, ALanguageThatCannotBeSavedIsNotPromised) {
               before ? QStringLiteral("de") : QString());
     EXPECT_EQ(CurrentLanguage(), Language::German);
 
-    // Back to the language spoken: that too cannot be kept, said in German.
+    // Back to the language spoken: that too cannot be kept, said in German;
+    // but where the file holds it already, there is nothing to say.
     answers.texts.clear();
     app.frmStart->Action(QStringLiteral("SpracheDeutsch"))->trigger();
-    EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Die Wahl von Deutsch konnte nicht für den nächsten Start "
-                                                        "gespeichert werden: Die Einstellungsdatei „%1“ lässt sich "
-                                                        "nicht schreiben.")
-                                             .arg(file)})
-        << answers.texts.join(u'|').toStdString();
+    if (before == Language::German)
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'|').toStdString();
+    else
+        EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Die Wahl von Deutsch konnte nicht für den nächsten "
+                                                            "Start gespeichert werden: Die Einstellungsdatei „%1“ "
+                                                            "lässt sich nicht schreiben.")
+                                                 .arg(file)})
+            << answers.texts.join(u'|').toStdString();
 }
 
 TEST_P(RememberedChoices, AContrastThatCannotBeSavedHoldsForThisSessionAndSaysSo) {
