@@ -249,7 +249,7 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
     if ((format == ExportFormat::Png || format == ExportFormat::Jpeg) && f.width && f.height) {
         const std::int64_t wide = PixelsOf(*f.width, f.dpi), high = PixelsOf(*f.height, f.dpi);
         if (wide * high > MaxFigurePixels) {
-            error = T(QT_TRANSLATE_NOOP("CommandLine", "Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Kleinere Werte für %6, %7 oder %8 helfen."),
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Kleinere Werte für %6, %7 oder %8 helfen."),
                       {std::to_string(wide), std::to_string(high), std::to_string((wide * high + 999'999) / 1'000'000),
                        std::to_string(MaxFigurePixels / 1'000'000), std::to_string(MaxFigurePixels * 4 / 1'000'000),
                        Shown("--breite"), Shown("--hoehe"), Shown("--dpi")});
