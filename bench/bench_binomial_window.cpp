@@ -5,9 +5,9 @@
 
 #include "bench_fill.h"
 #include "distributions/BinomialDraw.h"
-#include "distributions/BinomialU.h"
+#include "distributions/BinomialWindow.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/LayerCache.h"
 #include "frame/Widgets.h"
 
@@ -39,15 +39,15 @@ BENCHMARK_CAPTURE(Fill, 1005x560, BinomialGraphSize)->Unit(benchmark::kMicroseco
 
 // Dragging scrN from 20 to 100, with the window repainted after each move.
 static void BinomialScrollSweep(benchmark::State& state) {
-    TfrmBinomial window;
-    window.FormActivate();
+    BinomialWindow window;
+    window.onActivated();
     window.show();
     QApplication::processEvents();
-    window.VerteilungskurveClick();
+    window.onCurveToggled();
     for (auto _ : state) {
         for (int n = 20; n <= 100; ++n) {
-            window.scrN->setValue(n);
-            window.pntGrafik->repaint();
+            window.nBar->setValue(n);
+            window.graphBox->repaint();
         }
     }
     state.counters["moves"] = benchmark::Counter(81 * state.iterations(), benchmark::Counter::kIsRate);

@@ -10,10 +10,10 @@
 #include "export/JpegWriter.h"
 #include "shell/StartPaint.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
-#include "toolkit/GlobalDraw.h"
-#include "toolkit/KoordU.h"
-#include "toolkit/SchriftU.h"
+#include "toolkit/FormulaText.h"
+#include "toolkit/DrawHelpers.h"
+#include "toolkit/AxisMapping.h"
+#include "toolkit/KeyFigureWriting.h"
 
 using namespace zenoval;
 
@@ -33,25 +33,25 @@ static void Renderer(benchmark::State& state, int which) {
     QImage image(600, 80, QImage::Format_RGB32);
     QPainter painter(&image);
     Canvas canvas(painter);
-    const KoordMapping mapping = KoordSetup(-20, 20, -10, 10, 0, 600, 0, 80);
+    const AxisMapping mapping = MakeAxisMapping(-20, 20, -10, 10, 0, 600, 0, 80);
     const QString formula = QStringLiteral("P(~m – 2·~s ~£ H ~£ ~m + 2·~s)");
     for (auto _ : state) {
         switch (which) {
-            case 0: FontTextOut(canvas, QStringLiteral("z!1 = –1,00 f^2 k!2"), 5, 30, Qt::black, 12, true); break;
-            case 1: FontSymbolTextOut(canvas, formula, 5, 30, Qt::black, 12, true); break;
-            case 2: benchmark::DoNotOptimize(FontTextWidth(canvas, formula, 12, true)); break;
-            case 3: FontTextAt(canvas, mapping, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true); break;
-            case 4: SchriftText(canvas, QStringLiteral("Varianz ( !s^2 )"), 5, 30, Qt::black, 12, true); break;
-            default: SchriftFormula(canvas, 5, 40, Qt::black, QStringLiteral("#m = 12.34*#Ö2-1"), 12); break;
+            case 0: DrawFormula(canvas, QStringLiteral("z!1 = –1,00 f^2 k!2"), 5, 30, Qt::black, 12, true); break;
+            case 1: DrawSymbolFormula(canvas, formula, 5, 30, Qt::black, 12, true); break;
+            case 2: benchmark::DoNotOptimize(FormulaWidth(canvas, formula, 12, true)); break;
+            case 3: DrawFormulaAt(canvas, mapping, QStringLiteral("Binomial– und Normalverteilung"), Qt::white, 0, 7, 24, true); break;
+            case 4: DrawKeyFigureLabel(canvas, QStringLiteral("Varianz ( !s^2 )"), 5, 30, Qt::black, 12, true); break;
+            default: DrawKeyFigureFormula(canvas, 5, 40, Qt::black, QStringLiteral("#m = 12.34*#Ö2-1"), 12); break;
         }
     }
 }
-BENCHMARK_CAPTURE(Renderer, FontTextOut, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Renderer, FontSymbolTextOut, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Renderer, FontTextWidth, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Renderer, FontTextAt, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Renderer, SchriftText, 4)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Renderer, SchriftFormula, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, DrawFormula, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, DrawSymbolFormula, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, FormulaWidth, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, DrawFormulaAt, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, DrawKeyFigureLabel, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Renderer, DrawKeyFigureFormula, 5)->Unit(benchmark::kMicrosecond);
 
 // The start window's picture as the window makes it: drawn at the screen's
 // pixel ratio (argument: twice the ratio). Argument 0 decodes a 1x JPEG of

@@ -13,14 +13,14 @@
 #include "bench_run.h"
 #include "frame/RunController.h"
 #include "distributions/BinomialModel.h"
-#include "distributions/BinomialU.h"
+#include "distributions/BinomialWindow.h"
 #include "distributions/NormalModel.h"
-#include "distributions/NormalU.h"
+#include "distributions/NormalWindow.h"
 #include "export/FileWriter.h"
 #include "export/PictureExport.h"
-#include "simulations/NagelbrettModel.h"
-#include "simulations/NagelbrettU.h"
-#include "toolkit/GlobalU.h"
+#include "simulations/GaltonModel.h"
+#include "simulations/GaltonWindow.h"
+#include "toolkit/AxisScale.h"
 #include "toolkit/Random.h"
 
 using namespace zenoval;
@@ -46,12 +46,12 @@ void WritePdfs(benchmark::State& state, const PictureExporter& exporter, const Q
 
 // The binomial window with n = 100, the curve and a highlighted event shown.
 static void PdfBinomialWindow(benchmark::State& state) {
-    TfrmBinomial window;
-    window.FormActivate();
+    BinomialWindow window;
+    window.onActivated();
     window.show();
     QApplication::processEvents();
-    window.scrN->setValue(100);
-    window.VerteilungskurveClick();
+    window.nBar->setValue(100);
+    window.onCurveToggled();
     BinomialState s = window.State();
     s.BinomialChoice = 6;
     WriteDerivedBounds(6, s);
@@ -65,8 +65,8 @@ BENCHMARK(PdfBinomialWindow)->Unit(benchmark::kMillisecond);
 static void PdfGaltonBoard(benchmark::State& state) {
     EngineRandom random(7);
     SetRandomSource(&random);
-    TfrmNagelbrett window;
-    window.FormActivate();
+    GaltonWindow window;
+    window.onActivated();
     window.show();
     const QDeadlineTimer deadline(5000);
     while ((!window.windowHandle() || !window.windowHandle()->isExposed()) && !deadline.hasExpired())
@@ -76,7 +76,7 @@ static void PdfGaltonBoard(benchmark::State& state) {
     RunToEnd(window);
     QApplication::processEvents();
     WritePdfs(state, *window.Exporter(), QStringLiteral("Galtonbrett.pdf"));
-    window.FormDeactivate();
+    window.onDeactivated();
     SetRandomSource(nullptr);
 }
 BENCHMARK(PdfGaltonBoard)->Unit(benchmark::kMillisecond);
@@ -84,8 +84,8 @@ BENCHMARK(PdfGaltonBoard)->Unit(benchmark::kMillisecond);
 // The normal distribution window with the area of choice 6 shaded: the shading
 // is a clip region of one run per pixel row.
 static void PdfNormalWindowShaded(benchmark::State& state) {
-    TfrmNormal window;
-    window.FormActivate();
+    NormalWindow window;
+    window.onActivated();
     window.show();
     QApplication::processEvents();
     NormalState s = window.State();

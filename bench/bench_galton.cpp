@@ -13,10 +13,10 @@
 #include "frame/RunController.h"
 #include "bench_fill.h"
 #include "frame/Widgets.h"
-#include "simulations/NagelbrettDraw.h"
-#include "simulations/NagelbrettModel.h"
-#include "simulations/NagelbrettU.h"
-#include "toolkit/GlobalU.h"
+#include "simulations/GaltonDraw.h"
+#include "simulations/GaltonModel.h"
+#include "simulations/GaltonWindow.h"
+#include "toolkit/AxisScale.h"
 #include "toolkit/Random.h"
 
 using namespace zenoval;
@@ -24,8 +24,8 @@ using namespace zenoval;
 namespace {
 
 // A shown window with start values R = 10, p = 0.5, N balls.
-void Prepare(TfrmNagelbrett& window, std::int32_t balls) {
-    window.FormActivate();
+void Prepare(GaltonWindow& window, std::int32_t balls) {
+    window.onActivated();
     window.show();
     // The window on the screen (its activation has asked for start values).
     const QDeadlineTimer deadline(5000);
@@ -41,7 +41,7 @@ void Prepare(TfrmNagelbrett& window, std::int32_t balls) {
 // Compose the 25 x 25 square and copy it into the picture (shown at the next
 // pass of the event loop).
 static void GaltonAnimationStep(benchmark::State& state) {
-    TfrmNagelbrett window;
+    GaltonWindow window;
     Prepare(window, 100);
     int s = 0;
     for (auto _ : state) {
@@ -56,12 +56,12 @@ BENCHMARK(GaltonAnimationStep)->Unit(benchmark::kMicrosecond);
 
 // The same step brought to the screen at once, as a run with a delay does.
 static void GaltonAnimationStepShown(benchmark::State& state) {
-    TfrmNagelbrett window;
+    GaltonWindow window;
     Prepare(window, 100);
     int s = 0;
     for (auto _ : state) {
         window.DrawBall();
-        window.pntTab->repaint(BallSquareRect(window.Board()));
+        window.boardBox->repaint(BallSquareRect(window.Board()));
         ++s;
         const_cast<GaltonBoard&>(window.Board()).BallX += (s / 100) % 2 ? -1 : 1;
     }
@@ -72,12 +72,12 @@ BENCHMARK(GaltonAnimationStepShown)->Unit(benchmark::kMicrosecond);
 static void GaltonRun1000Balls(benchmark::State& state) {
     EngineRandom random(7);
     SetRandomSource(&random);
-    TfrmNagelbrett window;
+    GaltonWindow window;
     Prepare(window, 1000);
     for (auto _ : state) RunToEnd(window);
     state.counters["balls"] = benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
                                                  benchmark::Counter::kIsRate);
-    window.FormDeactivate();
+    window.onDeactivated();
     SetRandomSource(nullptr);
 }
 BENCHMARK(GaltonRun1000Balls)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

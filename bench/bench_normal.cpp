@@ -7,7 +7,7 @@
 #include "bench_fill.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FloodFill.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 
 using namespace zenoval;
 

@@ -5,6 +5,6 @@
 
 template <class Window>
 void RunToEnd(Window& window) {
-    window.SimulationClick();
+    window.onSimulation();
     while (window.Run()->Active()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

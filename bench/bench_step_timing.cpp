@@ -11,8 +11,8 @@
 
 #include "bench_run.h"
 #include "frame/RunController.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/NagelbrettU.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/GaltonWindow.h"
 #include "simulations/Repetitions.h"
 #include "toolkit/Random.h"
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     EngineRandom random(1);
     SetRandomSource(&random);
     {
-        TfrmGluecksrad wheel;
+        WheelWindow wheel;
         ShowOnScreen(wheel);
         for (const int delay : {1, 5, 20}) {
             const int N = delay == 20 ? 100 : 400;
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         }
     }
     {
-        TfrmNagelbrett galton;
+        GaltonWindow galton;
         ShowOnScreen(galton);
         for (const int delay : {1, 5, 20}) {
             const int balls = MinRepetitions, rows = 1;

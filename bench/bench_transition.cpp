@@ -9,11 +9,11 @@
 #include <QScrollBar>
 
 #include "bench_fill.h"
-#include "distributions/BinomialNormalDraw.h"
-#include "distributions/BinomialNormalU.h"
+#include "distributions/TransitionDraw.h"
+#include "distributions/TransitionWindow.h"
 #include "frame/Widgets.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/LayerCache.h"
 
 using namespace zenoval;
@@ -39,17 +39,17 @@ BENCHMARK(TransitionRepaint)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::
 BENCHMARK_CAPTURE(Fill, transition, TransitionGraphSize)->Unit(benchmark::kMicrosecond);
 
 static void TransitionScrollSweep(benchmark::State& state) {
-    TfrmBinomialNormal window;
-    window.FormActivate();
+    TransitionWindow window;
+    window.onActivated();
     window.show();
     QApplication::processEvents();
-    window.pntVClick(static_cast<int>(state.range(0)) - 1);
-    window.VerteilungskurveClick();
+    window.onViewBoxClicked(static_cast<int>(state.range(0)) - 1);
+    window.onCurveToggled();
     constexpr int moves = 71;
     for (auto _ : state) {
         for (int n = 30; n <= 100; ++n) {
-            window.scrN->setValue(n);
-            window.pntGrafik->repaint();
+            window.nBar->setValue(n);
+            window.graphBox->repaint();
         }
     }
     state.counters["per_move"] =

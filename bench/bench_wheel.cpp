@@ -7,12 +7,12 @@
 #include "bench_run.h"
 #include "bench_fill.h"
 #include "frame/RunController.h"
-#include "simulations/GluecksradDraw.h"
-#include "simulations/GluecksradModel.h"
-#include "simulations/GluecksradU.h"
+#include "simulations/WheelDraw.h"
+#include "simulations/WheelModel.h"
+#include "simulations/WheelWindow.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
-#include "toolkit/GlobalU.h"
+#include "toolkit/FormulaText.h"
+#include "toolkit/AxisScale.h"
 #include "toolkit/LayerCache.h"
 #include "toolkit/Random.h"
 
@@ -122,7 +122,7 @@ BENCHMARK_CAPTURE(Fill, wheel_chart/586x586, WheelChartSize)->Unit(benchmark::kM
 // A whole run in the window: N = 10000, n = 20, alpha = 180, no delay, with
 // all its drawing and event processing. Target: at most 1 s.
 static void WheelWholeRun(benchmark::State& state) {
-    TfrmGluecksrad window;
+    WheelWindow window;
     window.show();
     QApplication::processEvents();
     EngineRandom engine(99);

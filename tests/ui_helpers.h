@@ -59,7 +59,7 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
 // run, driven by the event loop, has ended.
 template <class Window>
 bool RunSimulation(Window& window, int timeoutMs = 60000) {
-    window.SimulationClick();
+    window.onSimulation();
     return WaitFor([&window] { return !window.Run()->Active(); }, timeoutMs);
 }
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "simulations/NagelbrettDraw.h"
+#include "simulations/GaltonDraw.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
-    <name>BinomialDlgU</name>
+    <name>BinomialDialog</name>
     <message>
         <source>Untere Grenze</source>
         <translation>Lower bound</translation>
@@ -36,7 +36,7 @@
     </message>
 </context>
 <context>
-    <name>BinomialNormalDraw</name>
+    <name>TransitionDraw</name>
     <message>
         <source>k–Skala</source>
         <translation>k scale</translation>
@@ -103,7 +103,7 @@
     </message>
 </context>
 <context>
-    <name>BinomialNormalU</name>
+    <name>TransitionWindow</name>
     <message>
         <source>Von der Binomialverteilung zur Normalverteilung</source>
         <translation>From the binomial distribution to the normal distribution</translation>
@@ -150,7 +150,7 @@
     </message>
 </context>
 <context>
-    <name>BinomialU</name>
+    <name>BinomialWindow</name>
     <message>
         <source> Anzahl </source>
         <translation> Number of trials </translation>
@@ -835,7 +835,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>GluecksradDlgU</name>
+    <name>WheelStartDialog</name>
     <message>
         <source>%1 Grad</source>
         <translation>%1 degrees</translation>
@@ -918,7 +918,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>GluecksradDraw</name>
+    <name>WheelDraw</name>
     <message>
         <source>Ausfall (k)</source>
         <translation>Outcome (k)</translation>
@@ -961,7 +961,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>GluecksradU</name>
+    <name>WheelWindow</name>
     <message>
         <source>Glücksrad</source>
         <translation>Wheel of fortune</translation>
@@ -1133,7 +1133,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>KennzahlenDlgU</name>
+    <name>KeyFiguresDialog</name>
     <message>
         <source>Kennzahlen von Zenoval</source>
         <translation>Zenoval key figures</translation>
@@ -1152,7 +1152,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>KennzahlenDraw</name>
+    <name>KeyFiguresDraw</name>
     <message>
         <source>Mittelwert ( x )</source>
         <translation>Mean ( x )</translation>
@@ -1253,7 +1253,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>NagelbrettDlgU</name>
+    <name>GaltonStartDialog</name>
     <message>
         <source>Ablenkung nach rechts: %1</source>
         <translation>Deflection to the right: %1</translation>
@@ -1352,7 +1352,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>NagelbrettDraw</name>
+    <name>GaltonDraw</name>
     <message>
         <source>%1 nach rechts: Anzahl %2, simuliert %3%, berechnet %4%</source>
         <translation>%1 to the right: count %2, simulated %3%, calculated %4%</translation>
@@ -1383,7 +1383,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>NagelbrettU</name>
+    <name>GaltonWindow</name>
     <message>
         <source> Aktueller Versuch </source>
         <translation> Current trial </translation>
@@ -1506,7 +1506,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>NormalDlgU</name>
+    <name>NormalDialog</name>
     <message>
         <source>Linke Grenze</source>
         <translation>Left bound</translation>
@@ -1575,7 +1575,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>NormalU</name>
+    <name>NormalWindow</name>
     <message>
         <source> Anzahl </source>
         <translation> Number of trials </translation>
@@ -1866,7 +1866,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
-    <name>zenoval::TfrmStart</name>
+    <name>StartWindow</name>
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>

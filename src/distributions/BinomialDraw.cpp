@@ -7,9 +7,9 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/EventDraw.h"
 #include "toolkit/FixedText.h"
-#include "toolkit/FontU.h"
-#include "toolkit/GlobalDraw.h"
-#include "toolkit/GlobalU.h"
+#include "toolkit/FormulaText.h"
+#include "toolkit/DrawHelpers.h"
+#include "toolkit/AxisScale.h"
 #include "toolkit/GraphFrame.h"
 #include "toolkit/LayerCache.h"
 #include "toolkit/Rounding.h"
@@ -173,11 +173,11 @@ QString BinomialMuText(const BinomialState& s) { return QStringLiteral("~m = ") 
 QString BinomialSigmaText(const BinomialState& s) { return QStringLiteral("~s = ") + Fixed(s.BinomialSigma, 3); }
 
 void PaintBinomialMu(Canvas& canvas, const BinomialState& s) {
-    FontSymbolTextOut(canvas, BinomialMuText(s), 15, 26, Navy, 12, true);
+    DrawSymbolFormula(canvas, BinomialMuText(s), 15, 26, Navy, 12, true);
 }
 
 void PaintBinomialSigma(Canvas& canvas, const BinomialState& s) {
-    FontSymbolTextOut(canvas, BinomialSigmaText(s), 12, 26, Green, 12, true);
+    DrawSymbolFormula(canvas, BinomialSigmaText(s), 12, 26, Green, 12, true);
 }
 
 QString BinomialResultText(const BinomialState& s) {
@@ -202,7 +202,7 @@ QString BinomialBoundsText(int choice, float mu, float sigma) {
 void PaintBinomialDialogBounds(Canvas& canvas, int choice, const BinomialState& s) {
     const QString text = BinomialBoundsText(choice, s.BinomialMu, s.BinomialSigma);
     if (text.isEmpty()) return;
-    FontSymbolTextOut(canvas, text, ResultLineX(EventOf(choice), 80, 55), 10, Qt::black, 12, true);
+    DrawSymbolFormula(canvas, text, ResultLineX(EventOf(choice), 80, 55), 10, Qt::black, 12, true);
 }
 
 std::vector<PlacedText> BinomialDialogMuSigmaTexts(int choice, const BinomialState& s) {
@@ -213,14 +213,14 @@ std::vector<PlacedText> BinomialDialogMuSigmaTexts(int choice, const BinomialSta
 
 void PaintBinomialDialogMuSigma(Canvas& canvas, int choice, const BinomialState& s) {
     for (const PlacedText& t : BinomialDialogMuSigmaTexts(choice, s))
-        FontSymbolTextOut(canvas, t.text, t.x, 10, Qt::black, 12, true);
+        DrawSymbolFormula(canvas, t.text, t.x, 10, Qt::black, 12, true);
 }
 
 void PaintBinomialResult(Canvas& canvas, const BinomialState& s) {
     const QString text = BinomialResultText(s);
     if (text.isEmpty()) return;
     canvas.SetBrushClear();
-    FontSymbolTextOut(canvas, text, ResultLineX(EventOf(s.BinomialChoice), 50, 35), 15, Maroon, 12, true);
+    DrawSymbolFormula(canvas, text, ResultLineX(EventOf(s.BinomialChoice), 50, 35), 15, Maroon, 12, true);
 }
 
 QString BinomialSummary(const BinomialState& s) {

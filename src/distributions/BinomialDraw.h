@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "BinomialModel.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/GraphFrame.h"
 
 namespace zenoval {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/Language.h"
 
 namespace zenoval {
@@ -32,12 +32,12 @@ std::optional<CsvTable> BinomialFigure::Table() const {
     const BinomialState& s = state_;
     const std::int32_t n = std::clamp(s.BinomialN, 0, BinomTableSize - 1);
     CsvTable t;
-    t.parameters = {{Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Modul")), Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Binomialverteilung"))}, {"n", n}, {"p", s.BinomialP}};
+    t.parameters = {{Tr("BinomialWindow", QT_TRANSLATE_NOOP("BinomialWindow", "Modul")), Tr("BinomialWindow", QT_TRANSLATE_NOOP("BinomialWindow", "Binomialverteilung"))}, {"n", n}, {"p", s.BinomialP}};
     if (s.BinomialResultValid && IsEventChoice(s.BinomialChoice)) {
         const std::string event = EventPlainText(EventOf(s.BinomialChoice), std::to_string(s.BinomialLower),
                                                  std::to_string(s.BinomialUpper));
-        t.parameters.push_back({Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Ereignis")), event});
-        t.parameters.push_back({Tr("BinomialU", QT_TRANSLATE_NOOP("BinomialU", "Ergebnis")), static_cast<double>(BinomialEventProbability(s))});
+        t.parameters.push_back({Tr("BinomialWindow", QT_TRANSLATE_NOOP("BinomialWindow", "Ereignis")), event});
+        t.parameters.push_back({Tr("BinomialWindow", QT_TRANSLATE_NOOP("BinomialWindow", "Ergebnis")), static_cast<double>(BinomialEventProbability(s))});
     }
     t.rows.push_back({"k", "P(H = k)"});
     for (std::int32_t k = 0; k <= n; ++k)

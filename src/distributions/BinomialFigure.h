@@ -13,7 +13,7 @@ class BinomialFigure final : public ModuleFigures {
 public:
     explicit BinomialFigure(BinomialState state, KRange range = {}) : state_(std::move(state)), range_(range) {}
 
-    QString Title() const override { return QCoreApplication::translate("BinomialU", "Binomialverteilung"); }
+    QString Title() const override { return QCoreApplication::translate("BinomialWindow", "Binomialverteilung"); }
     std::vector<ModulePart> Parts() const override { return {ModulePart::Graph}; }
     QSize OwnSize(ModulePart) const override { return BinomialGraphSize; }
     bool CanLayOut(ModulePart) const override { return true; }

@@ -15,45 +15,45 @@ DistributionWindow::Parts DistributionWindow::BuildParts(const PartsLayout& layo
     QWidget* c = Client();
     Parts parts;
 
-    heading(new Panel(c, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50)));
+    heading(new Panel(c, QStringLiteral("headingPanel"), QRect(5, 5, 1005, 50)));
 
-    parts.grpAnzahl = MakeGroupBox(c, QStringLiteral("grpAnzahl"), layout.n.caption, QRect(5, 60, 220, 80));
-    parts.scrN = MakeScrollBar(parts.grpAnzahl, QStringLiteral("scrN"), QRect(10, 26, 200, 25), layout.n.min,
+    parts.nGroup = MakeGroupBox(c, QStringLiteral("nGroup"), layout.n.caption, QRect(5, 60, 220, 80));
+    parts.nBar = MakeScrollBar(parts.nGroup, QStringLiteral("nBar"), QRect(10, 26, 200, 25), layout.n.min,
                                layout.n.max, layout.n.page, layout.n.position);
-    parts.lblN = BottomLabel(parts.grpAnzahl, QStringLiteral("lblN"), layout.nText);
+    parts.nLabel = BottomLabel(parts.nGroup, QStringLiteral("nLabel"), layout.nText);
 
-    parts.grpWahr = MakeGroupBox(c, QStringLiteral("grpWahr"), layout.p.caption, QRect(240, 60, 280, 80));
-    parts.scrP = MakeScrollBar(parts.grpWahr, QStringLiteral("scrP"), QRect(10, 26, 260, 25), layout.p.min,
+    parts.probabilityGroup = MakeGroupBox(c, QStringLiteral("probabilityGroup"), layout.p.caption, QRect(240, 60, 280, 80));
+    parts.pBar = MakeScrollBar(parts.probabilityGroup, QStringLiteral("pBar"), QRect(10, 26, 260, 25), layout.p.min,
                                layout.p.max, layout.p.page, layout.p.position);
-    parts.lblP = BottomLabel(parts.grpWahr, QStringLiteral("lblP"), QStringLiteral("p = ") + FixedText(0.5L, 1));
+    parts.pLabel = BottomLabel(parts.probabilityGroup, QStringLiteral("pLabel"), QStringLiteral("p = ") + FixedText(0.5L, 1));
 
-    auto* pnlMy = new Panel(c, QStringLiteral("pnlMy"), QRect(530, 68, 100, 72));
-    parts.pntMy = new PaintBox(pnlMy, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    auto* pnlSigma = new Panel(c, QStringLiteral("pnlSigma"), QRect(640, 68, 100, 72));
-    parts.pntSigma = new PaintBox(pnlSigma, QStringLiteral("pntSigma"), QRect(0, 0, 100, 72));
+    auto* muPanel = new Panel(c, QStringLiteral("muPanel"), QRect(530, 68, 100, 72));
+    parts.muBox = new PaintBox(muPanel, QStringLiteral("muBox"), QRect(0, 0, 100, 72));
+    auto* sigmaPanel = new Panel(c, QStringLiteral("sigmaPanel"), QRect(640, 68, 100, 72));
+    parts.sigmaBox = new PaintBox(sigmaPanel, QStringLiteral("sigmaBox"), QRect(0, 0, 100, 72));
 
-    parts.grpErg = MakeGroupBox(c, layout.resultGroupName, layout.resultCaption, QRect(750, 60, 260, 80));
-    parts.pntErg = new PaintBox(parts.grpErg, QStringLiteral("pntErg"), QRect(2, 21, 256, 57));
+    parts.resultGroup = MakeGroupBox(c, layout.resultGroupName, layout.resultCaption, QRect(750, 60, 260, 80));
+    parts.resultBox = new PaintBox(parts.resultGroup, QStringLiteral("resultBox"), QRect(2, 21, 256, 57));
 
-    parts.pntGrafik = new PaintBox(c, QStringLiteral("pntGrafik"), QRect(QPoint(5, 150), layout.graphSize), Qt::white,
+    parts.graphBox = new PaintBox(c, QStringLiteral("graphBox"), QRect(QPoint(5, 150), layout.graphSize), Qt::white,
                                    layout.graphKeeping);
 
-    SetValueText(parts.scrN, [](int n) { return QStringLiteral("n = %1").arg(n); });
-    SetValueText(parts.scrP, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
+    SetValueText(parts.nBar, [](int n) { return QStringLiteral("n = %1").arg(n); });
+    SetValueText(parts.pBar, [](int percent) { return QStringLiteral("p = ") + FixedText(percent / 100.0L, 2); });
     // The results a reader steps to with Tab: mu, sigma, the probability, the graph.
-    for (PaintBox* result : {parts.pntMy, parts.pntSigma, parts.pntErg, parts.pntGrafik}) MakeReachable(result);
+    for (PaintBox* result : {parts.muBox, parts.sigmaBox, parts.resultBox, parts.graphBox}) MakeReachable(result);
     return parts;
 }
 
 void DistributionWindow::AddDistributionMenus(const QString& fileName, const QString& probabilitiesName,
                                               const QString& probabilitiesCaption, std::function<void()> probabilities,
                                               const std::function<void()>& more) {
-    AddFormularMenu(fileName);
+    AddFormMenu(fileName);
     AddTableItem();
     AddMenuAction(menuBar(), probabilitiesName, probabilitiesCaption, std::move(probabilities))
         ->setShortcut(QKeySequence(Qt::Key_F5));
     if (more) more();
-    AddErklaerungMenu();
+    AddHelpMenu();
 }
 
 }  // namespace zenoval

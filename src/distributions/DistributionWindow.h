@@ -35,30 +35,30 @@ protected:
     };
     // What differs between the windows' controls.
     struct PartsLayout {
-        BarSetting n;              // "grpAnzahl" with "scrN" and "lblN"
+        BarSetting n;              // "nGroup" with "scrN" and "lblN"
         QString nText;             // what "lblN" shows at first
-        BarSetting p;              // "grpWahr" with "scrP" and "lblP"
-        QString resultGroupName;   // the group box round "pntErg"
+        BarSetting p;              // "probabilityGroup" with "scrP" and "lblP"
+        QString resultGroupName;   // the group box round "resultBox"
         QString resultCaption;
-        QSize graphSize;           // "pntGrafik" below the controls
+        QSize graphSize;           // "graphBox" below the controls
         PaintBox::Keeping graphKeeping = PaintBox::Keeping::Layers;
     };
     // The controls as made; the window gives the boxes their pictures and texts.
     struct Parts {
-        QGroupBox* grpAnzahl = nullptr;
-        QGroupBox* grpWahr = nullptr;
-        QScrollBar* scrN = nullptr;
-        QScrollBar* scrP = nullptr;
-        QLabel* lblN = nullptr;
-        QLabel* lblP = nullptr;
-        PaintBox* pntMy = nullptr;
-        PaintBox* pntSigma = nullptr;
-        QGroupBox* grpErg = nullptr;
-        PaintBox* pntErg = nullptr;
-        PaintBox* pntGrafik = nullptr;
+        QGroupBox* nGroup = nullptr;
+        QGroupBox* probabilityGroup = nullptr;
+        QScrollBar* nBar = nullptr;
+        QScrollBar* pBar = nullptr;
+        QLabel* nLabel = nullptr;
+        QLabel* pLabel = nullptr;
+        PaintBox* muBox = nullptr;
+        PaintBox* sigmaBox = nullptr;
+        QGroupBox* resultGroup = nullptr;
+        PaintBox* resultBox = nullptr;
+        PaintBox* graphBox = nullptr;
     };
     // Makes the controls on the client in the Tab order they are visited in:
-    // the heading panel "pnlUeberschrift", filled by `heading`, then n, p, mu,
+    // the heading panel "headingPanel", filled by `heading`, then n, p, mu,
     // sigma, the result and the graph. The scroll bars read as "n = 40" and
     // "p = 0,50"; mu, sigma, the result and the graph are stops of the Tab
     // order for a reader.

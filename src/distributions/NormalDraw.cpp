@@ -10,9 +10,9 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/FixedText.h"
-#include "toolkit/FontU.h"
-#include "toolkit/GlobalDraw.h"
-#include "toolkit/GlobalU.h"
+#include "toolkit/FormulaText.h"
+#include "toolkit/DrawHelpers.h"
+#include "toolkit/AxisScale.h"
 #include "toolkit/GraphFrame.h"
 #include "toolkit/Probability.h"
 #include "toolkit/Rounding.h"
@@ -68,7 +68,7 @@ void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackgro
     DrawGraphGrid(canvas, f, 0.05L, lines);
     DrawGraphYLabels(canvas, f, 0.05L, lines);
     canvas.Pen().style = Canvas::PenStyle::Solid;
-    FontSymbolTextOut(canvas, QStringLiteral("~s·P(H=k)"), L + 10, T, Qt::black, 12, true);
+    DrawSymbolFormula(canvas, QStringLiteral("~s·P(H=k)"), L + 10, T, Qt::black, 12, true);
     DrawCenteredText(canvas, false, L - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("0"));
     // Laid out smaller than the window, the scale's name is left out where it
@@ -102,7 +102,7 @@ void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackgro
                 QString plain = QString::fromUtf8(marks[i]);
                 plain.remove(QLatin1Char('~'));
                 const int x = f.X(i - 3) - less[i];
-                fits = tried.Take(x, x + FontTextWidth(canvas, plain, 12, true)) && fits;
+                fits = tried.Take(x, x + FormulaWidth(canvas, plain, 12, true)) && fits;
             }
             shown[static_cast<size_t>(3 - j)] = shown[static_cast<size_t>(3 + j)] = fits;
             if (fits) row = tried;
@@ -110,7 +110,7 @@ void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackgro
     }
     for (int i = 0; i <= 6; ++i)
         if (shown[static_cast<size_t>(i)])
-            FontSymbolTextOut(canvas, QString::fromUtf8(marks[i]), f.X(i - 3) - less[i], axisY + 20, Qt::black, 12,
+            DrawSymbolFormula(canvas, QString::fromUtf8(marks[i]), f.X(i - 3) - less[i], axisY + 20, Qt::black, 12,
                               true);
 }
 
@@ -353,8 +353,8 @@ const char* const HeadingLines[2] = {
 }  // namespace
 
 void PaintNormalHeading(Canvas& canvas) {
-    FontSymbolTextOut(canvas, QCoreApplication::translate("NormalDraw", HeadingLines[0]), 10, 4, Navy, 12, true);
-    FontSymbolTextOut(canvas, QCoreApplication::translate("NormalDraw", HeadingLines[1]), 10, 25, Navy, 12, true);
+    DrawSymbolFormula(canvas, QCoreApplication::translate("NormalDraw", HeadingLines[0]), 10, 4, Navy, 12, true);
+    DrawSymbolFormula(canvas, QCoreApplication::translate("NormalDraw", HeadingLines[1]), 10, 25, Navy, 12, true);
 }
 
 QString NormalHeadingText() {
@@ -367,11 +367,11 @@ QString NormalMuText(const NormalState& s) { return QStringLiteral("~m = ") + Fi
 QString NormalSigmaText(const NormalState& s) { return QStringLiteral("~s = ") + Fixed(s.NormalSigma, 3); }
 
 void PaintNormalMu(Canvas& canvas, const NormalState& s) {
-    FontSymbolTextOut(canvas, NormalMuText(s), 15, 26, Navy, 12, true);
+    DrawSymbolFormula(canvas, NormalMuText(s), 15, 26, Navy, 12, true);
 }
 
 void PaintNormalSigma(Canvas& canvas, const NormalState& s) {
-    FontSymbolTextOut(canvas, NormalSigmaText(s), 12, 26, Green, 12, true);
+    DrawSymbolFormula(canvas, NormalSigmaText(s), 12, 26, Green, 12, true);
 }
 
 QString NormalResultText(const NormalState& s) {
@@ -398,7 +398,7 @@ void PaintNormalResult(Canvas& canvas, const NormalState& s) {
     const QString text = NormalResultText(s);
     if (text.isEmpty()) return;
     canvas.SetBrushClear();
-    FontSymbolTextOut(canvas, text, NormalResultX(s.NormalChoice), 15, Maroon, 12, true);
+    DrawSymbolFormula(canvas, text, NormalResultX(s.NormalChoice), 15, Maroon, 12, true);
 }
 
 QString NormalZText(float z) { return Dashed(Fixed(z, 2)); }
@@ -414,7 +414,7 @@ void PaintNormalDialogCount(Canvas& canvas, const NormalState& s) {
     const std::vector<PlacedText> texts = NormalDialogCountTexts(s);
     const QColor colours[] = {Qt::black, Navy, Green};
     for (size_t i = 0; i < texts.size(); ++i)
-        FontSymbolTextOut(canvas, texts[i].text, texts[i].x, 10, colours[i], 12, true);
+        DrawSymbolFormula(canvas, texts[i].text, texts[i].x, 10, colours[i], 12, true);
 }
 
 std::vector<PlacedText> NormalDialogZTexts(int choice, const QString& lowerText, const QString& upperText,
@@ -452,7 +452,7 @@ void PaintNormalDialogZ(Canvas& canvas, int choice, const QString& lowerText, co
                         const NormalState& s) {
     canvas.SetBrushClear();
     for (const PlacedText& t : NormalDialogZTexts(choice, lowerText, upperText, s))
-        FontTextOut(canvas, t.text, t.x, 10, Maroon, 12, true);
+        DrawFormula(canvas, t.text, t.x, 10, Maroon, 12, true);
 }
 
 QString NormalBoundsText(int choice, float mu, float sigma) {
@@ -466,7 +466,7 @@ void PaintNormalDialogBounds(Canvas& canvas, int choice, const NormalState& s) {
     const QString text = NormalBoundsText(choice, s.NormalMu, s.NormalSigma);
     if (text.isEmpty()) return;
     canvas.SetBrushClear();
-    FontSymbolTextOut(canvas, text, EventOf(choice).shape == EventShape::Between ? 50 : 80, 10, Qt::black, 12,
+    DrawSymbolFormula(canvas, text, EventOf(choice).shape == EventShape::Between ? 50 : 80, 10, Qt::black, 12,
                       true);
 }
 

@@ -11,7 +11,7 @@
 
 #include "NormalModel.h"
 #include "toolkit/FloodFill.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/LayerCache.h"
 
 namespace zenoval {

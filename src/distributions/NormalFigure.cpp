@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 
 namespace zenoval {
 

@@ -13,7 +13,7 @@ class NormalFigure final : public ModuleFigures {
 public:
     explicit NormalFigure(NormalState state) : state_(state) {}
 
-    QString Title() const override { return QCoreApplication::translate("NormalU", "Normalverteilung"); }
+    QString Title() const override { return QCoreApplication::translate("NormalWindow", "Normalverteilung"); }
     std::vector<ModulePart> Parts() const override { return {ModulePart::Graph}; }
     QSize OwnSize(ModulePart) const override { return NormalGraphSize; }
     bool CanLayOut(ModulePart) const override { return true; }

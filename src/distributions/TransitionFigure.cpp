@@ -40,7 +40,7 @@ std::optional<CsvTable> TransitionFigure::Table() const {
     const std::int32_t n = std::clamp(s.TransitionN, 0, BinomTableSize - 1);
     const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
     CsvTable t;
-    t.parameters = {{Tr("BinomialNormalU", QT_TRANSLATE_NOOP("BinomialNormalU", "Modul")), Tr("BinomialNormalU", QT_TRANSLATE_NOOP("BinomialNormalU", "Übergang Binomial- zur Normalverteilung"))},
+    t.parameters = {{Tr("TransitionWindow", QT_TRANSLATE_NOOP("TransitionWindow", "Modul")), Tr("TransitionWindow", QT_TRANSLATE_NOOP("TransitionWindow", "Übergang Binomial- zur Normalverteilung"))},
                     {"n", n},
                     {"p", s.TransitionP},
                     {"μ", static_cast<float>(mu)},

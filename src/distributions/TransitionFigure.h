@@ -1,8 +1,8 @@
 #pragma once
 // The transition module's figure from its state and view: the graph (with a
 // part of the k axis in view 1 when asked), its caption, table and summary.
-#include "BinomialNormalDraw.h"
-#include "BinomialNormalModel.h"
+#include "TransitionDraw.h"
+#include "TransitionModel.h"
 #include <QCoreApplication>
 
 #include "toolkit/ModuleFigures.h"
@@ -14,7 +14,7 @@ public:
     TransitionFigure(TransitionState state, TransitionView view, KRange range = {})
         : state_(std::move(state)), view_(view), range_(range) {}
 
-    QString Title() const override { return QCoreApplication::translate("BinomialNormalU", "Von der Binomialverteilung zur Normalverteilung"); }
+    QString Title() const override { return QCoreApplication::translate("TransitionWindow", "Von der Binomialverteilung zur Normalverteilung"); }
     std::vector<ModulePart> Parts() const override { return {ModulePart::Graph}; }
     QSize OwnSize(ModulePart) const override { return TransitionGraphSize; }
     bool CanLayOut(ModulePart) const override { return true; }

@@ -191,7 +191,7 @@ QByteArray PictureExporter::FormPng() const { return EncodePng(FormPictureAt(win
 
 QByteArray PictureExporter::FormSvg() const { return PageSvg(FormPage(FormFile::Svg)); }
 
-void PictureExporter::ZwischenablageClick() {
+void PictureExporter::onCopy() {
     // The screen picture for programs that paste pictures, and beside it the
     // client area drawn afresh as vectors for programs that paste drawings.
     auto data = std::make_unique<QMimeData>();
@@ -201,7 +201,7 @@ void PictureExporter::ZwischenablageClick() {
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
-void PictureExporter::DateiClick() {
+void PictureExporter::onSaveJpeg() {
     const QImage picture = ScreenPicture();
     const std::optional<QString> chosen =
         Dialogs()->SaveFileName(window_, CurrentPictureFolder(), fileName_, QCoreApplication::translate("PictureExport", JpegFilter));
@@ -279,7 +279,7 @@ bool PictureExporter::PrintOn(QPrinter& printer, QString* error) const {
     return PrintPage(printer, page, error);
 }
 
-void PictureExporter::DruckenClick() {
+void PictureExporter::onPrint() {
     if (!printer_) printer_ = std::make_unique<QPrinter>();
     if (!Dialogs()->Print(window_, *printer_)) return;
     QString error;

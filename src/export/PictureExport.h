@@ -55,9 +55,9 @@ public:
 
     // The screen picture to the clipboard, with the client area as an SVG
     // drawing (image/svg+xml, drawn afresh as vectors) beside it.
-    void ZwischenablageClick();
-    void DateiClick();
-    void DruckenClick();
+    void onCopy();
+    void onSaveJpeg();
+    void onPrint();
     void PdfClick();
     void SvgClick();
     void PngClick();

@@ -13,7 +13,7 @@
 
 #include "Widgets.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 
 namespace zenoval {
 

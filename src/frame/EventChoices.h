@@ -19,27 +19,27 @@ namespace zenoval {
 class PaintBox;
 
 struct EventChoices {
-    QGroupBox* grpWahr = nullptr;
-    std::array<QFrame*, 8> bevR{};
-    std::array<PaintBox*, 8> pntR{};
-    std::array<QRadioButton*, 8> R{};
+    QGroupBox* probabilityGroup = nullptr;
+    std::array<QFrame*, 8> choiceFrames{};
+    std::array<PaintBox*, 8> choiceBoxes{};
+    std::array<QRadioButton*, 8> choiceButtons{};
 
     // The checked choice 1..8, 0 when none is.
     int Selected() const;
 };
 
-// Builds grpWahr (" Wahrscheinlichkeiten ") in the dialog with R1 checked.
+// Builds probabilityGroup (" Wahrscheinlichkeiten ") in the dialog with R1 checked.
 EventChoices BuildEventChoices(QWidget* dialog, std::function<void(int choice)> onChoice);
 
 // The two bound fields with their captions on the bounds panel; the upper
 // (right) ones hidden at first.
 struct BoundFields {
-    QLabel* lblU = nullptr;
-    QLabel* lblO = nullptr;
-    QLineEdit* edtU = nullptr;
-    QLineEdit* edtO = nullptr;
+    QLabel* lowerLabel = nullptr;
+    QLabel* upperLabel = nullptr;
+    QLineEdit* lowerField = nullptr;
+    QLineEdit* upperField = nullptr;
 };
-BoundFields BuildBoundFields(QWidget* pnlGrenzen, const QString& lowerCaption, QRect lowerLabel,
+BoundFields BuildBoundFields(QWidget* boundsPanel, const QString& lowerCaption, QRect lowerLabel,
                              const QString& upperCaption, QRect upperLabel);
 
 }  // namespace zenoval

@@ -100,7 +100,7 @@ public:
                                         QCoreApplication::translate("Help", "Vor (Alt+Rechts)"), [this] { browser_->forward(); });
         keys_ = MakeNavigationButton(QStringLiteral("HelpKeys"), QCoreApplication::translate("Help", "&Tastaturhilfe"),
                                      QCoreApplication::translate("Help", "Tastaturhilfe (Umschalt+F1)"),
-                                     [this] { browser_->Follow(HelpTopic::Tastatur); });
+                                     [this] { browser_->Follow(HelpTopic::Keyboard); });
         keys_->setEnabled(true);
         browser_->onMoved = [this] {
             back_->setEnabled(browser_->CanGoBack());
@@ -266,7 +266,7 @@ bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) NameMessageIcon(box);
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier) && watched->isWidgetType()) {
-        HelpContext(HelpTopic::Tastatur);
+        HelpContext(HelpTopic::Keyboard);
         return true;
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&

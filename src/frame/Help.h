@@ -11,14 +11,14 @@ namespace zenoval {
 // The help topics by context number.
 namespace HelpTopic {
 inline constexpr int Start = 100;
-inline constexpr int Gluecksrad = 101;
-inline constexpr int NagelbrettMenu = 102;  // the Galton board's menu command
+inline constexpr int Wheel = 101;
+inline constexpr int GaltonMenu = 102;  // the Galton board's menu command
 inline constexpr int Binomial = 103;
-inline constexpr int Uebergang = 104;
+inline constexpr int Transition = 104;
 inline constexpr int Normal = 105;
-inline constexpr int Nagelbrett = 106;      // F1 in the Galton board window
-inline constexpr int Kennzahlen = 107;
-inline constexpr int Tastatur = 108;        // the keyboard help (Shift+F1 everywhere)
+inline constexpr int Galton = 106;      // F1 in the Galton board window
+inline constexpr int KeyFigures = 107;
+inline constexpr int Keyboard = 108;        // the keyboard help (Shift+F1 everywhere)
 }  // namespace HelpTopic
 
 // Shows the topic of a context number; a missing topic shows a notice.

@@ -20,7 +20,7 @@
 #include "export/PictureExport.h"
 #include "Help.h"
 #include "RunController.h"
-#include "toolkit/GlobalDraw.h"
+#include "toolkit/DrawHelpers.h"
 
 namespace zenoval {
 
@@ -46,9 +46,9 @@ ModuleWindow::ModuleWindow(const QString& objectName, const QString& caption, QS
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menuBar()->setNativeMenuBar(false);
     menuBar()->setFont(QApplication::font());  // menus keep the desktop's menu font
-    schliessen_ = AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QCoreApplication::translate("ModuleWindow", "Schließen"),
-                                [this] { menSchliessenClick(); });
-    schliessen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    closeAction_ = AddMenuAction(menuBar(), QStringLiteral("menSchliessen"), QCoreApplication::translate("ModuleWindow", "Schließen"),
+                                [this] { onClose(); });
+    closeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     // The control that had the focus last, for its return after a dialog.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now != this && isAncestorOf(now) && !qobject_cast<QMenuBar*>(now) && !qobject_cast<QMenu*>(now))
@@ -106,77 +106,77 @@ QMenu* ModuleWindow::AddSubMenu(QWidget* menu, const QString& name, const QStrin
     return sub;
 }
 
-void ModuleWindow::AddFormularMenu(const QString& defaultFileName, const QString& speichernCaption) {
+void ModuleWindow::AddFormMenu(const QString& defaultFileName, const QString& saveCaption) {
     exporter_ = std::make_unique<PictureExporter>(this, client_, defaultFileName);
-    QMenu* formular = AddSubMenu(menuBar(), QStringLiteral("Formular"), QCoreApplication::translate("ModuleWindow", "&Formular"));
-    QMenu* speichern = AddSubMenu(formular, QStringLiteral("Speichern"), speichernCaption.isEmpty() ? QCoreApplication::translate("ModuleWindow", "S&peichern") : speichernCaption);
-    speichern_ = speichern->menuAction();
-    AddMenuAction(speichern, QStringLiteral("Zwischenablage"), QCoreApplication::translate("ModuleWindow", "&Zwischenablage"),
-                  [this] { ZwischenablageClick(); })
+    QMenu* formMenu = AddSubMenu(menuBar(), QStringLiteral("Formular"), QCoreApplication::translate("ModuleWindow", "&Formular"));
+    QMenu* saveMenu = AddSubMenu(formMenu, QStringLiteral("Speichern"), saveCaption.isEmpty() ? QCoreApplication::translate("ModuleWindow", "S&peichern") : saveCaption);
+    saveMenuAction_ = saveMenu->menuAction();
+    AddMenuAction(saveMenu, QStringLiteral("Zwischenablage"), QCoreApplication::translate("ModuleWindow", "&Zwischenablage"),
+                  [this] { onCopy(); })
         ->setShortcut(QKeySequence::Copy);
-    AddMenuAction(speichern, QStringLiteral("Datei"), QCoreApplication::translate("ModuleWindow", "&JPG-Datei"), [this] { DateiClick(); })
+    AddMenuAction(saveMenu, QStringLiteral("Datei"), QCoreApplication::translate("ModuleWindow", "&JPG-Datei"), [this] { onSaveJpeg(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddMenuAction(speichern, QStringLiteral("PdfDatei"), QCoreApplication::translate("ModuleWindow", "P&DF-Datei"), [this] { PdfDateiClick(); })
+    AddMenuAction(saveMenu, QStringLiteral("PdfDatei"), QCoreApplication::translate("ModuleWindow", "P&DF-Datei"), [this] { onSavePdf(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    AddMenuAction(speichern, QStringLiteral("SvgDatei"), QCoreApplication::translate("ModuleWindow", "&SVG-Datei"), [this] { SvgDateiClick(); });
-    AddMenuAction(speichern, QStringLiteral("PngDatei"), QCoreApplication::translate("ModuleWindow", "&PNG-Datei"), [this] { PngDateiClick(); });
-    AddMenuAction(speichern, QStringLiteral("NurGrafik"), QCoreApplication::translate("ModuleWindow", "nur &Grafik …"), [this] { NurGrafikClick(); });
-    drucken_ = AddMenuAction(formular, QStringLiteral("Drucken"), QCoreApplication::translate("ModuleWindow", "&Drucken"), [this] { DruckenClick(); });
-    drucken_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddMenuAction(saveMenu, QStringLiteral("SvgDatei"), QCoreApplication::translate("ModuleWindow", "&SVG-Datei"), [this] { onSaveSvg(); });
+    AddMenuAction(saveMenu, QStringLiteral("PngDatei"), QCoreApplication::translate("ModuleWindow", "&PNG-Datei"), [this] { onSavePng(); });
+    AddMenuAction(saveMenu, QStringLiteral("NurGrafik"), QCoreApplication::translate("ModuleWindow", "nur &Grafik …"), [this] { onSaveGraphOnly(); });
+    printAction_ = AddMenuAction(formMenu, QStringLiteral("Drucken"), QCoreApplication::translate("ModuleWindow", "&Drucken"), [this] { onPrint(); });
+    printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 void ModuleWindow::SetExportEnabled(bool on) {
-    if (drucken_) drucken_->setEnabled(on);
-    if (speichern_) speichern_->setEnabled(on);
+    if (printAction_) printAction_->setEnabled(on);
+    if (saveMenuAction_) saveMenuAction_->setEnabled(on);
 }
 
 void ModuleWindow::AddTableItem() {
-    auto* speichern = speichern_ ? speichern_->menu() : nullptr;
-    QAction* drucken = drucken_;
-    if (!speichern || !drucken) return;
+    auto* saveMenu = saveMenuAction_ ? saveMenuAction_->menu() : nullptr;
+    QAction* printAction = printAction_;
+    if (!saveMenu || !printAction) return;
     QAction* csv =
-        AddMenuAction(speichern, QStringLiteral("CsvDatei"), QCoreApplication::translate("ModuleWindow", "&Tabelle (CSV)"), [this] { CsvDateiClick(); });
-    csv->setEnabled(drucken->isEnabled());
-    connect(drucken, &QAction::enabledChanged, csv, &QAction::setEnabled);
+        AddMenuAction(saveMenu, QStringLiteral("CsvDatei"), QCoreApplication::translate("ModuleWindow", "&Tabelle (CSV)"), [this] { onSaveCsv(); });
+    csv->setEnabled(printAction->isEnabled());
+    connect(printAction, &QAction::enabledChanged, csv, &QAction::setEnabled);
 }
 
-void ModuleWindow::AddErklaerungMenu() {
+void ModuleWindow::AddHelpMenu() {
     AddMenuAction(menuBar(), QStringLiteral("Erklaerung"), QCoreApplication::translate("ModuleWindow", "&Erklärung (F1)"),
-                  [this] { ErklaerungClick(); });
+                  [this] { onHelp(); });
 }
 
 QAction* ModuleWindow::Action(const QString& name) const { return FindAction(this, name); }
 
-void ModuleWindow::ErklaerungClick() { HelpContext(menuHelpContext_); }
+void ModuleWindow::onHelp() { HelpContext(menuHelpContext_); }
 
-void ModuleWindow::ZwischenablageClick() {
-    if (exporter_) exporter_->ZwischenablageClick();
+void ModuleWindow::onCopy() {
+    if (exporter_) exporter_->onCopy();
 }
-void ModuleWindow::DateiClick() {
-    if (exporter_) exporter_->DateiClick();
+void ModuleWindow::onSaveJpeg() {
+    if (exporter_) exporter_->onSaveJpeg();
 }
-void ModuleWindow::DruckenClick() {
-    if (exporter_) exporter_->DruckenClick();
+void ModuleWindow::onPrint() {
+    if (exporter_) exporter_->onPrint();
 }
 
-void ModuleWindow::PdfDateiClick() {
+void ModuleWindow::onSavePdf() {
     if (exporter_) exporter_->PdfClick();
 }
-void ModuleWindow::SvgDateiClick() {
+void ModuleWindow::onSaveSvg() {
     if (exporter_) exporter_->SvgClick();
 }
-void ModuleWindow::PngDateiClick() {
+void ModuleWindow::onSavePng() {
     if (exporter_) exporter_->PngClick();
 }
-void ModuleWindow::NurGrafikClick() {
+void ModuleWindow::onSaveGraphOnly() {
     // The graph box: the distributions' graph, the wheel's chart, the Galton board.
-    for (const char* name : {"pntGrafik", "pntGraf", "pntTab"})
+    for (const char* name : {"graphBox", "chartBox", "tableBox"})
         if (QWidget* box = client_->findChild<QWidget*>(QString::fromLatin1(name))) {
             SaveFigureOf(this, box, QCoreApplication::translate("ModuleWindow", "%1 Grafik.png").arg(windowTitle()));
             return;
         }
 }
-void ModuleWindow::CsvDateiClick() {
+void ModuleWindow::onSaveCsv() {
     if (!exporter_) return;
     if (const std::optional<CsvTable> table = CsvExport()) exporter_->CsvClick(*table);
 }
@@ -189,14 +189,14 @@ void ModuleWindow::Maximise() {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void ModuleWindow::FormActivate() {
+void ModuleWindow::onActivated() {
     if (maximise_) Maximise();
 }
 
-void ModuleWindow::FormDeactivate() { HelpQuit(); }
+void ModuleWindow::onDeactivated() { HelpQuit(); }
 
 void ModuleWindow::ShowModal() {
-    FormActivate();
+    onActivated();
     if (windowState() & Qt::WindowMaximized) {
         // A native window made anew (the hidden window gave its own back)
         // must be told again: a state the widget already holds would not
@@ -211,7 +211,7 @@ void ModuleWindow::ShowModal() {
     loop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     loop_ = nullptr;
-    FormDeactivate();
+    onDeactivated();
 }
 
 void ModuleWindow::showEvent(QShowEvent* event) {
@@ -344,7 +344,7 @@ void ModalDialog::showEvent(QShowEvent* event) {
     pictures_.clear();
     if (!event->spontaneous()) CentreOnScreen(this);  // with the frame now seen (see ModuleWindow::showEvent)
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormActivate();
+    if (!event->spontaneous()) onActivated();
 }
 
 }  // namespace zenoval

@@ -45,28 +45,28 @@ public:
     QWidget* Client() const { return client_; }
     // A menu item by its object name (for tests and the start window's look-ups).
     QAction* Action(const QString& name) const;
-    QAction* SchliessenAction() const { return schliessen_; }
+    QAction* CloseAction() const { return closeAction_; }
     // "Drucken" and the "Speichern" submenu (with its CSV item) together.
     void SetExportEnabled(bool on);
     PictureExporter* Exporter() const { return exporter_.get(); }
 
     // Handlers every window has.
-    void menSchliessenClick() { close(); }
-    void ErklaerungClick();
-    void ZwischenablageClick();
-    void DateiClick();
-    void DruckenClick();
-    void PdfDateiClick();
-    void SvgDateiClick();
-    void PngDateiClick();
-    void CsvDateiClick();
-    void NurGrafikClick();  // "nur Grafik": the graph box alone as PNG, SVG or PDF
+    void onClose() { close(); }
+    void onHelp();
+    void onCopy();
+    void onSaveJpeg();
+    void onPrint();
+    void onSavePdf();
+    void onSaveSvg();
+    void onSavePng();
+    void onSaveCsv();
+    void onSaveGraphOnly();  // "nur Grafik": the graph box alone as PNG, SVG or PDF
 
     // The numbers the window shows per k as a table, when it shows any now.
     virtual std::optional<CsvTable> CsvExport() const { return std::nullopt; }
 
-    virtual void FormActivate();
-    virtual void FormDeactivate();
+    virtual void onActivated();
+    virtual void onDeactivated();
 
     // A window with a simulation run defers a close request to the run's end.
     void SetRunController(RunController* run) { run_ = run; }
@@ -82,12 +82,12 @@ protected:
                            std::function<void()> handler);
     QMenu* AddSubMenu(QWidget* menu, const QString& name, const QString& caption);
     // "&Formular" with the export commands, saving under defaultFileName.
-    void AddFormularMenu(const QString& defaultFileName,
-                         const QString& speichernCaption = QString());
+    void AddFormMenu(const QString& defaultFileName,
+                         const QString& saveCaption = QString());
     // "&Tabelle (CSV)" after the PDF item, for a window with a CsvExport; it
     // is enabled whenever "Drucken" is.
     void AddTableItem();
-    void AddErklaerungMenu();
+    void AddHelpMenu();
     // Centres the window on every showing (see CentreOnScreen).
     void closeEvent(QCloseEvent* event) override;
     // A hidden window gives back its native window, the picture of it kept
@@ -108,9 +108,9 @@ private:
     QSize clientSize_;
     int menuHelpContext_;
     bool maximise_ = false;
-    QAction* schliessen_ = nullptr;
-    QAction* drucken_ = nullptr;
-    QAction* speichern_ = nullptr;
+    QAction* closeAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* saveMenuAction_ = nullptr;
     QEventLoop* loop_ = nullptr;
     RunController* run_ = nullptr;
     QPointer<QWidget> lastControl_;
@@ -124,7 +124,7 @@ public:
                 QWidget* parent = nullptr);
     void setVisible(bool visible) override;
 
-    virtual void FormActivate() {}
+    virtual void onActivated() {}
 
     // A push button of the dialog with a standard picture. The picture is
     // looked up in the desktop's icon theme when the dialog is first shown, so

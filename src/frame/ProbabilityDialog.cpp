@@ -13,28 +13,28 @@ namespace zenoval {
 ProbabilityDialog::ProbabilityDialog(const QString& objectName, const BoundCaptions& captions)
     : ModalDialog(objectName, QCoreApplication::translate("ProbabilityDialog", "Berechnung von Wahrscheinlichkeiten"), {547, 403}) {
     choices_ = BuildEventChoices(this, [this](int i) { ChoiceClicked(i); });
-    R = choices_.R;
-    pntR = choices_.pntR;
+    choiceButtons = choices_.choiceButtons;
+    choiceBoxes = choices_.choiceBoxes;
 
-    pnlN = new Panel(this, QStringLiteral("pnlN"), QRect(280, 16, 260, 40));
-    pnlGrenzen = new Panel(this, QStringLiteral("pnlGrenzen"), QRect(280, 80, 260, 80));
+    nPanel = new Panel(this, QStringLiteral("nPanel"), QRect(280, 16, 260, 40));
+    boundsPanel = new Panel(this, QStringLiteral("boundsPanel"), QRect(280, 80, 260, 80));
     const BoundFields bounds =
-        BuildBoundFields(pnlGrenzen, captions.lower, captions.lowerLabel, captions.upper, captions.upperLabel);
-    lblU = bounds.lblU;
-    lblO = bounds.lblO;
-    edtU = bounds.edtU;
-    edtO = bounds.edtO;
+        BuildBoundFields(boundsPanel, captions.lower, captions.lowerLabel, captions.upper, captions.upperLabel);
+    lowerLabel = bounds.lowerLabel;
+    upperLabel = bounds.upperLabel;
+    lowerField = bounds.lowerField;
+    upperField = bounds.upperField;
 
-    btnAbbrechen = MakeButton(QStyle::SP_DialogCancelButton, QCoreApplication::translate("ProbabilityDialog", "Abbrechen"));
-    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    btnAbbrechen->setGeometry(280, 362, 120, 35);
-    btnAbbrechen->setAutoDefault(false);
-    connect(btnAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
-    btnOk = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setGeometry(418, 362, 120, 35);
-    btnOk->setAutoDefault(false);
-    connect(btnOk, &QPushButton::clicked, this, [this] { OkClicked(); });
+    cancelButton = MakeButton(QStyle::SP_DialogCancelButton, QCoreApplication::translate("ProbabilityDialog", "Abbrechen"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(280, 362, 120, 35);
+    cancelButton->setAutoDefault(false);
+    connect(cancelButton, &QPushButton::clicked, this, [this] { reject(); });
+    okButton = MakeButton(QStyle::SP_DialogOkButton, QStringLiteral("OK"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(418, 362, 120, 35);
+    okButton->setAutoDefault(false);
+    connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
 }
 
 void ProbabilityDialog::FinishControls(std::initializer_list<QWidget*> noFocus) {

@@ -25,16 +25,16 @@ public:
     // The checked choice 1..8, 0 when none is.
     int SelectedChoice() const { return choices_.Selected(); }
 
-    std::array<QRadioButton*, 8> R{};
-    std::array<PaintBox*, 8> pntR{};
-    Panel* pnlN = nullptr;
-    Panel* pnlGrenzen = nullptr;
-    QLabel* lblU = nullptr;
-    QLabel* lblO = nullptr;
-    QLineEdit* edtU = nullptr;
-    QLineEdit* edtO = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnAbbrechen = nullptr;
+    std::array<QRadioButton*, 8> choiceButtons{};
+    std::array<PaintBox*, 8> choiceBoxes{};
+    Panel* nPanel = nullptr;
+    Panel* boundsPanel = nullptr;
+    QLabel* lowerLabel = nullptr;
+    QLabel* upperLabel = nullptr;
+    QLineEdit* lowerField = nullptr;
+    QLineEdit* upperField = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     struct BoundCaptions {

@@ -18,8 +18,8 @@
 #include <QPen>
 #include <QVariant>
 
-#include "toolkit/FontU.h"
-#include "toolkit/GlobalDraw.h"
+#include "toolkit/FormulaText.h"
+#include "toolkit/DrawHelpers.h"
 
 namespace zenoval {
 
@@ -380,9 +380,9 @@ bool RefusedInNumberField(const QKeyEvent& key) {
 }
 
 QLabel* MakeHeading(QWidget* client, Panel** panel) {
-    auto* frame = new Panel(client, QStringLiteral("pnlUeberschrift"), QRect(5, 5, 1005, 50));
+    auto* frame = new Panel(client, QStringLiteral("headingPanel"), QRect(5, 5, 1005, 50));
     auto* heading = new QLabel(frame);
-    heading->setObjectName(QStringLiteral("lblOben"));
+    heading->setObjectName(QStringLiteral("headingLabel"));
     heading->setGeometry(10, 2, 990, 46);
     heading->setWordWrap(true);
     if (panel) *panel = frame;

@@ -12,17 +12,17 @@
 
 #include "frame/Help.h"
 #include "toolkit/Language.h"
-#include "StartU.h"
-#include "distributions/BinomialDlgU.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
-#include "distributions/NormalU.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettU.h"
+#include "StartWindow.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
+#include "distributions/NormalWindow.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonWindow.h"
 
 // The pictures and help topics live in a static library: register them.
 static void InitZenovalResources() { Q_INIT_RESOURCE(zenoval); }
@@ -85,35 +85,35 @@ private:
 QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 Zenoval::Zenoval()
-    : frmGluecksradDlg([] { return Create<TfrmGluecksradDlg>(); }),
-      frmGluecksrad([this] {
-          auto w = Create<TfrmGluecksrad>();
-          w->SetDialogs(frmGluecksradDlg.get(), frmKennzahlenDlg.get());
+    : wheelStartDialog([] { return Create<WheelStartDialog>(); }),
+      wheel([this] {
+          auto w = Create<WheelWindow>();
+          w->SetDialogs(wheelStartDialog.get(), keyFiguresDialog.get());
           w->SetRandom(&random_);
           return w;
       }),
-      frmBinomial([this] {
-          auto w = Create<TfrmBinomial>();
-          w->SetProbabilityDialog(frmBinomialDlg.get());
+      binomial([this] {
+          auto w = Create<BinomialWindow>();
+          w->SetProbabilityDialog(binomialDialog.get());
           return w;
       }),
-      frmBinomialNormal([] { return Create<TfrmBinomialNormal>(); }),
-      frmNormalDlg([] { return Create<TfrmNormalDlg>(); }),
-      frmNormal([this] {
-          auto w = Create<TfrmNormal>();
-          w->SetProbabilityDialog(frmNormalDlg.get());
+      transition([] { return Create<TransitionWindow>(); }),
+      normalDialog([] { return Create<NormalDialog>(); }),
+      normal([this] {
+          auto w = Create<NormalWindow>();
+          w->SetProbabilityDialog(normalDialog.get());
           return w;
       }),
-      frmBinomialDlg([] { return Create<TfrmBinomialDlg>(); }),
-      frmNagelbrettDlg([] { return Create<TfrmNagelbrettDlg>(); }),
-      frmNagelbrett([this] {
-          auto w = Create<TfrmNagelbrett>();
-          w->SetStartValuesDialog(frmNagelbrettDlg.get());
-          w->SetKeyFiguresDialog(frmKennzahlenDlg.get());
+      binomialDialog([] { return Create<BinomialDialog>(); }),
+      galtonStartDialog([] { return Create<GaltonStartDialog>(); }),
+      galton([this] {
+          auto w = Create<GaltonWindow>();
+          w->SetStartValuesDialog(galtonStartDialog.get());
+          w->SetKeyFiguresDialog(keyFiguresDialog.get());
           w->SetRandom(&random_);
           return w;
       }),
-      frmKennzahlenDlg([] { return Create<TfrmKennzahlenDlg>(); }) {
+      keyFiguresDialog([] { return Create<KeyFiguresDialog>(); }) {
     InitZenovalResources();
     // Qt's own dialogs (file, print, message boxes) speak the program's language too.
     translator_ = std::make_unique<QTranslator>();
@@ -127,12 +127,12 @@ Zenoval::Zenoval()
     helpKeys_ = std::make_unique<HelpKeyFilter>();
     qApp->installEventFilter(helpKeys_.get());
 
-    frmStart = Create<TfrmStart>();
+    startWindow = Create<StartWindow>();
     // The module windows (and their dialogs) are made when the start
     // window's menu first opens them.
-    frmStart->SetModuleWindows({[this] { return frmGluecksrad.get(); }, [this] { return frmNagelbrett.get(); },
-                                [this] { return frmBinomial.get(); }, [this] { return frmBinomialNormal.get(); },
-                                [this] { return frmNormal.get(); }});
+    startWindow->SetModuleWindows({[this] { return wheel.get(); }, [this] { return galton.get(); },
+                                [this] { return binomial.get(); }, [this] { return transition.get(); },
+                                [this] { return normal.get(); }});
 }
 
 Zenoval::~Zenoval() {
@@ -165,11 +165,11 @@ private:
 };
 }  // namespace
 
-void AfterFirstPaint(TfrmStart& start, std::function<void()> then) {
+void AfterFirstPaint(StartWindow& start, std::function<void()> then) {
     new FirstPaintWatch(start.centralWidget(), std::move(then));
 }
 
-void OpenModule(TfrmStart& start, StartModule module) {
+void OpenModule(StartWindow& start, StartModule module) {
     static constexpr const char* MenuCommand[] = {"Glcksrad1", "Nagelbrett", "Binomial", "Uebergang", "Normal"};
     if (QAction* command = start.Action(QLatin1String(MenuCommand[static_cast<int>(module)])))
         command->trigger();

@@ -13,17 +13,17 @@
 
 namespace zenoval {
 
-class TfrmStart;
-class TfrmGluecksradDlg;
-class TfrmGluecksrad;
-class TfrmBinomial;
-class TfrmBinomialNormal;
-class TfrmNormalDlg;
-class TfrmNormal;
-class TfrmBinomialDlg;
-class TfrmNagelbrettDlg;
-class TfrmNagelbrett;
-class TfrmKennzahlenDlg;
+class StartWindow;
+class WheelStartDialog;
+class WheelWindow;
+class BinomialWindow;
+class TransitionWindow;
+class NormalDialog;
+class NormalWindow;
+class BinomialDialog;
+class GaltonStartDialog;
+class GaltonWindow;
+class KeyFiguresDialog;
 
 // The program's icon in all its sizes; every window carries it.
 QIcon ProgramIcon();
@@ -53,17 +53,17 @@ public:
     Zenoval();
     ~Zenoval();
 
-    std::unique_ptr<TfrmStart> frmStart;
-    OnFirstUse<TfrmGluecksradDlg> frmGluecksradDlg;
-    OnFirstUse<TfrmGluecksrad> frmGluecksrad;
-    OnFirstUse<TfrmBinomial> frmBinomial;
-    OnFirstUse<TfrmBinomialNormal> frmBinomialNormal;
-    OnFirstUse<TfrmNormalDlg> frmNormalDlg;
-    OnFirstUse<TfrmNormal> frmNormal;
-    OnFirstUse<TfrmBinomialDlg> frmBinomialDlg;
-    OnFirstUse<TfrmNagelbrettDlg> frmNagelbrettDlg;
-    OnFirstUse<TfrmNagelbrett> frmNagelbrett;
-    OnFirstUse<TfrmKennzahlenDlg> frmKennzahlenDlg;
+    std::unique_ptr<StartWindow> startWindow;
+    OnFirstUse<WheelStartDialog> wheelStartDialog;
+    OnFirstUse<WheelWindow> wheel;
+    OnFirstUse<BinomialWindow> binomial;
+    OnFirstUse<TransitionWindow> transition;
+    OnFirstUse<NormalDialog> normalDialog;
+    OnFirstUse<NormalWindow> normal;
+    OnFirstUse<BinomialDialog> binomialDialog;
+    OnFirstUse<GaltonStartDialog> galtonStartDialog;
+    OnFirstUse<GaltonWindow> galton;
+    OnFirstUse<KeyFiguresDialog> keyFiguresDialog;
 
     // Object names in the order the windows were created.
     QStringList CreationOrder() const;
@@ -78,9 +78,9 @@ private:
 
 // Runs `then` once, as soon as the start window has been painted for the
 // first time (queued, so the painted picture is on the screen first).
-void AfterFirstPaint(TfrmStart& start, std::function<void()> then);
+void AfterFirstPaint(StartWindow& start, std::function<void()> then);
 
 // Opens a module the way the start window's menu command does.
-void OpenModule(TfrmStart& start, StartModule module);
+void OpenModule(StartWindow& start, StartModule module);
 
 }  // namespace zenoval

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "MeasureRuns.h"
-#include "simulations/GluecksradModel.h"
+#include "simulations/WheelModel.h"
 #include "toolkit/Random.h"
 
 namespace zenoval {

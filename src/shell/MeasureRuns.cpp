@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "App.h"
-#include "StartU.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalU.h"
+#include "StartWindow.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalWindow.h"
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/NagelbrettModel.h"
-#include "simulations/NagelbrettU.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/GaltonModel.h"
+#include "simulations/GaltonWindow.h"
 #include "toolkit/Random.h"
 
 namespace zenoval {
@@ -78,7 +78,7 @@ void OpenAndCancel(Open open) {
 // Closed as its menu item closes it.
 void Close(ModuleWindow& window) {
     window.close();
-    window.FormDeactivate();
+    window.onDeactivated();
     Settle();
 }
 
@@ -96,24 +96,24 @@ double TimedRun(Window& window, const Settings& settings, std::int32_t repetitio
     clock.start();
     QEventLoop loop;
     QObject::connect(window.Run(), &RunController::Ended, &loop, &QEventLoop::quit);
-    window.SimulationClick();
+    window.onSimulation();
     if (window.Run()->Active()) loop.exec();
     Settle();
     QGuiApplication::sync();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     if (withDialogs) {
-        OpenAndCancel([&window] { window.KennzahlenClick(); });
-        OpenAndCancel([&window] { window.StartwerteClick(); });
+        OpenAndCancel([&window] { window.onKeyFigures(); });
+        OpenAndCancel([&window] { window.onStartValues(); });
     }
     Close(window);
     return seconds;
 }
 
-double WheelRun(TfrmGluecksrad& window, std::int32_t repetitions, bool withDialogs = false) {
+double WheelRun(WheelWindow& window, std::int32_t repetitions, bool withDialogs = false) {
     return TimedRun(window, WheelSettings{180, 20, false, 0}, repetitions, withDialogs);
 }
 
-double GaltonRun(TfrmNagelbrett& window, std::int32_t balls, bool withDialogs = false) {
+double GaltonRun(GaltonWindow& window, std::int32_t balls, bool withDialogs = false) {
     return TimedRun(window, GaltonValues{10, 0.5f, false, 0}, balls, withDialogs);
 }
 
@@ -137,15 +137,15 @@ double GaltonModel(std::int32_t balls) {
 // dialog is opened and cancelled over its window, and the help viewer and
 // the About box are opened and closed over the start window.
 void VisitOthers(Zenoval& w, bool withDialogs = false) {
-    for (ModuleWindow* window : {static_cast<ModuleWindow*>(w.frmBinomial.get()),
-                                 static_cast<ModuleWindow*>(w.frmBinomialNormal.get()),
-                                 static_cast<ModuleWindow*>(w.frmNormal.get())}) {
+    for (ModuleWindow* window : {static_cast<ModuleWindow*>(w.binomial.get()),
+                                 static_cast<ModuleWindow*>(w.transition.get()),
+                                 static_cast<ModuleWindow*>(w.normal.get())}) {
         ShowOnScreen(*window);
         if (withDialogs) {
-            if (auto* binomial = qobject_cast<TfrmBinomial*>(window))
-                OpenAndCancel([binomial] { binomial->WahrscheinlichkeitenClick(); });
-            if (auto* normal = qobject_cast<TfrmNormal*>(window))
-                OpenAndCancel([normal] { normal->WahrscheinlichkeitenClick(); });
+            if (auto* binomial = qobject_cast<BinomialWindow*>(window))
+                OpenAndCancel([binomial] { binomial->onProbabilities(); });
+            if (auto* normal = qobject_cast<NormalWindow*>(window))
+                OpenAndCancel([normal] { normal->onProbabilities(); });
         }
         Close(*window);
     }
@@ -157,7 +157,7 @@ void VisitOthers(Zenoval& w, bool withDialogs = false) {
     dialogsClosed += HelpIsOpen();
     HelpQuit();
     Settle();
-    OpenAndCancel([&w] { w.frmStart->UeberClick(); });
+    OpenAndCancel([&w] { w.startWindow->onAbout(); });
 }
 
 // One cycle: both simulations run with their dialogs, every other window
@@ -166,8 +166,8 @@ void VisitOthers(Zenoval& w, bool withDialogs = false) {
 // figures, both start values, both probability dialogs, help, About).
 int Cycle(Zenoval& w) {
     dialogsClosed = 0;
-    WheelRun(*w.frmGluecksrad, 100, true);
-    GaltonRun(*w.frmNagelbrett, 10, true);
+    WheelRun(*w.wheel, 100, true);
+    GaltonRun(*w.galton, 10, true);
     VisitOthers(w, true);
     return dialogsClosed;
 }
@@ -180,8 +180,8 @@ RunFigures MeasureRuns(Zenoval& w) {
     f.rssStartKb = ResidentKb();
     f.wheelRepetitions = 10000;
     f.galtonBalls = 10000;
-    f.wheelSeconds = WheelRun(*w.frmGluecksrad, f.wheelRepetitions);
-    f.galtonSeconds = GaltonRun(*w.frmNagelbrett, f.galtonBalls);
+    f.wheelSeconds = WheelRun(*w.wheel, f.wheelRepetitions);
+    f.galtonSeconds = GaltonRun(*w.galton, f.galtonBalls);
     f.wheelModelSeconds = WheelModelSeconds(f.wheelRepetitions);
     f.galtonModelSeconds = GaltonModel(f.galtonBalls);
     VisitOthers(w);

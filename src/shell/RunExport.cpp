@@ -7,16 +7,16 @@
 #include <memory>
 
 #include "distributions/BinomialFigure.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
 #include "distributions/NormalFigure.h"
-#include "distributions/NormalU.h"
+#include "distributions/NormalWindow.h"
 #include "distributions/TransitionFigure.h"
 #include "export/FileWriter.h"
 #include "export/PictureExport.h"
 #include "simulations/GaltonFigure.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/NagelbrettU.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/GaltonWindow.h"
 #include "simulations/WheelFigure.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Random.h"
@@ -119,35 +119,35 @@ struct FiguresMaker {
 template <class Window, class Values>
 std::unique_ptr<Window> WithParameters(const Values& e) {
     auto w = std::make_unique<Window>();
-    w->FormActivate();
-    w->scrN->setValue(e.n);
-    w->scrP->setValue(e.pPercent);
+    w->onActivated();
+    w->nBar->setValue(e.n);
+    w->pBar->setValue(e.pPercent);
     return w;
 }
 
 std::unique_ptr<ModuleWindow> Window(const BinomialExport& e) {
-    auto w = WithParameters<TfrmBinomial>(e);
-    if (e.curve) w->VerteilungskurveClick();
+    auto w = WithParameters<BinomialWindow>(e);
+    if (e.curve) w->onCurveToggled();
     if (e.event) w->TakeEvent(WithAcceptedEvent(w->State(), e.event->choice, e.event->lower, e.event->upper));
     return w;
 }
 
 std::unique_ptr<ModuleWindow> Window(const NormalExport& e) {
-    auto w = WithParameters<TfrmNormal>(e);
+    auto w = WithParameters<NormalWindow>(e);
     if (e.event) w->TakeEvent(WithAcceptedEvent(w->State(), e.event->choice, e.event->lower, e.event->upper));
     return w;
 }
 
 std::unique_ptr<ModuleWindow> Window(const TransitionExport& e) {
-    auto w = WithParameters<TfrmBinomialNormal>(e);
-    w->pntVClick(e.view - 1);
-    if (e.curve) w->VerteilungskurveClick();
+    auto w = WithParameters<TransitionWindow>(e);
+    w->onViewBoxClicked(e.view - 1);
+    if (e.curve) w->onCurveToggled();
     return w;
 }
 
 std::unique_ptr<ModuleWindow> Window(const WheelExport& e) {
-    auto w = std::make_unique<TfrmGluecksrad>();
-    w->FormActivate();
+    auto w = std::make_unique<WheelWindow>();
+    w->onActivated();
     WheelSettings settings = w->Settings();
     settings.SectorAngle = e.angle;
     settings.WheelSpins = static_cast<std::uint8_t>(e.spins);
@@ -158,8 +158,8 @@ std::unique_ptr<ModuleWindow> Window(const WheelExport& e) {
 }
 
 std::unique_ptr<ModuleWindow> Window(const GaltonExport& e) {
-    auto w = std::make_unique<TfrmNagelbrett>();
-    w->FormActivate();
+    auto w = std::make_unique<GaltonWindow>();
+    w->onActivated();
     GaltonValues values = w->Values();
     values.PinRows = e.rows;
     values.RightProbability = Probability(e.pPercent);
@@ -206,7 +206,7 @@ std::unique_ptr<ModuleFigures> ExportFigures(const ExportRequest& request) {
 }
 
 ModulePart PartOf(const ExportRequest& request) {
-    return request.module == StartModule::Gluecksrad && request.figure.part == FigurePart::Table ? ModulePart::Table
+    return request.module == StartModule::Wheel && request.figure.part == FigurePart::Table ? ModulePart::Table
                                                                                                  : ModulePart::Graph;
 }
 

@@ -12,7 +12,7 @@
 #include "export/FileWriter.h"
 #include "export/Sheet.h"
 #include "frame/ModuleWindow.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/Language.h"
 
 namespace zenoval {

@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
-#include "toolkit/GlobalDraw.h"
-#include "toolkit/GlobalU.h"
-#include "toolkit/KoordDraw.h"
-#include "toolkit/KoordU.h"
+#include "toolkit/FormulaText.h"
+#include "toolkit/DrawHelpers.h"
+#include "toolkit/AxisScale.h"
+#include "toolkit/AxisFrame.h"
+#include "toolkit/AxisMapping.h"
 #include "toolkit/Language.h"
 #include "toolkit/Probability.h"
 #include "toolkit/Rounding.h"
@@ -38,11 +38,11 @@ void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
     painter.translate(StartTextBox.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), StartTextBox.size()));
     Canvas text(painter);
-    const KoordMapping mapping = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
-    KoordDrawFrame(text, mapping);
-    FontTextAt(text, mapping, Title(0), QColor(255, 255, 153), 0, 9.5f, 36,
+    const AxisMapping mapping = MakeAxisMapping(-20, 20, -10, 10, 0, 1000, 0, 670);
+    DrawAxisFrame(text, mapping);
+    DrawFormulaAt(text, mapping, Title(0), QColor(255, 255, 153), 0, 9.5f, 36,
                true);
-    FontTextAt(text, mapping, Title(1), Qt::white, 0, 7, 24, true);
+    DrawFormulaAt(text, mapping, Title(1), Qt::white, 0, 7, 24, true);
     painter.restore();
 }
 
@@ -99,7 +99,7 @@ void DrawStartPicture(QPainter& painter) {
     c.LineTo(712, axisY);
     c.MoveTo(60, axisY);
     c.LineTo(60, 20);
-    FontSymbolTextOut(c, QStringLiteral("~s·P(H=k)"), 70, 14, Qt::black, 12, true);
+    DrawSymbolFormula(c, QStringLiteral("~s·P(H=k)"), 70, 14, Qt::black, 12, true);
 
     // k scale: the values of k, then mu and its distances of sigma.
     c.Pen().width = 1;
@@ -122,12 +122,12 @@ void DrawStartPicture(QPainter& painter) {
         c.MoveTo(x, marksY - 6);
         c.LineTo(x, marksY + 7);
         const QString label = QString::fromUtf8(kLabels[m + 3]);
-        const int w = FontTextWidth(c, QString(label).remove(u'~'), 10, true);
+        const int w = FormulaWidth(c, QString(label).remove(u'~'), 10, true);
         c.SetBrushClear();
-        FontSymbolTextOut(c, label, x - w / 2, marksY + 10, m == 0 ? navy : green, 10, true);
+        DrawSymbolFormula(c, label, x - w / 2, marksY + 10, m == 0 ? navy : green, 10, true);
     }
     c.SetBrushClear();
-    FontTextOut(c, QCoreApplication::translate("StartPaint", "k–Skala"), 4, marksY - 24, blue, 11, true);
+    DrawFormula(c, QCoreApplication::translate("StartPaint", "k–Skala"), 4, marksY - 24, blue, 11, true);
 
     // z scale.
     const int zY = marksY + 48;
@@ -144,7 +144,7 @@ void DrawStartPicture(QPainter& painter) {
         DrawCenteredText(c, false, x, zY + 18, QColor(255, 0, 102), Qt::white, 11, true, TableFontName, label);
     }
     c.SetBrushClear();
-    FontTextOut(c, QCoreApplication::translate("StartPaint", "z–Skala"), 4, zY - 24, QColor(255, 0, 102), 11, true);
+    DrawFormula(c, QCoreApplication::translate("StartPaint", "z–Skala"), 4, zY - 24, QColor(255, 0, 102), 11, true);
 }
 
 }  // namespace zenoval

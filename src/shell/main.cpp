@@ -21,7 +21,7 @@
 #include "ProgramLanguage.h"
 #include "RunExport.h"
 #include "SheetCommand.h"
-#include "StartU.h"
+#include "StartWindow.h"
 #include "export/ExportRules.h"
 #include "frame/ModuleWindow.h"
 #include "frame/Widgets.h"
@@ -180,24 +180,24 @@ int main(int argc, char** argv) {
     zenoval::ApplyProgramLook(options.highContrast);  // the start window adds the remembered choice
     SayWhenTheFontIsMissing();
     zenoval::Zenoval windows;
-    zenoval::CentreOnScreen(windows.frmStart.get());
+    zenoval::CentreOnScreen(windows.startWindow.get());
     if (options.quitAfterFirstPaint)
-        zenoval::AfterFirstPaint(*windows.frmStart, [] {
+        zenoval::AfterFirstPaint(*windows.startWindow, [] {
             // For the start-time benchmark: the picture reaches the display, then the process ends.
             QGuiApplication::sync();
             std::fflush(nullptr);
             std::_Exit(0);
         });
     else if (options.measureRuns)
-        zenoval::AfterFirstPaint(*windows.frmStart, [&windows] {
+        zenoval::AfterFirstPaint(*windows.startWindow, [&windows] {
             std::fputs(zenoval::FiguresLine(zenoval::MeasureRuns(windows)).c_str(), stdout);
             std::fflush(nullptr);
             std::_Exit(0);
         });
     else if (options.module)
-        zenoval::AfterFirstPaint(*windows.frmStart, [&windows, module = *options.module] {
-            zenoval::OpenModule(*windows.frmStart, module);
+        zenoval::AfterFirstPaint(*windows.startWindow, [&windows, module = *options.module] {
+            zenoval::OpenModule(*windows.startWindow, module);
         });
-    windows.frmStart->show();
+    windows.startWindow->show();
     return app.exec();
 }

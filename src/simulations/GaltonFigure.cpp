@@ -35,26 +35,26 @@ std::optional<CsvTable> GaltonFigure::Table() const {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     // Each row begins with its name (emplaced: GCC 12 warns of an initializer
     // list of variants as maybe uninitialised).
-    CsvRow rechts, anzahl, simuliert, berechnet;
-    rechts.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Rechts")));
-    anzahl.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Anzahl")));
-    simuliert.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Simuliert in %")));
-    berechnet.emplace_back(Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Berechnet in %")));
+    CsvRow rightRow, countRow, simulatedRow, computedRow;
+    rightRow.emplace_back(Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Rechts")));
+    countRow.emplace_back(Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Anzahl")));
+    simulatedRow.emplace_back(Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Simuliert in %")));
+    computedRow.emplace_back(Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Berechnet in %")));
     for (std::int32_t k = 0; k <= R; ++k) {
         const std::int32_t count = b.RightCounts[static_cast<std::size_t>(k)];
-        rechts.push_back(k);
-        anzahl.push_back(count);
+        rightRow.push_back(k);
+        countRow.push_back(count);
         // Divided last, so that the share is the double nearest the exact ratio.
-        simuliert.push_back(b.Balls > 0 ? 100.0 * count / b.Balls : 0.0);
-        berechnet.push_back(static_cast<float>(
+        simulatedRow.push_back(b.Balls > 0 ? 100.0 * count / b.Balls : 0.0);
+        computedRow.push_back(static_cast<float>(
             static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
     }
-    CsvTable t{{{Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Modul")), Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Nagelbrett"))},
-                {Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Reihen")), R},
+    CsvTable t{{{Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Modul")), Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Nagelbrett"))},
+                {Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Reihen")), R},
                 {"p", b.RightProbability},
-                {Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Kugeln")), b.Balls}},
-               {rechts, anzahl, simuliert, berechnet}};
-    if (run_.seed) t.parameters.push_back({Tr("NagelbrettU", QT_TRANSLATE_NOOP("NagelbrettU", "Startwert")), std::to_string(*run_.seed)});
+                {Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Kugeln")), b.Balls}},
+               {rightRow, countRow, simulatedRow, computedRow}};
+    if (run_.seed) t.parameters.push_back({Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Startwert")), std::to_string(*run_.seed)});
     return t;
 }
 
@@ -64,14 +64,14 @@ QString GaltonCoefficients(const GaltonBoard& b) {
     for (std::int32_t row = 1; row <= R; ++row) {
         QStringList numbers;
         for (std::int32_t m = 1; m <= row; ++m) numbers << QString::number(BinomCoeffInt(row - 1, m - 1));
-        rows << QCoreApplication::translate("NagelbrettU", "Reihe %1: %2").arg(row).arg(numbers.join(QLatin1Char(' ')));
+        rows << QCoreApplication::translate("GaltonWindow", "Reihe %1: %2").arg(row).arg(numbers.join(QLatin1Char(' ')));
     }
-    return QCoreApplication::translate("NagelbrettU", "Binomialkoeffizienten über den Stiften: %1").arg(rows.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("GaltonWindow", "Binomialkoeffizienten über den Stiften: %1").arg(rows.join(QStringLiteral("; ")));
 }
 
 QString GaltonFigure::Summary(ModulePart) const {
     const GaltonBoard& b = run_.board;
-    return b.ShowCoefficients ? QCoreApplication::translate("NagelbrettU", "%1; %2").arg(GaltonSummary(b), GaltonCoefficients(b))
+    return b.ShowCoefficients ? QCoreApplication::translate("GaltonWindow", "%1; %2").arg(GaltonSummary(b), GaltonCoefficients(b))
                               : GaltonSummary(b);
 }
 

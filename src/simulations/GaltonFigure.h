@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "NagelbrettDraw.h"
+#include "GaltonDraw.h"
 #include "SimulationRuns.h"
 #include <QCoreApplication>
 
@@ -18,7 +18,7 @@ public:
     explicit GaltonFigure(GaltonRunState run, QColor background = QGuiApplication::palette().color(QPalette::Window))
         : run_(std::move(run)), background_(background) {}
 
-    QString Title() const override { return QCoreApplication::translate("NagelbrettU", "Nagelbrett"); }
+    QString Title() const override { return QCoreApplication::translate("GaltonWindow", "Nagelbrett"); }
     std::vector<ModulePart> Parts() const override { return {ModulePart::Graph}; }
     QSize OwnSize(ModulePart) const override { return {GaltonBoxWidth, GaltonBoxHeight}; }
     // The screen's picture composes the ball from its pictures over the

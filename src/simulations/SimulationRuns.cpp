@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GluecksradModel.h"
+#include "WheelModel.h"
 #include "toolkit/Random.h"
 
 namespace zenoval {

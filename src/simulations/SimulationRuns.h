@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "NagelbrettModel.h"
+#include "GaltonModel.h"
 #include "WheelState.h"
 
 namespace zenoval {

@@ -31,19 +31,19 @@ std::optional<CsvTable> WheelFigure::Table() const {
     // Divided last, so that 3 of 20 gives exactly the double nearest 15.
     auto share = [N](std::int32_t count) { return N > 0 ? 100.0 * count / N : 0.0; };
     CsvTable t;
-    t.parameters = {{Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Modul")), Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Glücksrad"))},
-                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Winkel Treffer in Grad")), s.SectorAngle},
-                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Winkel Niete in Grad")), 360 - s.SectorAngle},
+    t.parameters = {{Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Modul")), Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Glücksrad"))},
+                    {Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Winkel Treffer in Grad")), s.SectorAngle},
+                    {Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Winkel Niete in Grad")), 360 - s.SectorAngle},
                     {"p", s.SectorAngle / 360.0},
-                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Drehungen n")), n},
-                    {Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Wiederholungen")), N}};
-    if (run_.seed) t.parameters.push_back({Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Startwert")), std::to_string(*run_.seed)});
+                    {Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Drehungen n")), n},
+                    {Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Wiederholungen")), N}};
+    if (run_.seed) t.parameters.push_back({Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Startwert")), std::to_string(*run_.seed)});
     t.rows.push_back({"k", "H(k)", "h(k) in %", "P(H = k) in %"});
     for (std::int32_t k = 0; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         t.rows.push_back({k, s.HitCounts[i], share(s.HitCounts[i]), s.HitPercent[i]});
     }
-    t.rows.push_back({Tr("GluecksradU", QT_TRANSLATE_NOOP("GluecksradU", "Summe")), current, share(current), 100});
+    t.rows.push_back({Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Summe")), current, share(current), 100});
     return t;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The wheel of fortune's figures from a run: the bar chart and the table,
 // the caption, the table of numbers and the summaries.
-#include "GluecksradDraw.h"
+#include "WheelDraw.h"
 #include "SimulationRuns.h"
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@ public:
     explicit WheelFigure(WheelRunState run) : run_(std::move(run)) {}
 
     // The chart (ModulePart::Graph) and the table.
-    QString Title() const override { return QCoreApplication::translate("GluecksradU", "Glücksrad"); }
+    QString Title() const override { return QCoreApplication::translate("WheelWindow", "Glücksrad"); }
     std::vector<ModulePart> Parts() const override { return {ModulePart::Graph, ModulePart::Table}; }
     QSize OwnSize(ModulePart part) const override {
         return part == ModulePart::Table ? WheelTableSize : WheelChartSize;

@@ -16,7 +16,7 @@
 #include <tuple>
 
 class QObject;
-#include "FontU.h"
+#include "FormulaText.h"
 
 namespace zenoval {
 

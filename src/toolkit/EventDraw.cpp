@@ -2,13 +2,13 @@
 #include <QCoreApplication>
 
 #include "Canvas.h"
-#include "FontU.h"
+#include "FormulaText.h"
 
 namespace zenoval {
 
 void DrawEventFormula(Canvas& canvas, int choice) {
     if (!IsEventChoice(choice)) return;
-    FontSymbolTextOut(canvas, QString::fromUtf8(EventOf(choice).formula), 25, 6, Qt::black, 12, true);
+    DrawSymbolFormula(canvas, QString::fromUtf8(EventOf(choice).formula), 25, 6, Qt::black, 12, true);
 }
 
 QString EventResultLine(const ProbabilityEvent& e, std::int32_t lower, std::int32_t upper, const QString& value) {

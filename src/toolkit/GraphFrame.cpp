@@ -4,12 +4,12 @@
 
 #include "Canvas.h"
 #include "FixedText.h"
-#include "GlobalDraw.h"
-#include "GlobalU.h"
+#include "DrawHelpers.h"
+#include "AxisScale.h"
 
 namespace zenoval {
 
-GraphFrame GraphFrameOf(const KoordMapping& k) {
+GraphFrame GraphFrameOf(const AxisMapping& k) {
     GraphFrame f;
     f.left = k.Left;
     f.top = k.Top;
@@ -24,7 +24,7 @@ GraphFrame GraphFrameOf(const KoordMapping& k) {
 GraphFrame MakeGraphFrame(int left, int top, int width, int height, float xAtLeft, int unitX, int unitY) {
     const float xAtRight = xAtLeft + static_cast<float>(width) / static_cast<float>(unitX);
     const float yAtTop = static_cast<float>(height) / static_cast<float>(unitY);
-    return GraphFrameOf(KoordSetup(xAtLeft, xAtRight, 0, yAtTop, left, left + width, top, top + height));
+    return GraphFrameOf(MakeAxisMapping(xAtLeft, xAtRight, 0, yAtTop, left, left + width, top, top + height));
 }
 
 void DrawGraphAxes(Canvas& canvas, const GraphFrame& f) {

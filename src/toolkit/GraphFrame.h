@@ -1,6 +1,6 @@
 #pragma once
 // The frame of a graph: where its axes stand in pixels and how world values
-// map onto them. Built from a KoordMapping, it places the columns of x
+// map onto them. Built from a AxisMapping, it places the columns of x
 // values, the rows of y values (y upwards from the horizontal axis) and the
 // heights of bars, with the rounding the pictures use (half to even).
 #include <QColor>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "KoordU.h"
+#include "AxisMapping.h"
 #include "Rounding.h"
 
 namespace zenoval {
@@ -34,10 +34,10 @@ struct GraphFrame {
 
 // The frame of a mapping: its rectangle is the axes' extent, its origin's
 // row the horizontal axis.
-GraphFrame GraphFrameOf(const KoordMapping& k);
+GraphFrame GraphFrameOf(const AxisMapping& k);
 
 // A frame with its axes' corner (left, top), their lengths, the world x at
-// the left edge and the pixels per unit of x and y, through KoordSetup.
+// the left edge and the pixels per unit of x and y, through MakeAxisMapping.
 GraphFrame MakeGraphFrame(int left, int top, int width, int height, float xAtLeft, int unitX, int unitY);
 
 // The two axes, 2 pixels wide and black: up the left edge and along the bottom.

@@ -6,7 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 
-#include "GlobalDraw.h"
+#include "DrawHelpers.h"
 #include "Platform.h"
 
 namespace zenoval {

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDialog.h"
 #include "distributions/BinomialModel.h"
 #include "frame/Widgets.h"
 #include "ui_helpers.h"
@@ -17,7 +17,7 @@ using namespace zenoval;
 namespace {
 
 struct Dialog : ::testing::Test {
-    TfrmBinomialDlg dlg;
+    BinomialDialog dlg;
     BinomialState& s = dlg.State();
 
     void Use(int n, float p) {
@@ -49,7 +49,7 @@ TEST_F(Dialog, DerivedBoundsAreWrittenOnSelection) {
     for (const Case& c : cases) {
         Use(c.n, c.p);
         s.BinomialUpper = -1;
-        dlg.R[static_cast<size_t>(c.choice - 1)]->click();
+        dlg.choiceButtons[static_cast<size_t>(c.choice - 1)]->click();
         EXPECT_EQ(s.BinomialChoice, c.choice);
         EXPECT_EQ(s.BinomialLower, c.lower) << c.n << " " << c.p << " choice " << c.choice;
         EXPECT_EQ(s.BinomialUpper, c.upper) << c.n << " " << c.p << " choice " << c.choice;
@@ -58,21 +58,21 @@ TEST_F(Dialog, DerivedBoundsAreWrittenOnSelection) {
 }
 
 TEST_F(Dialog, FormulaBoxSelectsItsChoiceAndPanelsFollow) {
-    dlg.pntRClick(dlg.pntR[6]);
-    EXPECT_TRUE(dlg.R[6]->isChecked());
+    dlg.onChoiceBoxClicked(dlg.choiceBoxes[6]);
+    EXPECT_TRUE(dlg.choiceButtons[6]->isChecked());
     EXPECT_EQ(s.BinomialChoice, 7);
-    EXPECT_FALSE(dlg.pnlGrenzen->isVisible());
-    EXPECT_FALSE(dlg.pnlN->isVisible());
-    EXPECT_TRUE(dlg.pnlMS->isVisible());
-    EXPECT_TRUE(dlg.pnlP->isVisible());
-    dlg.R[2]->click();
-    EXPECT_TRUE(dlg.pnlGrenzen->isVisible());
-    EXPECT_TRUE(dlg.edtO->isVisible());
-    EXPECT_TRUE(dlg.lblO->isVisible());
-    EXPECT_FALSE(dlg.pnlMS->isVisible());
-    dlg.R[0]->click();
-    EXPECT_FALSE(dlg.edtO->isVisible());
-    EXPECT_EQ(dlg.pnlN->caption(), QStringLiteral("Anzahl: n = 40"));
+    EXPECT_FALSE(dlg.boundsPanel->isVisible());
+    EXPECT_FALSE(dlg.nPanel->isVisible());
+    EXPECT_TRUE(dlg.muSigmaPanel->isVisible());
+    EXPECT_TRUE(dlg.resultPanel->isVisible());
+    dlg.choiceButtons[2]->click();
+    EXPECT_TRUE(dlg.boundsPanel->isVisible());
+    EXPECT_TRUE(dlg.upperField->isVisible());
+    EXPECT_TRUE(dlg.upperLabel->isVisible());
+    EXPECT_FALSE(dlg.muSigmaPanel->isVisible());
+    dlg.choiceButtons[0]->click();
+    EXPECT_FALSE(dlg.upperField->isVisible());
+    EXPECT_EQ(dlg.nPanel->caption(), QStringLiteral("Anzahl: n = 40"));
 }
 
 TEST_F(Dialog, ChecksOfOkInTheirOrder) {
@@ -92,18 +92,18 @@ TEST_F(Dialog, ChecksOfOkInTheirOrder) {
         {2, "99999999999", "", "„\u206899999999999\u2069“ ist keine gültige ganze Zahl.", false},
     };
     for (const Case& c : cases) {
-        dlg.R[static_cast<size_t>(c.choice - 1)]->click();
-        dlg.edtU->setText(QString::fromUtf8(c.lower));
-        dlg.edtO->setText(QString::fromUtf8(c.upper));
+        dlg.choiceButtons[static_cast<size_t>(c.choice - 1)]->click();
+        dlg.lowerField->setText(QString::fromUtf8(c.lower));
+        dlg.upperField->setText(QString::fromUtf8(c.upper));
         QString title;
         QString message;
         testing_ui::AnswerNextMessage(&message, &title);
-        dlg.btnOk->click();
+        dlg.okButton->click();
         EXPECT_EQ(message, QString::fromUtf8(c.message)) << c.lower << "/" << c.upper;
         EXPECT_EQ(title, QStringLiteral("Fehler"));
         EXPECT_FALSE(s.BinomialResultValid);
         EXPECT_TRUE(dlg.isVisible());
-        EXPECT_EQ(dlg.focusWidget() == dlg.edtO, c.focusUpper) << c.lower << "/" << c.upper;
+        EXPECT_EQ(dlg.focusWidget() == dlg.upperField, c.focusUpper) << c.lower << "/" << c.upper;
     }
 }
 
@@ -114,10 +114,10 @@ TEST_F(Dialog, AcceptedBounds) {
         dlg.show();
         s.BinomialUpper = -1;
         s.BinomialResultValid = false;
-        dlg.R[static_cast<size_t>(choice - 1)]->click();
-        dlg.edtU->setText(QString::fromUtf8(lower));
-        dlg.edtO->setText(QString::fromUtf8(upper));
-        dlg.btnOk->click();
+        dlg.choiceButtons[static_cast<size_t>(choice - 1)]->click();
+        dlg.lowerField->setText(QString::fromUtf8(lower));
+        dlg.upperField->setText(QString::fromUtf8(upper));
+        dlg.okButton->click();
         EXPECT_TRUE(s.BinomialResultValid) << lower;
         EXPECT_EQ(s.BinomialLower, l);
         EXPECT_EQ(s.BinomialUpper, u);
@@ -126,25 +126,25 @@ TEST_F(Dialog, AcceptedBounds) {
 }
 
 TEST_F(Dialog, KeptChoiceIsDerivedAgainForTheNewN) {
-    dlg.R[3]->click();
-    dlg.btnOk->click();
+    dlg.choiceButtons[3]->click();
+    dlg.okButton->click();
     EXPECT_EQ(s.BinomialLower, 16);
     Use(60, 0.5f);
     dlg.show();
-    dlg.btnOk->click();
+    dlg.okButton->click();
     EXPECT_EQ(s.BinomialLower, 26);
     EXPECT_TRUE(s.BinomialResultValid);
 }
 
 TEST_F(Dialog, EveryWayOutWithoutOkClearsTheResult) {
     const std::function<void()> ways[] = {
-        [&] { dlg.btnAbbrechen->click(); },
-        [&] { testing_ui::KeyClick(dlg.edtU, Qt::Key_Escape); },
+        [&] { dlg.cancelButton->click(); },
+        [&] { testing_ui::KeyClick(dlg.lowerField, Qt::Key_Escape); },
         [&] { dlg.close(); },
     };
     for (const auto& leave : ways) {
         dlg.show();
-        dlg.R[0]->click();
+        dlg.choiceButtons[0]->click();
         s.BinomialResultValid = true;
         leave();
         EXPECT_FALSE(s.BinomialResultValid);
@@ -154,28 +154,28 @@ TEST_F(Dialog, EveryWayOutWithoutOkClearsTheResult) {
 
 TEST_F(Dialog, BoundFieldsTakeDigitsOnlyAndEnterMovesOn) {
     using testing_ui::KeyClick;
-    dlg.R[2]->click();
-    dlg.edtU->clear();
-    dlg.edtU->setFocus();
-    QTest::keyClicks(dlg.edtU, "1a2-B 3");
-    EXPECT_EQ(dlg.edtU->text(), QStringLiteral("123"));
-    KeyClick(dlg.edtU, Qt::Key_Backspace);
-    EXPECT_EQ(dlg.edtU->text(), QStringLiteral("12"));
-    dlg.edtU->setCursorPosition(0);
-    KeyClick(dlg.edtU, Qt::Key_Delete);
-    EXPECT_EQ(dlg.edtU->text(), QStringLiteral("2"));
-    KeyClick(dlg.edtU, Qt::Key_End);
-    QTest::keyClicks(dlg.edtU, "0");
-    ASSERT_EQ(dlg.edtU->text(), QStringLiteral("20"));  // 120 would end in an error box below
-    KeyClick(dlg.edtU, Qt::Key_Return);
-    EXPECT_EQ(dlg.focusWidget(), dlg.edtO);
+    dlg.choiceButtons[2]->click();
+    dlg.lowerField->clear();
+    dlg.lowerField->setFocus();
+    QTest::keyClicks(dlg.lowerField, "1a2-B 3");
+    EXPECT_EQ(dlg.lowerField->text(), QStringLiteral("123"));
+    KeyClick(dlg.lowerField, Qt::Key_Backspace);
+    EXPECT_EQ(dlg.lowerField->text(), QStringLiteral("12"));
+    dlg.lowerField->setCursorPosition(0);
+    KeyClick(dlg.lowerField, Qt::Key_Delete);
+    EXPECT_EQ(dlg.lowerField->text(), QStringLiteral("2"));
+    KeyClick(dlg.lowerField, Qt::Key_End);
+    QTest::keyClicks(dlg.lowerField, "0");
+    ASSERT_EQ(dlg.lowerField->text(), QStringLiteral("20"));  // 120 would end in an error box below
+    KeyClick(dlg.lowerField, Qt::Key_Return);
+    EXPECT_EQ(dlg.focusWidget(), dlg.upperField);
     EXPECT_TRUE(dlg.isVisible());
-    dlg.R[0]->click();
-    dlg.edtU->setFocus();
-    KeyClick(dlg.edtU, Qt::Key_Enter);
-    EXPECT_EQ(dlg.focusWidget(), dlg.btnOk);
+    dlg.choiceButtons[0]->click();
+    dlg.lowerField->setFocus();
+    KeyClick(dlg.lowerField, Qt::Key_Enter);
+    EXPECT_EQ(dlg.focusWidget(), dlg.okButton);
     s.BinomialResultValid = false;
-    KeyClick(dlg.btnOk, Qt::Key_Return);  // Enter on OK presses it
+    KeyClick(dlg.okButton, Qt::Key_Return);  // Enter on OK presses it
     EXPECT_TRUE(s.BinomialResultValid);
     EXPECT_EQ(s.BinomialLower, 20);
 }
@@ -183,29 +183,29 @@ TEST_F(Dialog, BoundFieldsTakeDigitsOnlyAndEnterMovesOn) {
 // Opened for the first time, the dialog takes typed digits in the lower bound
 // at once; with a derived choice kept there is no field to type into.
 TEST(DialogOpening, TypingGoesIntoTheLowerBoundAtOnce) {
-    TfrmBinomialDlg fresh;
+    BinomialDialog fresh;
     fresh.State().BinomialN = 40;
     QWidget* focused = nullptr;
     QString typed;
-    testing_ui::OnNext<TfrmBinomialDlg>([&](TfrmBinomialDlg* d) {
-        testing_ui::WaitFor([&] { return QApplication::focusWidget() == d->edtU; }, 2000);
+    testing_ui::OnNext<BinomialDialog>([&](BinomialDialog* d) {
+        testing_ui::WaitFor([&] { return QApplication::focusWidget() == d->lowerField; }, 2000);
         focused = QApplication::focusWidget();
         if (focused) QTest::keyClicks(focused, "17");
-        typed = d->edtU->text();
+        typed = d->lowerField->text();
         d->reject();
     });
     fresh.exec();
-    EXPECT_EQ(focused, fresh.edtU);
+    EXPECT_EQ(focused, fresh.lowerField);
     EXPECT_EQ(typed, QStringLiteral("17"));
 
     // Reopened with choice 6 kept: the bound fields are hidden and keep no focus.
-    fresh.R[5]->click();
-    testing_ui::OnNext<TfrmBinomialDlg>([&](TfrmBinomialDlg* d) {
+    fresh.choiceButtons[5]->click();
+    testing_ui::OnNext<BinomialDialog>([&](BinomialDialog* d) {
         testing_ui::WaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000);
         focused = QApplication::focusWidget();
         d->reject();
     });
     fresh.exec();
-    EXPECT_NE(focused, fresh.edtU);
-    EXPECT_EQ(fresh.edtU->text(), QStringLiteral("17"));
+    EXPECT_NE(focused, fresh.lowerField);
+    EXPECT_EQ(fresh.lowerField->text(), QStringLiteral("17"));
 }

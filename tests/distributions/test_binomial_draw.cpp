@@ -5,7 +5,7 @@
 
 #include "distributions/BinomialDraw.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 
 using namespace zenoval;
 

@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDialog.h"
 #include "distributions/BinomialDraw.h"
-#include "distributions/BinomialU.h"
+#include "distributions/BinomialWindow.h"
 #include "frame/Widgets.h"
 #include "ui_helpers.h"
 
@@ -19,26 +19,26 @@ using namespace zenoval;
 
 namespace {
 
-struct BinomialWindow : ::testing::Test {
-    TfrmBinomialDlg dialog;
-    TfrmBinomial window;
+struct BinomialWindowTest : ::testing::Test {
+    BinomialDialog dialog;
+    BinomialWindow window;
     const BinomialState& s = window.State();
 
     void SetUp() override {
         window.SetProbabilityDialog(&dialog);
-        window.FormActivate();
+        window.onActivated();
     }
-    QImage Graph() { return window.pntGrafik->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Graph() { return window.graphBox->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // Opens the dialog from the menu and lets `inDialog` act in it.
-    void Request(const std::function<void(TfrmBinomialDlg*)>& inDialog) {
-        testing_ui::OnNext<TfrmBinomialDlg>([inDialog](TfrmBinomialDlg* d) { inDialog(d); });
-        window.WahrscheinlichkeitenClick();
+    void Request(const std::function<void(BinomialDialog*)>& inDialog) {
+        testing_ui::OnNext<BinomialDialog>([inDialog](BinomialDialog* d) { inDialog(d); });
+        window.onProbabilities();
     }
     // A result accepted in the dialog (the event k >= mu + 2 sigma).
     void AcceptEvent() {
-        Request([](TfrmBinomialDlg* d) {
-            d->RClick(4);
-            d->btnOkClick();
+        Request([](BinomialDialog* d) {
+            d->onChoice(4);
+            d->onOkClicked();
         });
         ASSERT_TRUE(s.BinomialResultValid);
     }
@@ -46,43 +46,43 @@ struct BinomialWindow : ::testing::Test {
 
 }  // namespace
 
-TEST_F(BinomialWindow, ActivationStartsFresh) {
-    window.VerteilungskurveClick();
+TEST_F(BinomialWindowTest, ActivationStartsFresh) {
+    window.onCurveToggled();
     AcceptEvent();
     ASSERT_TRUE(s.CurveVisible);
-    window.scrN->setValue(77);
-    window.FormActivate();
+    window.nBar->setValue(77);
+    window.onActivated();
     EXPECT_EQ(s.BinomialN, 40);
     EXPECT_EQ(s.BinomialP, 0.5f);
-    EXPECT_EQ(window.scrN->value(), 40);
-    EXPECT_EQ(window.scrP->value(), 50);
-    EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 40"));
-    EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,50"));
+    EXPECT_EQ(window.nBar->value(), 40);
+    EXPECT_EQ(window.pBar->value(), 50);
+    EXPECT_EQ(window.nLabel->text(), QStringLiteral("n = 40"));
+    EXPECT_EQ(window.pLabel->text(), QStringLiteral("p = 0,50"));
     EXPECT_EQ(s.BinomialMu, 20.0f);
     EXPECT_FALSE(s.CurveVisible);
     EXPECT_FALSE(s.BinomialResultValid);
     EXPECT_EQ(window.Action(QStringLiteral("Verteilungskurve"))->text(), QStringLiteral("Verteilungskurve zeichnen"));
-    EXPECT_TRUE(window.lblOben->text().startsWith(QStringLiteral("Ein Zufallsexperiment wird n–mal")));
+    EXPECT_TRUE(window.headingLabel->text().startsWith(QStringLiteral("Ein Zufallsexperiment wird n–mal")));
 }
 
-TEST_F(BinomialWindow, MaximisesItselfOnlyWhenTheScreenAsksForIt) {
+TEST_F(BinomialWindowTest, MaximisesItselfOnlyWhenTheScreenAsksForIt) {
     EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
     window.SetMaximise(true);
-    window.FormActivate();
+    window.onActivated();
     window.SetMaximise(false);
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));  // controls keep their places
-    window.FormActivate();
+    EXPECT_EQ(window.graphBox->geometry(), QRect(5, 150, 1005, 560));  // controls keep their places
+    window.onActivated();
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);  // a window keeps its state
 }
 
-TEST_F(BinomialWindow, LayoutAndMenu) {
-    EXPECT_EQ(window.pntGrafik->geometry(), QRect(5, 150, 1005, 560));
-    EXPECT_EQ(window.scrN->minimum(), 20);
-    EXPECT_EQ(window.scrN->maximum(), 100);
-    EXPECT_EQ(window.scrP->minimum(), 20);
-    EXPECT_EQ(window.scrP->maximum(), 90);
-    EXPECT_EQ(window.scrN->pageStep(), 10);
+TEST_F(BinomialWindowTest, LayoutAndMenu) {
+    EXPECT_EQ(window.graphBox->geometry(), QRect(5, 150, 1005, 560));
+    EXPECT_EQ(window.nBar->minimum(), 20);
+    EXPECT_EQ(window.nBar->maximum(), 100);
+    EXPECT_EQ(window.pBar->minimum(), 20);
+    EXPECT_EQ(window.pBar->maximum(), 90);
+    EXPECT_EQ(window.nBar->pageStep(), 10);
     QStringList items;
     for (QAction* a : window.menuBar()->actions()) items << a->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(items, (QStringList{"menSchliessen=Schließen", "Formular=&Formular", "menWahr=Wahrscheinlichkeiten",
@@ -92,29 +92,29 @@ TEST_F(BinomialWindow, LayoutAndMenu) {
     EXPECT_EQ(window.Action(QStringLiteral("Drucken"))->text(), QStringLiteral("&Drucken"));
 }
 
-TEST_F(BinomialWindow, ScrollBarsSetNAndPAndClearTheResult) {
+TEST_F(BinomialWindowTest, ScrollBarsSetNAndPAndClearTheResult) {
     AcceptEvent();
-    window.scrN->setValue(60);
+    window.nBar->setValue(60);
     EXPECT_EQ(s.BinomialN, 60);
-    EXPECT_EQ(window.lblN->text(), QStringLiteral("n = 60"));
+    EXPECT_EQ(window.nLabel->text(), QStringLiteral("n = 60"));
     EXPECT_FALSE(s.BinomialResultValid);
     EXPECT_EQ(s.BinomialMu, 30.0f);
     EXPECT_GT(s.BinomialTable[60], 0.0f);
     AcceptEvent();
-    window.scrP->setValue(90);
+    window.pBar->setValue(90);
     EXPECT_EQ(s.BinomialP, 0.9f);
-    EXPECT_EQ(window.lblP->text(), QStringLiteral("p = 0,90"));
+    EXPECT_EQ(window.pLabel->text(), QStringLiteral("p = 0,90"));
     EXPECT_FALSE(s.BinomialResultValid);
-    window.scrN->setValue(20);
+    window.nBar->setValue(20);
     EXPECT_EQ(s.BinomialTable[21], 0.0f);
     // The arrow keys move a scroll bar the way they point.
-    QTest::keyClick(window.scrN, Qt::Key_Right);
+    QTest::keyClick(window.nBar, Qt::Key_Right);
     EXPECT_EQ(s.BinomialN, 21);
-    QTest::keyClick(window.scrN, Qt::Key_Left);
+    QTest::keyClick(window.nBar, Qt::Key_Left);
     EXPECT_EQ(s.BinomialN, 20);
 }
 
-TEST_F(BinomialWindow, CurveItemTogglesTheCaptionAndTheCurve) {
+TEST_F(BinomialWindowTest, CurveItemTogglesTheCaptionAndTheCurve) {
     const auto crimsonPixels = [this] {
         const QImage g = Graph();
         int n = 0;
@@ -123,52 +123,52 @@ TEST_F(BinomialWindow, CurveItemTogglesTheCaptionAndTheCurve) {
         return n;
     };
     EXPECT_EQ(crimsonPixels(), 0);
-    window.VerteilungskurveClick();
+    window.onCurveToggled();
     EXPECT_EQ(window.Action(QStringLiteral("Verteilungskurve"))->text(), QStringLiteral("Verteilungskurve löschen"));
     EXPECT_GT(crimsonPixels(), 300);
-    window.VerteilungskurveClick();
+    window.onCurveToggled();
     EXPECT_EQ(window.Action(QStringLiteral("Verteilungskurve"))->text(), QStringLiteral("Verteilungskurve zeichnen"));
     EXPECT_EQ(crimsonPixels(), 0);
 }
 
-TEST_F(BinomialWindow, AcceptedRequestHighlightsBarsAndShowsTheResult) {
-    Request([](TfrmBinomialDlg* d) {
-        d->R[5]->click();  // choice 6
-        d->btnOk->click();
+TEST_F(BinomialWindowTest, AcceptedRequestHighlightsBarsAndShowsTheResult) {
+    Request([](BinomialDialog* d) {
+        d->choiceButtons[5]->click();  // choice 6
+        d->okButton->click();
     });
     EXPECT_TRUE(s.BinomialResultValid);
     EXPECT_EQ(BinomialResultText(s), QStringLiteral("P(17 ~£ H ~£ 23) = 0,7318"));
     const QImage g = Graph();
     EXPECT_EQ(g.pixel(BinomialX(18), 510), qRgb(204, 51, 51));
     EXPECT_EQ(g.pixel(BinomialX(16), 510), qRgb(51, 102, 204));
-    const QImage result = window.pntErg->grab().toImage();
+    const QImage result = window.resultBox->grab().toImage();
     int ink = 0;
     for (int y = 0; y < result.height(); ++y)
         for (int x = 0; x < result.width(); ++x) ink += qRed(result.pixel(x, y)) > 100 && qGreen(result.pixel(x, y)) < 60;
     EXPECT_GT(ink, 20);  // maroon text
 
     // Moving a scroll bar takes the result and the highlighting away at once.
-    window.scrP->setValue(51);
+    window.pBar->setValue(51);
     EXPECT_EQ(Graph().pixel(BinomialX(18), 510), qRgb(51, 102, 204));
 }
 
-TEST_F(BinomialWindow, CancelledRequestShowsNoResult) {
+TEST_F(BinomialWindowTest, CancelledRequestShowsNoResult) {
     AcceptEvent();
-    Request([](TfrmBinomialDlg* d) { d->btnAbbrechen->click(); });
+    Request([](BinomialDialog* d) { d->cancelButton->click(); });
     EXPECT_FALSE(s.BinomialResultValid);
 }
 
 // The dialog is asked with the window's values: a derived choice kept from an
 // earlier opening shows and hands back its bounds for the present n, and a
 // cancelled request leaves the window's event as it was.
-TEST_F(BinomialWindow, TheDialogWorksOnTheWindowsPresentValues) {
+TEST_F(BinomialWindowTest, TheDialogWorksOnTheWindowsPresentValues) {
     AcceptEvent();  // choice 4 at n = 40
     const std::int32_t lowerAt40 = s.BinomialLower;
-    window.scrN->setValue(100);
+    window.nBar->setValue(100);
     std::int32_t shownLower = -1;
-    Request([&](TfrmBinomialDlg* d) {
+    Request([&](BinomialDialog* d) {
         shownLower = d->State().BinomialLower;
-        d->btnOk->click();
+        d->okButton->click();
     });
     const EventBounds expected = DerivedBounds(4, s.BinomialMu, s.BinomialSigma);
     EXPECT_NE(expected.lower, lowerAt40);
@@ -176,31 +176,31 @@ TEST_F(BinomialWindow, TheDialogWorksOnTheWindowsPresentValues) {
     EXPECT_EQ(s.BinomialLower, expected.lower);
     EXPECT_EQ(s.BinomialN, 100);
     // Cancelled after choosing another event: the window keeps its own choice.
-    Request([](TfrmBinomialDlg* d) {
-        d->R[5]->click();
-        d->btnAbbrechen->click();
+    Request([](BinomialDialog* d) {
+        d->choiceButtons[5]->click();
+        d->cancelButton->click();
     });
     EXPECT_EQ(s.BinomialChoice, 4);
     EXPECT_EQ(s.BinomialLower, expected.lower);
     EXPECT_FALSE(s.BinomialResultValid);
 }
 
-TEST_F(BinomialWindow, HighProbabilityKeepsSigmaInSinglePrecision) {
-    window.scrN->setValue(100);
-    window.scrP->setValue(90);
+TEST_F(BinomialWindowTest, HighProbabilityKeepsSigmaInSinglePrecision) {
+    window.nBar->setValue(100);
+    window.pBar->setValue(90);
     EXPECT_EQ(s.BinomialSigma, 3.00000024f);
-    Request([](TfrmBinomialDlg* d) {
-        d->R[3]->click();  // choice 4
-        d->btnOk->click();
+    Request([](BinomialDialog* d) {
+        d->choiceButtons[3]->click();  // choice 4
+        d->okButton->click();
     });
     EXPECT_TRUE(BinomialResultText(s).startsWith(QStringLiteral("P(H ~£ 86) = ")));
 }
 
-TEST_F(BinomialWindow, TheDialogBlocksItsWindowAndNotTheHelpViewer) {
+TEST_F(BinomialWindowTest, TheDialogBlocksItsWindowAndNotTheHelpViewer) {
     window.show();
     Qt::WindowModality modality = Qt::NonModal;
     QWidget* owner = nullptr;
-    Request([&](TfrmBinomialDlg* d) {
+    Request([&](BinomialDialog* d) {
         modality = d->windowModality();
         owner = d->parentWidget();
         d->reject();

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "distributions/BinomialDraw.h"
-#include "distributions/BinomialNormalDraw.h"
+#include "distributions/TransitionDraw.h"
 #include "distributions/NormalDraw.h"
 #include "image_compare.h"
 #include "shell/StartPaint.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/LayerCache.h"
 
 using namespace zenoval;

@@ -124,7 +124,7 @@ TEST(ModuleFigures, ASimulationWithoutAFinishedRunHasNoTable) {
     // The seed a finished run was drawn with is in its table, none without one.
     const auto seedRow = [](const std::optional<CsvTable>& t) {
         return t && t->parameters.size() > 0 && std::get<std::string>(t->parameters.back()[0].value()) ==
-                                                     Tr("GluecksradU", "Startwert");
+                                                     Tr("WheelWindow", "Startwert");
     };
     EXPECT_TRUE(seedRow(WheelFigure(WheelRunOf(WheelSettings{}, 10, 4)).Table()));
     EXPECT_FALSE(seedRow(WheelFigure(WheelRunOf(WheelSettings{}, 10, std::nullopt)).Table()));

@@ -7,7 +7,7 @@
 
 #include "distributions/NormalDraw.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 
 using namespace zenoval;
 

@@ -4,12 +4,12 @@
 
 #include "distributions/BinomialDraw.h"
 #include "distributions/BinomialModel.h"
-#include "distributions/BinomialNormalDraw.h"
-#include "distributions/BinomialNormalModel.h"
+#include "distributions/TransitionDraw.h"
+#include "distributions/TransitionModel.h"
 #include "distributions/NormalDraw.h"
 #include "distributions/NormalModel.h"
 #include "binomial_state.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 
 using namespace zenoval;
 

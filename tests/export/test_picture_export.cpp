@@ -16,11 +16,11 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
-#include "distributions/BinomialU.h"
-#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/BinomialDialog.h"
 #include "distributions/BinomialDraw.h"
 #include "distributions/BinomialModel.h"
-#include "distributions/NormalU.h"
+#include "distributions/NormalWindow.h"
 #include "export/PictureExport.h"
 #include "export/export_helpers.h"
 #include "frame/Widgets.h"
@@ -63,12 +63,12 @@ struct FakeDialogs : ExportDialogs {
 
 struct Export : ::testing::Test {
     FakeDialogs dialogs;
-    TfrmBinomialDlg dialog;
-    TfrmBinomial window;
+    BinomialDialog dialog;
+    BinomialWindow window;
     QTemporaryDir dir;
     void SetUp() override {
         SetExportDialogs(&dialogs);
-        window.FormActivate();
+        window.onActivated();
         window.show();
         testing_ui::WaitFor([&] { return window.isVisible(); });
     }
@@ -84,7 +84,7 @@ struct Export : ::testing::Test {
 TEST_F(Export, SavedFileTakesTheNameRuleAndTheFolderIsRemembered) {
     const QString processFolder = QDir::currentPath();
     dialogs.answer = dir.filePath(QStringLiteral("Bild.png"));
-    window.DateiClick();
+    window.onSaveJpeg();
     EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
     EXPECT_EQ(dialogs.filter, QStringLiteral("JPEG-Grafikdatei (*.jpg)"));
     EXPECT_EQ(Files(), QStringList{QStringLiteral("Bild.jpg")});
@@ -95,7 +95,7 @@ TEST_F(Export, SavedFileTakesTheNameRuleAndTheFolderIsRemembered) {
 
     // The next save offers the name chosen last and starts in that folder.
     dialogs.answer = dir.filePath(QStringLiteral("Glücksrad.neu.bmp"));
-    window.DateiClick();
+    window.onSaveJpeg();
     EXPECT_EQ(dialogs.proposed, QStringLiteral("Bild.png"));
     EXPECT_EQ(dialogs.askedFolder, dir.path());
     EXPECT_TRUE(Files().contains(QStringLiteral("Glücksrad.jpg")));
@@ -104,7 +104,7 @@ TEST_F(Export, SavedFileTakesTheNameRuleAndTheFolderIsRemembered) {
 
 TEST_F(Export, CancelledSaveWritesNothing) {
     dialogs.answer.reset();
-    window.DateiClick();
+    window.onSaveJpeg();
     EXPECT_TRUE(Files().isEmpty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(Export, UnwritableTargetIsReportedAndNothingIsLeft) {
         dialogs.answer = target;
         QString message, title;
         testing_ui::AnswerNextMessage(&message, &title);
-        window.DateiClick();
+        window.onSaveJpeg();
         EXPECT_EQ(title, QStringLiteral("Fehler"));
         EXPECT_TRUE(message.contains(mention)) << message.toStdString();
         EXPECT_TRUE(message.endsWith(reason)) << message.toStdString();
@@ -131,7 +131,7 @@ TEST_F(Export, UnwritableTargetIsReportedAndNothingIsLeft) {
 
 TEST_F(Export, PrintedPageHoldsTheFormPictureAtTheTopLeft) {
     dialogs.pdf = dir.filePath(QStringLiteral("seite.pdf"));
-    window.DruckenClick();
+    window.onPrint();
     ASSERT_TRUE(QFile::exists(dialogs.pdf));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -163,12 +163,12 @@ TEST_F(Export, PrintedPageHoldsTheFormPictureAtTheTopLeft) {
 TEST_F(Export, EachWindowKeepsItsPrinterSetUpForTheRun) {
     dialogs.pdf = dir.filePath(QStringLiteral("quer.pdf"));
     dialogs.landscape = true;
-    window.DruckenClick();
+    window.onPrint();
     dialogs.landscape = false;
     dialogs.print = false;  // opened again and cancelled: nothing is forgotten
-    window.DruckenClick();
+    window.onPrint();
     dialogs.print = true;
-    window.DruckenClick();
+    window.onPrint();
     ASSERT_EQ(dialogs.seen.size(), 3u);
     for (size_t i = 1; i < 3; ++i) {
         EXPECT_EQ(dialogs.seen[i].printer, dialogs.seen[0].printer);
@@ -180,7 +180,7 @@ TEST_F(Export, EachWindowKeepsItsPrinterSetUpForTheRun) {
     // Another window has a set-up of its own.
     QWidget other;
     PictureExporter exporter(&other, &other, QStringLiteral("Anderes"));
-    exporter.DruckenClick();
+    exporter.onPrint();
     ASSERT_EQ(dialogs.seen.size(), 4u);
     EXPECT_NE(dialogs.seen[3].printer, dialogs.seen[0].printer);
     EXPECT_EQ(dialogs.seen[3].orientation, QPageLayout::Portrait);
@@ -190,7 +190,7 @@ TEST_F(Export, EachWindowKeepsItsPrinterSetUpForTheRun) {
 TEST_F(Export, CancelledPrintPrintsNothing) {
     dialogs.print = false;
     dialogs.pdf = dir.filePath(QStringLiteral("nie.pdf"));
-    window.DruckenClick();
+    window.onPrint();
     EXPECT_FALSE(QFile::exists(dialogs.pdf));
 }
 
@@ -198,7 +198,7 @@ TEST_F(Export, PrinterFailureIsReported) {
     dialogs.pdf = dir.filePath(QStringLiteral("fehlt/seite.pdf"));
     QString message;
     testing_ui::AnswerNextMessage(&message);
-    window.DruckenClick();
+    window.onPrint();
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -213,7 +213,7 @@ TEST_F(Export, ScreenPictureHasTheOuterSizeAndTheMenuBar) {
 }
 
 TEST_F(Export, ClipboardGetsTheScreenPicture) {
-    window.ZwischenablageClick();
+    window.onCopy();
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(copied.size(), window.frameGeometry().size());
     const QPoint graph = window.geometry().topLeft() - window.frameGeometry().topLeft() +
@@ -225,7 +225,7 @@ TEST_F(Export, ClipboardGetsTheScreenPicture) {
 namespace {
 
 // The binomial window after choice 4 has been accepted with n = 40, p = 0,5.
-void ShowChoice4(TfrmBinomial& window) {
+void ShowChoice4(BinomialWindow& window) {
     BinomialState s = window.State();
     s.BinomialChoice = 4;
     WriteDerivedBounds(4, s);
@@ -236,26 +236,26 @@ void ShowChoice4(TfrmBinomial& window) {
 }  // namespace
 
 TEST_F(Export, SaveSubmenuOffersPdfAndTableAfterTheJpegFile) {
-    auto* speichern = window.findChild<QMenu*>(QStringLiteral("Speichern"));
-    ASSERT_NE(speichern, nullptr);
+    auto* saveMenu = window.findChild<QMenu*>(QStringLiteral("Speichern"));
+    ASSERT_NE(saveMenu, nullptr);
     QStringList items;
-    for (QAction* a : speichern->actions()) items << a->objectName() + QLatin1Char('=') + a->text();
+    for (QAction* a : saveMenu->actions()) items << a->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(items, (QStringList{QStringLiteral("Zwischenablage=&Zwischenablage"), QStringLiteral("Datei=&JPG-Datei"),
                                   QStringLiteral("PdfDatei=P&DF-Datei"), QStringLiteral("SvgDatei=&SVG-Datei"),
                                   QStringLiteral("PngDatei=&PNG-Datei"), QStringLiteral("NurGrafik=nur &Grafik …"),
                                   QStringLiteral("CsvDatei=&Tabelle (CSV)")}));
     // Every item and the submenu itself are reached by a letter of their own.
     QStringList letters;
-    for (QAction* a : speichern->actions()) {
+    for (QAction* a : saveMenu->actions()) {
         const qsizetype amp = a->text().indexOf(u'&');
         ASSERT_GE(amp, 0) << a->text().toStdString();
         letters << a->text().mid(amp + 1, 1).toLower();
     }
     letters.removeDuplicates();
-    EXPECT_EQ(letters.size(), speichern->actions().size()) << letters.join(u',').toStdString();
+    EXPECT_EQ(letters.size(), saveMenu->actions().size()) << letters.join(u',').toStdString();
     // The normal window saves its curve as a table too.
-    TfrmNormal normal;
-    normal.FormActivate();
+    NormalWindow normal;
+    normal.onActivated();
     EXPECT_NE(normal.Action(QStringLiteral("PdfDatei")), nullptr);
     ASSERT_NE(normal.Action(QStringLiteral("CsvDatei")), nullptr);
     EXPECT_TRUE(normal.Action(QStringLiteral("CsvDatei"))->isEnabled());
@@ -271,7 +271,7 @@ TEST_F(Export, PdfIsOnePageOfThePictureWithVectorsAndRealText) {
     ShowChoice4(window);
     ASSERT_TRUE(BinomialResultText(window.State()).endsWith(QStringLiteral(" = 0,1341")));
     dialogs.answer = dir.filePath(QStringLiteral("Bild.png"));
-    window.PdfDateiClick();
+    window.onSavePdf();
     EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
     EXPECT_EQ(dialogs.filter, QStringLiteral("PDF-Dokument (*.pdf)"));
     EXPECT_EQ(Files(), QStringList{QStringLiteral("Bild.pdf")});
@@ -328,7 +328,7 @@ namespace {
 
 // An SVG drawing of the binomial window after ShowChoice4: its texts are
 // texts, its pictures drawn as vectors, and it has the window's client size.
-void ExpectVectorDrawingOfChoice4(const QByteArray& svg, const TfrmBinomial& window) {
+void ExpectVectorDrawingOfChoice4(const QByteArray& svg, const BinomialWindow& window) {
     QXmlStreamReader xml(svg);
     QString texts;
     int largeImages = 0;
@@ -359,7 +359,7 @@ void ExpectVectorDrawingOfChoice4(const QByteArray& svg, const TfrmBinomial& win
 TEST_F(Export, SvgKeepsTheTextsAsTextAndDrawsThePaintBoxesAsVectors) {
     ShowChoice4(window);
     dialogs.answer = dir.filePath(QStringLiteral("Bild"));
-    window.SvgDateiClick();
+    window.onSaveSvg();
     EXPECT_EQ(dialogs.filter, QStringLiteral("SVG-Grafik (*.svg)"));
     EXPECT_EQ(dialogs.proposed, QStringLiteral("Binomialverteilung"));
     ASSERT_EQ(Files(), QStringList{QStringLiteral("Bild.svg")});
@@ -370,7 +370,7 @@ TEST_F(Export, SvgKeepsTheTextsAsTextAndDrawsThePaintBoxesAsVectors) {
 
 TEST_F(Export, ClipboardOffersTheVectorDrawingBesideTheScreenPicture) {
     ShowChoice4(window);
-    window.ZwischenablageClick();
+    window.onCopy();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasImage());
@@ -382,7 +382,7 @@ TEST_F(Export, ClipboardOffersTheVectorDrawingBesideTheScreenPicture) {
 TEST_F(Export, PngIsTheFormPictureLosslessAtTheDevicePixelRatio) {
     ShowChoice4(window);
     dialogs.answer = dir.filePath(QStringLiteral("Bild.jpg"));
-    window.PngDateiClick();
+    window.onSavePng();
     EXPECT_EQ(dialogs.filter, QStringLiteral("PNG-Grafikdatei (*.png)"));
     ASSERT_EQ(Files(), QStringList{QStringLiteral("Bild.png")});
     const QImage png = QImage(dir.filePath(QStringLiteral("Bild.png"))).convertToFormat(QImage::Format_RGB32);
@@ -400,9 +400,9 @@ TEST_F(Export, PngIsTheFormPictureLosslessAtTheDevicePixelRatio) {
 // The PNG says its density: 96 dpi times the screen's ratio, so that twice
 // the pixels print at the same size (run on a plain and on a scaled screen).
 TEST(ScaledScreen, PngCarriesTheDensityOfTheScreensRatio) {
-    TfrmBinomialDlg dialog;
-    TfrmBinomial window;
-    window.FormActivate();
+    BinomialDialog dialog;
+    BinomialWindow window;
+    window.onActivated();
     window.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.isVisible(); }));
     const qreal dpr = window.devicePixelRatioF();
@@ -415,11 +415,11 @@ TEST(ScaledScreen, PngCarriesTheDensityOfTheScreensRatio) {
 }
 
 TEST_F(Export, PdfAndTableFailuresAreReportedAndAnOldFileIsReplacedThroughItsLink) {
-    using Click = void (TfrmBinomial::*)();
-    const std::pair<Click, QString> commands[] = {{&TfrmBinomial::PdfDateiClick, QStringLiteral(".pdf")},
-                                                  {&TfrmBinomial::SvgDateiClick, QStringLiteral(".svg")},
-                                                  {&TfrmBinomial::PngDateiClick, QStringLiteral(".png")},
-                                                  {&TfrmBinomial::CsvDateiClick, QStringLiteral(".csv")}};
+    using Click = void (BinomialWindow::*)();
+    const std::pair<Click, QString> commands[] = {{&BinomialWindow::onSavePdf, QStringLiteral(".pdf")},
+                                                  {&BinomialWindow::onSaveSvg, QStringLiteral(".svg")},
+                                                  {&BinomialWindow::onSavePng, QStringLiteral(".png")},
+                                                  {&BinomialWindow::onSaveCsv, QStringLiteral(".csv")}};
     for (const auto& [click, extension] : commands) {
         SCOPED_TRACE(extension.toStdString());
         QTemporaryDir folder;
@@ -458,7 +458,7 @@ TEST_F(Export, PdfAndTableFailuresAreReportedAndAnOldFileIsReplacedThroughItsLin
 
 TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
     dialogs.answer = dir.filePath(QStringLiteral("Tabelle"));
-    window.CsvDateiClick();
+    window.onSaveCsv();
     EXPECT_EQ(dialogs.filter, QStringLiteral("CSV-Tabelle (*.csv)"));
     const BinomialState& s = window.State();
     auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Tabelle.csv")));
@@ -475,10 +475,10 @@ TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
         EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[1 + k][1])), s.BinomialTable[k]) << k;
     }
     // n = 27, p = 0,35 with choice 4 shown: the event and its probability in full.
-    window.scrN->setValue(27);
-    window.scrP->setValue(35);
+    window.nBar->setValue(27);
+    window.pBar->setValue(35);
     ShowChoice4(window);
-    window.CsvDateiClick();
+    window.onSaveCsv();
     rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Tabelle.csv")));
     ASSERT_EQ(rows.size(), 1u + 28u);
     const auto parameters = testing_export::ReadCsvParameters(dir.filePath(QStringLiteral("Tabelle.csv")));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 
 namespace testing_ui {
 

@@ -20,14 +20,14 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
-#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDialog.h"
 #include "distributions/BinomialDraw.h"
-#include "distributions/BinomialNormalDraw.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
+#include "distributions/TransitionDraw.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
 #include "distributions/NormalDraw.h"
-#include "distributions/NormalU.h"
+#include "distributions/NormalWindow.h"
 #include "frame/Help.h"
 #include "export/PictureExport.h"
 #include "frame/ModuleWindow.h"
@@ -35,14 +35,14 @@
 #include "frame/Widgets.h"
 #include "shell/App.h"
 #include "shell/ProgramLanguage.h"
-#include "shell/StartU.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettDraw.h"
-#include "simulations/NagelbrettU.h"
+#include "shell/StartWindow.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonDraw.h"
+#include "simulations/GaltonWindow.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/Random.h"
 #include "contrast_helpers.h"
 #include "ui_helpers.h"
@@ -142,30 +142,30 @@ TEST_F(Access, TheFocusComesBackFromADialogOpenedFromTheMenuBar) {
         const char* expected;  // object name of the focused control afterwards
     };
     const Case cases[] = {
-        {"escape: back on the control the window's activation focused", false, false, "scrN"},
-        {"escape, scroll bar focused before: back on it", true, false, "scrP"},
-        {"ok: on the new result", true, true, "pntErg"},
+        {"escape: back on the control the window's activation focused", false, false, "nBar"},
+        {"escape, scroll bar focused before: back on it", true, false, "pBar"},
+        {"ok: on the new result", true, true, "resultBox"},
     };
-    TfrmBinomial& w = *app.frmBinomial;
+    BinomialWindow& w = *app.binomial;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        w.FormActivate();
+        w.onActivated();
         Show(w);
         if (c.focusP) {
-            w.scrP->setFocus();
-            ASSERT_TRUE(testing_ui::WaitFor([&w] { return w.scrP->hasFocus(); }));
+            w.pBar->setFocus();
+            ASSERT_TRUE(testing_ui::WaitFor([&w] { return w.pBar->hasFocus(); }));
         } else {
             if (w.focusWidget()) w.focusWidget()->clearFocus();
         }
         const bool ok = c.ok;
-        testing_ui::OnNext<TfrmBinomialDlg>([ok](TfrmBinomialDlg* d) {
+        testing_ui::OnNext<BinomialDialog>([ok](BinomialDialog* d) {
             if (!ok) {
                 testing_ui::KeyClick(d, Qt::Key_Escape);
                 return;
             }
-            d->RClick(1);
-            d->edtU->setText(QStringLiteral("16"));
-            d->btnOkClick();
+            d->onChoice(1);
+            d->lowerField->setText(QStringLiteral("16"));
+            d->onOkClicked();
         });
         ChooseInMenuBar(w, QStringLiteral("menWahr"));
         ASSERT_TRUE(testing_ui::WaitFor([] { return !QApplication::activeModalWidget(); }));
@@ -181,23 +181,23 @@ TEST_F(Access, TheFocusComesBackFromADialogOpenedFromTheMenuBar) {
 }
 
 TEST_F(Access, AfterTheStartValuesTheFocusIsOnTheTableAndAMessageBoxGivesItBack) {
-    TfrmGluecksrad& wheel = *app.frmGluecksrad;
-    testing_ui::OnNext<TfrmGluecksradDlg>([](TfrmGluecksradDlg* d) { d->BitBtnOkClick(); });
-    wheel.FormActivate();
+    WheelWindow& wheel = *app.wheel;
+    testing_ui::OnNext<WheelStartDialog>([](WheelStartDialog* d) { d->onOkClicked(); });
+    wheel.onActivated();
     Show(wheel);
     ASSERT_TRUE(testing_ui::WaitFor([&wheel] { return wheel.Repetitions().has_value(); }));
     QApplication::setActiveWindow(&wheel);
-    ASSERT_TRUE(testing_ui::WaitFor([&wheel] { return QApplication::focusWidget() == wheel.pntTab; }));
+    ASSERT_TRUE(testing_ui::WaitFor([&wheel] { return QApplication::focusWidget() == wheel.tableBox; }));
     // A message box of the window's own (as an export's error) opened from
     // the menu bar: the menu bar does not keep the focus.
-    wheel.pntGraf->setFocus();
+    wheel.chartBox->setFocus();
     QTest::keyClick(&wheel, Qt::Key_Alt);
     ASSERT_TRUE(testing_ui::WaitFor([&wheel] { return QApplication::focusWidget() == wheel.menuBar(); }));
     testing_ui::AnswerNextMessage(nullptr);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), QStringLiteral("Test"), QMessageBox::Ok, &wheel);
     box.exec();
     QApplication::setActiveWindow(&wheel);
-    EXPECT_TRUE(testing_ui::WaitFor([&wheel] { return QApplication::focusWidget() == wheel.pntGraf; }))
+    EXPECT_TRUE(testing_ui::WaitFor([&wheel] { return QApplication::focusWidget() == wheel.chartBox; }))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
 
@@ -210,14 +210,14 @@ TEST_F(Access, ProbabilitiesAndTheCurveHaveFunctionKeys) {
         QKeySequence key;
     };
     const Case cases[] = {
-        {app.frmBinomial.get(), "menWahr", QKeySequence(Qt::Key_F5)},
-        {app.frmBinomial.get(), "Verteilungskurve", QKeySequence(Qt::Key_F6)},
-        {app.frmBinomialNormal.get(), "Verteilungskurve", QKeySequence(Qt::Key_F6)},
-        {app.frmNormal.get(), "Wahrscheinlichkeiten", QKeySequence(Qt::Key_F5)},
+        {app.binomial.get(), "menWahr", QKeySequence(Qt::Key_F5)},
+        {app.binomial.get(), "Verteilungskurve", QKeySequence(Qt::Key_F6)},
+        {app.transition.get(), "Verteilungskurve", QKeySequence(Qt::Key_F6)},
+        {app.normal.get(), "Wahrscheinlichkeiten", QKeySequence(Qt::Key_F5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        c.window->FormActivate();
+        c.window->onActivated();
         QAction* a = c.window->Action(QLatin1String(c.action));
         ASSERT_TRUE(a);
         EXPECT_EQ(a->shortcut(), c.key);
@@ -232,13 +232,13 @@ TEST_F(Access, ProbabilitiesAndTheCurveHaveFunctionKeys) {
         EXPECT_EQ(accelerator, c.key.toString());
     }
     // F6 draws the curve and F5 opens the dialog.
-    TfrmBinomial& w = *app.frmBinomial;
-    w.FormActivate();
+    BinomialWindow& w = *app.binomial;
+    w.onActivated();
     Show(w);
     QTest::keyClick(&w, Qt::Key_F6);
     EXPECT_TRUE(w.State().CurveVisible);
     bool asked = false;
-    testing_ui::OnNext<TfrmBinomialDlg>([&asked](TfrmBinomialDlg* d) {
+    testing_ui::OnNext<BinomialDialog>([&asked](BinomialDialog* d) {
         asked = true;
         d->reject();
     });
@@ -249,26 +249,26 @@ TEST_F(Access, ProbabilitiesAndTheCurveHaveFunctionKeys) {
 // Item: after OK the result has the focus and its text is sent.
 TEST_F(Access, ANewResultIsFocusedAndSentToTheReader) {
     EventRecorder events;
-    TfrmNormal& w = *app.frmNormal;
-    w.FormActivate();
+    NormalWindow& w = *app.normal;
+    w.onActivated();
     Show(w);
-    testing_ui::OnNext<TfrmNormalDlg>([](TfrmNormalDlg* d) {
-        d->RClick(1);
-        d->edtU->setText(QStringLiteral("260"));
-        d->BitBtnOkClick();
+    testing_ui::OnNext<NormalDialog>([](NormalDialog* d) {
+        d->onChoice(1);
+        d->lowerField->setText(QStringLiteral("260"));
+        d->onOkClicked();
     });
-    w.WahrscheinlichkeitenClick();
+    w.onProbabilities();
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(testing_ui::WaitFor([&w] { return QApplication::focusWidget() == w.pntErg; }));
+    ASSERT_TRUE(testing_ui::WaitFor([&w] { return QApplication::focusWidget() == w.resultBox; }));
     // The new result's text was sent when the box showed it.
-    w.pntErg->repaint();
+    w.resultBox->repaint();
     ASSERT_TRUE(testing_ui::WaitFor([&] {
-        for (const Heard& h : events.About(w.pntErg, QAccessible::TextUpdated))
+        for (const Heard& h : events.About(w.resultBox, QAccessible::TextUpdated))
             if (h.text.startsWith(QStringLiteral("P(H ≤ 260) = 0,"))) return true;
         return false;
     }, 2000));
     // What a reader says for the focused object: its name.
-    QAccessibleInterface* result = Ui(w.pntErg);
+    QAccessibleInterface* result = Ui(w.resultBox);
     EXPECT_TRUE(result->text(QAccessible::Name).startsWith(QStringLiteral("P(H ≤ 260) = 0,")))
         << result->text(QAccessible::Name).toStdString();
     EXPECT_TRUE(result->state().focusable);
@@ -277,11 +277,11 @@ TEST_F(Access, ANewResultIsFocusedAndSentToTheReader) {
     EXPECT_TRUE(result->textInterface()->text(0, result->textInterface()->characterCount()).startsWith(QStringLiteral("P(H ≤ 260)")));
     // A scroll move: the result goes, and the reader is told.
     events.heard.clear();
-    w.scrN->setValue(w.scrN->value() + 1);
-    w.pntErg->repaint();
+    w.nBar->setValue(w.nBar->value() + 1);
+    w.resultBox->repaint();
     // Sent at once or, so soon after the last text, 300 ms later.
-    ASSERT_TRUE(testing_ui::WaitFor([&] { return !events.About(w.pntErg, QAccessible::TextUpdated).empty(); }, 2000));
-    const std::vector<Heard> updates = events.About(w.pntErg, QAccessible::TextUpdated);
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return !events.About(w.resultBox, QAccessible::TextUpdated).empty(); }, 2000));
+    const std::vector<Heard> updates = events.About(w.resultBox, QAccessible::TextUpdated);
     EXPECT_EQ(updates.back().text, QStringLiteral("noch keine Wahrscheinlichkeit berechnet"));
 }
 
@@ -290,22 +290,22 @@ TEST_F(Access, ANewResultIsFocusedAndSentToTheReader) {
 TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
     {
         EventRecorder events;
-        TfrmGluecksrad wheel;
+        WheelWindow wheel;
         wheel.show();
         SeedOverride() = 1;
         SeedForActivation();
         wheel.TakeStartValues({WheelSettings{180, 20, false, 0}, 500});
-        wheel.pntTab->setFocus();
+        wheel.tableBox->setFocus();
         QElapsedTimer clock;
         clock.start();
         ASSERT_TRUE(testing_ui::RunSimulation(wheel));
         testing_ui::WaitFor([] { return false; }, 400);  // a trailing update arrives
         const qint64 ms = clock.elapsed();
         int ends = 0;
-        for (const Heard& h : events.About(wheel.pntTab, QAccessible::NameChanged))
+        for (const Heard& h : events.About(wheel.tableBox, QAccessible::NameChanged))
             ends += h.text.startsWith(QStringLiteral("Simulation beendet: 500 von 500 Wiederholungen"));
         EXPECT_EQ(ends, 1);
-        const std::vector<Heard> texts = events.About(wheel.pntTab, QAccessible::TextUpdated);
+        const std::vector<Heard> texts = events.About(wheel.tableBox, QAccessible::TextUpdated);
         EXPECT_LE(static_cast<qint64>(texts.size()), ms / 300 + 3) << ms << " ms";
         for (std::size_t i = 1; i < texts.size(); ++i) {
             if (!texts[i].text.startsWith(QStringLiteral("Simulation beendet"))) {
@@ -316,11 +316,11 @@ TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
         bool counted = false;
         for (const Heard& h : texts) counted = counted || h.text.contains(QStringLiteral(" von 500 Wiederholungen"));
         EXPECT_TRUE(counted);
-        EXPECT_TRUE(Ui(wheel.pntTab)->text(QAccessible::Name).startsWith(QStringLiteral("Simulation beendet")));
+        EXPECT_TRUE(Ui(wheel.tableBox)->text(QAccessible::Name).startsWith(QStringLiteral("Simulation beendet")));
     }
     {
         EventRecorder events;
-        TfrmNagelbrett board;
+        GaltonWindow board;
         board.show();
         SeedOverride() = 1;
         SeedForActivation();
@@ -332,11 +332,11 @@ TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
         const qint64 ms = clock.elapsed();
         // The counter reads by its name, kept up to date every 300 ms (a
         // label with a name of its own sends nothing on each new text).
-        EXPECT_EQ(board.lblAktuell->text(), QStringLiteral("60"));
-        EXPECT_EQ(Ui(board.lblAktuell)->text(QAccessible::Name), QStringLiteral("60"));
-        EXPECT_LE(static_cast<qint64>(events.About(board.pntTab, QAccessible::TextUpdated).size()), ms / 300 + 3);
+        EXPECT_EQ(board.currentLabel->text(), QStringLiteral("60"));
+        EXPECT_EQ(Ui(board.currentLabel)->text(QAccessible::Name), QStringLiteral("60"));
+        EXPECT_LE(static_cast<qint64>(events.About(board.boardBox, QAccessible::TextUpdated).size()), ms / 300 + 3);
         int ends = 0;
-        for (const Heard& h : events.About(board.pntTab, QAccessible::NameChanged))
+        for (const Heard& h : events.About(board.boardBox, QAccessible::NameChanged))
             ends += h.text.startsWith(QStringLiteral("Simulation beendet: 60 von 60 Kugeln"));
         EXPECT_EQ(ends, 1);
     }
@@ -344,13 +344,13 @@ TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
 
 // Item: both simulations' tables are tables for a reader, with headers.
 TEST_F(Access, TheSimulationsTablesAreReadRowByRowAfterASeededRun) {
-    TfrmGluecksrad wheel;
+    WheelWindow wheel;
     wheel.show();
     SeedOverride() = 1;
     SeedForActivation();
     wheel.TakeStartValues({WheelSettings{180, 20, false, 0}, 500});
     ASSERT_TRUE(testing_ui::RunSimulation(wheel));
-    QAccessibleInterface* a = Ui(wheel.pntTab);
+    QAccessibleInterface* a = Ui(wheel.tableBox);
     ASSERT_EQ(a->role(), QAccessible::Table);
     QAccessibleTableInterface* t = a->tableInterface();
     ASSERT_TRUE(t);
@@ -369,13 +369,13 @@ TEST_F(Access, TheSimulationsTablesAreReadRowByRowAfterASeededRun) {
     EXPECT_EQ(a->childCount(), 22 * 4);
     EXPECT_EQ(a->indexOfChild(t->cellAt(10, 1)), 41);
 
-    TfrmNagelbrett board;
+    GaltonWindow board;
     board.show();
     SeedOverride() = 1;
     SeedForActivation();
     board.TakeStartValues({GaltonValues{10, 0.5f, true, 0}, 60});
     ASSERT_TRUE(testing_ui::RunSimulation(board));
-    QAccessibleTableInterface* g = Ui(board.pntTab)->tableInterface();
+    QAccessibleTableInterface* g = Ui(board.boardBox)->tableInterface();
     ASSERT_TRUE(g);
     ASSERT_EQ(g->rowCount(), 11);
     ASSERT_EQ(g->columnCount(), 4);
@@ -385,7 +385,7 @@ TEST_F(Access, TheSimulationsTablesAreReadRowByRowAfterASeededRun) {
     EXPECT_EQ(g->cellAt(4, 2)->text(QAccessible::Name), QStringLiteral("26,67%"));
     EXPECT_EQ(g->cellAt(5, 3)->text(QAccessible::Name), QStringLiteral("24,61%"));
     // The description names the binomial coefficients the board shows.
-    const QString d = Ui(board.pntTab)->text(QAccessible::Description);
+    const QString d = Ui(board.boardBox)->text(QAccessible::Description);
     EXPECT_TRUE(d.contains(QStringLiteral("Reihe 10: 1 9 36 84 126 126 84 36 9 1"))) << d.toStdString();
     EXPECT_TRUE(d.startsWith(QStringLiteral("Nagelbrett mit 10 Stiftreihen"))) << d.toStdString();
 }
@@ -398,17 +398,17 @@ TEST_F(Access, ScrollBarsReadTheirValuesAsShown) {
         const char* text;
     };
     const Case cases[] = {
-        {app.frmBinomial->scrP, 30, "p = 0,30"},
-        {app.frmBinomial->scrN, 40, "n = 40"},
-        {app.frmNormal->scrP, 55, "p = 0,55"},
-        {app.frmNormal->scrN, 500, "n = 500"},
-        {app.frmBinomialNormal->scrP, 35, "p = 0,35"},
-        {app.frmBinomialNormal->scrN, 62, "n = 62"},
-        {app.frmGluecksradDlg->scrA, 180, "180 Grad"},
-        {app.frmGluecksradDlg->ScrDrehung, 7, "n = 7"},
-        {app.frmGluecksradDlg->scrFaktor, 10, "Verzögerung 10"},
-        {app.frmNagelbrettDlg->scrP, 35, "p = 0,35"},
-        {app.frmNagelbrettDlg->scrFaktor, 3, "Verzögerung 3"},
+        {app.binomial->pBar, 30, "p = 0,30"},
+        {app.binomial->nBar, 40, "n = 40"},
+        {app.normal->pBar, 55, "p = 0,55"},
+        {app.normal->nBar, 500, "n = 500"},
+        {app.transition->pBar, 35, "p = 0,35"},
+        {app.transition->nBar, 62, "n = 62"},
+        {app.wheelStartDialog->angleBar, 180, "180 Grad"},
+        {app.wheelStartDialog->spinsBar, 7, "n = 7"},
+        {app.wheelStartDialog->speedBar, 10, "Verzögerung 10"},
+        {app.galtonStartDialog->pBar, 35, "p = 0,35"},
+        {app.galtonStartDialog->speedBar, 3, "Verzögerung 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -441,26 +441,26 @@ TEST_F(Access, TheWindowsKeepTheProgramsPaletteOnADarkDesktop) {
     }
     QApplication::setPalette(dark);
     ApplyProgramLook(false);
-    TfrmBinomial& w = *app.frmBinomial;
-    w.FormActivate();
-    const QPalette shown = w.lblOben->palette();
+    BinomialWindow& w = *app.binomial;
+    w.onActivated();
+    const QPalette shown = w.headingLabel->palette();
     EXPECT_EQ(shown.color(QPalette::Window), QColor(0xef, 0xef, 0xef));
     EXPECT_EQ(shown.color(QPalette::WindowText), Rgb::Navy);  // the heading keeps its colour
     EXPECT_GE(ContrastRatio(shown.color(QPalette::WindowText), shown.color(QPalette::Window)), 7.0);
-    EXPECT_EQ(app.frmBinomialDlg->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_EQ(app.frmBinomialDlg->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(app.binomialDialog->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(app.binomialDialog->palette().color(QPalette::Text), QColor(Qt::black));
     // The client's face as drawn: the light grey, not the desktop's dark one.
     const QImage face = w.Client()->grab().toImage();
     EXPECT_EQ(QColor(face.pixel(2, 2)), QColor(0xef, 0xef, 0xef));
 
     // High contrast: every text colour a widget was given reads at 7:1 or more.
-    app.frmStart->SetHighContrast(true);
+    app.startWindow->SetHighContrast(true);
     EXPECT_TRUE(HighContrastRemembered());
     EXPECT_EQ(ProgramColourScheme(), ColourScheme::HighContrast);
-    app.frmGluecksradDlg->FormActivate();
+    app.wheelStartDialog->onActivated();
     // Windows are made when first asked for: every one of them, with its coloured texts.
-    ASSERT_TRUE(app.frmGluecksrad.get() && app.frmNagelbrett.get() && app.frmBinomialNormal.get() &&
-                app.frmNormal.get() && app.frmNagelbrettDlg.get());
+    ASSERT_TRUE(app.wheel.get() && app.galton.get() && app.transition.get() &&
+                app.normal.get() && app.galtonStartDialog.get());
     int coloured = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         for (QWidget* c : window->findChildren<QWidget*>()) {
@@ -472,21 +472,21 @@ TEST_F(Access, TheWindowsKeepTheProgramsPaletteOnADarkDesktop) {
         }
     EXPECT_GT(coloured, 5);
     // The sector captions of the start-values dialog drawn on the screen.
-    const QColor sector = app.frmGluecksradDlg->pnlA->palette().color(QPalette::WindowText);
+    const QColor sector = app.wheelStartDialog->anglePanel->palette().color(QPalette::WindowText);
     EXPECT_NE(sector, QColor(255, 0, 102));
-    app.frmStart->SetHighContrast(false);
+    app.startWindow->SetHighContrast(false);
     EXPECT_FALSE(HighContrastRemembered());
-    EXPECT_EQ(app.frmGluecksradDlg->pnlA->palette().color(QPalette::WindowText), QColor(255, 0, 102));
+    EXPECT_EQ(app.wheelStartDialog->anglePanel->palette().color(QPalette::WindowText), QColor(255, 0, 102));
 }
 
 // Item: the keyboard help lists every shortcut of every window.
 TEST_F(Access, TheKeyboardHelpListsEveryShortcutAndShiftF1OpensIt) {
-    HelpContext(HelpTopic::Tastatur);
+    HelpContext(HelpTopic::Keyboard);
     ASSERT_TRUE(HelpBrowser());
     const QString help = HelpBrowser()->toPlainText();
-    EXPECT_EQ(HelpTopicTitle(HelpTopic::Tastatur), QStringLiteral("Tastaturhilfe"));
-    std::vector<QWidget*> windows = {app.frmStart.get(), app.frmGluecksrad.get(), app.frmNagelbrett.get(),
-                                     app.frmBinomial.get(), app.frmBinomialNormal.get(), app.frmNormal.get()};
+    EXPECT_EQ(HelpTopicTitle(HelpTopic::Keyboard), QStringLiteral("Tastaturhilfe"));
+    std::vector<QWidget*> windows = {app.startWindow.get(), app.wheel.get(), app.galton.get(),
+                                     app.binomial.get(), app.transition.get(), app.normal.get()};
     int keys = 0;
     for (QWidget* w : windows)
         for (QAction* a : w->findChildren<QAction*>()) {
@@ -501,28 +501,28 @@ TEST_F(Access, TheKeyboardHelpListsEveryShortcutAndShiftF1OpensIt) {
         EXPECT_TRUE(help.contains(QLatin1String(also))) << also;
     HelpQuit();
     // Shift+F1 from a window's control.
-    TfrmBinomial& w = *app.frmBinomial;
-    w.FormActivate();
+    BinomialWindow& w = *app.binomial;
+    w.onActivated();
     w.show();
-    QTest::keyClick(w.scrN, Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_EQ(HelpCurrentContext(), HelpTopic::Tastatur);
+    QTest::keyClick(w.nBar, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(HelpCurrentContext(), HelpTopic::Keyboard);
     // The start window's options reach it too.
     HelpQuit();
-    app.frmStart->Action(QStringLiteral("Tastaturhilfe"))->trigger();
-    EXPECT_EQ(HelpCurrentContext(), HelpTopic::Tastatur);
+    app.startWindow->Action(QStringLiteral("Tastaturhilfe"))->trigger();
+    EXPECT_EQ(HelpCurrentContext(), HelpTopic::Keyboard);
 }
 
 TEST_F(Access, ShiftTabIntoARadioGroupLandsOnTheChosenButton) {
     // The binomial dialog: Tab order bounds, OK, cancel, then the eight choices.
     std::string fromField, fromOk;
-    testing_ui::OnNext<TfrmBinomialDlg>([&](TfrmBinomialDlg* d) {
+    testing_ui::OnNext<BinomialDialog>([&](BinomialDialog* d) {
         QApplication::setActiveWindow(d);
-        d->RClick(4);  // a derived event: the bound fields are hidden, OK follows the choices
-        d->btnOk->setFocus();
-        QTest::keyClick(d->btnOk, Qt::Key_Backtab, Qt::ShiftModifier);
+        d->onChoice(4);  // a derived event: the bound fields are hidden, OK follows the choices
+        d->okButton->setFocus();
+        QTest::keyClick(d->okButton, Qt::Key_Backtab, Qt::ShiftModifier);
         fromField = d->focusWidget() ? d->focusWidget()->objectName().toStdString() : "";
-        d->btnAbbrechen->setFocus();
-        QTest::keyClick(d->btnAbbrechen, Qt::Key_Tab);
+        d->cancelButton->setFocus();
+        QTest::keyClick(d->cancelButton, Qt::Key_Tab);
         fromField += ' ';
         fromField += d->focusWidget() ? d->focusWidget()->objectName().toStdString() : "";
         // Of the eight choices, the Tab order holds the chosen one only.
@@ -530,19 +530,19 @@ TEST_F(Access, ShiftTabIntoARadioGroupLandsOnTheChosenButton) {
             if (qobject_cast<QRadioButton*>(w)) fromOk += w->objectName().toStdString();
         d->reject();
     });
-    app.frmBinomial->FormActivate();
-    app.frmBinomial->WahrscheinlichkeitenClick();
+    app.binomial->onActivated();
+    app.binomial->onProbabilities();
     EXPECT_EQ(fromField, "R4 R4");
-    EXPECT_EQ(fromOk, app.frmBinomialDlg->R[3]->objectName().toStdString());
+    EXPECT_EQ(fromOk, app.binomialDialog->choiceButtons[3]->objectName().toStdString());
     // The transition window: back from the graph to the chosen view.
-    TfrmBinomialNormal& t = *app.frmBinomialNormal;
-    t.FormActivate();
+    TransitionWindow& t = *app.transition;
+    t.onActivated();
     t.show();
     QApplication::setActiveWindow(&t);
-    t.rbtn[1]->setChecked(true);
-    t.pntGrafik->setFocus();
-    QTest::keyClick(t.pntGrafik, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(t.focusWidget(), t.rbtn[1]);
+    t.viewButtons[1]->setChecked(true);
+    t.graphBox->setFocus();
+    QTest::keyClick(t.graphBox, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(t.focusWidget(), t.viewButtons[1]);
 }
 
 // Item: the small names.
@@ -564,7 +564,7 @@ TEST_F(Access, HelpViewerIconsAndSummariesAreNamedAsTheyAre) {
             aboutIcon = Ui(icon)->text(QAccessible::Name);
         box->button(QMessageBox::Ok)->click();
     });
-    app.frmStart->UeberClick();
+    app.startWindow->onAbout();
     EXPECT_EQ(aboutIcon, QStringLiteral("Symbol von Zenoval"));
     testing_ui::OnNext<QMessageBox>([&errorIcon](QMessageBox* box) {
         if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
@@ -572,34 +572,34 @@ TEST_F(Access, HelpViewerIconsAndSummariesAreNamedAsTheyAre) {
         box->button(QMessageBox::Ok)->click();
     });
     QMessageBox error(QMessageBox::Critical, QStringLiteral("Fehler"), QStringLiteral("Falsch"), QMessageBox::Ok,
-                      app.frmBinomial.get());
+                      app.binomial.get());
     error.exec();
     EXPECT_EQ(errorIcon, QStringLiteral("Fehler"));
 }
 
 // The focus frame of a result shows on the screen, never in its picture.
 TEST_F(Access, AFocusedResultShowsAFrameOnTheScreenOnly) {
-    TfrmBinomial& w = *app.frmBinomial;
-    w.FormActivate();
+    BinomialWindow& w = *app.binomial;
+    w.onActivated();
     Show(w);
     ASSERT_TRUE(w.Exporter());
     // The box's part of the window's picture that is copied, saved and printed.
-    const QRect box(w.pntErg->mapTo(w.Client(), QPoint()), w.pntErg->size());
+    const QRect box(w.resultBox->mapTo(w.Client(), QPoint()), w.resultBox->size());
     const QImage before = w.Exporter()->FormPicture().copy(box);
-    w.pntErg->setFocus();
-    ASSERT_TRUE(testing_ui::WaitFor([&w] { return w.pntErg->hasFocus(); }));
-    QWidget* mark = w.pntErg->findChild<QWidget*>(QStringLiteral("zenovalFocusMark"));
+    w.resultBox->setFocus();
+    ASSERT_TRUE(testing_ui::WaitFor([&w] { return w.resultBox->hasFocus(); }));
+    QWidget* mark = w.resultBox->findChild<QWidget*>(QStringLiteral("zenovalFocusMark"));
     ASSERT_TRUE(mark);
     EXPECT_TRUE(mark->isVisible());
     // That picture never shows the frame.
     EXPECT_EQ(w.Exporter()->FormPicture().copy(box), before);
-    w.scrN->setFocus();
+    w.nBar->setFocus();
     EXPECT_TRUE(testing_ui::WaitFor([mark] { return !mark->isVisible(); }));
 }
 
 // The Galton board's table in the high-contrast look, measured from its pixels.
 TEST_F(Access, TheGaltonTableDrawsEveryTextAtSevenToOneInHighContrast) {
-    TfrmNagelbrett board;
+    GaltonWindow board;
     board.show();
     board.TakeStartValues({GaltonValues{6, 0.5f, true, 0}, 20});
     board.RunWhole();

@@ -5,19 +5,19 @@
 #include <QLineEdit>
 
 #include "contrast_helpers.h"
-#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDialog.h"
 #include "distributions/BinomialDraw.h"
-#include "distributions/BinomialNormalDraw.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
+#include "distributions/TransitionDraw.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
 #include "distributions/NormalDraw.h"
-#include "distributions/NormalU.h"
+#include "distributions/NormalWindow.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "shell/App.h"
-#include "simulations/GluecksradDraw.h"
-#include "simulations/GluecksradU.h"
+#include "simulations/WheelDraw.h"
+#include "simulations/WheelWindow.h"
 #include "toolkit/Random.h"
 #include "ui_helpers.h"
 
@@ -35,27 +35,27 @@ struct Contrast : ::testing::Test {
 
 // Item: the high-contrast pictures, measured from their pixels.
 TEST_F(Contrast, HighContrastPicturesDrawEveryTextAtSevenToOne) {
-    TfrmBinomial& b = *app.frmBinomial;
-    b.FormActivate();
-    testing_ui::OnNext<TfrmBinomialDlg>([](TfrmBinomialDlg* d) {
-        d->RClick(1);
-        d->edtU->setText(QStringLiteral("16"));
-        d->btnOkClick();
+    BinomialWindow& b = *app.binomial;
+    b.onActivated();
+    testing_ui::OnNext<BinomialDialog>([](BinomialDialog* d) {
+        d->onChoice(1);
+        d->lowerField->setText(QStringLiteral("16"));
+        d->onOkClicked();
     });
-    b.WahrscheinlichkeitenClick();
-    b.VerteilungskurveClick();
-    TfrmBinomialNormal& t = *app.frmBinomialNormal;
-    t.FormActivate();
-    t.VerteilungskurveClick();
-    TfrmNormal& n = *app.frmNormal;
-    n.FormActivate();
-    testing_ui::OnNext<TfrmNormalDlg>([](TfrmNormalDlg* d) {
-        d->RClick(1);
-        d->edtU->setText(QStringLiteral("260"));
-        d->BitBtnOkClick();
+    b.onProbabilities();
+    b.onCurveToggled();
+    TransitionWindow& t = *app.transition;
+    t.onActivated();
+    t.onCurveToggled();
+    NormalWindow& n = *app.normal;
+    n.onActivated();
+    testing_ui::OnNext<NormalDialog>([](NormalDialog* d) {
+        d->onChoice(1);
+        d->lowerField->setText(QStringLiteral("260"));
+        d->onOkClicked();
     });
-    n.WahrscheinlichkeitenClick();
-    TfrmGluecksrad wheel;
+    n.onProbabilities();
+    WheelWindow wheel;
     wheel.show();
     SeedOverride() = 1;
     SeedForActivation();

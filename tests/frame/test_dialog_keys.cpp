@@ -12,12 +12,12 @@
 #include <functional>
 #include <memory>
 
-#include "distributions/BinomialDlgU.h"
-#include "distributions/NormalDlgU.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/NormalDialog.h"
 #include "frame/ModuleWindow.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/GaltonStartDialog.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -45,27 +45,27 @@ D& As(ModalDialog& d) {
 template <class D>
 std::unique_ptr<ModalDialog> WithTwoBounds() {
     auto d = std::make_unique<D>();
-    d->R[2]->click();
+    d->choiceButtons[2]->click();
     return d;
 }
 
 const KeyCase Cases[] = {
-    {"binomial", WithTwoBounds<TfrmBinomialDlg>, [](ModalDialog& d) { return As<TfrmBinomialDlg>(d).edtU; },
-     [](ModalDialog& d) { return As<TfrmBinomialDlg>(d).edtO; },
-     [](ModalDialog& d) { return As<TfrmBinomialDlg>(d).btnAbbrechen; }, true},
-    {"normal", WithTwoBounds<TfrmNormalDlg>, [](ModalDialog& d) { return As<TfrmNormalDlg>(d).edtO; },
-     [](ModalDialog& d) -> QWidget* { return As<TfrmNormalDlg>(d).R[2]; },
-     [](ModalDialog& d) { return As<TfrmNormalDlg>(d).btnAbbrechen; }, true},
-    {"wheel", [] { return std::unique_ptr<ModalDialog>(new TfrmGluecksradDlg); },
-     [](ModalDialog& d) { return As<TfrmGluecksradDlg>(d).edtAnzahl; },
-     [](ModalDialog& d) -> QWidget* { return As<TfrmGluecksradDlg>(d).scrFaktor; },
-     [](ModalDialog& d) { return As<TfrmGluecksradDlg>(d).BitBtnAbbruch; }, false},
-    {"galton", [] { return std::unique_ptr<ModalDialog>(new TfrmNagelbrettDlg); },
-     [](ModalDialog& d) { return As<TfrmNagelbrettDlg>(d).edtAnzahl; },
-     [](ModalDialog& d) -> QWidget* { return As<TfrmNagelbrettDlg>(d).scrFaktor; },
-     [](ModalDialog& d) { return As<TfrmNagelbrettDlg>(d).btnAbbruch; }, false},
-    {"key figures", [] { return std::unique_ptr<ModalDialog>(new TfrmKennzahlenDlg); },
-     [](ModalDialog& d) { return As<TfrmKennzahlenDlg>(d).btnErklaerung; },
+    {"binomial", WithTwoBounds<BinomialDialog>, [](ModalDialog& d) { return As<BinomialDialog>(d).lowerField; },
+     [](ModalDialog& d) { return As<BinomialDialog>(d).upperField; },
+     [](ModalDialog& d) { return As<BinomialDialog>(d).cancelButton; }, true},
+    {"normal", WithTwoBounds<NormalDialog>, [](ModalDialog& d) { return As<NormalDialog>(d).upperField; },
+     [](ModalDialog& d) -> QWidget* { return As<NormalDialog>(d).choiceButtons[2]; },
+     [](ModalDialog& d) { return As<NormalDialog>(d).cancelButton; }, true},
+    {"wheel", [] { return std::unique_ptr<ModalDialog>(new WheelStartDialog); },
+     [](ModalDialog& d) { return As<WheelStartDialog>(d).countField; },
+     [](ModalDialog& d) -> QWidget* { return As<WheelStartDialog>(d).speedBar; },
+     [](ModalDialog& d) { return As<WheelStartDialog>(d).cancelButton; }, false},
+    {"galton", [] { return std::unique_ptr<ModalDialog>(new GaltonStartDialog); },
+     [](ModalDialog& d) { return As<GaltonStartDialog>(d).countField; },
+     [](ModalDialog& d) -> QWidget* { return As<GaltonStartDialog>(d).speedBar; },
+     [](ModalDialog& d) { return As<GaltonStartDialog>(d).cancelButton; }, false},
+    {"key figures", [] { return std::unique_ptr<ModalDialog>(new KeyFiguresDialog); },
+     [](ModalDialog& d) { return As<KeyFiguresDialog>(d).helpButton; },
      [](ModalDialog&) -> QWidget* { return nullptr; }, nullptr, true},
 };
 

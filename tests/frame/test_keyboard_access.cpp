@@ -18,23 +18,23 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-#include "distributions/BinomialDlgU.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
-#include "distributions/NormalU.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
+#include "distributions/NormalWindow.h"
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "shell/App.h"
-#include "shell/StartU.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettU.h"
-#include "toolkit/GlobalU.h"
+#include "shell/StartWindow.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonWindow.h"
+#include "toolkit/AxisScale.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -62,8 +62,8 @@ struct Program : ::testing::Test {
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     }
     QList<ModuleWindow*> Windows() {
-        return {app.frmGluecksrad.get(), app.frmNagelbrett.get(), app.frmBinomial.get(),
-                app.frmBinomialNormal.get(), app.frmNormal.get()};
+        return {app.wheel.get(), app.galton.get(), app.binomial.get(),
+                app.transition.get(), app.normal.get()};
     }
 };
 
@@ -77,30 +77,30 @@ TEST_F(Program, EveryScrollBarOfTheWindowsIsReachedByTabAndNamed) {
             EXPECT_FALSE(AccessibleName(bar).isEmpty());
         }
     }
-    EXPECT_EQ(AccessibleName(app.frmBinomial->scrN), QStringLiteral("Anzahl"));
-    EXPECT_EQ(AccessibleName(app.frmBinomial->scrP), QStringLiteral("Wahrscheinlichkeit für Treffer"));
+    EXPECT_EQ(AccessibleName(app.binomial->nBar), QStringLiteral("Anzahl"));
+    EXPECT_EQ(AccessibleName(app.binomial->pBar), QStringLiteral("Wahrscheinlichkeit für Treffer"));
 }
 
 TEST_F(Program, ScrollBarsJoinTheTabOrderAfterTheWindowsOwnControls) {
     // The transition window's results mu and sigma, its chosen view button
     // and its graph come first, then n and p, and around again; Shift+Tab
     // goes the other way.
-    TfrmBinomialNormal& w = *app.frmBinomialNormal;
+    TransitionWindow& w = *app.transition;
     Activate(&w);
-    auto* scrN = w.findChild<QScrollBar*>(QStringLiteral("scrN"));
-    auto* scrP = w.findChild<QScrollBar*>(QStringLiteral("scrP"));
-    w.rbtn[1]->setChecked(true);
-    w.rbtn[1]->setFocus();
+    auto* nBar = w.findChild<QScrollBar*>(QStringLiteral("nBar"));
+    auto* pBar = w.findChild<QScrollBar*>(QStringLiteral("pBar"));
+    w.viewButtons[1]->setChecked(true);
+    w.viewButtons[1]->setFocus();
     QList<QWidget*> visited;
     for (int i = 0; i < 3; ++i) {
         testing_ui::KeyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget();
     }
-    EXPECT_EQ(visited, (QList<QWidget*>{w.pntGrafik, scrN, scrP}));
+    EXPECT_EQ(visited, (QList<QWidget*>{w.graphBox, nBar, pBar}));
     testing_ui::KeyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), scrN);
+    EXPECT_EQ(QApplication::focusWidget(), nBar);
     EXPECT_EQ(TabOrderWithLateScrollBars(&w),
-              (QList<QWidget*>{w.pntMy, w.pntSigma, w.rbtn[1], w.pntGrafik, scrN, scrP}));
+              (QList<QWidget*>{w.muBox, w.sigmaBox, w.viewButtons[1], w.graphBox, nBar, pBar}));
 }
 
 TEST_F(Program, TheBinomialAndNormalWindowsAreSetUpAlike) {
@@ -108,81 +108,81 @@ TEST_F(Program, TheBinomialAndNormalWindowsAreSetUpAlike) {
     // the same menus, the binomial window's curve item before help.
     struct Case {
         ModuleWindow* window;
-        QScrollBar* scrN;
-        QScrollBar* scrP;
+        QScrollBar* nBar;
+        QScrollBar* pBar;
         QList<QWidget*> results;
         QStringList menus;
         QString probabilities;
         QString pCaption;
     };
-    TfrmBinomial& b = *app.frmBinomial;
-    TfrmNormal& n = *app.frmNormal;
+    BinomialWindow& b = *app.binomial;
+    NormalWindow& n = *app.normal;
     const Case cases[] = {
-        {&b, b.scrN, b.scrP, {b.pntMy, b.pntSigma, b.pntErg, b.pntGrafik},
+        {&b, b.nBar, b.pBar, {b.muBox, b.sigmaBox, b.resultBox, b.graphBox},
          {"menSchliessen", "Formular", "menWahr", "Verteilungskurve", "Erklaerung"}, "menWahr",
          "Wahrscheinlichkeit für Treffer"},
-        {&n, n.scrN, n.scrP, {n.pntMy, n.pntSigma, n.pntErg, n.pntGrafik},
+        {&n, n.nBar, n.pBar, {n.muBox, n.sigmaBox, n.resultBox, n.graphBox},
          {"menSchliessen", "Formular", "Wahrscheinlichkeiten", "Erklaerung"}, "Wahrscheinlichkeiten",
          "Wahrscheinlichkeit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString());
-        c.window->FormActivate();
+        c.window->onActivated();
         Activate(c.window);
-        EXPECT_EQ(TabOrderWithLateScrollBars(c.window), c.results + QList<QWidget*>({c.scrN, c.scrP}));
+        EXPECT_EQ(TabOrderWithLateScrollBars(c.window), c.results + QList<QWidget*>({c.nBar, c.pBar}));
         QStringList menus;
         for (QAction* a : c.window->findChild<QMenuBar*>()->actions()) menus << a->objectName();
         EXPECT_EQ(menus, c.menus);
         EXPECT_EQ(c.window->Action(c.probabilities)->shortcut(), QKeySequence(Qt::Key_F5));
-        EXPECT_EQ(c.scrN->parentWidget()->objectName(), QStringLiteral("grpAnzahl"));
-        EXPECT_EQ(c.scrN->parentWidget()->geometry(), QRect(5, 60, 220, 80));
-        EXPECT_EQ(c.scrP->parentWidget()->geometry(), QRect(240, 60, 280, 80));
+        EXPECT_EQ(c.nBar->parentWidget()->objectName(), QStringLiteral("nGroup"));
+        EXPECT_EQ(c.nBar->parentWidget()->geometry(), QRect(5, 60, 220, 80));
+        EXPECT_EQ(c.pBar->parentWidget()->geometry(), QRect(240, 60, 280, 80));
         EXPECT_EQ(c.results[2]->parentWidget()->geometry(), QRect(750, 60, 260, 80));
-        EXPECT_EQ(AccessibleName(c.scrP).left(c.pCaption.size()), c.pCaption);
+        EXPECT_EQ(AccessibleName(c.pBar).left(c.pCaption.size()), c.pCaption);
         c.window->hide();
     }
 }
 
 TEST_F(Program, NAndPAreSetWithKeysAndThePictureFollows) {
-    TfrmBinomial& w = *app.frmBinomial;
-    w.FormActivate();
+    BinomialWindow& w = *app.binomial;
+    w.onActivated();
     Activate(&w);
-    w.scrN->setFocus();
-    const QImage before = Shown(w.pntGrafik);
+    w.nBar->setFocus();
+    const QImage before = Shown(w.graphBox);
     struct Step {
         QScrollBar* bar;
         Qt::Key key;
         int expected;
     };
     const Step steps[] = {
-        {w.scrN, Qt::Key_Right, 41}, {w.scrN, Qt::Key_Left, 40}, {w.scrN, Qt::Key_PageUp, 50},
-        {w.scrN, Qt::Key_End, 100},  {w.scrN, Qt::Key_Home, 20}, {w.scrP, Qt::Key_Left, 49},
-        {w.scrP, Qt::Key_PageDown, 39}, {w.scrP, Qt::Key_Up, 40},
+        {w.nBar, Qt::Key_Right, 41}, {w.nBar, Qt::Key_Left, 40}, {w.nBar, Qt::Key_PageUp, 50},
+        {w.nBar, Qt::Key_End, 100},  {w.nBar, Qt::Key_Home, 20}, {w.pBar, Qt::Key_Left, 49},
+        {w.pBar, Qt::Key_PageDown, 39}, {w.pBar, Qt::Key_Up, 40},
     };
     for (const Step& step : steps) {
         testing_ui::KeyClick(step.bar, step.key);
         EXPECT_EQ(step.bar->value(), step.expected) << step.bar->objectName().toStdString() << " " << step.key;
     }
-    EXPECT_EQ(w.lblN->text(), QStringLiteral("n = 20"));
-    EXPECT_EQ(w.lblP->text(), QStringLiteral("p = 0,40"));
-    EXPECT_NE(Shown(w.pntGrafik), before);
+    EXPECT_EQ(w.nLabel->text(), QStringLiteral("n = 20"));
+    EXPECT_EQ(w.pLabel->text(), QStringLiteral("p = 0,40"));
+    EXPECT_NE(Shown(w.graphBox), before);
     // Tab moves from n to p.
-    w.scrN->setFocus();
-    testing_ui::KeyClick(w.scrN, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.scrP);
+    w.nBar->setFocus();
+    testing_ui::KeyClick(w.nBar, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.pBar);
 }
 
 TEST_F(Program, AFocusedScrollBarShowsAFocusFrame) {
-    TfrmBinomial& w = *app.frmBinomial;
-    w.FormActivate();
+    BinomialWindow& w = *app.binomial;
+    w.onActivated();
     Activate(&w);
-    w.scrP->setFocus();
-    const QImage unfocused = Shown(w.scrN);
-    w.scrN->setFocus();
-    ASSERT_TRUE(w.scrN->hasFocus());
-    const QImage focused = Shown(w.scrN);
+    w.pBar->setFocus();
+    const QImage unfocused = Shown(w.nBar);
+    w.nBar->setFocus();
+    ASSERT_TRUE(w.nBar->hasFocus());
+    const QImage focused = Shown(w.nBar);
     EXPECT_NE(focused, unfocused);
-    const QRgb highlight = w.scrN->palette().color(QPalette::Highlight).rgb();
+    const QRgb highlight = w.nBar->palette().color(QPalette::Highlight).rgb();
     const int midX = focused.width() / 2;
     EXPECT_EQ(focused.pixel(midX, 0), highlight);
     EXPECT_EQ(focused.pixel(midX, focused.height() - 1), highlight);
@@ -190,8 +190,8 @@ TEST_F(Program, AFocusedScrollBarShowsAFocusFrame) {
 }
 
 TEST_F(Program, CtrlCCopiesThePictureAndCtrlWClosesTheWindow) {
-    TfrmBinomial& w = *app.frmBinomial;
-    w.FormActivate();
+    BinomialWindow& w = *app.binomial;
+    w.onActivated();
     Activate(&w);
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
@@ -204,29 +204,29 @@ TEST_F(Program, CtrlCCopiesThePictureAndCtrlWClosesTheWindow) {
 }
 
 TEST_F(Program, CtrlQEndsTheProgramFromTheStartWindowOnly) {
-    TfrmNormal& module = *app.frmNormal;
+    NormalWindow& module = *app.normal;
     Activate(&module);
     QTest::keyClick(&module, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(module.isVisible());
     module.hide();
-    TfrmStart& start = *app.frmStart;
+    StartWindow& start = *app.startWindow;
     Activate(&start);
     QTest::keyClick(&start, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(start.isVisible());
 }
 
 TEST_F(Program, ShortcutsDoNothingWhereTheirMenuIsOffOrDuringARun) {
-    TfrmGluecksrad& w = *app.frmGluecksrad;
+    WheelWindow& w = *app.wheel;
     Activate(&w);
     // During a run only Schließen and the pause item are shown.
-    testing_ui::OnNext<TfrmGluecksradDlg>([](TfrmGluecksradDlg* d) {
-        d->scrA->setValue(180);
-        d->ScrDrehung->setValue(10);
-        d->scrFaktor->setValue(0);
-        d->edtAnzahl->setText(QStringLiteral("200"));
-        d->BitBtnOk->click();
+    testing_ui::OnNext<WheelStartDialog>([](WheelStartDialog* d) {
+        d->angleBar->setValue(180);
+        d->spinsBar->setValue(10);
+        d->speedBar->setValue(0);
+        d->countField->setText(QStringLiteral("200"));
+        d->okButton->click();
     });
-    w.StartwerteClick();
+    w.onStartValues();
     ASSERT_TRUE(w.Repetitions().has_value());
     bool copiedDuringRun = false, pressed = false;
     w.Run()->onStep = [&] {
@@ -248,7 +248,7 @@ TEST_F(Program, ShortcutsDoNothingWhereTheirMenuIsOffOrDuringARun) {
 }
 
 TEST_F(Program, ReachableInMenusFollowsEveryMenuAbove) {
-    TfrmBinomial& w = *app.frmBinomial;
+    BinomialWindow& w = *app.binomial;
     QAction* copy = w.Action(QStringLiteral("Zwischenablage"));
     ASSERT_TRUE(copy);
     EXPECT_TRUE(ReachableInMenus(copy));
@@ -272,10 +272,10 @@ TEST_F(Program, F1InEachDialogOpensItsWindowsTopic) {
     };
     Zenoval& z = app;
     const Case cases[] = {
-        {"wheel start values", [&z] { z.frmGluecksrad->StartwerteClick(); }, HelpTopic::Gluecksrad},
-        {"board start values", [&z] { z.frmNagelbrett->StartwerteClick(); }, HelpTopic::Nagelbrett},
-        {"binomial event", [&z] { z.frmBinomial->WahrscheinlichkeitenClick(); }, HelpTopic::Binomial},
-        {"normal event", [&z] { z.frmNormal->WahrscheinlichkeitenClick(); }, HelpTopic::Normal},
+        {"wheel start values", [&z] { z.wheel->onStartValues(); }, HelpTopic::Wheel},
+        {"board start values", [&z] { z.galton->onStartValues(); }, HelpTopic::Galton},
+        {"binomial event", [&z] { z.binomial->onProbabilities(); }, HelpTopic::Binomial},
+        {"normal event", [&z] { z.normal->onProbabilities(); }, HelpTopic::Normal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,7 +291,7 @@ TEST_F(Program, F1InEachDialogOpensItsWindowsTopic) {
         EXPECT_EQ(opened, c.topic);
     }
     // The key-figures dialog keeps its own topic.
-    EXPECT_EQ(HelpContextFrom(app.frmKennzahlenDlg.get()), HelpTopic::Kennzahlen);
+    EXPECT_EQ(HelpContextFrom(app.keyFiguresDialog.get()), HelpTopic::KeyFigures);
 }
 
 TEST_F(Program, HelpViewerGoesBackAndForthThroughFollowedLinksAndEscapeClosesIt) {
@@ -352,7 +352,7 @@ TEST_F(Program, AboutBoxNamesVersionLicenceAndQt) {
     for (const QString& part : {QStringLiteral("Zenoval 4.0"), QStringLiteral("Lehrprogramm"),
                                 QStringLiteral("GNU GPL Version 3 oder später"), QString::fromLatin1(qVersion())})
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
-    QAction* item = app.frmStart->Action(QStringLiteral("UeberZenoval"));
+    QAction* item = app.startWindow->Action(QStringLiteral("UeberZenoval"));
     ASSERT_TRUE(item);
     QString title, shown;
     testing_ui::OnNext<QMessageBox>([&](QMessageBox* box) {
@@ -370,15 +370,15 @@ TEST_F(Program, EveryWindowCarriesTheProgramIcon) {
     EXPECT_EQ(program.availableSizes(),
               (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
     HelpContext(HelpTopic::Start);
-    QList<QWidget*> windows{app.frmStart.get(), HelpBrowser()->window(), app.frmBinomialDlg.get(),
-                            app.frmKennzahlenDlg.get()};
+    QList<QWidget*> windows{app.startWindow.get(), HelpBrowser()->window(), app.binomialDialog.get(),
+                            app.keyFiguresDialog.get()};
     for (ModuleWindow* w : Windows()) windows << w;
     for (QWidget* w : windows) EXPECT_EQ(w->windowIcon().cacheKey(), program.cacheKey()) << w->objectName().toStdString();
 }
 
 TEST_F(Program, StartPictureAndTitlesHaveNames) {
-    auto* picture = app.frmStart->findChild<QWidget*>(QStringLiteral("imgWahr"));
-    auto* titles = app.frmStart->findChild<QWidget*>(QStringLiteral("pntText"));
+    auto* picture = app.startWindow->findChild<QWidget*>(QStringLiteral("imgWahr"));
+    auto* titles = app.startWindow->findChild<QWidget*>(QStringLiteral("textArea"));
     ASSERT_TRUE(picture && titles);
     EXPECT_FALSE(AccessibleName(picture).isEmpty());
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
@@ -389,8 +389,8 @@ TEST_F(Program, StartPictureAndTitlesHaveNames) {
 
 TEST(DescribedBoxes, AToolReadsWhatABoxShowsNow) {
     QWidget parent;
-    auto* plain = new PaintBox(&parent, QStringLiteral("pntMy"), QRect(0, 0, 100, 72));
-    auto* buffered = new PaintBox(&parent, QStringLiteral("pntGrafik"), QRect(0, 80, 200, 100), Qt::white,
+    auto* plain = new PaintBox(&parent, QStringLiteral("muBox"), QRect(0, 0, 100, 72));
+    auto* buffered = new PaintBox(&parent, QStringLiteral("graphBox"), QRect(0, 80, 200, 100), Qt::white,
                                  PaintBox::Keeping::Picture);
     auto description = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);

@@ -15,10 +15,10 @@
 #include <functional>
 #include <memory>
 
-#include "distributions/BinomialDlgU.h"
-#include "distributions/NormalDlgU.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/NormalDialog.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/GaltonStartDialog.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -51,10 +51,10 @@ struct NumberField {
 };
 
 struct NumberFields : ::testing::Test {
-    TfrmGluecksradDlg wheel;
-    TfrmNagelbrettDlg galton;
-    TfrmBinomialDlg binomial;
-    TfrmNormalDlg normal;
+    WheelStartDialog wheel;
+    GaltonStartDialog galton;
+    BinomialDialog binomial;
+    NormalDialog normal;
     std::vector<NumberField> fields;
 
     void SetUp() override {
@@ -65,16 +65,16 @@ struct NumberFields : ::testing::Test {
         normal.State().NormalP = 0.5f;
         NormalRecomputeMuSigma(normal.State());
         fields = {
-            {"wheel", &wheel, wheel.edtAnzahl, [this] { wheel.BitBtnOkClick(); },
+            {"wheel", &wheel, wheel.countField, [this] { wheel.onOkClicked(); },
              [this] { return wheel.Answer().repetitions; }},
-            {"galton", &galton, galton.edtAnzahl, [this] { galton.btnOkClick(); },
+            {"galton", &galton, galton.countField, [this] { galton.onOkClicked(); },
              [this] { return galton.Answer().repetitions; }},
-            {"binomial", &binomial, binomial.edtU, [this] { binomial.btnOkClick(); },
+            {"binomial", &binomial, binomial.lowerField, [this] { binomial.onOkClicked(); },
              [this]() -> std::optional<std::int32_t> {
                  if (!binomial.State().BinomialResultValid) return std::nullopt;
                  return binomial.State().BinomialLower;
              }},
-            {"normal", &normal, normal.edtU, [this] { normal.BitBtnOkClick(); },
+            {"normal", &normal, normal.lowerField, [this] { normal.onOkClicked(); },
              [this]() -> std::optional<std::int32_t> {
                  if (!normal.State().NormalResultValid) return std::nullopt;
                  return normal.State().NormalLower;
@@ -85,8 +85,8 @@ struct NumberFields : ::testing::Test {
             ASSERT_TRUE(testing_ui::WaitFor([&] { return f.dialog->isVisible(); })) << f.name;
         }
         // The bound fields belong to choice 1 (an entered lower bound).
-        binomial.R[0]->click();
-        normal.R[0]->click();
+        binomial.choiceButtons[0]->click();
+        normal.choiceButtons[0]->click();
         QApplication::processEvents();
     }
     void TearDown() override {
@@ -152,7 +152,7 @@ TEST_F(NumberFields, EditingShortcutsWorkAndOnlyCharactersAreRefused) {
         EXPECT_EQ(e->text(), QStringLiteral("123")) << f.name;
         // The normal bounds take any typed text and are checked on OK; the
         // other fields refuse characters, while digits and the editing keys pass.
-        if (e == normal.edtU) continue;
+        if (e == normal.lowerField) continue;
         QTest::keyClicks(e, QStringLiteral("4x-5"));
         testing_ui::KeyClick(e, Qt::Key_Backspace);
         e->setCursorPosition(0);

@@ -15,7 +15,7 @@
 #include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
-#include "toolkit/GlobalU.h"
+#include "toolkit/AxisScale.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -285,7 +285,7 @@ TEST_F(RunWindow, AHiddenWindowGivesBackItsNativeWindowAndPicturesAndShowsThemAg
 TEST(BufferedBox, KeepsWhatARunDrewAcrossRepaintsUntilInvalidated) {
     QWidget parent;
     parent.resize(100, 100);
-    PaintBox box(&parent, QStringLiteral("pntGraf"), QRect(0, 0, 60, 40), QColor(Qt::white), PaintBox::Keeping::Picture);
+    PaintBox box(&parent, QStringLiteral("chartBox"), QRect(0, 0, 60, 40), QColor(Qt::white), PaintBox::Keeping::Picture);
     int fullDraws = 0;
     box.onPaint = [&](Canvas& c) {
         ++fullDraws;
@@ -313,7 +313,7 @@ TEST(BufferedBox, KeepsWhatARunDrewAcrossRepaintsUntilInvalidated) {
 TEST(BufferedBox, ShowsWhatWasPaintedAsOneRectangle) {
     QWidget parent;
     parent.resize(200, 200);
-    PaintBox box(&parent, QStringLiteral("pntTab"), QRect(0, 0, 200, 200), QColor(Qt::white), PaintBox::Keeping::Picture);
+    PaintBox box(&parent, QStringLiteral("tableBox"), QRect(0, 0, 200, 200), QColor(Qt::white), PaintBox::Keeping::Picture);
     parent.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return box.isVisible(); }));
     QApplication::processEvents();

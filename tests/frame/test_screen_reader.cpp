@@ -16,22 +16,22 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "distributions/BinomialDlgU.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
-#include "distributions/NormalU.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
+#include "distributions/NormalWindow.h"
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
 #include "frame/ProbabilityDialog.h"
 #include "frame/Widgets.h"
 #include "shell/App.h"
-#include "shell/StartU.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettU.h"
+#include "shell/StartWindow.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonWindow.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -85,19 +85,19 @@ struct ScreenReader : ::testing::Test {
 TEST_F(ScreenReader, EveryFocusableControlOfEveryWindowAndDialogHasAName) {
     Zenoval& z = app;
     const std::pair<const char*, QWidget*> windows[] = {
-        {"start", z.frmStart.get()},           {"wheel", z.frmGluecksrad.get()},
-        {"board", z.frmNagelbrett.get()},      {"binomial", z.frmBinomial.get()},
-        {"transition", z.frmBinomialNormal.get()}, {"normal", z.frmNormal.get()},
+        {"start", z.startWindow.get()},           {"wheel", z.wheel.get()},
+        {"board", z.galton.get()},      {"binomial", z.binomial.get()},
+        {"transition", z.transition.get()}, {"normal", z.normal.get()},
     };
     for (const auto& [name, window] : windows) ExpectAllNamed(window, name);
 
     // Each dialog as its window opens it.
     const std::pair<const char*, std::function<void()>> dialogs[] = {
-        {"wheel start values", [&z] { z.frmGluecksrad->StartwerteClick(); }},
-        {"board start values", [&z] { z.frmNagelbrett->StartwerteClick(); }},
-        {"binomial event", [&z] { z.frmBinomial->WahrscheinlichkeitenClick(); }},
-        {"normal event", [&z] { z.frmNormal->WahrscheinlichkeitenClick(); }},
-        {"key figures", [&z] { z.frmKennzahlenDlg->Show(z.frmGluecksrad.get(), KeyFigures{1, 2, 3, 4}); }},
+        {"wheel start values", [&z] { z.wheel->onStartValues(); }},
+        {"board start values", [&z] { z.galton->onStartValues(); }},
+        {"binomial event", [&z] { z.binomial->onProbabilities(); }},
+        {"normal event", [&z] { z.normal->onProbabilities(); }},
+        {"key figures", [&z] { z.keyFiguresDialog->Show(z.wheel.get(), KeyFigures{1, 2, 3, 4}); }},
     };
     for (const auto& [name, open] : dialogs) {
         bool seen = false;
@@ -116,7 +116,7 @@ TEST_F(ScreenReader, EveryFocusableControlOfEveryWindowAndDialogHasAName) {
         ExpectAllNamed(box, "about box");
         box->accept();
     });
-    z.frmStart->UeberClick();
+    z.startWindow->onAbout();
     EXPECT_TRUE(aboutSeen);
 
     HelpContext(HelpTopic::Start);
@@ -126,11 +126,11 @@ TEST_F(ScreenReader, EveryFocusableControlOfEveryWindowAndDialogHasAName) {
 
 TEST_F(ScreenReader, TheEightEventsAndTheBoundFieldsAreToldApart) {
     const std::pair<const char*, ProbabilityDialog*> dialogs[] = {
-        {"binomial", app.frmBinomialDlg.get()}, {"normal", app.frmNormalDlg.get()}};
+        {"binomial", app.binomialDialog.get()}, {"normal", app.normalDialog.get()}};
     for (const auto& [name, d] : dialogs) {
         SCOPED_TRACE(name);
         std::set<std::string> names, spoken;
-        for (QRadioButton* r : d->R) {
+        for (QRadioButton* r : d->choiceButtons) {
             names.insert(Read(r));
             spoken.insert(Read(r, QAccessible::Description));
         }
@@ -138,112 +138,112 @@ TEST_F(ScreenReader, TheEightEventsAndTheBoundFieldsAreToldApart) {
         EXPECT_EQ(spoken.size(), 8);
         EXPECT_FALSE(names.count(""));
         EXPECT_FALSE(spoken.count(""));
-        EXPECT_EQ(Read(d->R[0]), "P(H ≤ k)");
-        EXPECT_EQ(Read(d->R[0], QAccessible::Description), "P von H kleiner gleich k");
+        EXPECT_EQ(Read(d->choiceButtons[0]), "P(H ≤ k)");
+        EXPECT_EQ(Read(d->choiceButtons[0], QAccessible::Description), "P von H kleiner gleich k");
         // Each field is named by the caption above it, which is its buddy too.
-        for (auto [label, field] : {std::pair{d->lblU, d->edtU}, std::pair{d->lblO, d->edtO}}) {
+        for (auto [label, field] : {std::pair{d->lowerLabel, d->lowerField}, std::pair{d->upperLabel, d->upperField}}) {
             EXPECT_EQ(label->buddy(), field);
             EXPECT_EQ(Read(field), label->text().toStdString());
         }
     }
-    EXPECT_EQ(Read(app.frmBinomialDlg->edtU), "Untere Grenze");
-    EXPECT_EQ(Read(app.frmNormalDlg->edtO), "Rechte Grenze");
+    EXPECT_EQ(Read(app.binomialDialog->lowerField), "Untere Grenze");
+    EXPECT_EQ(Read(app.normalDialog->upperField), "Rechte Grenze");
 }
 
 TEST_F(ScreenReader, ViewButtonsAndRowChoicesAreNamedAsTheyRead) {
-    TfrmBinomialNormal& t = *app.frmBinomialNormal;
-    EXPECT_EQ(Read(t.rbtn[0]), "Normal");
-    EXPECT_EQ(Read(t.rbtn[1]), "μ fixiert");
-    EXPECT_EQ(Read(t.rbtn[2]), "μ und σ fixiert");
+    TransitionWindow& t = *app.transition;
+    EXPECT_EQ(Read(t.viewButtons[0]), "Normal");
+    EXPECT_EQ(Read(t.viewButtons[1]), "μ fixiert");
+    EXPECT_EQ(Read(t.viewButtons[2]), "μ und σ fixiert");
     // The picture and the heading are read for the chosen view.
-    t.FormActivate();
-    EXPECT_TRUE(Contains(Read(t.pntGrafik), "über der k-Skala")) << Read(t.pntGrafik);
-    t.rbtn[2]->setChecked(true);
-    EXPECT_TRUE(Contains(Read(t.pntGrafik), "μ und σ fixiert")) << Read(t.pntGrafik);
-    EXPECT_TRUE(Read(t.pntUeberschrift).ends_with("über dem Punkt μ+σ der k–Skala.")) << Read(t.pntUeberschrift);
+    t.onActivated();
+    EXPECT_TRUE(Contains(Read(t.graphBox), "über der k-Skala")) << Read(t.graphBox);
+    t.viewButtons[2]->setChecked(true);
+    EXPECT_TRUE(Contains(Read(t.graphBox), "μ und σ fixiert")) << Read(t.graphBox);
+    EXPECT_TRUE(Read(t.headingBox).ends_with("über dem Punkt μ+σ der k–Skala.")) << Read(t.headingBox);
     // The row choices are read without the spaces that line up their captions.
-    TfrmNagelbrettDlg& board = *app.frmNagelbrettDlg;
-    EXPECT_EQ(Read(board.rbtnEbenen[5]), "6 Stiftreihen");
-    EXPECT_EQ(Read(board.rbtnEbenen[9]), "10 Stiftreihen");
-    EXPECT_EQ(Read(board.imgGalton), "Bild eines Nagelbretts");
+    GaltonStartDialog& board = *app.galtonStartDialog;
+    EXPECT_EQ(Read(board.rowButtons[5]), "6 Stiftreihen");
+    EXPECT_EQ(Read(board.rowButtons[9]), "10 Stiftreihen");
+    EXPECT_EQ(Read(board.pictureLabel), "Bild eines Nagelbretts");
 }
 
 TEST_F(ScreenReader, TheBinomialResultIsReadAfterOk) {
-    TfrmBinomial& w = *app.frmBinomial;
-    w.FormActivate();
-    EXPECT_EQ(Read(w.pntErg), "noch keine Wahrscheinlichkeit berechnet");
-    EXPECT_EQ(Read(w.pntMy), "μ = 20,00");
-    testing_ui::OnNext<TfrmBinomialDlg>([](TfrmBinomialDlg* d) {
-        d->RClick(1);
-        d->edtU->setText(QStringLiteral("16"));
-        d->btnOkClick();
+    BinomialWindow& w = *app.binomial;
+    w.onActivated();
+    EXPECT_EQ(Read(w.resultBox), "noch keine Wahrscheinlichkeit berechnet");
+    EXPECT_EQ(Read(w.muBox), "μ = 20,00");
+    testing_ui::OnNext<BinomialDialog>([](BinomialDialog* d) {
+        d->onChoice(1);
+        d->lowerField->setText(QStringLiteral("16"));
+        d->onOkClicked();
     });
-    w.WahrscheinlichkeitenClick();
-    EXPECT_EQ(Read(w.pntErg), "P(H ≤ 16) = 0,1341");
-    const std::string graph = Read(w.pntGrafik, QAccessible::Description);
+    w.onProbabilities();
+    EXPECT_EQ(Read(w.resultBox), "P(H ≤ 16) = 0,1341");
+    const std::string graph = Read(w.graphBox, QAccessible::Description);
     EXPECT_TRUE(graph.starts_with("Binomialverteilung n = 40, p = 0,50")) << graph;
     EXPECT_TRUE(graph.ends_with("markiert: P(H ≤ 16) = 0,1341")) << graph;
     // The summary follows the window's state.
-    w.scrN->setValue(41);
-    EXPECT_TRUE(Read(w.pntGrafik).starts_with("Binomialverteilung n = 41")) << Read(w.pntGrafik);
+    w.nBar->setValue(41);
+    EXPECT_TRUE(Read(w.graphBox).starts_with("Binomialverteilung n = 41")) << Read(w.graphBox);
 }
 
 TEST_F(ScreenReader, TheNormalResultAndTheDialogsBoxesAreRead) {
-    TfrmNormal& w = *app.frmNormal;
-    w.FormActivate();
-    EXPECT_TRUE(Read(w.pntUeberschrift).ends_with("mit den Parametern μ und σ.")) << Read(w.pntUeberschrift);
+    NormalWindow& w = *app.normal;
+    w.onActivated();
+    EXPECT_TRUE(Read(w.headingBox).ends_with("mit den Parametern μ und σ.")) << Read(w.headingBox);
     std::string inDialog;
-    testing_ui::OnNext<TfrmNormalDlg>([&inDialog](TfrmNormalDlg* d) {
-        d->RClick(1);
-        d->edtU->setText(QStringLiteral("260"));
-        inDialog = Read(d->pntZ) + " | " + Read(d->pntAnzeige);
-        d->BitBtnOkClick();
+    testing_ui::OnNext<NormalDialog>([&inDialog](NormalDialog* d) {
+        d->onChoice(1);
+        d->lowerField->setText(QStringLiteral("260"));
+        inDialog = Read(d->zBox) + " | " + Read(d->boundsBox);
+        d->onOkClicked();
     });
-    w.WahrscheinlichkeitenClick();
+    w.onProbabilities();
     EXPECT_EQ(inDialog, "z1 = 0,89 | n = 500, μ = 250, σ = 11,1803");
-    EXPECT_TRUE(Read(w.pntErg).starts_with("P(H ≤ 260) = 0,")) << Read(w.pntErg);
-    EXPECT_TRUE(Contains(Read(w.pntGrafik), "schraffiert: P(H ≤ 260)"));
+    EXPECT_TRUE(Read(w.resultBox).starts_with("P(H ≤ 260) = 0,")) << Read(w.resultBox);
+    EXPECT_TRUE(Contains(Read(w.graphBox), "schraffiert: P(H ≤ 260)"));
 }
 
 TEST_F(ScreenReader, TheBinomialDialogReadsItsDerivedBounds) {
     std::string muSigma, bounds;
-    testing_ui::OnNext<TfrmBinomialDlg>([&](TfrmBinomialDlg* d) {
-        d->RClick(4);
-        muSigma = Read(d->pntMS);
-        bounds = Read(d->pntP);
+    testing_ui::OnNext<BinomialDialog>([&](BinomialDialog* d) {
+        d->onChoice(4);
+        muSigma = Read(d->muSigmaBox);
+        bounds = Read(d->resultBox);
         d->reject();
     });
-    app.frmBinomial->FormActivate();
-    app.frmBinomial->WahrscheinlichkeitenClick();
+    app.binomial->onActivated();
+    app.binomial->onProbabilities();
     EXPECT_EQ(muSigma, "μ = 20,00, σ = 3,1623");
     EXPECT_TRUE(bounds.starts_with("P(H ≤ 16,84)")) << bounds;
 }
 
 TEST_F(ScreenReader, SimulationPicturesSayWhenNoStartValuesAreAccepted) {
-    TfrmGluecksrad& wheel = *app.frmGluecksrad;
-    EXPECT_TRUE(Contains(Read(wheel.pntTab), "noch keine Startwerte"));
-    EXPECT_TRUE(Contains(Read(wheel.pntGraf), "noch keine Startwerte"));
-    testing_ui::OnNext<TfrmGluecksradDlg>([](TfrmGluecksradDlg* d) { d->BitBtnOkClick(); });
-    wheel.StartwerteClick();
+    WheelWindow& wheel = *app.wheel;
+    EXPECT_TRUE(Contains(Read(wheel.tableBox), "noch keine Startwerte"));
+    EXPECT_TRUE(Contains(Read(wheel.chartBox), "noch keine Startwerte"));
+    testing_ui::OnNext<WheelStartDialog>([](WheelStartDialog* d) { d->onOkClicked(); });
+    wheel.onStartValues();
     ASSERT_TRUE(wheel.Repetitions());
-    EXPECT_TRUE(Read(wheel.pntTab).starts_with("Tabelle für n = 20 Drehungen")) << Read(wheel.pntTab);
-    EXPECT_TRUE(Contains(Read(wheel.pntGraf), "noch keine Ergebnisse"));
+    EXPECT_TRUE(Read(wheel.tableBox).starts_with("Tabelle für n = 20 Drehungen")) << Read(wheel.tableBox);
+    EXPECT_TRUE(Contains(Read(wheel.chartBox), "noch keine Ergebnisse"));
 
-    TfrmNagelbrett& board = *app.frmNagelbrett;
-    EXPECT_TRUE(Contains(Read(board.pntTab), "noch keine Startwerte"));
-    testing_ui::OnNext<TfrmNagelbrettDlg>([](TfrmNagelbrettDlg* d) { d->btnOkClick(); });
-    board.StartwerteClick();
-    EXPECT_TRUE(Read(board.pntTab).starts_with("Nagelbrett mit 1 Stiftreihe, ")) << Read(board.pntTab);
+    GaltonWindow& board = *app.galton;
+    EXPECT_TRUE(Contains(Read(board.boardBox), "noch keine Startwerte"));
+    testing_ui::OnNext<GaltonStartDialog>([](GaltonStartDialog* d) { d->onOkClicked(); });
+    board.onStartValues();
+    EXPECT_TRUE(Read(board.boardBox).starts_with("Nagelbrett mit 1 Stiftreihe, ")) << Read(board.boardBox);
 }
 
 TEST_F(ScreenReader, TheKeyFiguresAreRead) {
     std::string frequency, probability;
-    testing_ui::OnNext<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
-        frequency = Read(d->pntH);
-        probability = Read(d->pntW);
+    testing_ui::OnNext<KeyFiguresDialog>([&](KeyFiguresDialog* d) {
+        frequency = Read(d->frequencyBox);
+        probability = Read(d->probabilityBox);
         d->accept();
     });
-    app.frmKennzahlenDlg->Show(app.frmGluecksrad.get(), KeyFigures{2.5f, 4, 3, 2.25f});
+    app.keyFiguresDialog->Show(app.wheel.get(), KeyFigures{2.5f, 4, 3, 2.25f});
     EXPECT_TRUE(frequency.starts_with("Mittelwert x̄ = 2,50")) << frequency;
     EXPECT_TRUE(Contains(probability, "Standardabweichung σ = 1,50")) << probability;
 }

@@ -11,17 +11,17 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "distributions/BinomialDlgU.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
-#include "distributions/NormalU.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
+#include "distributions/NormalWindow.h"
 #include "image_compare.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettU.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonWindow.h"
 #include "toolkit/Random.h"
 #include "frame/RunController.h"
 #include "ui_helpers.h"
@@ -42,20 +42,20 @@ struct SeededRun : ::testing::Test {
 using WindowPictures = SeededRun;
 
 TEST_F(WindowPictures, WheelAfterStartValuesAndAfterARun) {
-    TfrmGluecksradDlg dialog;
-    TfrmKennzahlenDlg keyFigures;
-    TfrmGluecksrad window;
+    WheelStartDialog dialog;
+    KeyFiguresDialog keyFigures;
+    WheelWindow window;
     window.SetDialogs(&dialog, &keyFigures);
     window.show();
-    testing_ui::OnNext<TfrmGluecksradDlg>([](TfrmGluecksradDlg* d) {
-        d->scrA->setValue(130);
-        d->ScrDrehung->setValue(12);
-        d->scrFaktor->setValue(0);
-        d->chkVerteilung->setChecked(true);
-        d->edtAnzahl->setText(QStringLiteral("200"));
-        d->BitBtnOk->click();
+    testing_ui::OnNext<WheelStartDialog>([](WheelStartDialog* d) {
+        d->angleBar->setValue(130);
+        d->spinsBar->setValue(12);
+        d->speedBar->setValue(0);
+        d->distributionCheck->setChecked(true);
+        d->countField->setText(QStringLiteral("200"));
+        d->okButton->click();
     });
-    window.FormActivate();
+    window.onActivated();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_wheel_start", 0, 0));
@@ -65,18 +65,18 @@ TEST_F(WindowPictures, WheelAfterStartValuesAndAfterARun) {
 }
 
 TEST_F(WindowPictures, GaltonBoardAfterStartValuesAndAfterARun) {
-    TfrmNagelbrettDlg dialog;
-    TfrmNagelbrett window;
+    GaltonStartDialog dialog;
+    GaltonWindow window;
     window.SetStartValuesDialog(&dialog);
-    testing_ui::OnNext<TfrmNagelbrettDlg>([](TfrmNagelbrettDlg* d) {
-        d->rbtnEbenen[5]->click();
-        d->scrP->setValue(40);
-        d->scrFaktor->setValue(0);
-        d->edtAnzahl->setText(QStringLiteral("15"));
-        d->chkKoeff->setChecked(true);
-        d->btnOk->click();
+    testing_ui::OnNext<GaltonStartDialog>([](GaltonStartDialog* d) {
+        d->rowButtons[5]->click();
+        d->pBar->setValue(40);
+        d->speedBar->setValue(0);
+        d->countField->setText(QStringLiteral("15"));
+        d->coefficientsCheck->setChecked(true);
+        d->okButton->click();
     });
-    window.FormActivate();
+    window.onActivated();
     window.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
@@ -87,43 +87,43 @@ TEST_F(WindowPictures, GaltonBoardAfterStartValuesAndAfterARun) {
 }
 
 TEST(WindowPicturesOfDistributions, BinomialWithAnEventShaded) {
-    TfrmBinomialDlg dialog;
-    TfrmBinomial window;
+    BinomialDialog dialog;
+    BinomialWindow window;
     window.SetProbabilityDialog(&dialog);
-    window.FormActivate();
-    testing_ui::OnNext<TfrmBinomialDlg>([](TfrmBinomialDlg* d) {
-        d->R[0]->click();
-        d->edtU->setText(QStringLiteral("16"));
-        d->btnOk->click();
+    window.onActivated();
+    testing_ui::OnNext<BinomialDialog>([](BinomialDialog* d) {
+        d->choiceButtons[0]->click();
+        d->lowerField->setText(QStringLiteral("16"));
+        d->okButton->click();
     });
-    window.WahrscheinlichkeitenClick();
+    window.onProbabilities();
     EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_binomial_event", 0, 0));
 }
 
 TEST(WindowPicturesOfDistributions, NormalWithAnEventShaded) {
-    TfrmNormalDlg dialog;
-    TfrmNormal window;
+    NormalDialog dialog;
+    NormalWindow window;
     window.SetProbabilityDialog(&dialog);
-    window.FormActivate();
-    window.scrN->setValue(300);
-    window.scrP->setValue(30);
-    testing_ui::OnNext<TfrmNormalDlg>([](TfrmNormalDlg* d) {
-        d->R[5]->click();
-        d->btnOk->click();
+    window.onActivated();
+    window.nBar->setValue(300);
+    window.pBar->setValue(30);
+    testing_ui::OnNext<NormalDialog>([](NormalDialog* d) {
+        d->choiceButtons[5]->click();
+        d->okButton->click();
     });
-    window.WahrscheinlichkeitenClick();
+    window.onProbabilities();
     EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window), "window_normal_event", 0, 0));
 }
 
 TEST(WindowPicturesOfDistributions, TransitionInItsThreeViews) {
-    TfrmBinomialNormal window;
-    window.pntVClick(0);
-    window.FormActivate();
-    window.scrN->setValue(60);
-    window.scrP->setValue(30);
-    window.VerteilungskurveClick();
+    TransitionWindow window;
+    window.onViewBoxClicked(0);
+    window.onActivated();
+    window.nBar->setValue(60);
+    window.pBar->setValue(30);
+    window.onCurveToggled();
     for (int view = 0; view < 3; ++view) {
-        window.pntVClick(view);
+        window.onViewBoxClicked(view);
         EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(window),
                                                      QStringLiteral("window_transition_view%1").arg(view + 1), 0, 0))
             << view;

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "distributions/BinomialU.h"
+#include "distributions/BinomialWindow.h"
 #include "frame/ModuleWindow.h"
 #include "ui_helpers.h"
 
@@ -36,7 +36,7 @@ bool Centred(const QWidget& w) { return w.frameGeometry().size() != QSize(0, 0) 
 }  // namespace
 
 TEST(Placement, AModuleWindowIsCentredWithItsRealSizeOnEveryOpening) {
-    TfrmBinomial window;
+    BinomialWindow window;
     const QSize size = window.sizeHint();
     ASSERT_GT(size.width(), 1000);
     for (int opening = 1; opening <= 40; ++opening) {
@@ -97,7 +97,7 @@ private:
 // may still be reporting the earlier place and size; made at its place, it
 // is never moved before it is mapped.
 TEST(Placement, ModuleWindowsAndTheirDialogsAreMadeNativelyWhereTheyBelong) {
-    TfrmBinomial window;
+    BinomialWindow window;
     ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {492, 443});
     // Their kinds' frames seen once, as the start window shows the program's
     // before any module window opens.

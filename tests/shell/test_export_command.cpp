@@ -20,22 +20,22 @@
 #include <functional>
 #include <vector>
 
-#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDialog.h"
 #include "frame/RunController.h"
 #include "distributions/BinomialModel.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
 #include "distributions/NormalModel.h"
-#include "distributions/NormalU.h"
+#include "distributions/NormalWindow.h"
 #include "export/PictureExport.h"
 #include "export/export_helpers.h"
 #include "image_compare.h"
 #include "jpeg_decode.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettU.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonWindow.h"
 #include "toolkit/Random.h"
 #include "ui_helpers.h"
 
@@ -244,14 +244,14 @@ WindowRun RunInWindow(Window& window, Dialog& dialog, const std::function<void(D
     SetRandomSource(nullptr);
     SeedOverride() = 7;
     testing_ui::OnNext<Dialog>([enter](Dialog* d) { enter(d); });
-    window.FormActivate();
+    window.onActivated();
     window.show();
     EXPECT_TRUE(testing_ui::WaitFor([&] { return window.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     EXPECT_TRUE(testing_ui::WaitFor([&] { return !dialog.isVisible(); }));
     EXPECT_TRUE(testing_ui::RunSimulation(window));
     testing_export::AnswerSave save;
     save.answer = csv;
-    window.CsvDateiClick();
+    window.onSaveCsv();
     SeedOverride().reset();
     QFile file(csv);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << csv.toStdString();
@@ -261,21 +261,21 @@ WindowRun RunInWindow(Window& window, Dialog& dialog, const std::function<void(D
 }
 
 TEST_F(CommandLineExport, WheelTableAndPictureAreTheWindowsForTheSameSeed) {
-    TfrmGluecksradDlg dialog;
-    TfrmKennzahlenDlg keyFigures;
-    TfrmGluecksrad window;
+    WheelStartDialog dialog;
+    KeyFiguresDialog keyFigures;
+    WheelWindow window;
     window.SetDialogs(&dialog, &keyFigures);
-    const WindowRun run = RunInWindow<TfrmGluecksrad, TfrmGluecksradDlg>(
+    const WindowRun run = RunInWindow<WheelWindow, WheelStartDialog>(
         window, dialog,
-        [](TfrmGluecksradDlg* d) {
-            d->scrA->setValue(120);
-            d->ScrDrehung->setValue(20);
-            d->scrFaktor->setValue(0);
+        [](WheelStartDialog* d) {
+            d->angleBar->setValue(120);
+            d->spinsBar->setValue(20);
+            d->speedBar->setValue(0);
             // (The switch is offered: 20 spins at p = 1/3 pass the curve's rule.)
-            EXPECT_TRUE(d->chkVerteilung->isVisibleTo(d));
-            d->chkVerteilung->setChecked(true);
-            d->edtAnzahl->setText(QStringLiteral("1000"));
-            d->BitBtnOk->click();
+            EXPECT_TRUE(d->distributionCheck->isVisibleTo(d));
+            d->distributionCheck->setChecked(true);
+            d->countField->setText(QStringLiteral("1000"));
+            d->okButton->click();
         },
         File("fenster.csv"));
     ASSERT_TRUE(window.State().ShowDistribution);
@@ -294,17 +294,17 @@ TEST_F(CommandLineExport, WheelTableAndPictureAreTheWindowsForTheSameSeed) {
 }
 
 TEST_F(CommandLineExport, GaltonTableAndPictureAreTheWindowsForTheSameSeed) {
-    TfrmNagelbrettDlg dialog;
-    TfrmNagelbrett window;
+    GaltonStartDialog dialog;
+    GaltonWindow window;
     window.SetStartValuesDialog(&dialog);
-    const WindowRun run = RunInWindow<TfrmNagelbrett, TfrmNagelbrettDlg>(
+    const WindowRun run = RunInWindow<GaltonWindow, GaltonStartDialog>(
         window, dialog,
-        [](TfrmNagelbrettDlg* d) {
-            d->rbtnEbenen[9]->click();
-            d->scrP->setValue(30);
-            d->scrFaktor->setValue(0);
-            d->edtAnzahl->setText(QStringLiteral("300"));
-            d->btnOk->click();
+        [](GaltonStartDialog* d) {
+            d->rowButtons[9]->click();
+            d->pBar->setValue(30);
+            d->speedBar->setValue(0);
+            d->countField->setText(QStringLiteral("300"));
+            d->okButton->click();
         },
         File("fenster.csv"));
     const QString values = QStringLiteral("--modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 300 --seed 7");
@@ -349,9 +349,9 @@ template <class Window, class Dialog, class Enter>
 auto Asked(int n, int p, const Enter& enter) {
     Dialog dialog;
     Window window;
-    window.FormActivate();
-    window.scrN->setValue(n);
-    window.scrP->setValue(p);
+    window.onActivated();
+    window.nBar->setValue(n);
+    window.pBar->setValue(p);
     testing_ui::OnNext<Dialog>(enter);
     auto asked = dialog.Ask(&window, window.State());
     return std::pair(window.State(), asked);
@@ -369,13 +369,13 @@ TEST(AcceptedEvent, IsWhatTheDialogsHandBack) {
         SCOPED_TRACE(c.choice);
         const std::int32_t lower = QString::fromLatin1(c.lower).toInt(), upper = QString::fromLatin1(c.upper).toInt();
         auto enter = [&c](auto* d) {
-            d->R[static_cast<std::size_t>(c.choice - 1)]->click();
-            d->edtU->setText(QLatin1String(c.lower));
-            d->edtO->setText(QLatin1String(c.upper));
-            d->btnOk->click();
+            d->choiceButtons[static_cast<std::size_t>(c.choice - 1)]->click();
+            d->lowerField->setText(QLatin1String(c.lower));
+            d->upperField->setText(QLatin1String(c.upper));
+            d->okButton->click();
         };
         {
-            const auto [shown, asked] = Asked<TfrmBinomial, TfrmBinomialDlg>(50, 35, enter);
+            const auto [shown, asked] = Asked<BinomialWindow, BinomialDialog>(50, 35, enter);
             ASSERT_TRUE(asked);
             const BinomialState given = WithAcceptedEvent(shown, c.choice, lower, upper);
             EXPECT_TRUE(given.BinomialResultValid);
@@ -385,7 +385,7 @@ TEST(AcceptedEvent, IsWhatTheDialogsHandBack) {
             EXPECT_EQ(BinomialEventProbability(given), BinomialEventProbability(*asked));
         }
         {
-            const auto [shown, asked] = Asked<TfrmNormal, TfrmNormalDlg>(60, 40, enter);
+            const auto [shown, asked] = Asked<NormalWindow, NormalDialog>(60, 40, enter);
             ASSERT_TRUE(asked);
             const NormalState given = WithAcceptedEvent(shown, c.choice, lower, upper);
             EXPECT_TRUE(given.NormalResultValid);

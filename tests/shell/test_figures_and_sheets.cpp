@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 
 #include "distributions/BinomialDraw.h"
-#include "distributions/BinomialNormalDraw.h"
+#include "distributions/TransitionDraw.h"
 #include "distributions/NormalDraw.h"
 #include "export/FigureExport.h"
 #include "export/PictureExport.h"
@@ -67,7 +67,7 @@ ExportRequest Request(const char* values, const char* file) {
 }
 
 const char* BoxName(StartModule m) {
-    return m == StartModule::Gluecksrad ? "pntGraf" : m == StartModule::Nagelbrett ? "pntTab" : "pntGrafik";
+    return m == StartModule::Wheel ? "chartBox" : m == StartModule::Galton ? "tableBox" : "graphBox";
 }
 
 struct Figures : ::testing::Test {
@@ -379,7 +379,7 @@ TEST_F(Figures, TheWheelsTableIsAFigureOfItsOwn) {
         ASSERT_EQ(o.status, 0) << o.own.join(u'\n').toStdString();
         const QImage figure = QImage(File(QStringLiteral("t.png"))).convertToFormat(QImage::Format_RGB32);
         const std::unique_ptr<ModuleWindow> window = ExportWindow(Request(wheel, "x.png"));
-        const QWidget* box = window->Client()->findChild<QWidget*>(QStringLiteral("pntTab"));
+        const QWidget* box = window->Client()->findChild<QWidget*>(QStringLiteral("tableBox"));
         ASSERT_TRUE(box);
         const QRect place(box->mapTo(window->Client(), QPoint()), box->size());
         EXPECT_EQ(figure.size(), box->size());
@@ -444,7 +444,7 @@ TEST_F(Figures, TheWheelsSaveMenuSavesItsTableAlone) {
     EXPECT_EQ(save.proposed, QStringLiteral("Glücksrad Tabelle.png"));
     const ExportFigure figure = FigureOf(*window, request);
     const QImage expected = FigureImage(figure.draw, GeometryOf(figure.logical, request.figure));
-    EXPECT_EQ(figure.logical, window->findChild<QWidget*>(QStringLiteral("pntTab"))->size());
+    EXPECT_EQ(figure.logical, window->findChild<QWidget*>(QStringLiteral("tableBox"))->size());
     EXPECT_EQ(QImage(File(QStringLiteral("Tabelle.png"))).convertToFormat(QImage::Format_RGB32), expected);
 }
 

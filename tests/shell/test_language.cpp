@@ -19,11 +19,11 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 
-#include "distributions/BinomialDlgU.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
-#include "distributions/NormalU.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
+#include "distributions/NormalWindow.h"
 #include "export/CsvTable.h"
 #include "export/Sheet.h"
 #include "frame/Help.h"
@@ -34,12 +34,12 @@
 #include "shell/RunExport.h"
 #include "shell/SheetCommand.h"
 #include "shell/StartPaint.h"
-#include "shell/StartU.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettU.h"
+#include "shell/StartWindow.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonWindow.h"
 #include "frame/RunController.h"
 #include "toolkit/Random.h"
 #include "ui_helpers.h"
@@ -102,30 +102,30 @@ struct EveryWindow : ::testing::Test {
     }
 
     std::vector<QWidget*> Windows() const {
-        return {app->frmStart.get(),       app->frmGluecksradDlg.get(), app->frmGluecksrad.get(),
-                app->frmBinomial.get(),    app->frmBinomialNormal.get(), app->frmNormalDlg.get(),
-                app->frmNormal.get(),      app->frmBinomialDlg.get(),    app->frmNagelbrettDlg.get(),
-                app->frmNagelbrett.get(),  app->frmKennzahlenDlg.get()};
+        return {app->startWindow.get(),       app->wheelStartDialog.get(), app->wheel.get(),
+                app->binomial.get(),    app->transition.get(), app->normalDialog.get(),
+                app->normal.get(),      app->binomialDialog.get(),    app->galtonStartDialog.get(),
+                app->galton.get(),  app->keyFiguresDialog.get()};
     }
 
     void FillIn() {
-        TfrmBinomial& binomial = *app->frmBinomial;
-        binomial.FormActivate();
-        testing_ui::OnNext<TfrmBinomialDlg>([](TfrmBinomialDlg* d) {
-            d->R[2]->click();
-            d->edtU->setText(QStringLiteral("16"));
-            d->edtO->setText(QStringLiteral("24"));
-            d->btnOk->click();
+        BinomialWindow& binomial = *app->binomial;
+        binomial.onActivated();
+        testing_ui::OnNext<BinomialDialog>([](BinomialDialog* d) {
+            d->choiceButtons[2]->click();
+            d->lowerField->setText(QStringLiteral("16"));
+            d->upperField->setText(QStringLiteral("24"));
+            d->okButton->click();
         });
-        binomial.WahrscheinlichkeitenClick();
-        binomial.VerteilungskurveClick();
-        app->frmBinomialNormal->FormActivate();
-        app->frmNormal->FormActivate();
-        testing_ui::OnNext<TfrmNormalDlg>([](TfrmNormalDlg* d) {
-            d->R[5]->click();
-            d->btnOk->click();
+        binomial.onProbabilities();
+        binomial.onCurveToggled();
+        app->transition->onActivated();
+        app->normal->onActivated();
+        testing_ui::OnNext<NormalDialog>([](NormalDialog* d) {
+            d->choiceButtons[5]->click();
+            d->okButton->click();
         });
-        app->frmNormal->WahrscheinlichkeitenClick();
+        app->normal->onProbabilities();
     }
 
     void ExpectOnly(const char* what) {
@@ -164,7 +164,7 @@ TEST_F(EveryWindow, HelpTopicsAreInTheLanguage) {
     for (const Language l : {Language::English, Language::German}) {
         Open(l);
         const QRegularExpression& other = l == Language::English ? GermanMarks : EnglishMarks;
-        for (int topic = 100; topic <= HelpTopic::Tastatur; ++topic) {
+        for (int topic = 100; topic <= HelpTopic::Keyboard; ++topic) {
             HelpContext(topic);
             ASSERT_TRUE(HelpBrowser());
             const QString text = HelpBrowser()->toPlainText();
@@ -182,8 +182,8 @@ TEST_F(EveryWindow, ResultLinesAndRangesCarryTheLanguagesDecimalSeparator) {
     for (const Language l : {Language::English, Language::German}) {
         Open(l);
         FillIn();
-        const QString texts = TextsOf(app->frmBinomial.get()).join(QStringLiteral(" | ")) +
-                              TextsOf(app->frmNormal.get()).join(QStringLiteral(" | "));
+        const QString texts = TextsOf(app->binomial.get()).join(QStringLiteral(" | ")) +
+                              TextsOf(app->normal.get()).join(QStringLiteral(" | "));
         const bool english = l == Language::English;
         // "P(16 ≤ H ≤ 24) = 0,7600" against "... = 0.7600", and the range of p in the normal window.
         EXPECT_EQ(texts.contains(QRegularExpression(QStringLiteral("= 0,\\d{4}"))), !english) << texts.toStdString();
@@ -198,8 +198,8 @@ TEST_F(EveryWindow, OptionenSpracheIsRememberedForTheNextStartAndWinsOverTheLoca
     QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")).remove(QStringLiteral("Sprache"));
     Open(Language::German);
     EXPECT_EQ(RememberedLanguage(), std::nullopt);
-    QAction* english = app->frmStart->Action(QStringLiteral("SpracheEnglisch"));
-    QAction* german = app->frmStart->Action(QStringLiteral("SpracheDeutsch"));
+    QAction* english = app->startWindow->Action(QStringLiteral("SpracheEnglisch"));
+    QAction* german = app->startWindow->Action(QStringLiteral("SpracheDeutsch"));
     ASSERT_TRUE(english && german);
     EXPECT_TRUE(german->isChecked());
     QString text;
@@ -212,7 +212,7 @@ TEST_F(EveryWindow, OptionenSpracheIsRememberedForTheNextStartAndWinsOverTheLoca
     EXPECT_EQ(StartLanguage(Language::German), Language::German);  // the command line wins
     // The windows already made keep their language until the next start.
     EXPECT_EQ(CurrentLanguage(), Language::German);
-    EXPECT_EQ(app->frmStart->Action(QStringLiteral("Beenden"))->text(), QStringLiteral("&Beenden"));
+    EXPECT_EQ(app->startWindow->Action(QStringLiteral("Beenden"))->text(), QStringLiteral("&Beenden"));
     german->trigger();  // back to the language spoken: nothing to say
     EXPECT_EQ(RememberedLanguage(), Language::German);
     QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")).remove(QStringLiteral("Sprache"));
@@ -221,14 +221,14 @@ TEST_F(EveryWindow, OptionenSpracheIsRememberedForTheNextStartAndWinsOverTheLoca
 
 TEST_F(EveryWindow, EnglishPicturesOfTheBinomialWindowWithAResultAndOfASeededRun) {
     Open(Language::English);
-    TfrmBinomial& binomial = *app->frmBinomial;
-    binomial.FormActivate();
-    testing_ui::OnNext<TfrmBinomialDlg>([](TfrmBinomialDlg* d) {
-        d->R[0]->click();
-        d->edtU->setText(QStringLiteral("16"));
-        d->btnOk->click();
+    BinomialWindow& binomial = *app->binomial;
+    binomial.onActivated();
+    testing_ui::OnNext<BinomialDialog>([](BinomialDialog* d) {
+        d->choiceButtons[0]->click();
+        d->lowerField->setText(QStringLiteral("16"));
+        d->okButton->click();
     });
-    binomial.WahrscheinlichkeitenClick();
+    binomial.onProbabilities();
     EXPECT_TRUE(testing_images::MatchesReference(testing_ui::ClientPicture(binomial), "english_window_binomial_event", 0, 0));
 
     // The start window's picture: titles, scales and the decimal point of its value scale.
@@ -238,17 +238,17 @@ TEST_F(EveryWindow, EnglishPicturesOfTheBinomialWindowWithAResultAndOfASeededRun
     EXPECT_TRUE(testing_images::MatchesReference(
         testing_images::Drawn(StartPictureSize, [](QPainter& p) { DrawStartPicture(p); }), "english_start_picture", 0, 0));
 
-    TfrmNagelbrett& galton = *app->frmNagelbrett;
-    testing_ui::OnNext<TfrmNagelbrettDlg>([](TfrmNagelbrettDlg* d) {
-        d->rbtnEbenen[5]->click();
-        d->scrP->setValue(40);
-        d->scrFaktor->setValue(0);
-        d->edtAnzahl->setText(QStringLiteral("15"));
-        d->chkKoeff->setChecked(true);
-        d->btnOk->click();
+    GaltonWindow& galton = *app->galton;
+    testing_ui::OnNext<GaltonStartDialog>([](GaltonStartDialog* d) {
+        d->rowButtons[5]->click();
+        d->pBar->setValue(40);
+        d->speedBar->setValue(0);
+        d->countField->setText(QStringLiteral("15"));
+        d->coefficientsCheck->setChecked(true);
+        d->okButton->click();
     });
     galton.show();
-    galton.FormActivate();
+    galton.onActivated();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return galton.Action(QStringLiteral("Simulation"))->isEnabled(); }));
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
     ASSERT_TRUE(testing_ui::RunSimulation(galton));
@@ -283,9 +283,9 @@ struct FigureTexts : EveryWindow {
 TEST_F(FigureTexts, TheSaveMenusGraphEntryInEachLanguage) {
     for (const auto& [l, text] : {std::pair{Language::English, "&Graph alone …"}, std::pair{Language::German, "nur &Grafik …"}}) {
         Open(l);
-        for (ModuleWindow* w : std::initializer_list<ModuleWindow*>{app->frmBinomial.get(), app->frmNormal.get(),
-                                                                    app->frmBinomialNormal.get(), app->frmGluecksrad.get(),
-                                                                    app->frmNagelbrett.get()}) {
+        for (ModuleWindow* w : std::initializer_list<ModuleWindow*>{app->binomial.get(), app->normal.get(),
+                                                                    app->transition.get(), app->wheel.get(),
+                                                                    app->galton.get()}) {
             QAction* entry = w->Action(QStringLiteral("NurGrafik"));
             ASSERT_TRUE(entry) << w->objectName().toStdString();
             EXPECT_EQ(entry->text(), QString::fromUtf8(text)) << w->objectName().toStdString();

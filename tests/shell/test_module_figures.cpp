@@ -16,8 +16,8 @@
 #include "shell/RunExport.h"
 #include "shell/SheetCommand.h"
 #include "simulations/GaltonFigure.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/NagelbrettU.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/GaltonWindow.h"
 #include "simulations/WheelFigure.h"
 #include "toolkit/Random.h"
 
@@ -36,8 +36,8 @@ ExportRequest Request(const char* values) {
 
 // The window's box of a part, by the name it has in the window.
 const char* BoxName(StartModule m, ModulePart part) {
-    if (m == StartModule::Gluecksrad) return part == ModulePart::Table ? "pntTab" : "pntGraf";
-    return m == StartModule::Nagelbrett ? "pntTab" : "pntGrafik";
+    if (m == StartModule::Wheel) return part == ModulePart::Table ? "tableBox" : "chartBox";
+    return m == StartModule::Galton ? "tableBox" : "graphBox";
 }
 
 // A box drawn by its own paint routine for a medium, on white.
@@ -146,8 +146,8 @@ TEST_F(ModuleFiguresTest, SeededRunsAreTheWindowsRuns) {
     for (const std::uint64_t seed : {1u, 7u, 123456789u}) {
         SCOPED_TRACE(seed);
         SeedOverride() = seed;
-        TfrmGluecksrad wheel;
-        wheel.FormActivate();
+        WheelWindow wheel;
+        wheel.onActivated();
         const WheelSettings settings{144, 12, true, 100};
         wheel.AnswerStartValues({settings, 700});
         wheel.RunWhole();
@@ -158,8 +158,8 @@ TEST_F(ModuleFiguresTest, SeededRunsAreTheWindowsRuns) {
         EXPECT_EQ(run.chartMaximum, wheel.Run()->ChartMaximum());
         EXPECT_TRUE(run.resultsPresent && wheel.ResultsPresent());
 
-        TfrmNagelbrett galton;
-        galton.FormActivate();
+        GaltonWindow galton;
+        galton.onActivated();
         const GaltonValues values{7, 0.37f, true, 1};
         galton.TakeStartValues({values, 900});
         galton.RunWhole();

@@ -19,7 +19,7 @@
 #include "frame/Widgets.h"
 #include "shell/App.h"
 #include "shell/ProgramLanguage.h"
-#include "shell/StartU.h"
+#include "shell/StartWindow.h"
 #include "toolkit/Language.h"
 #include "ui_helpers.h"
 
@@ -115,7 +115,7 @@ TEST_P(RememberedChoices, ALanguageThatCannotBeSavedIsNotPromised) {
     const std::optional<Language> before = RememberedLanguage();
     Zenoval app;
     MessageAnswers answers;
-    app.frmStart->Action(QStringLiteral("SpracheEnglisch"))->trigger();
+    app.startWindow->Action(QStringLiteral("SpracheEnglisch"))->trigger();
     EXPECT_EQ(answers.texts, QStringList{QStringLiteral("The choice of English could not be kept for the next start: the "
                                                         "settings file “%1” cannot be written.")
                                              .arg(file)})
@@ -129,7 +129,7 @@ TEST_P(RememberedChoices, ALanguageThatCannotBeSavedIsNotPromised) {
     // Back to the language spoken: that too cannot be kept, said in German;
     // but where the file holds it already, there is nothing to say.
     answers.texts.clear();
-    app.frmStart->Action(QStringLiteral("SpracheDeutsch"))->trigger();
+    app.startWindow->Action(QStringLiteral("SpracheDeutsch"))->trigger();
     if (before == Language::German)
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'|').toStdString();
     else
@@ -142,7 +142,7 @@ TEST_P(RememberedChoices, ALanguageThatCannotBeSavedIsNotPromised) {
 
 TEST_P(RememberedChoices, AContrastThatCannotBeSavedHoldsForThisSessionAndSaysSo) {
     Zenoval app;
-    QAction* contrast = app.frmStart->Action(QStringLiteral("Kontrast"));
+    QAction* contrast = app.startWindow->Action(QStringLiteral("Kontrast"));
     ASSERT_TRUE(contrast);
     MessageAnswers answers;
     contrast->trigger();
@@ -159,7 +159,7 @@ TEST_P(RememberedChoices, AContrastThatCannotBeSavedHoldsForThisSessionAndSaysSo
     UseProgramLanguage(Language::English);
     InstallLanguage();
     answers.texts.clear();
-    app.frmStart->SetHighContrast(false);
+    app.startWindow->SetHighContrast(false);
     EXPECT_EQ(answers.texts, QStringList{QStringLiteral("The normal contrast applies only until the end of this "
                                                         "session. The choice could not be saved: the settings file "
                                                         "“%1” cannot be written.")

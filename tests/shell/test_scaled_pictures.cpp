@@ -8,9 +8,9 @@
 
 #include "image_compare.h"
 #include "shell/StartPaint.h"
-#include "shell/StartU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettDraw.h"
+#include "shell/StartWindow.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonDraw.h"
 
 using namespace zenoval;
 
@@ -31,7 +31,7 @@ void ExpectDrawnAtScreenRatio(const QLabel* label, QSize size, const QString& re
 }  // namespace
 
 TEST(ScaledScreen, StartPictureIsDrawnAtTheScreensRatio) {
-    TfrmStart start;
+    StartWindow start;
     // The picture is drawn at its first paint.
     start.findChild<QLabel*>(QStringLiteral("imgWahr"))->grab();
     ExpectDrawnAtScreenRatio(start.findChild<QLabel*>(QStringLiteral("imgWahr")), StartPictureSize,
@@ -39,6 +39,6 @@ TEST(ScaledScreen, StartPictureIsDrawnAtTheScreensRatio) {
 }
 
 TEST(ScaledScreen, PinBoardIsDrawnAtTheScreensRatio) {
-    TfrmNagelbrettDlg dlg;
-    ExpectDrawnAtScreenRatio(dlg.imgGalton, PinBoardPictureSize, QStringLiteral("pin_board"));
+    GaltonStartDialog dlg;
+    ExpectDrawnAtScreenRatio(dlg.pictureLabel, PinBoardPictureSize, QStringLiteral("pin_board"));
 }

@@ -11,16 +11,16 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "distributions/BinomialDlgU.h"
-#include "distributions/BinomialU.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/BinomialWindow.h"
 #include "shell/App.h"
 #include "frame/Help.h"
-#include "shell/StartU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/NormalU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/NagelbrettU.h"
+#include "shell/StartWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/NormalWindow.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/GaltonWindow.h"
 #include "frame/ModuleWindow.h"
 #include "ui_helpers.h"
 
@@ -31,9 +31,9 @@ namespace {
 QSize FakeScreen;
 QSize Fake() { return FakeScreen; }
 
-struct StartWindow : ::testing::Test {
+struct StartWindowTest : ::testing::Test {
     Zenoval app;
-    void SetUp() override { TfrmStart::ScreenSize = Fake; }
+    void SetUp() override { StartWindow::ScreenSize = Fake; }
     void TearDown() override {
         HelpQuit();
     }
@@ -47,36 +47,36 @@ QStringList Captions(QMenuBar* bar) {
 
 }  // namespace
 
-TEST_F(StartWindow, WindowsAreCreatedOnceWhenFirstAskedFor) {
+TEST_F(StartWindowTest, WindowsAreCreatedOnceWhenFirstAskedFor) {
     // At start only the start window; each other window with the dialogs it
     // works with when it is first asked for, and only once.
-    EXPECT_EQ(app.CreationOrder(), QStringList{"frmStart"});
-    EXPECT_FALSE(app.frmGluecksrad.Made());
-    TfrmNagelbrett* galton = app.frmNagelbrett.get();
-    EXPECT_EQ(app.CreationOrder(), (QStringList{"frmStart", "frmNagelbrett", "frmNagelbrettDlg", "frmKennzahlenDlg"}));
-    EXPECT_EQ(app.frmNagelbrett.get(), galton);
-    app.frmGluecksrad.get();
-    EXPECT_EQ(app.CreationOrder(), (QStringList{"frmStart", "frmNagelbrett", "frmNagelbrettDlg", "frmKennzahlenDlg",
-                                                "frmGluecksrad", "frmGluecksradDlg"}));
-    EXPECT_FALSE(app.frmNormal.Made());
+    EXPECT_EQ(app.CreationOrder(), QStringList{"startWindow"});
+    EXPECT_FALSE(app.wheel.Made());
+    GaltonWindow* galton = app.galton.get();
+    EXPECT_EQ(app.CreationOrder(), (QStringList{"startWindow", "galton", "galtonStartDialog", "keyFiguresDialog"}));
+    EXPECT_EQ(app.galton.get(), galton);
+    app.wheel.get();
+    EXPECT_EQ(app.CreationOrder(), (QStringList{"startWindow", "galton", "galtonStartDialog", "keyFiguresDialog",
+                                                "wheel", "wheelStartDialog"}));
+    EXPECT_FALSE(app.normal.Made());
     const std::tuple<ModuleWindow*, QString, QSize> windows[] = {
-        {app.frmGluecksrad.get(), QStringLiteral("Glücksrad"), QSize(1016, 714)},
-        {app.frmNagelbrett.get(), QStringLiteral("Nagelbrett"), QSize(1016, 722)},
-        {app.frmBinomial.get(), QStringLiteral("Binomialverteilung"), QSize(1016, 714)},
-        {app.frmBinomialNormal.get(), QStringLiteral("Von der Binomialverteilung zur Normalverteilung"), QSize(1016, 716)},
-        {app.frmNormal.get(), QStringLiteral("Normalverteilung"), QSize(1016, 714)},
+        {app.wheel.get(), QStringLiteral("Glücksrad"), QSize(1016, 714)},
+        {app.galton.get(), QStringLiteral("Nagelbrett"), QSize(1016, 722)},
+        {app.binomial.get(), QStringLiteral("Binomialverteilung"), QSize(1016, 714)},
+        {app.transition.get(), QStringLiteral("Von der Binomialverteilung zur Normalverteilung"), QSize(1016, 716)},
+        {app.normal.get(), QStringLiteral("Normalverteilung"), QSize(1016, 714)},
     };
     for (auto& [w, caption, size] : windows) {
         EXPECT_EQ(w->windowTitle(), caption);
         EXPECT_EQ(w->Client()->size(), size) << caption.toStdString();
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     }
-    EXPECT_EQ(app.frmKennzahlenDlg->windowTitle(), QStringLiteral("Kennzahlen von Zenoval"));
-    EXPECT_EQ(app.frmBinomialDlg->size(), QSize(547, 403));
+    EXPECT_EQ(app.keyFiguresDialog->windowTitle(), QStringLiteral("Kennzahlen von Zenoval"));
+    EXPECT_EQ(app.binomialDialog->size(), QSize(547, 403));
 }
 
-TEST_F(StartWindow, LayoutMenuAndLabels) {
-    TfrmStart& w = *app.frmStart;
+TEST_F(StartWindowTest, LayoutMenuAndLabels) {
+    StartWindow& w = *app.startWindow;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Zenoval"));
     EXPECT_EQ(w.centralWidget()->size(), QSize(1016, 714));
     EXPECT_EQ(Captions(w.menuBar()),
@@ -103,78 +103,78 @@ TEST_F(StartWindow, LayoutMenuAndLabels) {
     EXPECT_EQ(picture->pixmap().size(), QSize(752, 419));
 }
 
-TEST_F(StartWindow, OnlyAScreenOfExactly1024By768MaximisesWindows) {
+TEST_F(StartWindowTest, OnlyAScreenOfExactly1024By768MaximisesWindows) {
     const std::pair<QSize, bool> screens[] = {
         {{1024, 768}, true}, {{1280, 1024}, false}, {{800, 600}, false}, {{1024, 769}, false}};
     for (auto [screen, maximise] : screens) {
         FakeScreen = screen;
-        app.frmStart->FormActivate();
-        EXPECT_EQ(app.frmStart->MaximisesWindows(), maximise) << screen.width() << "x" << screen.height();
+        app.startWindow->onActivated();
+        EXPECT_EQ(app.startWindow->MaximisesWindows(), maximise) << screen.width() << "x" << screen.height();
     }
 }
 
-TEST_F(StartWindow, ModuleWindowOpensModallyAndHandsBackWithoutNewActivation) {
+TEST_F(StartWindowTest, ModuleWindowOpensModallyAndHandsBackWithoutNewActivation) {
     FakeScreen = {1280, 1024};
-    app.frmStart->show();
-    testing_ui::WaitFor([&] { return app.frmStart->ActivationCount() > 0; }, 2000);
-    const int activations = app.frmStart->ActivationCount();
+    app.startWindow->show();
+    testing_ui::WaitFor([&] { return app.startWindow->ActivationCount() > 0; }, 2000);
+    const int activations = app.startWindow->ActivationCount();
     HelpContext(100);
     bool startHiddenMeanwhile = false, helpClosedMeanwhile = false;
-    testing_ui::OnNext<TfrmBinomial>([&](TfrmBinomial* w) {
-        startHiddenMeanwhile = !app.frmStart->isVisible();
+    testing_ui::OnNext<BinomialWindow>([&](BinomialWindow* w) {
+        startHiddenMeanwhile = !app.startWindow->isVisible();
         helpClosedMeanwhile = !HelpIsOpen();
-        w->menSchliessenClick();
+        w->onClose();
     });
-    app.frmStart->BinomialClick();
+    app.startWindow->onBinomial();
     EXPECT_TRUE(startHiddenMeanwhile);
     EXPECT_TRUE(helpClosedMeanwhile);
-    EXPECT_TRUE(app.frmStart->isVisible());
-    EXPECT_FALSE(app.frmBinomial->isVisible());
+    EXPECT_TRUE(app.startWindow->isVisible());
+    EXPECT_FALSE(app.binomial->isVisible());
     QApplication::processEvents();
-    EXPECT_EQ(app.frmStart->ActivationCount(), activations);
+    EXPECT_EQ(app.startWindow->ActivationCount(), activations);
 }
 
-TEST_F(StartWindow, ModuleWindowsCloseTheHelpViewerWhenTheyClose) {
+TEST_F(StartWindowTest, ModuleWindowsCloseTheHelpViewerWhenTheyClose) {
     testing_ui::OnNext<ModuleWindow>([](ModuleWindow* w) {
-        EXPECT_EQ(w->objectName(), QStringLiteral("frmNagelbrett"));
-        w->ErklaerungClick();
+        EXPECT_EQ(w->objectName(), QStringLiteral("galton"));
+        w->onHelp();
         EXPECT_EQ(HelpCurrentContext(), 102);
         w->close();
     });
-    app.frmStart->NagelbrettClick();
+    app.startWindow->onGalton();
     EXPECT_FALSE(HelpIsOpen());
 }
 
-TEST_F(StartWindow, HelpContextsOfCommandsAndF1) {
-    app.frmStart->ErklaerungClick();
+TEST_F(StartWindowTest, HelpContextsOfCommandsAndF1) {
+    app.startWindow->onHelp();
     EXPECT_EQ(HelpCurrentContext(), 100);
     ASSERT_TRUE(HelpBrowser());
     EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QStringLiteral("Glücksrad")));
 
     // F1 searches from the focused control outwards to its window.
-    EXPECT_EQ(HelpContextFrom(app.frmNagelbrett->Client()), 106);
-    EXPECT_EQ(HelpContextFrom(app.frmBinomial->findChild<QWidget*>(QStringLiteral("scrN"))), 103);
-    EXPECT_EQ(HelpContextFrom(app.frmBinomialDlg->edtU), 0);
-    EXPECT_EQ(HelpContextFrom(app.frmStart->centralWidget()), 100);
-    EXPECT_EQ(HelpContextFrom(app.frmKennzahlenDlg.get()), 107);
+    EXPECT_EQ(HelpContextFrom(app.galton->Client()), 106);
+    EXPECT_EQ(HelpContextFrom(app.binomial->findChild<QWidget*>(QStringLiteral("nBar"))), 103);
+    EXPECT_EQ(HelpContextFrom(app.binomialDialog->lowerField), 0);
+    EXPECT_EQ(HelpContextFrom(app.startWindow->centralWidget()), 100);
+    EXPECT_EQ(HelpContextFrom(app.keyFiguresDialog.get()), 107);
 
     HelpQuit();
-    app.frmNagelbrett->show();
-    QTest::keyClick(app.frmNagelbrett->Client(), Qt::Key_F1);
+    app.galton->show();
+    QTest::keyClick(app.galton->Client(), Qt::Key_F1);
     EXPECT_EQ(HelpCurrentContext(), 106);
-    app.frmNagelbrett->ErklaerungClick();
+    app.galton->onHelp();
     EXPECT_EQ(HelpCurrentContext(), 102);
-    app.frmNagelbrett->hide();
+    app.galton->hide();
 
     // A dialog shown on its own, without its window, has no topic.
     HelpQuit();
-    app.frmBinomialDlg->show();
-    QTest::keyClick(app.frmBinomialDlg->edtU, Qt::Key_F1);
+    app.binomialDialog->show();
+    QTest::keyClick(app.binomialDialog->lowerField, Qt::Key_F1);
     EXPECT_FALSE(HelpIsOpen());
-    app.frmBinomialDlg->hide();
+    app.binomialDialog->hide();
 }
 
-TEST_F(StartWindow, EveryContextHasATopicAndAMissingOneSaysSo) {
+TEST_F(StartWindowTest, EveryContextHasATopicAndAMissingOneSaysSo) {
     for (int ctx = 100; ctx <= 107; ++ctx) {
         HelpContext(ctx);
         EXPECT_FALSE(HelpBrowser()->toPlainText().contains(QStringLiteral("kein Thema"))) << ctx;
@@ -185,35 +185,35 @@ TEST_F(StartWindow, EveryContextHasATopicAndAMissingOneSaysSo) {
     EXPECT_TRUE(HelpBrowser()->toPlainText().contains(QStringLiteral("kein Thema")));
 }
 
-TEST_F(StartWindow, StandardDialogsSpeakGerman) {
+TEST_F(StartWindowTest, StandardDialogsSpeakGerman) {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Speichern unter"));
     EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Drucken"));
 }
 
-TEST_F(StartWindow, KeyFiguresDialogClosesHelpWhenItCloses) {
+TEST_F(StartWindowTest, KeyFiguresDialogClosesHelpWhenItCloses) {
     HelpContext(107);
-    app.frmKennzahlenDlg->show();
-    app.frmKennzahlenDlg->hide();
+    app.keyFiguresDialog->show();
+    app.keyFiguresDialog->hide();
     EXPECT_FALSE(HelpIsOpen());
 }
 
 // The command line's --modul opens a module the way its menu command does,
 // once the start window has been painted.
-TEST_F(StartWindow, CommandLineModuleOpensAfterTheFirstPaintLikeItsMenuCommand) {
+TEST_F(StartWindowTest, CommandLineModuleOpensAfterTheFirstPaintLikeItsMenuCommand) {
     FakeScreen = {1280, 1024};
     const std::pair<StartModule, QString> modules[] = {
-        {StartModule::Gluecksrad, QStringLiteral("frmGluecksrad")},
-        {StartModule::Nagelbrett, QStringLiteral("frmNagelbrett")},
-        {StartModule::Binomial, QStringLiteral("frmBinomial")},
-        {StartModule::Uebergang, QStringLiteral("frmBinomialNormal")},
-        {StartModule::Normal, QStringLiteral("frmNormal")},
+        {StartModule::Wheel, QStringLiteral("wheel")},
+        {StartModule::Galton, QStringLiteral("galton")},
+        {StartModule::Binomial, QStringLiteral("binomial")},
+        {StartModule::Transition, QStringLiteral("transition")},
+        {StartModule::Normal, QStringLiteral("normal")},
     };
     for (auto& [module, name] : modules) {
         QString opened;
         bool startHidden = false;
         testing_ui::OnNext<ModuleWindow>([&](ModuleWindow* w) {
             opened = w->objectName();
-            startHidden = !app.frmStart->isVisible();
+            startHidden = !app.startWindow->isVisible();
             // The simulations open their start-values dialog on activation:
             // leave it first, then close the window.
             // Owned by the window, so that it ends with it.
@@ -230,24 +230,24 @@ TEST_F(StartWindow, CommandLineModuleOpensAfterTheFirstPaintLikeItsMenuCommand) 
             });
             closer->start(10);
         });
-        OpenModule(*app.frmStart, module);
+        OpenModule(*app.startWindow, module);
         EXPECT_EQ(opened, name);
         EXPECT_TRUE(startHidden) << name.toStdString();
-        EXPECT_TRUE(app.frmStart->isVisible()) << name.toStdString();
+        EXPECT_TRUE(app.startWindow->isVisible()) << name.toStdString();
     }
-    app.frmStart->hide();
+    app.startWindow->hide();
 
     // Nothing happens before the start window is painted; then the module opens once.
     int painted = 0;
-    AfterFirstPaint(*app.frmStart, [&] { ++painted; });
+    AfterFirstPaint(*app.startWindow, [&] { ++painted; });
     QApplication::processEvents();
     EXPECT_EQ(painted, 0);
-    app.frmStart->show();
+    app.startWindow->show();
     for (QDeadlineTimer deadline(5000); painted == 0 && !deadline.hasExpired();)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(painted, 1);
-    app.frmStart->update();
-    app.frmStart->repaint();
+    app.startWindow->update();
+    app.startWindow->repaint();
     QApplication::processEvents();
     EXPECT_EQ(painted, 1);
 }

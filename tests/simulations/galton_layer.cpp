@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "simulations/NagelbrettDraw.h"
+#include "simulations/GaltonDraw.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/LayerCache.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "frame/RunController.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/NagelbrettU.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/GaltonWindow.h"
 #include "toolkit/Random.h"
 #include "ui_helpers.h"
 
@@ -28,7 +28,7 @@ struct SeededRun : ::testing::Test {
 }  // namespace
 
 TEST_F(SeededRun, WheelCountsOfSeedOne) {
-    TfrmGluecksrad window;
+    WheelWindow window;
     window.show();
     Seed(1);
     window.TakeStartValues({WheelSettings{180, 20, false, 0}, 500});
@@ -40,7 +40,7 @@ TEST_F(SeededRun, WheelCountsOfSeedOne) {
 }
 
 TEST_F(SeededRun, GaltonCountsOfSeedOne) {
-    TfrmNagelbrett window;
+    GaltonWindow window;
     window.show();
     Seed(1);
     window.TakeStartValues({GaltonValues{10, 0.5f, false, 0}, 60});

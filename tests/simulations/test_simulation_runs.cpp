@@ -5,7 +5,7 @@
 
 #include <numeric>
 
-#include "simulations/GluecksradModel.h"
+#include "simulations/WheelModel.h"
 #include "simulations/SimulationRuns.h"
 #include "toolkit/Random.h"
 

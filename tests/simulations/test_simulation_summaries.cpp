@@ -2,9 +2,9 @@
 // the key figures show.
 #include <gtest/gtest.h>
 
-#include "simulations/GluecksradDraw.h"
-#include "simulations/GluecksradModel.h"
-#include "simulations/KennzahlenDraw.h"
+#include "simulations/WheelDraw.h"
+#include "simulations/WheelModel.h"
+#include "simulations/KeyFiguresDraw.h"
 
 using namespace zenoval;
 

@@ -6,11 +6,11 @@
 #include <QMap>
 #include <QPainter>
 
-#include "simulations/GluecksradDraw.h"
-#include "simulations/KennzahlenDraw.h"
+#include "simulations/WheelDraw.h"
+#include "simulations/KeyFiguresDraw.h"
 #include "toolkit/Canvas.h"
 #include "image_compare.h"
-#include "toolkit/FontU.h"
+#include "toolkit/FormulaText.h"
 #include "toolkit/LayerCache.h"
 #include "toolkit/Random.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "simulations/GluecksradModel.h"
+#include "simulations/WheelModel.h"
 #include "toolkit/Random.h"
 
 using namespace zenoval;

@@ -19,15 +19,15 @@
 #include "export/export_helpers.h"
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradDraw.h"
-#include "simulations/GluecksradModel.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/KennzahlenDraw.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelDraw.h"
+#include "simulations/WheelModel.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/KeyFiguresDraw.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/FontU.h"
-#include "toolkit/GlobalU.h"
+#include "toolkit/FormulaText.h"
+#include "toolkit/AxisScale.h"
 #include "toolkit/Random.h"
 #include "ui_helpers.h"
 
@@ -35,12 +35,12 @@ using namespace zenoval;
 
 namespace {
 
-using DialogAct = std::function<void(TfrmGluecksradDlg*)>;
+using DialogAct = std::function<void(WheelStartDialog*)>;
 
-struct WheelWindow : ::testing::Test {
-    TfrmGluecksradDlg dialog;
-    TfrmKennzahlenDlg keyFigures;
-    TfrmGluecksrad window;
+struct WheelWindowTest : ::testing::Test {
+    WheelStartDialog dialog;
+    KeyFiguresDialog keyFigures;
+    WheelWindow window;
     const WheelState& s = window.State();
     std::unique_ptr<RandomSource> source;
 
@@ -59,22 +59,22 @@ struct WheelWindow : ::testing::Test {
     }
     // Opens the window (its activation shows the dialog) and acts in the dialog.
     void Activate(const DialogAct& act) {
-        testing_ui::OnNext<TfrmGluecksradDlg>(act);
-        window.FormActivate();
+        testing_ui::OnNext<WheelStartDialog>(act);
+        window.onActivated();
     }
     void Startwerte(const DialogAct& act) {
-        testing_ui::OnNext<TfrmGluecksradDlg>(act);
-        window.StartwerteClick();
+        testing_ui::OnNext<WheelStartDialog>(act);
+        window.onStartValues();
     }
     // Start values by the dialog's controls: angle, spins, repetitions, delay 0.
     static DialogAct Values(int alpha, int n, const QString& N, bool curve = false) {
-        return [=](TfrmGluecksradDlg* d) {
-            d->scrA->setValue(alpha);
-            d->ScrDrehung->setValue(n);
-            d->scrFaktor->setValue(0);
-            if (curve) d->chkVerteilung->setChecked(true);
-            d->edtAnzahl->setText(N);
-            d->BitBtnOk->click();
+        return [=](WheelStartDialog* d) {
+            d->angleBar->setValue(alpha);
+            d->spinsBar->setValue(n);
+            d->speedBar->setValue(0);
+            if (curve) d->distributionCheck->setChecked(true);
+            d->countField->setText(N);
+            d->okButton->click();
         };
     }
     QAction* A(const char* name) { return window.Action(QString::fromLatin1(name)); }
@@ -90,21 +90,21 @@ struct WheelWindow : ::testing::Test {
 
 }  // namespace
 
-TEST_F(WheelWindow, FirstShowingOfTheDialog) {
+TEST_F(WheelWindowTest, FirstShowingOfTheDialog) {
     QString a, b, p, drehung, wert, wh;
     bool curveBox = false, noCurveBox = true;
     QWidget* focus = nullptr;
-    Activate([&](TfrmGluecksradDlg* d) {
-        a = d->pnlA->caption();
-        b = d->pnlB->caption();
-        p = d->pnlP->text();
-        drehung = d->LblDrehung->text();
-        wert = d->lblWert->text();
-        wh = d->lblWH->text();
-        curveBox = d->grpVerteilung->isVisible();
-        noCurveBox = d->grpTxt->isVisible();
+    Activate([&](WheelStartDialog* d) {
+        a = d->anglePanel->caption();
+        b = d->otherAnglePanel->caption();
+        p = d->hitProbabilityLabel->text();
+        drehung = d->spinsLabel->text();
+        wert = d->speedLabel->text();
+        wh = d->repetitionsLabel->text();
+        curveBox = d->distributionGroup->isVisible();
+        noCurveBox = d->noDistributionGroup->isVisible();
         focus = d->focusWidget();
-        d->BitBtnOk->click();
+        d->okButton->click();
     });
     EXPECT_EQ(a, QStringLiteral("180 Grad"));
     EXPECT_EQ(b, QStringLiteral("180 Grad"));
@@ -115,20 +115,20 @@ TEST_F(WheelWindow, FirstShowingOfTheDialog) {
     EXPECT_EQ(wh, QStringLiteral("10–10000"));
     EXPECT_TRUE(curveBox);
     EXPECT_FALSE(noCurveBox);
-    EXPECT_EQ(focus, dialog.edtAnzahl);
+    EXPECT_EQ(focus, dialog.countField);
     EXPECT_EQ(dialog.geometry().size(), QSize(492, 443));
-    EXPECT_EQ(dialog.pntKreis->geometry(), QRect(2, 2, 150, 150));
-    EXPECT_EQ(dialog.BitBtnOk->geometry(), QRect(330, 401, 154, 35));
+    EXPECT_EQ(dialog.wheelBox->geometry(), QRect(2, 2, 150, 150));
+    EXPECT_EQ(dialog.okButton->geometry(), QRect(330, 401, 154, 35));
     // Accepted: the explanation, the boxes, the menu.
     EXPECT_TRUE(window.Repetitions().has_value());
     EXPECT_EQ(window.Repetitions().value_or(0), 100);
-    EXPECT_EQ(window.lblOben->text(),
+    EXPECT_EQ(window.headingLabel->text(),
               QStringLiteral("Ein Glücksrad wird 20 mal gedreht. Die Anzahl der erhaltenen Treffer kann dabei die Werte "
                              "0 – 20 annehmen. Eine Simulation führt den Vorgang des Drehens des Glücksrades 100 mal "
                              "durch."));
-    EXPECT_EQ(window.lblP->text(), QStringLiteral("0,500"));
-    EXPECT_EQ(window.lblWH->text(), QStringLiteral("100"));
-    EXPECT_TRUE(window.grpP->isVisible());
+    EXPECT_EQ(window.pLabel->text(), QStringLiteral("0,500"));
+    EXPECT_EQ(window.repetitionsLabel->text(), QStringLiteral("100"));
+    EXPECT_TRUE(window.pGroup->isVisible());
     EXPECT_TRUE(A("Simulation")->isEnabled());
     EXPECT_FALSE(A("Kennzahlen")->isEnabled());
     EXPECT_FALSE(A("Drucken")->isEnabled());
@@ -136,28 +136,28 @@ TEST_F(WheelWindow, FirstShowingOfTheDialog) {
     EXPECT_EQ(window.Run()->ChartMaximum(), 50);
 }
 
-TEST_F(WheelWindow, DelayBarAndTheWindowsHundred) {
-    Activate([](TfrmGluecksradDlg* d) { d->BitBtnOk->click(); });
-    ASSERT_EQ(dialog.scrFaktor->value(), 20);
+TEST_F(WheelWindowTest, DelayBarAndTheWindowsHundred) {
+    Activate([](WheelStartDialog* d) { d->okButton->click(); });
+    ASSERT_EQ(dialog.speedBar->value(), 20);
     // A later activation: the bar stands at 20 and does not move, so 100 stays.
     QString wert;
-    Activate([&](TfrmGluecksradDlg* d) {
-        wert = d->lblWert->text();
-        d->scrFaktor->setValue(5);
-        d->BitBtnOk->click();
+    Activate([&](WheelStartDialog* d) {
+        wert = d->speedLabel->text();
+        d->speedBar->setValue(5);
+        d->okButton->click();
     });
     EXPECT_EQ(wert, QStringLiteral("100"));
     EXPECT_EQ(window.Settings().StepDelay, 5);
     // With the bar elsewhere it jumps to 20 and the delay becomes 20.
-    Activate([&](TfrmGluecksradDlg* d) {
-        wert = d->lblWert->text();
-        d->BitBtnOk->click();
+    Activate([&](WheelStartDialog* d) {
+        wert = d->speedLabel->text();
+        d->okButton->click();
     });
     EXPECT_EQ(wert, QStringLiteral("20"));
     EXPECT_EQ(window.Settings().StepDelay, 20);
 }
 
-TEST_F(WheelWindow, RepetitionsCheckInItsOrder) {
+TEST_F(WheelWindowTest, RepetitionsCheckInItsOrder) {
     struct Case {
         QString typed, message;
         int stored;  // Repetitions afterwards
@@ -169,20 +169,20 @@ TEST_F(WheelWindow, RepetitionsCheckInItsOrder) {
     std::vector<QString> messages, titles, fields;
     std::vector<int> stored;
     bool stillOpen = true;
-    Activate([&](TfrmGluecksradDlg* d) {
+    Activate([&](WheelStartDialog* d) {
         for (const Case& c : cases) {
-            d->edtAnzahl->setText(c.typed);
+            d->countField->setText(c.typed);
             QString text, title;
             testing_ui::AnswerNextMessage(&text, &title);
-            d->BitBtnOk->click();
+            d->okButton->click();
             messages.push_back(text);
             titles.push_back(title);
-            fields.push_back(d->edtAnzahl->text());
+            fields.push_back(d->countField->text());
             stored.push_back(d->Repetitions());
-            stillOpen = stillOpen && d->isVisible() && d->focusWidget() == d->edtAnzahl;
+            stillOpen = stillOpen && d->isVisible() && d->focusWidget() == d->countField;
         }
-        d->edtAnzahl->setText(QStringLiteral("10000"));
-        d->BitBtnOk->click();
+        d->countField->setText(QStringLiteral("10000"));
+        d->okButton->click();
     });
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(messages[i], cases[i].message) << i;
@@ -193,68 +193,68 @@ TEST_F(WheelWindow, RepetitionsCheckInItsOrder) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(window.Repetitions().value_or(0), 10000);
     EXPECT_TRUE(window.Repetitions().has_value());
-    Startwerte([](TfrmGluecksradDlg* d) {
-        d->edtAnzahl->setText(QStringLiteral("10"));
-        d->BitBtnOk->click();
+    Startwerte([](WheelStartDialog* d) {
+        d->countField->setText(QStringLiteral("10"));
+        d->okButton->click();
     });
     EXPECT_EQ(window.Repetitions().value_or(0), 10);
 }
 
-TEST_F(WheelWindow, CloseBoxNeverLeadsToARunWithABadNumber) {
+TEST_F(WheelWindowTest, CloseBoxNeverLeadsToARunWithABadNumber) {
     // Nothing has passed the check yet: the close box counts as a cancel.
-    Activate([](TfrmGluecksradDlg* d) { d->close(); });
+    Activate([](WheelStartDialog* d) { d->close(); });
     EXPECT_FALSE(window.Repetitions().has_value());
     EXPECT_FALSE(A("Simulation")->isEnabled());
-    EXPECT_EQ(window.lblOben->text(), QStringLiteral("Glücksrad–Simulationen"));
-    window.SimulationClick();  // nothing happens
+    EXPECT_EQ(window.headingLabel->text(), QStringLiteral("Glücksrad–Simulationen"));
+    window.onSimulation();  // nothing happens
     EXPECT_EQ(window.Run()->CurrentRepetition(), 0);
     // 250 passes; later 9 is rejected and the dialog closed: 250 is kept.
     Startwerte(Values(180, 20, QStringLiteral("250")));
     ASSERT_EQ(window.Repetitions().value_or(0), 250);
-    Startwerte([](TfrmGluecksradDlg* d) {
-        d->edtAnzahl->setText(QStringLiteral("9"));
+    Startwerte([](WheelStartDialog* d) {
+        d->countField->setText(QStringLiteral("9"));
         testing_ui::AnswerNextMessage(nullptr);
-        d->BitBtnOk->click();
+        d->okButton->click();
         d->close();
     });
     EXPECT_EQ(window.Repetitions().value_or(0), 250);
     EXPECT_TRUE(window.Repetitions().has_value());
-    EXPECT_EQ(window.lblWH->text(), QStringLiteral("250"));
+    EXPECT_EQ(window.repetitionsLabel->text(), QStringLiteral("250"));
     UseSource(std::make_unique<EngineRandom>(3));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(window.Run()->CurrentRepetition(), 250);
 }
 
-TEST_F(WheelWindow, CancelLeavesNoStartValuesButKeepsTheSettings) {
-    Activate([](TfrmGluecksradDlg* d) {
-        d->scrA->setValue(90);
-        d->BitBtnAbbruch->click();
+TEST_F(WheelWindowTest, CancelLeavesNoStartValuesButKeepsTheSettings) {
+    Activate([](WheelStartDialog* d) {
+        d->angleBar->setValue(90);
+        d->cancelButton->click();
     });
     EXPECT_FALSE(dialog.Answer().repetitions.has_value());
     EXPECT_FALSE(window.Repetitions().has_value());
     EXPECT_FALSE(A("Simulation")->isEnabled());
-    EXPECT_FALSE(window.grpP->isVisible());
+    EXPECT_FALSE(window.pGroup->isVisible());
     EXPECT_EQ(s.SectorAngle, 90);
-    const QImage table = Shown(window.pntTab);
-    const QImage chart = Shown(window.pntGraf);
+    const QImage table = Shown(window.tableBox);
+    const QImage chart = Shown(window.chartBox);
     EXPECT_EQ(table.pixel(17 + 45, 5), qRgb(255, 255, 255));  // no grid
     EXPECT_EQ(chart.pixel(300, 549), qRgb(255, 255, 255));    // no axis
     // The next showing shows the angle again.
     QString a;
-    Startwerte([&](TfrmGluecksradDlg* d) {
-        a = d->pnlA->caption();
-        d->BitBtnOk->click();
+    Startwerte([&](WheelStartDialog* d) {
+        a = d->anglePanel->caption();
+        d->okButton->click();
     });
     EXPECT_EQ(a, QStringLiteral("90 Grad"));
 }
 
-TEST_F(WheelWindow, KeysOfTheDialog) {
+TEST_F(WheelWindowTest, KeysOfTheDialog) {
     int beeps = -1;
     QString text;
     QWidget* afterEnter = nullptr;
     bool openAfterEscape = false;
-    Activate([&](TfrmGluecksradDlg* d) {
-        QLineEdit* e = d->edtAnzahl;
+    Activate([&](WheelStartDialog* d) {
+        QLineEdit* e = d->countField;
         e->setFocus();
         e->clear();
         const int before = d->Beeps();
@@ -271,62 +271,62 @@ TEST_F(WheelWindow, KeysOfTheDialog) {
         // Enter moves the focus on and does not press OK.
         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
         afterEnter = d->focusWidget();
-        QTest::sendKeyEvent(QTest::Click, d->scrFaktor, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, d->speedBar, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
         openAfterEscape = d->isVisible();
-        d->edtAnzahl->setText(QStringLiteral("100"));
-        d->BitBtnOk->setFocus();
-        QTest::sendKeyEvent(QTest::Click, d->BitBtnOk, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        d->countField->setText(QStringLiteral("100"));
+        d->okButton->setFocus();
+        QTest::sendKeyEvent(QTest::Click, d->okButton, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
     });
     EXPECT_EQ(text, QStringLiteral("20"));  // "1203", Backspace -> "120", Delete at the start -> "20"
     EXPECT_EQ(beeps, 3);
-    EXPECT_EQ(afterEnter, dialog.scrFaktor);
+    EXPECT_EQ(afterEnter, dialog.speedBar);
     EXPECT_TRUE(openAfterEscape);
     EXPECT_TRUE(window.Repetitions().has_value());  // Enter on the focused OK pressed it
     EXPECT_EQ(window.Repetitions().value_or(0), 100);
 }
 
-TEST_F(WheelWindow, CurveSwitchFollowsTheRule) {
+TEST_F(WheelWindowTest, CurveSwitchFollowsTheRule) {
     std::vector<bool> shown;
     bool tickAfter = true;
-    Activate([&](TfrmGluecksradDlg* d) {
-        d->ScrDrehung->setValue(15);
-        d->scrA->setValue(120);
-        shown.push_back(d->grpVerteilung->isVisible());
-        d->chkVerteilung->setChecked(true);
-        d->scrA->setValue(119);
-        shown.push_back(d->grpVerteilung->isVisible());
-        tickAfter = d->chkVerteilung->isChecked();
-        d->scrA->setValue(180);
-        d->chkVerteilung->setChecked(true);
-        d->ScrDrehung->setValue(10);  // n <= 10 removes the tick at once
-        shown.push_back(d->grpTxt->isVisible());
-        d->BitBtnOk->click();
+    Activate([&](WheelStartDialog* d) {
+        d->spinsBar->setValue(15);
+        d->angleBar->setValue(120);
+        shown.push_back(d->distributionGroup->isVisible());
+        d->distributionCheck->setChecked(true);
+        d->angleBar->setValue(119);
+        shown.push_back(d->distributionGroup->isVisible());
+        tickAfter = d->distributionCheck->isChecked();
+        d->angleBar->setValue(180);
+        d->distributionCheck->setChecked(true);
+        d->spinsBar->setValue(10);  // n <= 10 removes the tick at once
+        shown.push_back(d->noDistributionGroup->isVisible());
+        d->okButton->click();
     });
     EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
     EXPECT_FALSE(tickAfter);
     EXPECT_FALSE(s.ShowDistribution);
-    EXPECT_EQ(dialog.lbLTxt->text(), QStringLiteral("n·p bzw. n·(1–p) ist nicht größer als 5"));
+    EXPECT_EQ(dialog.noDistributionLabel->text(), QStringLiteral("n·p bzw. n·(1–p) ist nicht größer als 5"));
 }
 
-TEST_F(WheelWindow, AllMissesAndAllHits) {
+TEST_F(WheelWindowTest, AllMissesAndAllHits) {
     UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0, 359, 17, 200}));
     Activate(Values(0, 20, QStringLiteral("200")));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(s.HitCounts[0], 200);
     for (int k = 1; k <= 20; ++k) EXPECT_EQ(s.HitCounts[k], 0);
-    QImage chart = Shown(window.pntGraf);
+    QImage chart = Shown(window.chartBox);
     EXPECT_EQ(chart.pixel(BarCentre(20, 0), 548), Rgb::Indigo.rgb());
     EXPECT_EQ(chart.pixel(BarCentre(20, 1), 548), qRgb(255, 255, 255));
     Startwerte(Values(360, 20, QStringLiteral("200")));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_EQ(s.HitCounts[20], 200);
     EXPECT_EQ(s.HitCounts[0], 0);
-    chart = Shown(window.pntGraf);
+    chart = Shown(window.chartBox);
     EXPECT_EQ(chart.pixel(BarCentre(20, 20), 548), Rgb::Indigo.rgb());
     EXPECT_EQ(chart.pixel(BarCentre(20, 0), 548), qRgb(255, 255, 255));
 }
 
-TEST_F(WheelWindow, TwoRunsInARowBothStartFromZero) {
+TEST_F(WheelWindowTest, TwoRunsInARowBothStartFromZero) {
     UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{5}));
     Activate(Values(0, 5, QStringLiteral("50")));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
@@ -342,7 +342,7 @@ TEST_F(WheelWindow, TwoRunsInARowBothStartFromZero) {
     EXPECT_EQ(window.Run()->CurrentRepetition(), 50);
 }
 
-TEST_F(WheelWindow, MenuDuringAndAfterARun) {
+TEST_F(WheelWindowTest, MenuDuringAndAfterARun) {
     UseSource(std::make_unique<EngineRandom>(7));
     Activate(Values(180, 20, QStringLiteral("100")));
     QStringList during;
@@ -363,12 +363,12 @@ TEST_F(WheelWindow, MenuDuringAndAfterARun) {
     EXPECT_TRUE(A("Speichern")->isEnabled());
     EXPECT_TRUE(window.ResultsPresent());
     // Start values again: the key figures are gone.
-    Startwerte([](TfrmGluecksradDlg* d) { d->BitBtnOk->click(); });
+    Startwerte([](WheelStartDialog* d) { d->okButton->click(); });
     EXPECT_FALSE(A("Kennzahlen")->isEnabled());
     EXPECT_FALSE(A("Drucken")->isEnabled());
 }
 
-TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
+TEST_F(WheelWindowTest, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
     UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0}));  // every spin a hit
     Activate(Values(180, 4, QStringLiteral("100")));
     window.Run()->onStep = [&] {
@@ -380,7 +380,7 @@ TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
     EXPECT_EQ(s.HitCounts[4], 30);
     EXPECT_TRUE(A("Kennzahlen")->isEnabled());
     // The bottom row (row n + 2 = 6) shows the repetitions done.
-    const QImage table = Shown(window.pntTab);
+    const QImage table = Shown(window.tableBox);
     QImage expected(WheelTableSize, QImage::Format_RGB32);
     expected.fill(Qt::white);
     {
@@ -396,11 +396,11 @@ TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
     EXPECT_EQ(table, expected);
     // Key figures: x-bar = 4 * 30 / 100.
     QString shownMean;
-    testing_ui::OnNext<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
+    testing_ui::OnNext<KeyFiguresDialog>([&](KeyFiguresDialog* d) {
         shownMean = QString::number(d->Figures().EmpMean);
-        d->btnOk->click();
+        d->okButton->click();
     });
-    window.KennzahlenClick();
+    window.onKeyFigures();
     EXPECT_FLOAT_EQ(keyFigures.Figures().EmpMean, 1.2f);
     EXPECT_EQ(shownMean, QStringLiteral("1.2"));
     // The next run starts unpaused and runs to the end.
@@ -410,7 +410,7 @@ TEST_F(WheelWindow, EscapeMidRunKeepsWhatWasDoneAndDividesByN) {
     EXPECT_FALSE(window.Run()->EscapePressed());
 }
 
-TEST_F(WheelWindow, PauseThenEscape) {
+TEST_F(WheelWindowTest, PauseThenEscape) {
     UseSource(std::make_unique<EngineRandom>(11));
     Activate(Values(180, 20, QStringLiteral("1000")));
     QString resumeCaption;
@@ -420,7 +420,7 @@ TEST_F(WheelWindow, PauseThenEscape) {
         if (paused) ++stepsWhilePaused;
         if (window.Run()->CurrentRepetition() == 40 && !paused) {
             paused = true;
-            window.StoppenClick();
+            window.onStop();
             resumeCaption = A("Stoppen")->text();
             QTimer::singleShot(60, &window, [this] { PressEscape(); });
         }
@@ -445,7 +445,7 @@ TEST_F(WheelWindow, PauseThenEscape) {
     EXPECT_EQ(window.Run()->CurrentRepetition(), 1000);
 }
 
-TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
+TEST_F(WheelWindowTest, ARepaintDuringARunKeepsBarsAndCells) {
     UseSource(std::make_unique<ScriptedRandom>(std::vector<std::uint32_t>{0, 0, 0, 300}));  // 3 hits of 4
     Activate(Values(180, 4, QStringLiteral("100")));
     QImage chartMid, tableMid, chartFresh;
@@ -457,10 +457,10 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
     window.Run()->onShown = [&] {
         if (shownAt == 0 && window.Run()->CurrentRepetition() >= 20) {
             shownAt = window.Run()->CurrentRepetition();
-            window.pntGraf->repaint();  // an exposure
-            window.pntTab->repaint();
-            chartMid = Shown(window.pntGraf);
-            tableMid = Shown(window.pntTab);
+            window.chartBox->repaint();  // an exposure
+            window.tableBox->repaint();
+            chartMid = Shown(window.chartBox);
+            tableMid = Shown(window.tableBox);
         }
     };
     ASSERT_TRUE(testing_ui::RunSimulation(window));
@@ -487,10 +487,10 @@ TEST_F(WheelWindow, ARepaintDuringARunKeepsBarsAndCells) {
         Canvas canvas(p, Qt::white);
         PaintWheelChart(canvas, s, *window.Repetitions(), window.Run()->ChartMaximum(), window.ResultsPresent());
     }
-    EXPECT_EQ(Shown(window.pntGraf), expected);
+    EXPECT_EQ(Shown(window.chartBox), expected);
 }
 
-TEST_F(WheelWindow, EachPresentedFrameShowsEveryBarThatChanged) {
+TEST_F(WheelWindowTest, EachPresentedFrameShowsEveryBarThatChanged) {
     UseSource(std::make_unique<EngineRandom>(17));
     Activate(Values(180, 10, QStringLiteral("300")));
     // The run's own clock: 5 ms per repetition, a frame every few repetitions.
@@ -509,7 +509,7 @@ TEST_F(WheelWindow, EachPresentedFrameShowsEveryBarThatChanged) {
             Canvas canvas(p, Qt::white);
             PaintWheelChart(canvas, s, *window.Repetitions(), window.Run()->ChartMaximum(), true);
         }
-        if (window.pntGraf->Picture().convertToFormat(QImage::Format_RGB32) != fresh) ++mismatches;
+        if (window.chartBox->Picture().convertToFormat(QImage::Format_RGB32) != fresh) ++mismatches;
     };
     ASSERT_TRUE(testing_ui::RunSimulation(window));
     window.Run()->clock = nullptr;
@@ -518,7 +518,7 @@ TEST_F(WheelWindow, EachPresentedFrameShowsEveryBarThatChanged) {
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(WheelWindow, ASeededRunDoesNotDependOnHowOftenTheDialogWasShown) {
+TEST_F(WheelWindowTest, ASeededRunDoesNotDependOnHowOftenTheDialogWasShown) {
     SeedOverride() = 99;
     // Each activation seeds the window's source again; the dialog's pointer
     // draws from a source of its own.
@@ -535,7 +535,7 @@ TEST_F(WheelWindow, ASeededRunDoesNotDependOnHowOftenTheDialogWasShown) {
     EXPECT_EQ(std::accumulate(once.begin(), once.end(), 0), 100);
 }
 
-TEST_F(WheelWindow, CloseDuringARunTakesEffectAtItsEnd) {
+TEST_F(WheelWindowTest, CloseDuringARunTakesEffectAtItsEnd) {
     UseSource(std::make_unique<EngineRandom>(5));
     Activate(Values(180, 20, QStringLiteral("500")));
     bool visibleAfterClose = false;
@@ -551,30 +551,30 @@ TEST_F(WheelWindow, CloseDuringARunTakesEffectAtItsEnd) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
+TEST_F(WheelWindowTest, KeyFiguresDialogShowsTheFigures) {
     UseSource(std::make_unique<EngineRandom>(2024));
     Activate(Values(180, 20, QStringLiteral("10000")));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
     QImage lower, upper;
     QSize size;
     QWidget* focus = nullptr;
-    testing_ui::OnNext<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
+    testing_ui::OnNext<KeyFiguresDialog>([&](KeyFiguresDialog* d) {
         size = d->size();
         focus = d->focusWidget();
-        upper = d->pntH->grab().toImage();
-        lower = d->pntW->grab().toImage();
-        d->btnOk->click();
+        upper = d->frequencyBox->grab().toImage();
+        lower = d->probabilityBox->grab().toImage();
+        d->okButton->click();
     });
-    window.KennzahlenClick();
+    window.onKeyFigures();
     EXPECT_EQ(size, QSize(422, 333));
-    EXPECT_EQ(focus, keyFigures.btnOk);
+    EXPECT_EQ(focus, keyFigures.okButton);
     EXPECT_NEAR(keyFigures.Figures().ExpMean, 10.0f, 1e-4);
     EXPECT_NEAR(keyFigures.Figures().ExpVariance, 5.0f, 1e-3);
     EXPECT_NEAR(keyFigures.Figures().EmpMean, 10.0f, 0.1f);
     EXPECT_NEAR(keyFigures.Figures().EmpVariance, 5.0f, 0.3f);
     // The lower box as the drawing routine paints 10,00 / 5,00 / 2,24.
     QImage expected(KeyFiguresBoxSize, QImage::Format_RGB32);
-    expected.fill(keyFigures.pntW->palette().color(QPalette::Window));
+    expected.fill(keyFigures.probabilityBox->palette().color(QPalette::Window));
     {
         QPainter p(&expected);
         Canvas canvas(p);
@@ -591,42 +591,42 @@ TEST_F(WheelWindow, KeyFiguresDialogShowsTheFigures) {
     // alpha = 0: all six figures 0,00.
     Startwerte(Values(0, 20, QStringLiteral("100")));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
-    testing_ui::OnNext<TfrmKennzahlenDlg>([](TfrmKennzahlenDlg* d) { d->btnOk->click(); });
-    window.KennzahlenClick();
+    testing_ui::OnNext<KeyFiguresDialog>([](KeyFiguresDialog* d) { d->okButton->click(); });
+    window.onKeyFigures();
     EXPECT_EQ(keyFigures.Figures().EmpMean, 0.0f);
     EXPECT_EQ(keyFigures.Figures().EmpVariance, 0.0f);
     EXPECT_EQ(keyFigures.Figures().ExpMean, 0.0f);
     EXPECT_EQ(keyFigures.Figures().ExpVariance, 0.0f);
 }
 
-TEST_F(WheelWindow, OpenedFromTheStartWindowTheDialogComesOverTheShownWindow) {
+TEST_F(WheelWindowTest, OpenedFromTheStartWindowTheDialogComesOverTheShownWindow) {
     window.hide();
     bool windowShown = false;
-    testing_ui::OnNext<TfrmGluecksradDlg>([&](TfrmGluecksradDlg* d) {
+    testing_ui::OnNext<WheelStartDialog>([&](WheelStartDialog* d) {
         windowShown = window.isVisible();
-        d->BitBtnAbbruch->click();
-        QTimer::singleShot(0, &window, [this] { window.menSchliessenClick(); });
+        d->cancelButton->click();
+        QTimer::singleShot(0, &window, [this] { window.onClose(); });
     });
     window.ShowModal();
     EXPECT_TRUE(windowShown);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(dialog.Answer().repetitions.has_value());
-    EXPECT_EQ(window.lblOben->text(), QStringLiteral("Glücksrad–Simulationen"));
+    EXPECT_EQ(window.headingLabel->text(), QStringLiteral("Glücksrad–Simulationen"));
 }
 
-TEST_F(WheelWindow, TableOfARunHoldsCountsSharesAndProbabilities) {
+TEST_F(WheelWindowTest, TableOfARunHoldsCountsSharesAndProbabilities) {
     testing_export::AnswerSave save;
     QTemporaryDir dir;
     save.answer = dir.filePath(QStringLiteral("Rad"));
     Activate(Values(120, 6, QStringLiteral("300")));
     EXPECT_FALSE(A("CsvDatei")->isEnabled());  // no results yet, like "Drucken"
-    window.CsvDateiClick();
+    window.onSaveCsv();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Rad.csv"))));
 
     UseSource(std::make_unique<EngineRandom>(5));
     ASSERT_TRUE(testing_ui::RunSimulation(window));
     EXPECT_TRUE(A("CsvDatei")->isEnabled());
-    window.CsvDateiClick();
+    window.onSaveCsv();
     const auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Rad.csv")));
     ASSERT_EQ(rows.size(), 1u + 7u + 1u);
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("k"), QStringLiteral("H(k)"), QStringLiteral("h(k) in %"),

@@ -7,8 +7,8 @@
 
 #include "image_compare.h"
 #include "shell/StartPaint.h"
-#include "simulations/NagelbrettDraw.h"
-#include "toolkit/GlobalDraw.h"
+#include "simulations/GaltonDraw.h"
+#include "toolkit/DrawHelpers.h"
 
 using namespace zenoval;
 

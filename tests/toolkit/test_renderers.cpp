@@ -6,9 +6,9 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/EventDraw.h"
-#include "toolkit/FontU.h"
-#include "toolkit/KoordU.h"
-#include "toolkit/SchriftU.h"
+#include "toolkit/FormulaText.h"
+#include "toolkit/AxisMapping.h"
+#include "toolkit/KeyFigureWriting.h"
 
 using namespace zenoval;
 
@@ -44,7 +44,7 @@ TEST_F(Recorder, SmallSizeTable) {
 }
 
 TEST_F(Recorder, RaisedAndLoweredOffsetsAndAdvances) {
-    const int pen = FontTextOut(canvas, QStringLiteral("k!1^2"), 10, 50, Qt::black, 12, true);
+    const int pen = DrawFormula(canvas, QStringLiteral("k!1^2"), 10, 50, Qt::black, 12, true);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[0].y, 50);
     EXPECT_EQ(out[1].text, QStringLiteral("1"));
@@ -54,50 +54,50 @@ TEST_F(Recorder, RaisedAndLoweredOffsetsAndAdvances) {
     EXPECT_EQ(out[2].y, 46);  // raised by S div 2 = 4
     EXPECT_EQ(pen, Width(QStringLiteral("k"), 12) + 2 * Width(QStringLiteral("1"), 9));
     EXPECT_EQ(canvas.Font().size, 12);
-    EXPECT_EQ(FontTextWidth(canvas, QStringLiteral("k!1^2"), 12, true), pen);
+    EXPECT_EQ(FormulaWidth(canvas, QStringLiteral("k!1^2"), 12, true), pen);
 }
 
 TEST_F(Recorder, SquareAfterFGetsAGapThatTheWidthDoesNotCount) {
-    const int f2 = FontTextOut(canvas, QStringLiteral("f^2"), 0, 50, Qt::black, 12, true);
+    const int f2 = DrawFormula(canvas, QStringLiteral("f^2"), 0, 50, Qt::black, 12, true);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[1].x, Width(QStringLiteral("f"), 12) + 3);
     out.clear();
-    const int g2 = FontTextOut(canvas, QStringLiteral("g^2"), 0, 50, Qt::black, 12, true);
+    const int g2 = DrawFormula(canvas, QStringLiteral("g^2"), 0, 50, Qt::black, 12, true);
     EXPECT_EQ(out[1].x, Width(QStringLiteral("g"), 12));
     EXPECT_EQ(f2, Width(QStringLiteral("f"), 12) + Width(QStringLiteral("2"), 9) + 3);
     EXPECT_EQ(g2, Width(QStringLiteral("g"), 12) + Width(QStringLiteral("2"), 9));
-    EXPECT_EQ(FontTextWidth(canvas, QStringLiteral("f^2"), 12, true), f2 - 3);
+    EXPECT_EQ(FormulaWidth(canvas, QStringLiteral("f^2"), 12, true), f2 - 3);
 }
 
 TEST_F(Recorder, LaterMarkerWinsAndTrailingMarkersDrawNothing) {
-    FontTextOut(canvas, QStringLiteral("!^x"), 0, 50, Qt::black, 12, false);
+    DrawFormula(canvas, QStringLiteral("!^x"), 0, 50, Qt::black, 12, false);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].y, 46);
     out.clear();
-    EXPECT_EQ(FontTextOut(canvas, QStringLiteral("a^"), 0, 50, Qt::black, 12, false), Width("a", 12, "Arial", false));
+    EXPECT_EQ(DrawFormula(canvas, QStringLiteral("a^"), 0, 50, Qt::black, 12, false), Width("a", 12, "Arial", false));
     EXPECT_EQ(out.size(), 1u);
     out.clear();
-    EXPECT_EQ(FontSymbolTextOut(canvas, QString(), 0, 50, Qt::black, 12, true), 0);
-    EXPECT_EQ(FontTextWidth(canvas, QString(), 12, true), 0);
+    EXPECT_EQ(DrawSymbolFormula(canvas, QString(), 0, 50, Qt::black, 12, true), 0);
+    EXPECT_EQ(FormulaWidth(canvas, QString(), 12, true), 0);
     EXPECT_TRUE(out.empty());
 }
 
 TEST_F(Recorder, SymbolMarkupDiffersByRenderer) {
-    FontTextOut(canvas, QStringLiteral("~m"), 0, 50, Qt::black, 12, true);
+    DrawFormula(canvas, QStringLiteral("~m"), 0, 50, Qt::black, 12, true);
     ASSERT_EQ(out.size(), 2u);  // "~" is an ordinary character here
     out.clear();
-    FontSymbolTextOut(canvas, QStringLiteral("~m = 2"), 0, 50, Qt::black, 12, true);
+    DrawSymbolFormula(canvas, QStringLiteral("~m = 2"), 0, 50, Qt::black, 12, true);
     ASSERT_EQ(out.size(), 5u);
     EXPECT_EQ(out[0].font.name, QStringLiteral("Symbol"));
     EXPECT_EQ(out[0].y, 48);
     EXPECT_EQ(out[1].font.name, QStringLiteral("Arial"));
     EXPECT_EQ(out[1].x, Width(QString(QChar(0x03BC)), 12));  // measured in the face actually drawn
     out.clear();
-    FontSymbolTextOut(canvas, QStringLiteral("!m"), 0, 50, Qt::black, 12, true);
+    DrawSymbolFormula(canvas, QStringLiteral("!m"), 0, 50, Qt::black, 12, true);
     EXPECT_EQ(out[0].y, 59);  // a small m, lowered
     EXPECT_EQ(out[0].font.name, QStringLiteral("Arial"));
     out.clear();
-    SchriftText(canvas, QStringLiteral("!m"), 0, 50, Qt::black, 12, true);
+    DrawKeyFigureLabel(canvas, QStringLiteral("!m"), 0, 50, Qt::black, 12, true);
     EXPECT_EQ(out[0].font.name, QStringLiteral("Symbol"));
     EXPECT_EQ(out[0].font.size, 12);
     EXPECT_EQ(out[0].y, 48);
@@ -111,7 +111,7 @@ TEST_F(Recorder, FormulaReplacementsAndSpacing) {
     canvas.Font().size = 12;
     canvas.Font().bold = true;
     const int h = canvas.TextExtent(QStringLiteral("1-2")).height();
-    SchriftFormula(canvas, 10, 50, Qt::blue, QStringLiteral("1-2"), 12);
+    DrawKeyFigureFormula(canvas, 10, 50, Qt::blue, QStringLiteral("1-2"), 12);
     ASSERT_EQ(out.size(), 3u);
     const int y0 = 50 - h / 2;
     EXPECT_EQ(out[0].y, y0);
@@ -119,13 +119,13 @@ TEST_F(Recorder, FormulaReplacementsAndSpacing) {
     EXPECT_EQ(out[1].x, 10 + Width(QStringLiteral("1"), 12) + 2);
     EXPECT_EQ(out[1].y, y0 - 1);
     out.clear();
-    SchriftFormula(canvas, 0, 50, Qt::blue, QStringLiteral("3.5*2"), 12);
+    DrawKeyFigureFormula(canvas, 0, 50, Qt::blue, QStringLiteral("3.5*2"), 12);
     ASSERT_EQ(out.size(), 5u);
     EXPECT_EQ(out[1].text, QStringLiteral(","));
     EXPECT_EQ(out[3].text, QString(QChar(0x00B7)));
     out.clear();
     // "#x" leaves a gap of the Symbol letter's width; "|" turns the text black.
-    const int pen = SchriftFormula(canvas, 0, 50, Qt::blue, QStringLiteral("#x|#m"), 12);
+    const int pen = DrawKeyFigureFormula(canvas, 0, 50, Qt::blue, QStringLiteral("#x|#m"), 12);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].font.size, 14);
     EXPECT_EQ(out[0].font.color, QColor(Qt::black));
@@ -135,10 +135,10 @@ TEST_F(Recorder, FormulaReplacementsAndSpacing) {
 }
 
 TEST_F(Recorder, TextAtCentresOnTheWorldPoint) {
-    const KoordMapping k = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
-    FontTextAt(canvas, k, QStringLiteral("Titel"), Qt::black, 0, 9.5f, 36, true);
+    const AxisMapping k = MakeAxisMapping(-20, 20, -10, 10, 0, 1000, 0, 670);
+    DrawFormulaAt(canvas, k, QStringLiteral("Titel"), Qt::black, 0, 9.5f, 36, true);
     ASSERT_FALSE(out.empty());
-    const int w = FontTextWidth(canvas, QStringLiteral("Titel"), 36, true);
+    const int w = FormulaWidth(canvas, QStringLiteral("Titel"), 36, true);
     EXPECT_EQ(out[0].x, 500 - w / 2);
     EXPECT_EQ(out[0].y, 12);
     EXPECT_TRUE(canvas.BrushClear());

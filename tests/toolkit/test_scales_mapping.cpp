@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "toolkit/GlobalU.h"
-#include "toolkit/KoordU.h"
+#include "toolkit/AxisScale.h"
+#include "toolkit/AxisMapping.h"
 #include "toolkit/Rounding.h"
 
 using namespace zenoval;
@@ -63,26 +63,26 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST(Mapping, StartWindowWorldRectangle) {
-    const KoordMapping k = KoordSetup(-20, 20, -10, 10, 0, 1000, 0, 670);
+    const AxisMapping k = MakeAxisMapping(-20, 20, -10, 10, 0, 1000, 0, 670);
     EXPECT_EQ(k.UnitX, 25);
     EXPECT_EQ(k.UnitY, 34);  // 33.5 rounds to the even 34
     EXPECT_EQ(k.OriginX, 500);
     EXPECT_EQ(k.OriginY, 335);
-    EXPECT_EQ(k.KoordBackground, -1);
-    EXPECT_FALSE(k.KoordShowAxes);
-    EXPECT_EQ(KoordPoint(k, 0, 9.5f), (KoordPixel{500, 12}));
-    EXPECT_EQ(KoordPoint(k, 0, 7), (KoordPixel{500, 97}));
-    EXPECT_EQ(KoordPoint(k, 0, 10), (KoordPixel{500, -5}));
-    EXPECT_EQ(KoordPoint(k, -20, -10), (KoordPixel{0, 675}));  // rounded steps miss the exact edge
+    EXPECT_EQ(k.Background, -1);
+    EXPECT_FALSE(k.ShowAxes);
+    EXPECT_EQ(MapPoint(k, 0, 9.5f), (MappedPixel{500, 12}));
+    EXPECT_EQ(MapPoint(k, 0, 7), (MappedPixel{500, 97}));
+    EXPECT_EQ(MapPoint(k, 0, 10), (MappedPixel{500, -5}));
+    EXPECT_EQ(MapPoint(k, -20, -10), (MappedPixel{0, 675}));  // rounded steps miss the exact edge
 }
 
 TEST(Mapping, ScaleOfThirtyTwoAndAHalfRoundsDownAndOffsetsIgnoreTheRectangle) {
-    const KoordMapping k = KoordSetup(0, 2, 0, 2, 10, 75, 20, 85);  // 32.5 pixels per step
+    const AxisMapping k = MakeAxisMapping(0, 2, 0, 2, 10, 75, 20, 85);  // 32.5 pixels per step
     EXPECT_EQ(k.UnitX, 32);
     EXPECT_EQ(k.UnitY, 32);
     EXPECT_EQ(k.OriginX, 0);        // origin at Left
     EXPECT_EQ(k.OriginY, 65);       // ... and Bottom
-    EXPECT_FLOAT_EQ(KoordX(k, 1), 32);  // offset from Left, not a pixel
-    EXPECT_FLOAT_EQ(KoordY(k, 1), 33);
-    EXPECT_EQ(KoordPoint(k, 1, 1), (KoordPixel{42, 53}));
+    EXPECT_FLOAT_EQ(MapX(k, 1), 32);  // offset from Left, not a pixel
+    EXPECT_FLOAT_EQ(MapY(k, 1), 33);
+    EXPECT_EQ(MapPoint(k, 1, 1), (MappedPixel{42, 53}));
 }

@@ -3,9 +3,9 @@
 #include <QImage>
 
 #include "toolkit/Canvas.h"
-#include "toolkit/GlobalDraw.h"
-#include "toolkit/KoordDraw.h"
-#include "toolkit/KoordU.h"
+#include "toolkit/DrawHelpers.h"
+#include "toolkit/AxisFrame.h"
+#include "toolkit/AxisMapping.h"
 
 using namespace zenoval;
 
@@ -75,12 +75,12 @@ TEST_F(Surface, CenteredTextBoxes) {
 }
 
 TEST_F(Surface, FrameDrawsNothingAfterSetupAndAxesWhenAsked) {
-    KoordMapping k = KoordSetup(-2, 2, -2, 2, 0, 100, 0, 100);
-    KoordDrawFrame(canvas, k);
+    AxisMapping k = MakeAxisMapping(-2, 2, -2, 2, 0, 100, 0, 100);
+    DrawAxisFrame(canvas, k);
     for (int y = 0; y < 200; y += 7)
         for (int x = 0; x < 200; x += 7) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
-    k.KoordShowAxes = true;
-    KoordDrawFrame(canvas, k);
+    k.ShowAxes = true;
+    DrawAxisFrame(canvas, k);
     EXPECT_EQ(image.pixel(50, 10), qRgb(128, 128, 128));
     EXPECT_EQ(image.pixel(10, 50), qRgb(128, 128, 128));
     EXPECT_EQ(image.pixel(75, 75), qRgb(0, 0, 0));   // lattice dot
@@ -88,9 +88,9 @@ TEST_F(Surface, FrameDrawsNothingAfterSetupAndAxesWhenAsked) {
 }
 
 TEST_F(Surface, FrameWithAStepBelowOnePixelDrawsItsAxesAndNoLattice) {
-    KoordMapping k = KoordSetup(0, 1000, 0, 1000, 0, 100, 0, 100);
-    k.KoordShowAxes = true;
-    KoordDrawFrame(canvas, k);  // must end
+    AxisMapping k = MakeAxisMapping(0, 1000, 0, 1000, 0, 100, 0, 100);
+    k.ShowAxes = true;
+    DrawAxisFrame(canvas, k);  // must end
     EXPECT_EQ(image.pixel(0, 50), qRgb(128, 128, 128));   // the vertical axis at Left
     EXPECT_EQ(image.pixel(50, 100), qRgb(128, 128, 128)); // the horizontal axis at Bottom
     for (int y = 0; y < 100; y += 3)
@@ -98,15 +98,15 @@ TEST_F(Surface, FrameWithAStepBelowOnePixelDrawsItsAxesAndNoLattice) {
 }
 
 TEST_F(Surface, TwoMappingsPaintedInEitherOrderGiveTheSamePixels) {
-    KoordMapping a = KoordSetup(-2, 2, -2, 2, 0, 100, 0, 100);
-    KoordMapping b = KoordSetup(0, 4, 0, 4, 100, 200, 100, 200);
-    a.KoordShowAxes = b.KoordShowAxes = true;
-    KoordDrawFrame(canvas, a);
-    KoordDrawFrame(canvas, b);
+    AxisMapping a = MakeAxisMapping(-2, 2, -2, 2, 0, 100, 0, 100);
+    AxisMapping b = MakeAxisMapping(0, 4, 0, 4, 100, 200, 100, 200);
+    a.ShowAxes = b.ShowAxes = true;
+    DrawAxisFrame(canvas, a);
+    DrawAxisFrame(canvas, b);
     const QImage first = image.copy();
     image.fill(Qt::white);
-    KoordDrawFrame(canvas, b);
-    KoordDrawFrame(canvas, a);
+    DrawAxisFrame(canvas, b);
+    DrawAxisFrame(canvas, a);
     EXPECT_EQ(image, first);
     EXPECT_EQ(image.pixel(150, 150), qRgb(0, 0, 0));  // b's lattice dot two steps from its origin at (100, 200)
 }

@@ -18,18 +18,18 @@
 #include <memory>
 
 #include "x_server.h"
-#include "distributions/BinomialDlgU.h"
-#include "distributions/BinomialNormalU.h"
-#include "distributions/BinomialU.h"
-#include "distributions/NormalDlgU.h"
-#include "distributions/NormalU.h"
+#include "distributions/BinomialDialog.h"
+#include "distributions/TransitionWindow.h"
+#include "distributions/BinomialWindow.h"
+#include "distributions/NormalDialog.h"
+#include "distributions/NormalWindow.h"
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
-#include "simulations/GluecksradDlgU.h"
-#include "simulations/GluecksradU.h"
-#include "simulations/KennzahlenDlgU.h"
-#include "simulations/NagelbrettDlgU.h"
-#include "simulations/NagelbrettU.h"
+#include "simulations/WheelStartDialog.h"
+#include "simulations/WheelWindow.h"
+#include "simulations/KeyFiguresDialog.h"
+#include "simulations/GaltonStartDialog.h"
+#include "simulations/GaltonWindow.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -110,17 +110,17 @@ Kind Of(const char* name) {
 // Every module window and dialog, each opened three times in turn; the
 // dialogs over a module window, as the program shows them.
 void ExpectEveryKindPlaced() {
-    const Kind windows[] = {Of<TfrmGluecksrad>("Glücksrad"), Of<TfrmNagelbrett>("Nagelbrett"),
-                            Of<TfrmBinomial>("Binomial"), Of<TfrmBinomialNormal>("Übergang"),
-                            Of<TfrmNormal>("Normal")};
-    const Kind dialogs[] = {Of<TfrmGluecksradDlg>("Glücksrad-Dialog"), Of<TfrmNagelbrettDlg>("Nagelbrett-Dialog"),
-                            Of<TfrmBinomialDlg>("Binomial-Dialog"), Of<TfrmNormalDlg>("Normal-Dialog"),
-                            Of<TfrmKennzahlenDlg>("Kennzahlen")};
+    const Kind windows[] = {Of<WheelWindow>("Glücksrad"), Of<GaltonWindow>("Nagelbrett"),
+                            Of<BinomialWindow>("Binomial"), Of<TransitionWindow>("Übergang"),
+                            Of<NormalWindow>("Normal")};
+    const Kind dialogs[] = {Of<WheelStartDialog>("Glücksrad-Dialog"), Of<GaltonStartDialog>("Nagelbrett-Dialog"),
+                            Of<BinomialDialog>("Binomial-Dialog"), Of<NormalDialog>("Normal-Dialog"),
+                            Of<KeyFiguresDialog>("Kennzahlen")};
     for (std::size_t i = 0; i < std::size(windows); ++i) {
         const std::unique_ptr<QWidget> window = windows[i].make();
         const std::unique_ptr<QWidget> dialog = dialogs[i].make();
         for (int opening = 1; opening <= 3; ++opening) {
-            static_cast<ModuleWindow*>(window.get())->FormActivate();
+            static_cast<ModuleWindow*>(window.get())->onActivated();
             ExpectPlacedOnShowing(*window, opening);
             // The dialog follows, before or after its window has settled.
             dialog->setParent(window.get(), dialog->windowFlags());
@@ -154,13 +154,13 @@ TEST(Placement, EveryWindowAndDialogIsCentredWhileTheServerIsBusy) {
 
 TEST(Placement, TheHelpViewerOpensBesideOrOverItsWindowOnTheScreen) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    TfrmBinomial window;
-    window.FormActivate();
+    BinomialWindow window;
+    window.onActivated();
     window.show();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return Framed(window); }, FrameWait));
     window.activateWindow();
     ASSERT_TRUE(testing_ui::WaitFor([&] { return QApplication::activeWindow() == &window; }, FrameWait));
-    window.ErklaerungClick();
+    window.onHelp();
     QWidget* viewer = HelpBrowser() ? HelpBrowser()->window() : nullptr;
     ASSERT_TRUE(viewer);
     ASSERT_TRUE(testing_ui::WaitFor([&] { return Framed(*viewer); }, FrameWait));
@@ -181,8 +181,8 @@ TEST(Placement, TheHelpViewerOpensBesideOrOverItsWindowOnTheScreen) {
 TEST(SmallScreen, AMaximisedWindowIsMaximisedAgainOnEveryOpening) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     if (!SmallScreen()) GTEST_SKIP() << "for a 1024 x 768 screen";
-    TfrmBinomial binomial;
-    TfrmBinomialNormal transition;
+    BinomialWindow binomial;
+    TransitionWindow transition;
     for (ModuleWindow* w : {static_cast<ModuleWindow*>(&binomial), static_cast<ModuleWindow*>(&transition)})
         w->SetMaximise(true);
     int checked = 0;

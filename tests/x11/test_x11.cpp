@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <QTest>
 
-#include "distributions/BinomialDlgU.h"
+#include "distributions/BinomialDialog.h"
 #include "distributions/BinomialModel.h"
-#include "distributions/BinomialU.h"
+#include "distributions/BinomialWindow.h"
 #include "export/PictureExport.h"
-#include "toolkit/GlobalDraw.h"
+#include "toolkit/DrawHelpers.h"
 #include "frame/ModuleWindow.h"
 #include "toolkit/Platform.h"
 #include "ui_helpers.h"
@@ -30,14 +30,14 @@ constexpr int FrameWait = 20000;
 // window manager may frame a window late, and a test about something else
 // does not depend on that.
 struct OnScreen : ::testing::Test {
-    TfrmBinomialDlg dialog;
-    TfrmBinomial window;
+    BinomialDialog dialog;
+    BinomialWindow window;
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         window.SetProbabilityDialog(&dialog);
     }
     void Show() {
-        window.FormActivate();
+        window.onActivated();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, FrameWait));
     }
@@ -68,7 +68,7 @@ bool Centred(const QWidget& w) {
 
 TEST(DialogPlacement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEveryShowing) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    TfrmBinomial window;
+    BinomialWindow window;
     ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {492, 443});
     std::vector<QPoint> dialogPlaces;
     for (int opening = 1; opening <= 12; ++opening) {
@@ -99,7 +99,7 @@ TEST(DialogPlacement, WindowAndItsFirstDialogAreCentredWithTheirFramesOnEverySho
 
 TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
     ShowFramed();
-    window.ZwischenablageClick();
+    window.onCopy();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), window.frameGeometry().size());
     EXPECT_GT(copied.height(), window.Client()->height() + 20);  // title and menu bar included
@@ -115,7 +115,7 @@ TEST_F(OnScreen, ClipboardHoldsTheWindowWithItsFrame) {
 // frame of a normal showing is waited for first.
 TEST_F(OnScreen, MaximisedWindowGivesAPictureOfItsMaximisedSize) {
     window.SetMaximise(true);
-    window.FormActivate();
+    window.onActivated();
     window.SetMaximise(false);
     window.showMaximized();
     ASSERT_TRUE(testing_ui::WaitFor(
@@ -152,7 +152,7 @@ TEST_F(OnScreen, APopupJustClosedIsNotInThePicture) {
 // Caps Lock is the keyboard's state on the display: no window, and no window
 // manager's frame, is needed for it.
 struct CapsLock : ::testing::Test {
-    TfrmBinomialDlg dialog;
+    BinomialDialog dialog;
     void SetUp() override { ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")); }
 };
 
@@ -170,10 +170,10 @@ TEST_F(CapsLock, RejectedKeyAndDialogActivationReleaseCapsLock) {
     ASSERT_TRUE(SetCapsLockForTest(true));
     dialog.show();
     EXPECT_FALSE(CapsLockOn());
-    dialog.R[0]->click();
+    dialog.choiceButtons[0]->click();
     ASSERT_TRUE(SetCapsLockForTest(true));
-    QTest::keyClick(dialog.edtU, Qt::Key_A, Qt::ShiftModifier);
+    QTest::keyClick(dialog.lowerField, Qt::Key_A, Qt::ShiftModifier);
     EXPECT_FALSE(CapsLockOn());
-    EXPECT_TRUE(dialog.edtU->text().isEmpty());
+    EXPECT_TRUE(dialog.lowerField->text().isEmpty());
     dialog.hide();
 }

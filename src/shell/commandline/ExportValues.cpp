@@ -9,9 +9,9 @@
 #include "TerminalText.h"
 #include "Values.h"
 #include "distributions/BinomialModel.h"
-#include "distributions/BinomialNormalModel.h"
+#include "distributions/TransitionModel.h"
 #include "distributions/NormalModel.h"
-#include "simulations/NagelbrettModel.h"
+#include "simulations/GaltonModel.h"
 #include "simulations/Repetitions.h"
 #include "simulations/WheelRules.h"
 #include "toolkit/Format.h"
@@ -146,9 +146,9 @@ std::vector<const char*> Required(StartModule m) {
     switch (m) {
         case StartModule::Binomial:
         case StartModule::Normal:
-        case StartModule::Uebergang: return {"--n", "--p"};
-        case StartModule::Gluecksrad: return {"--winkel", "--drehungen", "--wiederholungen"};
-        case StartModule::Nagelbrett: return {"--reihen", "--p", "--wiederholungen"};
+        case StartModule::Transition: return {"--n", "--p"};
+        case StartModule::Wheel: return {"--winkel", "--drehungen", "--wiederholungen"};
+        case StartModule::Galton: return {"--reihen", "--p", "--wiederholungen"};
     }
     return {};
 }
@@ -169,7 +169,7 @@ std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::str
             if (!event) return std::nullopt;
             return NormalExport{np->n, np->pPercent, *event};
         }
-        case StartModule::Uebergang: {
+        case StartModule::Transition: {
             const auto np = NAndPIn(w, TransitionMinN, TransitionMaxN, TransitionMinPercent, TransitionMaxPercent, error);
             if (!np) return std::nullopt;
             TransitionExport s{np->n, np->pPercent};
@@ -181,7 +181,7 @@ std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::str
             s.curve = w.has("--kurve");
             return s;
         }
-        case StartModule::Gluecksrad: {
+        case StartModule::Wheel: {
             WheelExport s;
             auto angle = WholeIn(w, "--winkel", 0, WheelMaxAngle, error);
             if (!angle) return std::nullopt;
@@ -197,7 +197,7 @@ std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::str
             }
             return s;
         }
-        case StartModule::Nagelbrett: {
+        case StartModule::Galton: {
             GaltonExport s;
             auto rows = WholeIn(w, "--reihen", 1, MaxPinRows, error);
             if (!rows) return std::nullopt;

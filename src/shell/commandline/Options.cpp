@@ -13,15 +13,15 @@ struct ModuleWords {
     StartModule module;
 };
 constexpr std::array<ModuleWords, 5> Modules{{
-    {"gluecksrad", "wheel", StartModule::Gluecksrad},
-    {"nagelbrett", "galton", StartModule::Nagelbrett},
+    {"gluecksrad", "wheel", StartModule::Wheel},
+    {"nagelbrett", "galton", StartModule::Galton},
     {"binomial", "binomial", StartModule::Binomial},
-    {"uebergang", "transition", StartModule::Uebergang},
+    {"uebergang", "transition", StartModule::Transition},
     {"normal", "normal", StartModule::Normal},
 }};
 
-constexpr unsigned Wheel = ModuleBit(StartModule::Gluecksrad), Galton = ModuleBit(StartModule::Nagelbrett),
-                   Binom = ModuleBit(StartModule::Binomial), Trans = ModuleBit(StartModule::Uebergang),
+constexpr unsigned Wheel = ModuleBit(StartModule::Wheel), Galton = ModuleBit(StartModule::Galton),
+                   Binom = ModuleBit(StartModule::Binomial), Trans = ModuleBit(StartModule::Transition),
                    Norm = ModuleBit(StartModule::Normal);
 constexpr unsigned Line = InSheetLine;
 

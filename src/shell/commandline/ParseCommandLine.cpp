@@ -148,7 +148,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (c.zoom) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--zoom“ gilt nicht zusammen mit --export.")));
     if (c.quitAfterFirstPaint) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.")));
     if (c.measureRuns) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--measure-runs“ gilt nicht zusammen mit --export.")));
-    if (c.seed && *c.module != StartModule::Gluecksrad && *c.module != StartModule::Nagelbrett)
+    if (c.seed && *c.module != StartModule::Wheel && *c.module != StartModule::Galton)
         return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--seed“ gilt beim Export nicht für das Modul %1: es zieht keine Zufallszahlen."),
                       {ShownModule(*c.module)}));
     const std::string& path = w.at("--export");

@@ -13,7 +13,7 @@
 namespace zenoval {
 
 // The modules the start window's menu opens, in its order.
-enum class StartModule { Gluecksrad, Nagelbrett, Binomial, Uebergang, Normal };
+enum class StartModule { Wheel, Galton, Binomial, Transition, Normal };
 
 // The file format of an export, taken from the file name's extension
 // (case-insensitive): .pdf, .svg, .png, .jpg/.jpeg, .csv.

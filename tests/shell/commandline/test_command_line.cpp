@@ -22,10 +22,10 @@ TEST(CommandLine, SeedAndModuleInBothSpellings) {
         std::uint64_t seed;
         StartModule module;
     } cases[] = {
-        {{"--seed", "42", "--modul", "gluecksrad"}, 42, StartModule::Gluecksrad},
-        {{"--modul=nagelbrett", "--seed=0"}, 0, StartModule::Nagelbrett},
+        {{"--seed", "42", "--modul", "gluecksrad"}, 42, StartModule::Wheel},
+        {{"--modul=nagelbrett", "--seed=0"}, 0, StartModule::Galton},
         {{"--seed", "18446744073709551615", "--modul", "binomial"}, 18446744073709551615ull, StartModule::Binomial},
-        {{"--modul", "uebergang", "--seed", "007"}, 7, StartModule::Uebergang},
+        {{"--modul", "uebergang", "--seed", "007"}, 7, StartModule::Transition},
         {{"--seed=1", "--modul=normal"}, 1, StartModule::Normal},
     };
     for (const auto& t : cases) {
@@ -196,19 +196,19 @@ TEST(CommandLineExport, EveryModulesValuesArriveAsTheWindowHoldsThem) {
          NormalExport{1000, 10, ExportEvent{2, 95, 0}}, ExportFormat::Csv, "n.csv"},
         {"--modul normal --n 10 --p 0,90 --ereignis 3 --k1 2 --k2 3 --export n.Jpg", StartModule::Normal,
          NormalExport{10, 90, ExportEvent{3, 2, 3}}, ExportFormat::Jpeg, "n.Jpg"},
-        {"--modul uebergang --n 50 --p 0,5 --export bild.png", StartModule::Uebergang,
+        {"--modul uebergang --n 50 --p 0,5 --export bild.png", StartModule::Transition,
          TransitionExport{50, 50, 1, false}, ExportFormat::Png, "bild.png"},
-        {"--modul uebergang --n 30 --p 0,7 --ansicht 3 --kurve --export u.pdf", StartModule::Uebergang,
+        {"--modul uebergang --n 30 --p 0,7 --ansicht 3 --kurve --export u.pdf", StartModule::Transition,
          TransitionExport{30, 70, 3, true}, ExportFormat::Pdf, "u.pdf"},
         {"--modul gluecksrad --winkel 90 --drehungen 20 --wiederholungen 1000 --seed 7 --export t.csv",
-         StartModule::Gluecksrad, WheelExport{90, 20, 1000, false}, ExportFormat::Csv, "t.csv"},
+         StartModule::Wheel, WheelExport{90, 20, 1000, false}, ExportFormat::Csv, "t.csv"},
         {"--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 500 --kurve --export t.svg",
-         StartModule::Gluecksrad, WheelExport{120, 15, 500, true}, ExportFormat::Svg, "t.svg"},
-        {"--modul gluecksrad --winkel 0 --drehungen 1 --wiederholungen 10 --export t.png", StartModule::Gluecksrad,
+         StartModule::Wheel, WheelExport{120, 15, 500, true}, ExportFormat::Svg, "t.svg"},
+        {"--modul gluecksrad --winkel 0 --drehungen 1 --wiederholungen 10 --export t.png", StartModule::Wheel,
          WheelExport{0, 1, 10, false}, ExportFormat::Png, "t.png"},
         {"--modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 --koeffizienten --seed 7 --export b.jpg",
-         StartModule::Nagelbrett, GaltonExport{10, 30, 1000, true}, ExportFormat::Jpeg, "b.jpg"},
-        {"--modul nagelbrett --reihen 1 --p 0,01 --wiederholungen 10000 --export b.svg", StartModule::Nagelbrett,
+         StartModule::Galton, GaltonExport{10, 30, 1000, true}, ExportFormat::Jpeg, "b.jpg"},
+        {"--modul nagelbrett --reihen 1 --p 0,01 --wiederholungen 10000 --export b.svg", StartModule::Galton,
          GaltonExport{1, 1, 10000, false}, ExportFormat::Svg, "b.svg"},
     };
     for (const auto& t : cases) {
@@ -601,7 +601,7 @@ TEST(CommandLineSheet, EnglishWordsMeanTheSameAndTheLanguageGoesWithASheet) {
     ASSERT_EQ(line.action, Action::Export) << line.error;
     EXPECT_TRUE(line.exportRequest->figure.table);
     EXPECT_TRUE(line.exportRequest->figure.graphOnly);
-    EXPECT_EQ(line.exportRequest->module, StartModule::Nagelbrett);
+    EXPECT_EQ(line.exportRequest->module, StartModule::Galton);
     EXPECT_EQ(ParseSheetLine({"--module=binomial", "--n", "40", "--p", "0.5"}).action, Action::Export);
     EXPECT_EQ(ParseSheetLine({"--module", "binomial", "--n", "40", "--p", "0.5", "--sheet", "x.pdf"}).error,
               "Die Option „--blatt“ gilt nicht in einer Zeile der Liste.");

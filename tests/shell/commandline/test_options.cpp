@@ -74,8 +74,8 @@ TEST(CommandLineOptions, ModulesInBothLanguages) {
         const char *german, *english;
         StartModule module;
     } cases[] = {
-        {"gluecksrad", "wheel", StartModule::Gluecksrad}, {"nagelbrett", "galton", StartModule::Nagelbrett},
-        {"binomial", "binomial", StartModule::Binomial},  {"uebergang", "transition", StartModule::Uebergang},
+        {"gluecksrad", "wheel", StartModule::Wheel}, {"nagelbrett", "galton", StartModule::Galton},
+        {"binomial", "binomial", StartModule::Binomial},  {"uebergang", "transition", StartModule::Transition},
         {"normal", "normal", StartModule::Normal},
     };
     for (const auto& t : cases) {
