@@ -419,6 +419,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>--part: %1 is not a part of the wheel (chart or table).</translation>
     </message>
     <message>
+        <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Kleinere Werte für %6, %7 oder %8 helfen.</source>
+        <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (%5 MB for the picture in memory). Smaller values of %6, %7 or %8 help.</translation>
+    </message>
+    <message>
         <source>Aufruf: zenoval [OPTION]...
        zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
 Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
@@ -446,7 +450,8 @@ Optionen:
   --breite L, --hoehe L
                  Größe der Grafik (mit --nur-grafik): L in cm, mm oder px,
                  z. B. 12cm; mit nur einer bleibt das Seitenverhältnis
-  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96)
+  --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96);
+                 höchstens 100 Megapixel (400 MB für das Bild im Speicher)
   --k-von K, --k-bis K
                  zeigt nur diesen Teil der k-Achse (binomial und uebergang
                  in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)
@@ -456,14 +461,6 @@ Optionen:
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier
                  ohne --export, dazu wahlweise --tabelle (ihre Zahlen darunter)
-  --quit-after-first-paint
-                 endet, sobald das Startfenster gezeichnet ist (zum Messen der
-                 Startzeit)
-  --measure-runs lässt, sobald das Startfenster gezeichnet ist, das Glücksrad
-                 (10000 Wiederholungen) und das Nagelbrett (10000 Kugeln) ohne
-                 Pause laufen, öffnet 200-mal jedes Fenster und jeden Dialog,
-                 schreibt die Laufzeiten und den Speicherbedarf in eine Zeile
-                 und endet (zum Messen)
   -h, --help     zeigt diese Hilfe und endet
   -V, -v, --version
                  zeigt die Version und endet
@@ -526,7 +523,8 @@ Options:
   --width L, --height L
                  size of the graph (with --figure-only): L in cm, mm or px,
                  e.g. 12cm; with only one of them the proportions stay
-  --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96)
+  --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96);
+                 at most 100 megapixels (400 MB for the picture in memory)
   --k-from K, --k-to K
                  shows only this part of the k axis (binomial, and transition
                  in view 1, with --figure-only; 0 to n, at least 4 steps)
@@ -536,14 +534,6 @@ Options:
                  sets up to 6 figures with captions on one A4 sheet: each
                  line of FILE holds the values of one figure as here without
                  --export, and optionally --table (its numbers under it)
-  --quit-after-first-paint
-                 ends as soon as the start window is drawn (to measure the
-                 start time)
-  --measure-runs as soon as the start window is drawn, runs the wheel of
-                 fortune (10000 repetitions) and the Galton board (10000 balls)
-                 without pause, opens every window and dialog 200 times, writes
-                 the run times and the memory use on one line and ends (to
-                 measure)
   -h, --help     shows this help and ends
   -V, -v, --version
                  shows the version and ends
@@ -692,6 +682,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Eine kleinere Größe oder Auflösung hilft.</source>
+        <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (%5 MB for the picture in memory). A smaller size or resolution helps.</translation>
+    </message>
 </context>
 <context>
     <name>FileWriter</name>
@@ -709,6 +703,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>%1 ist ein Ordner.</source>
         <translation>%1 is a folder.</translation>
+    </message>
+    <message>
+        <source>Die vollständige neue Datei liegt in %1.</source>
+        <translation>The complete new file is in %1.</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1357,25 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Die obere Grenze ist nicht im erlaubten Bereich.</source>
         <translation>The upper bound is outside the allowed range.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramLanguage</name>
+    <message>
+        <source>Der hohe Kontrast gilt nur bis zum Ende dieser Sitzung.</source>
+        <translation>The high contrast applies only until the end of this session.</translation>
+    </message>
+    <message>
+        <source>Der normale Kontrast gilt nur bis zum Ende dieser Sitzung.</source>
+        <translation>The normal contrast applies only until the end of this session.</translation>
+    </message>
+    <message>
+        <source>Die Wahl konnte nicht gespeichert werden: Die Einstellungsdatei „%1“ lässt sich nicht lesen.</source>
+        <translation>The choice could not be saved: the settings file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Wahl konnte nicht gespeichert werden: Die Einstellungsdatei „%1“ lässt sich nicht schreiben.</source>
+        <translation>The choice could not be saved: the settings file “%1” cannot be written.</translation>
     </message>
 </context>
 <context>

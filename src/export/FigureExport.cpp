@@ -20,6 +20,11 @@ constexpr int DocumentDpi = 2540;
 
 int Rounded(double v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
+// The most pixels a PNG or JPEG figure may have (the command line's limit):
+// 100 million, 400 MB for the picture it is drawn in (writing it as PNG
+// needs about as much again).
+constexpr qint64 MaxPicturePixels = 100'000'000;
+
 }  // namespace
 
 void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName) {
@@ -116,6 +121,21 @@ QByteArray FigurePdf(const FigureDraw& draw, const FigureGeometry& g, const QStr
 
 bool WriteFigure(FormFile kind, const FigureDraw& draw, const FigureGeometry& g, const QString& title,
                  const QString& path, QString* error) {
+    if (kind == FormFile::Png || kind == FormFile::Jpeg) {
+        // Refused before any picture is allocated (counted in 64 bits: Pixels() would overflow).
+        const qint64 wide = std::max(1LL, std::llround(g.millimetres.width() / MmPerInch * g.dpi));
+        const qint64 high = std::max(1LL, std::llround(g.millimetres.height() / MmPerInch * g.dpi));
+        if (wide * high > MaxPicturePixels) {
+            if (error)
+                *error = QCoreApplication::translate("FigureExport", "Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Eine kleinere Größe oder Auflösung hilft.")
+                             .arg(wide)
+                             .arg(high)
+                             .arg((wide * high + 999'999) / 1'000'000)
+                             .arg(MaxPicturePixels / 1'000'000)
+                             .arg(MaxPicturePixels * 4 / 1'000'000);
+            return false;
+        }
+    }
     return WritePage(kind, FigurePage(kind, draw, g, title), path, error);
 }
 

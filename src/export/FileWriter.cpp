@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -135,9 +136,53 @@ int WriteBesideAndRename(const std::string& target, const struct stat* old, cons
     return e;
 }
 
-// Rewrites the existing file itself. For a plain file the room for the new
-// content is taken first, so a full disk leaves the old content whole.
-int WriteInPlace(const std::string& target, const QByteArray& bytes) {
+// The complete new file kept beside a file rewritten in place: in the same
+// folder when a file can be made there, else in the temporary folder; named
+// after the target so that it can be found. 0 or the errno.
+int KeepCopy(const std::string& target, bool besideTarget, const QByteArray& bytes, std::string* copy) {
+    std::string name = target.substr(target.find_last_of('/') + 1);
+    if (name.size() > 100) name.resize(100);
+    const char* temp = std::getenv("TMPDIR");
+    *copy = (besideTarget ? FolderOf(target) + "/." : std::string(temp && *temp ? temp : "/tmp") + "/") + name +
+            ".zenoval-XXXXXX";
+    const int fd = ::mkstemp(copy->data());  // private to the user, as it may be kept in a shared folder
+    if (fd < 0) {
+        const int e = errno;
+        copy->clear();
+        return e;
+    }
+    int e = WriteAll(fd, bytes);
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e != 0) {
+        ::unlink(copy->c_str());
+        copy->clear();
+    }
+    return e;
+}
+
+// Rewrites the existing file itself (it keeps its inode: its other names, its
+// owner, a device stays a device). Rewriting cannot be made atomic, so the
+// order makes an interruption at any point harmless:
+//   1. the complete new file is written and synced beside the target
+//      (KeepCopy); a failure here leaves the old file whole and no copy;
+//   2. the target is cut to nothing, then the new bytes are written from its
+//      start and synced: killed in between, the target is a shorter prefix of
+//      the new file, never new bytes followed by the old file's tail;
+//   3. only then is the copy removed.
+// Writing over the old bytes and cutting the rest after would leave, killed
+// in between, the new bytes followed by the old file's tail: a file that
+// looks whole and is neither. A failure after step 1 keeps the copy and names
+// it in *copy. On the target's own disk the copy already takes the room the
+// new bytes need, so a full disk stops the save at step 1; the room is also
+// reserved before the first byte is written. A device or pipe is written as it
+// is, without a copy.
+int WriteInPlace(const std::string& target, bool besideTarget, const QByteArray& bytes, const RewriteSteps& reached,
+                 std::string* copy) {
+    copy->clear();
+    auto step = [&reached](RewriteStep s) {
+        if (reached) reached(s);
+    };
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -145,15 +190,26 @@ int WriteInPlace(const std::string& target, const QByteArray& bytes) {
     int e = ::fstat(fd, &st) != 0 ? errno : 0;
     const bool regular = e == 0 && S_ISREG(st.st_mode);
     const auto size = static_cast<off_t>(bytes.size());
-    if (e == 0 && regular && size > st.st_size) {
-        e = ::posix_fallocate(fd, 0, size);
-        if (e == EOPNOTSUPP || e == EINVAL) e = 0;  // no reservation on this file system
-        if (e != 0) (void)!::ftruncate(fd, st.st_size);  // back to the old size
+    if (e == 0 && regular) {
+        e = KeepCopy(target, besideTarget, bytes, copy);
+        if (e == 0) step(RewriteStep::CopyKept);
+        if (e == 0 && ::ftruncate(fd, 0) != 0) e = errno;
+        if (e == 0) step(RewriteStep::Truncated);
+        if (e == 0 && size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+            errno != EOPNOTSUPP && errno != EINVAL && errno != ENOSYS)
+            e = errno;  // (no reservation on this file system: the writing finds out)
     }
-    if (e == 0) e = WriteAll(fd, bytes);
-    if (e == 0 && regular && ::ftruncate(fd, size) != 0) e = errno;
+    // In two halves, so that a test can stop it in the middle.
+    const qsizetype half = bytes.size() / 2;
+    if (e == 0) e = WriteAll(fd, bytes.first(half));
+    if (e == 0) step(RewriteStep::HalfWritten);
+    if (e == 0) e = WriteAll(fd, bytes.sliced(half));
     if (e == 0 && regular && ::fsync(fd) != 0) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && !copy->empty()) {
+        ::unlink(copy->c_str());
+        copy->clear();
+    }
     return e;
 }
 
@@ -239,10 +295,17 @@ QString DisplayedPath(const QString& path) {
 }
 
 bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* error) {
+    return WriteFileBytes(bytes, path, error, RewriteSteps());
+}
+
+bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* error, const RewriteSteps& reached) {
     // The path quoted as every message quotes user text: „…“, isolated so
     // that right-to-left letters in it cannot reorder the sentence.
-    const QString quoted = QCoreApplication::translate("FileWriter", "„%1“", "a file name quoted in a message")
-                               .arg(QStringLiteral("\u2068%1\u2069").arg(DisplayedPath(path)));
+    auto quote = [](const QString& p) {
+        return QCoreApplication::translate("FileWriter", "„%1“", "a file name quoted in a message")
+            .arg(QStringLiteral("\u2068%1\u2069").arg(DisplayedPath(p)));
+    };
+    const QString quoted = quote(path);
     auto fail = [&](const QString& why) {
         if (error)
             *error = QCoreApplication::translate("FileWriter", "Die Datei %1 konnte nicht geschrieben werden.\n%2")
@@ -272,8 +335,17 @@ bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* error
     const SavePlan plan = PlanSave(facts);
     if (plan.way == SaveWay::Refuse) return failErrno(plan.error);
 
-    const int e = plan.way == SaveWay::InPlace ? WriteInPlace(target, bytes)
-                                               : WriteBesideAndRename(target, exists ? &old : nullptr, bytes);
+    if (plan.way == SaveWay::InPlace) {
+        std::string copy;
+        const int e = WriteInPlace(target, facts.folderAccess == 0, bytes, reached, &copy);
+        if (e == 0) return true;
+        failErrno(e);
+        if (error && !copy.empty())
+            *error += QLatin1Char('\n') + QCoreApplication::translate("FileWriter", "Die vollständige neue Datei liegt in %1.")
+                                                .arg(quote(PathFromNative(QByteArray::fromStdString(copy))));
+        return false;
+    }
+    const int e = WriteBesideAndRename(target, exists ? &old : nullptr, bytes);
     return e == 0 ? true : failErrno(e);
 }
 

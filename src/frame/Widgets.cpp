@@ -496,12 +496,4 @@ void ApplyProgramLook(bool highContrast) {
 
 bool HighContrastInUse() { return ProgramColourScheme() == ColourScheme::HighContrast; }
 
-bool HighContrastRemembered() {
-    return QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")).value(QStringLiteral("Ansicht/Kontrast")).toBool();
-}
-
-void RememberHighContrast(bool on) {
-    QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")).setValue(QStringLiteral("Ansicht/Kontrast"), on);
-}
-
 }  // namespace zenoval

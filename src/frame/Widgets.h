@@ -164,9 +164,6 @@ void SetTextColour(QWidget* w, const QColor& colour);
 QPalette ProgramPalette(bool highContrast);
 void ApplyProgramLook(bool highContrast);
 bool HighContrastInUse();
-// The high-contrast choice remembered between runs (QSettings).
-bool HighContrastRemembered();
-void RememberHighContrast(bool on);
 
 // The heading of a simulation window: a label in a bevelled panel across the
 // top of the client, wrapping its text.

@@ -1,8 +1,10 @@
 #include "ProgramLanguage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 #include <QTranslator>
+#include <QVariant>
 #include <cstdlib>
 #include <memory>
 
@@ -10,8 +12,27 @@ namespace zenoval {
 namespace {
 
 const QString LanguageKey = QStringLiteral("Sprache");
+const QString ContrastKey = QStringLiteral("Ansicht/Kontrast");
 
 QSettings Settings() { return QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")); }
+
+// Stores a value and makes sure it reached the file. When it did not, the
+// value is set back to the one the file holds, so that what this run reads
+// is what the next start will read. A value the file holds already is kept.
+std::optional<SettingsFailure> Keep(const QString& key, const QVariant& value) {
+    QSettings settings = Settings();
+    const QVariant before = settings.value(key);
+    if (before.isValid() && before.toString() == value.toString()) return std::nullopt;
+    settings.setValue(key, value);
+    settings.sync();
+    if (settings.status() == QSettings::NoError) return std::nullopt;
+    SettingsFailure failure{QDir::toNativeSeparators(settings.fileName()), settings.status() == QSettings::FormatError};
+    if (before.isValid())
+        settings.setValue(key, before);
+    else
+        settings.remove(key);
+    return failure;
+}
 
 // The program's translation in use (Qt's own dialogs get theirs with the windows).
 struct Translators {
@@ -38,9 +59,36 @@ std::optional<Language> RememberedLanguage() {
     return language;
 }
 
-void RememberLanguage(Language language) {
-    QSettings settings = Settings();
-    settings.setValue(LanguageKey, QString::fromLatin1(LanguageCode(language)));
+std::optional<SettingsFailure> RememberLanguage(Language language) {
+    return Keep(LanguageKey, QString::fromLatin1(LanguageCode(language)));
+}
+
+QString LanguageNotKeptText(Language language, const SettingsFailure& failure) {
+    // Like the promise it replaces, said in the language chosen.
+    if (language == Language::English)
+        return (failure.unreadable ? QStringLiteral("The choice of English could not be kept for the next start: the "
+                                                    "settings file “%1” cannot be read.")
+                                   : QStringLiteral("The choice of English could not be kept for the next start: the "
+                                                    "settings file “%1” cannot be written."))
+            .arg(failure.file);
+    return (failure.unreadable ? QStringLiteral("Die Wahl von Deutsch konnte nicht für den nächsten Start gespeichert "
+                                                "werden: Die Einstellungsdatei „%1“ lässt sich nicht lesen.")
+                               : QStringLiteral("Die Wahl von Deutsch konnte nicht für den nächsten Start gespeichert "
+                                                "werden: Die Einstellungsdatei „%1“ lässt sich nicht schreiben."))
+        .arg(failure.file);
+}
+
+bool HighContrastRemembered() { return Settings().value(ContrastKey).toBool(); }
+
+std::optional<SettingsFailure> RememberHighContrast(bool on) { return Keep(ContrastKey, on); }
+
+QString ContrastNotKeptText(bool on, const SettingsFailure& failure) {
+    const QString look = on ? QCoreApplication::translate("ProgramLanguage", "Der hohe Kontrast gilt nur bis zum Ende dieser Sitzung.")
+                            : QCoreApplication::translate("ProgramLanguage", "Der normale Kontrast gilt nur bis zum Ende dieser Sitzung.");
+    const QString why = failure.unreadable
+                            ? QCoreApplication::translate("ProgramLanguage", "Die Wahl konnte nicht gespeichert werden: Die Einstellungsdatei „%1“ lässt sich nicht lesen.")
+                            : QCoreApplication::translate("ProgramLanguage", "Die Wahl konnte nicht gespeichert werden: Die Einstellungsdatei „%1“ lässt sich nicht schreiben.");
+    return look + QLatin1Char(' ') + why.arg(failure.file);
 }
 
 Language StartLanguage(std::optional<Language> commandLine) {

@@ -10,9 +10,30 @@
 
 namespace zenoval {
 
+// Why a choice could not be kept for the next start: the settings file, and
+// whether it could not be read as settings (else it could not be written).
+struct SettingsFailure {
+    QString file;
+    bool unreadable = false;
+};
+
 // The language remembered from "Optionen → Sprache", if any.
 std::optional<Language> RememberedLanguage();
-void RememberLanguage(Language language);
+// Remembers the language for the next start; what went wrong when it cannot
+// be kept (the remembered one is then the one kept before).
+std::optional<SettingsFailure> RememberLanguage(Language language);
+// What the start window says instead of its promise when the choice of
+// `language` could not be kept: in that language, as the promise is.
+QString LanguageNotKeptText(Language language, const SettingsFailure& failure);
+
+// The high-contrast look remembered from "Optionen → Hoher Kontrast".
+bool HighContrastRemembered();
+// Remembers the look for the next start; what went wrong when it cannot be
+// kept. The look itself is the caller's to apply.
+std::optional<SettingsFailure> RememberHighContrast(bool on);
+// The message, in the program's language, that the look (`on`: high
+// contrast) applies to this session only.
+QString ContrastNotKeptText(bool on, const SettingsFailure& failure);
 
 // The language to speak: the command line's, else the remembered one, else
 // the locale's (LC_ALL, LC_MESSAGES, LANG).

@@ -176,22 +176,33 @@ StartWindow::StartWindow(QWidget* parent)
 }
 
 void StartWindow::onLanguageChosen(Language language) {
-    RememberLanguage(language);
-    if (language == CurrentLanguage()) return;
-    // Said in the language chosen, so that a reader of it understands.
-    const QString text = language == Language::English
+    const std::optional<SettingsFailure> failure = RememberLanguage(language);
+    if (!failure && language == CurrentLanguage()) return;
+    // Said in the language chosen, so that a reader of it understands; a
+    // choice that could not be kept says so instead of promising.
+    const QString text = failure ? LanguageNotKeptText(language, *failure)
+                         : language == Language::English
                              ? QStringLiteral("Zenoval will speak English from its next start.")
                              : QStringLiteral("Zenoval spricht ab dem nächsten Start Deutsch.");
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Zenoval"), text, QMessageBox::Ok, this);
+    QMessageBox box(failure ? QMessageBox::Warning : QMessageBox::Information, QStringLiteral("Zenoval"), text,
+                    QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SpracheBox"));
     box.exec();
 }
 
 void StartWindow::SetHighContrast(bool on) {
-    ApplyProgramLook(on);
-    RememberHighContrast(on);
-    if (QAction* highContrastAction = FindAction(this, QStringLiteral("Kontrast")); highContrastAction && highContrastAction->isChecked() != on)
+    // Through the menu entry, so that it shows the look: its toggle comes back here.
+    if (QAction* highContrastAction = FindAction(this, QStringLiteral("Kontrast")); highContrastAction && highContrastAction->isChecked() != on) {
         highContrastAction->setChecked(on);
+        return;
+    }
+    ApplyProgramLook(on);
+    if (const std::optional<SettingsFailure> failure = RememberHighContrast(on)) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Zenoval"), ContrastNotKeptText(on, *failure), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("KontrastBox"));
+        box.exec();
+    }
 }
 
 QAction* StartWindow::Action(const QString& name) const { return FindAction(this, name); }

@@ -34,6 +34,7 @@
 #include "frame/RunController.h"
 #include "frame/Widgets.h"
 #include "shell/App.h"
+#include "shell/ProgramLanguage.h"
 #include "shell/StartWindow.h"
 #include "simulations/WheelStartDialog.h"
 #include "simulations/WheelWindow.h"

@@ -115,6 +115,26 @@ done <<'CASES'
 --modul nagelbrett --reihen 10 --p 0,3 --wiederholungen 1000 --koeffizienten --seed 7|bild.jpg|JFIF
 CASES
 
+# A picture too large for reasonable memory is refused at once, naming its size
+# and the limit, and no file is made: with both lengths when the command line is
+# read (status 2), with one when the figure's proportions are known (status 1).
+while IFS='|' read -r lengths status; do
+  rm -f "$tmp/gross.png"
+  start=$(date +%s)
+  # shellcheck disable=SC2086
+  (cd "$tmp" && env -u DISPLAY timeout 60 "$zenoval" --modul binomial --n 40 --p 0,5 --nur-grafik $lengths \
+     --dpi 1200 --export gross.png >"$tmp/out" 2>"$tmp/err")
+  rc=$?
+  [ $rc -eq "$status" ] || fail "$lengths at 1200 dpi: status $rc, not $status: $(cat "$tmp/err")"
+  grep -q "Die Grafik hätte [0-9]* × [0-9]* Pixel.*höchstens 100 Megapixel" "$tmp/err" ||
+    fail "$lengths at 1200 dpi: the message names no size and limit: $(cat "$tmp/err")"
+  [ -e "$tmp/gross.png" ] && fail "$lengths at 1200 dpi: a file was written"
+  [ $(($(date +%s) - start)) -le 10 ] || fail "$lengths at 1200 dpi: refused only after $(($(date +%s) - start)) s"
+done <<'CASES'
+--breite 60cm|1
+--breite 100cm --hoehe 100cm|2
+CASES
+
 # Where XDG_RUNTIME_DIR is not set (root shells, cron, ssh) an export says nothing at all.
 (cd "$tmp" && env -u DISPLAY -u XDG_RUNTIME_DIR timeout 60 "$zenoval" --modul normal --n 50 --p 0,5 \
    --export ohne.png >"$tmp/out" 2>"$tmp/err")

@@ -1,5 +1,7 @@
 #include "ExportValues.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "toolkit/Language.h"
@@ -130,6 +132,11 @@ std::int32_t KAxisEnd(const ExportSettings& settings) {
     return 0;
 }
 
+// A length's pixels at the density, as the written picture has them.
+std::int64_t PixelsOf(const FigureLength& length, int dpi) {
+    return std::max<std::int64_t>(1, std::llround(length.Inches(dpi) * dpi));
+}
+
 // The least number of steps of k a shown part of the axis spans.
 constexpr std::int32_t MinKSpan = 4;
 
@@ -233,6 +240,19 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
         if (!*target) {
             error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px)."),
                       {Shown(word), Q(w.at(word))});
+            return std::nullopt;
+        }
+    }
+    // A picture too large to be drawn in reasonable memory is refused before
+    // anything is made. With one length the other follows the figure's
+    // proportions: the writer checks that size once the figure is known.
+    if ((format == ExportFormat::Png || format == ExportFormat::Jpeg) && f.width && f.height) {
+        const std::int64_t wide = PixelsOf(*f.width, f.dpi), high = PixelsOf(*f.height, f.dpi);
+        if (wide * high > MaxFigurePixels) {
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Kleinere Werte für %6, %7 oder %8 helfen."),
+                      {std::to_string(wide), std::to_string(high), std::to_string((wide * high + 999'999) / 1'000'000),
+                       std::to_string(MaxFigurePixels / 1'000'000), std::to_string(MaxFigurePixels * 4 / 1'000'000),
+                       Shown("--breite"), Shown("--hoehe"), Shown("--dpi")});
             return std::nullopt;
         }
     }

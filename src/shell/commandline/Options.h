@@ -28,6 +28,7 @@ enum OptionUse : unsigned {
     InSheetLine = 1u << 1,  // in a line of the list of --liste
     NeedsExport = 1u << 2,  // only together with --export
     NeedsFigure = 1u << 3,  // only together with --nur-grafik
+    Measuring = 1u << 4,    // for measuring the program: accepted, left out of the user's help
 };
 
 struct OptionRule {

@@ -90,19 +90,19 @@ TEST(CommandLine, HelpAndVersionLinesFitIn79Columns) {
     }
 }
 
-TEST(CommandLine, TheMeasuringOptionsAreAcceptedAndDocumented) {
+TEST(CommandLine, TheMeasuringOptionsAreAcceptedButNotInTheUsersHelp) {
     EXPECT_TRUE(ParseCommandLine({"--quit-after-first-paint"}).quitAfterFirstPaint);
     const CommandLine runs = ParseCommandLine({"--seed", "1", "--measure-runs"});
     EXPECT_EQ(runs.action, CommandLine::Action::Run);
     EXPECT_TRUE(runs.measureRuns);
     EXPECT_FALSE(ParseCommandLine({}).measureRuns);
     const std::string help = HelpText();
-    for (const auto& [option, purpose] : {std::pair{"--quit-after-first-paint", "Startzeit"},
-                                          std::pair{"--measure-runs", "zum Messen"}}) {
-        const auto at = help.find(option);
-        ASSERT_NE(at, std::string::npos) << option;
-        EXPECT_NE(help.find(purpose, at), std::string::npos) << option;
+    for (const char* option : {"--quit-after-first-paint", "--measure-runs"}) {
+        EXPECT_EQ(help.find(option), std::string::npos) << option;
+        ASSERT_TRUE(commandline::FindOption(option)) << option;
+        EXPECT_TRUE(commandline::FindOption(option)->use & commandline::Measuring) << option;
     }
+    EXPECT_EQ(help.find("zum Messen"), std::string::npos);
     // Both end the program their own way: never together.
     EXPECT_EQ(ParseCommandLine({"--measure-runs", "--quit-after-first-paint"}).action, CommandLine::Action::Error);
 }
@@ -486,6 +486,51 @@ TEST(CommandLineFigure, EveryMistakeIsOneLineNamingTheOption) {
         EXPECT_EQ(c.error.find('\n'), std::string::npos) << c.error;
         EXPECT_EQ(c.error.rfind("zenoval: ", 0), 0u) << c.error;
     }
+}
+
+// A PNG or JPEG whose both lengths are given is refused before anything is
+// made when it would have more than 100 megapixels; a document (PDF, SVG, a
+// sheet line) of any size is drawn as vectors and passes.
+TEST(CommandLineFigure, APictureOverTheLimitIsRefusedNamingItsSizeAndTheLimit) {
+    const std::vector<std::string> binomial{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik"};
+    const struct {
+        std::vector<std::string> extra;
+        const char* file;
+        const char* size;  // nullptr: accepted
+    } cases[] = {
+        {{"--breite", "100cm", "--hoehe", "100cm", "--dpi", "1200"}, "a.png", "47244 × 47244 Pixel (2232 Megapixel)"},
+        {{"--breite", "60cm", "--hoehe", "40cm", "--dpi", "1200"}, "a.jpg", "28346 × 18898 Pixel (536 Megapixel)"},
+        {{"--breite", "10001px", "--hoehe", "10000px"}, "a.png", "10001 × 10000 Pixel (101 Megapixel)"},
+        {{"--breite", "10000px", "--hoehe", "10000px"}, "a.png", nullptr},  // exactly the limit
+        {{"--breite", "20000px", "--hoehe", "20000px"}, "a.pdf", nullptr},
+        {{"--breite", "100cm", "--hoehe", "100cm"}, "a.svg", nullptr},
+        {{"--breite", "100cm", "--hoehe", "100cm"}, "a.png", nullptr},  // 3780 × 3780 at 96 dpi
+    };
+    for (const auto& t : cases) {
+        std::vector<std::string> args = binomial;
+        args.insert(args.end(), t.extra.begin(), t.extra.end());
+        args.insert(args.end(), {"--export", t.file});
+        const CommandLine c = ParseCommandLine(args);
+        if (!t.size) {
+            EXPECT_EQ(c.action, Action::Export) << c.error;
+            continue;
+        }
+        ASSERT_EQ(c.action, Action::Error) << t.size;
+        EXPECT_NE(c.error.find(t.size), std::string::npos) << c.error;
+        EXPECT_NE(c.error.find("höchstens 100 Megapixel (400 MB für das Bild im Speicher)"), std::string::npos) << c.error;
+        EXPECT_EQ(c.error.find('\n'), std::string::npos) << c.error;
+    }
+    // In English, with the options' English words.
+    UseLanguage(Language::English, nullptr);
+    const CommandLine english = ParseCommandLine({"--module", "binomial", "--n", "40", "--p", "0.5", "--figure-only",
+                                                  "--width", "100cm", "--height", "100cm", "--dpi", "1200", "--export", "a.png"});
+    UseLanguage(Language::German, nullptr);
+    ASSERT_EQ(english.action, Action::Error);
+    EXPECT_NE(english.error.find("--width, --height"), std::string::npos) << english.error;
+    // A sheet line is drawn into a PDF: the largest size it may ask for passes.
+    const CommandLine line = ParseSheetLine({"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--breite",
+                                             "20000px", "--hoehe", "100cm"});
+    EXPECT_EQ(line.action, Action::Export) << line.error;
 }
 
 TEST(CommandLineSheet, TheSheetAndItsLinesAreRead) {

@@ -1,6 +1,7 @@
 // The option table the parser, the sheet lines and the messages read their
-// rules from: every option has its word in both languages, its help, and a
-// name for its missing value exactly when it takes one.
+// rules from: every option has its word in both languages, its help (but for
+// the measuring ones), and a name for its missing value exactly when it takes
+// one.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,7 +22,8 @@ TEST(CommandLineOptions, EveryOptionHasBothWordsAndIsInTheHelp) {
         EXPECT_TRUE(german.insert(o.word).second) << word << " twice";
         EXPECT_TRUE(english.insert(o.english).second) << o.english << " twice";
         EXPECT_EQ(o.missing != nullptr, o.takesValue) << word;
-        EXPECT_NE(help.find(word), std::string::npos) << word << " not in the help";
+        // The measuring options are accepted but not offered to the user.
+        EXPECT_EQ(help.find(word) != std::string::npos, !(o.use & Measuring)) << word << (o.use & Measuring ? " in" : " not in") << " the help";
         EXPECT_EQ(FindOption(o.word), &o) << word;
         EXPECT_EQ(GermanWord(std::string(o.english)), word);
         EXPECT_EQ(GermanWord(word), word);
