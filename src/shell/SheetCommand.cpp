@@ -1,10 +1,10 @@
 #include "SheetCommand.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPicture>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -58,9 +58,13 @@ QString FigureCaption(const ModuleFigures& figures) { return figures.Caption(); 
 QString FigureCaption(const ModuleWindow&, const ExportRequest& request) { return ExportFigures(request)->Caption(); }
 
 int RunSheet(const SheetRequest& request) {
+    // An empty list (or /dev/null) is read as such; a folder or a file that
+    // cannot be opened is unreadable.
+    std::error_code isFolder;
     std::ifstream file(request.listPath, std::ios::binary);
     std::ostringstream text;
-    if (!file || !(text << file.rdbuf()))
+    if (std::filesystem::is_directory(request.listPath, isFolder) || !file ||
+        (file.peek() != std::ifstream::traits_type::eof() && !(text << file.rdbuf())) || file.bad())
         return Refuse(Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Die Liste %1 lässt sich nicht lesen."),
                         {QuotedUserText(request.listPath)}));
     const auto requests = SheetRequests(text.str(), request.listPath);
@@ -101,10 +105,12 @@ int RunSheet(const SheetRequest& request) {
                         {QuotedUserText(request.listPath), std::to_string(lines[std::size_t(tooLong)].line)}));
     QString error = QCoreApplication::translate("SheetCommand", "Das PDF-Dokument konnte nicht erzeugt werden.");
     if (!pdf.isEmpty() &&
-        WriteFileBytes(pdf, QFile::decodeName(QByteArray::fromStdString(request.sheetPath)), &error))
+        // The name as the file system has it, whatever its bytes.
+        WriteFileBytes(pdf, PathFromNative(QByteArray::fromStdString(request.sheetPath)), &error))
         return 0;
+    // One line: the reason's own line break becomes a space.
     const std::string reason = error.replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
-    std::fprintf(stderr, "zenoval: %s\n", EscapedForTerminal(reason).c_str());
+    std::fprintf(stderr, "zenoval: %s\n", TerminalLine(reason).c_str());
     return 1;
 }
 

@@ -242,5 +242,34 @@ while read -r _ args; do
   [ $rc -eq 0 ] && [ -s "$tmp/$file" ] || fail "documented 'zenoval $args' ended with $rc: $(cat "$tmp/err")"
 done <<<"$examples"
 
+# A sheet keeps its name's bytes, whatever they are, and overwrites no other
+# file; its messages are plain text; an empty list has no figure to show.
+printf -- '--modul binomial --n 40 --p 0,5 --nur-grafik\n' >"$tmp/l.txt"
+latin1_name=$(printf 'blatt-\xe4.pdf')
+lookalike=$(printf 'blatt-\xef\xbf\xbd.pdf')
+echo IMPORTANT >"$tmp/$lookalike"
+(cd "$tmp" && env -u DISPLAY timeout 60 "$zenoval" --liste l.txt --blatt "$latin1_name" >/dev/null 2>"$tmp/err")
+rc=$?
+[ $rc -eq 0 ] && [ -s "$tmp/$latin1_name" ] || fail "a sheet named in Latin-1 ended with $rc: $(cat "$tmp/err")"
+[ "$(head -c 9 "$tmp/$lookalike")" = IMPORTANT ] || fail "a sheet named in Latin-1 overwrote another file"
+mkdir -p "$tmp/$(printf 'ordner-\xe4')"
+(cd "$tmp" && env -u DISPLAY timeout 60 "$zenoval" --liste l.txt --blatt "$(printf 'ordner-\xe4/b.pdf')" >/dev/null 2>"$tmp/err")
+rc=$?
+[ $rc -eq 0 ] && [ -s "$tmp/$(printf 'ordner-\xe4/b.pdf')" ] || fail "a sheet in a Latin-1 folder ended with $rc: $(cat "$tmp/err")"
+(cd "$tmp" && env -u DISPLAY timeout 60 "$zenoval" --liste l.txt --blatt /nonexist/dir/x.pdf >/dev/null 2>"$tmp/err")
+rc=$?
+[ $rc -eq 1 ] || fail "a sheet into a missing folder ended with $rc"
+grep -q '\\u206[89]' "$tmp/err" && fail "a sheet's error shows its isolation marks as text: $(cat "$tmp/err")"
+grep -qF '/nonexist/dir/x.pdf' "$tmp/err" || fail "a sheet's error does not name the file: $(cat "$tmp/err")"
+: >"$tmp/empty.txt"
+for list in "$tmp/empty.txt" /dev/null; do
+  (cd "$tmp" && env -u DISPLAY timeout 60 "$zenoval" --liste "$list" --blatt e.pdf >/dev/null 2>"$tmp/err")
+  rc=$?
+  [ $rc -eq 2 ] && grep -q "enthält keine Abbildung" "$tmp/err" || fail "the empty list $list: status $rc, $(cat "$tmp/err")"
+done
+(cd "$tmp" && env -u DISPLAY timeout 60 "$zenoval" --liste "$tmp" --blatt e.pdf >/dev/null 2>"$tmp/err")
+rc=$?
+[ $rc -eq 2 ] && grep -q "lässt sich nicht lesen" "$tmp/err" || fail "a folder as list: status $rc, $(cat "$tmp/err")"
+
 [ $failed -eq 0 ] && echo "command line checks passed"
 exit $failed
