@@ -31,21 +31,13 @@ BinomialWindow::BinomialWindow()
     layout.resultGroupName = QStringLiteral("grpWahrscheinlichkeit");
     layout.resultCaption = QCoreApplication::translate("BinomialWindow", " Wahrscheinlichkeiten  ");
     layout.graphSize = BinomialGraphSize;
-    const Parts parts = BuildParts(layout, [this](Panel* headingPanel) {
+    BuildParts(layout, [this](Panel* headingPanel) {
         headingLabel = new QLabel(headingPanel);
         headingLabel->setObjectName(QStringLiteral("headingLabel"));
         headingLabel->setGeometry(10, 2, 990, 46);
         headingLabel->setWordWrap(true);
         headingLabel->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     });
-    nBar = parts.nBar;
-    nLabel = parts.nLabel;
-    pBar = parts.pBar;
-    pLabel = parts.pLabel;
-    muBox = parts.muBox;
-    sigmaBox = parts.sigmaBox;
-    resultBox = parts.resultBox;
-    graphBox = parts.graphBox;
 
     muBox->onPaint = [this](Canvas& canvas) {
         const auto& s = state_;

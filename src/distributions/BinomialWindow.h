@@ -33,15 +33,7 @@ public:
     void onProbabilities();
     void onCurveToggled();
 
-    QScrollBar* nBar = nullptr;
-    QScrollBar* pBar = nullptr;
-    QLabel* nLabel = nullptr;
-    QLabel* pLabel = nullptr;
     QLabel* headingLabel = nullptr;
-    PaintBox* muBox = nullptr;
-    PaintBox* sigmaBox = nullptr;
-    PaintBox* resultBox = nullptr;
-    PaintBox* graphBox = nullptr;
 
 private:
     QAction* curveAction_ = nullptr;

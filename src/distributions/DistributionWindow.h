@@ -22,6 +22,21 @@ class Panel;
 
 class DistributionWindow : public ModuleWindow {
     Q_OBJECT
+public:
+    // The controls both windows have, made by BuildParts; the window gives
+    // the boxes their pictures and texts.
+    QGroupBox* nGroup = nullptr;
+    QScrollBar* nBar = nullptr;
+    QLabel* nLabel = nullptr;
+    QGroupBox* probabilityGroup = nullptr;
+    QScrollBar* pBar = nullptr;
+    QLabel* pLabel = nullptr;
+    PaintBox* muBox = nullptr;
+    PaintBox* sigmaBox = nullptr;
+    QGroupBox* resultGroup = nullptr;
+    PaintBox* resultBox = nullptr;
+    PaintBox* graphBox = nullptr;
+
 protected:
     using ModuleWindow::ModuleWindow;
 
@@ -43,26 +58,12 @@ protected:
         QSize graphSize;           // "graphBox" below the controls
         PaintBox::Keeping graphKeeping = PaintBox::Keeping::Layers;
     };
-    // The controls as made; the window gives the boxes their pictures and texts.
-    struct Parts {
-        QGroupBox* nGroup = nullptr;
-        QGroupBox* probabilityGroup = nullptr;
-        QScrollBar* nBar = nullptr;
-        QScrollBar* pBar = nullptr;
-        QLabel* nLabel = nullptr;
-        QLabel* pLabel = nullptr;
-        PaintBox* muBox = nullptr;
-        PaintBox* sigmaBox = nullptr;
-        QGroupBox* resultGroup = nullptr;
-        PaintBox* resultBox = nullptr;
-        PaintBox* graphBox = nullptr;
-    };
     // Makes the controls on the client in the Tab order they are visited in:
     // the heading panel "headingPanel", filled by `heading`, then n, p, mu,
     // sigma, the result and the graph. The scroll bars read as "n = 40" and
     // "p = 0,50"; mu, sigma, the result and the graph are stops of the Tab
     // order for a reader.
-    Parts BuildParts(const PartsLayout& layout, const std::function<void(Panel*)>& heading);
+    void BuildParts(const PartsLayout& layout, const std::function<void(Panel*)>& heading);
 
     // The menus after "Schließen": "&Formular" (saving under fileName) with
     // the table item, the probabilities item (F5) opening the probability

@@ -30,20 +30,9 @@ NormalWindow::NormalWindow()
     layout.resultCaption = QCoreApplication::translate("NormalWindow", " Wahrscheinlichkeiten  ");
     layout.graphSize = NormalGraphSize;
     layout.graphKeeping = PaintBox::Keeping::Picture;
-    const Parts parts = BuildParts(layout, [this](Panel* headingPanel) {
+    BuildParts(layout, [this](Panel* headingPanel) {
         headingBox = new PaintBox(headingPanel, QStringLiteral("headingBox"), QRect(0, 0, 1005, 50));
     });
-    nGroup = parts.nGroup;
-    probabilityGroup = parts.probabilityGroup;
-    nBar = parts.nBar;
-    nLabel = parts.nLabel;
-    pBar = parts.pBar;
-    pLabel = parts.pLabel;
-    muBox = parts.muBox;
-    sigmaBox = parts.sigmaBox;
-    resultGroup = parts.resultGroup;
-    resultBox = parts.resultBox;
-    graphBox = parts.graphBox;
 
     headingBox->onPaint = [](Canvas& canvas) {
         PaintNormalHeading(canvas);

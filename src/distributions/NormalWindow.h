@@ -34,17 +34,6 @@ public:
     std::optional<CsvTable> CsvExport() const override;
 
     PaintBox* headingBox = nullptr;
-    QGroupBox* nGroup = nullptr;
-    QGroupBox* probabilityGroup = nullptr;
-    QScrollBar* nBar = nullptr;
-    QScrollBar* pBar = nullptr;
-    QLabel* nLabel = nullptr;
-    QLabel* pLabel = nullptr;
-    PaintBox* muBox = nullptr;
-    PaintBox* sigmaBox = nullptr;
-    QGroupBox* resultGroup = nullptr;
-    PaintBox* resultBox = nullptr;
-    PaintBox* graphBox = nullptr;
 
 private:
     void ParametersChanged();
