@@ -14,4 +14,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-test
-ctest --output-on-failure --timeout 180
+# On every core: the binaries run as shards, so there is work for each.
+ctest --output-on-failure --timeout 180 -j "$(nproc)"
