@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <map>
 #include <xcb/xcb.h>
 
 #include <X11/Xatom.h>

@@ -6,7 +6,9 @@
 // whole screen back again and again, as a screen recorder or a remote
 // desktop would, so that every request of the program under test waits.
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 class BusyServer {
 public:
@@ -28,11 +30,6 @@ private:
 // connection of its own: what a person sees, even where Qt has not heard
 // of the frame yet. Nothing while the window is not framed.
 std::optional<QRect> ServerFrame(unsigned long window);
-
-#include <QRect>
-#include <map>
-#include <memory>
-#include <vector>
 
 // What the server held for a window at the moment it was mapped: its
 // client's place on the root window and whether its _NET_WM_STATE held both
@@ -59,8 +56,7 @@ public:
     // window anew or maps it again).
     std::vector<Mapping> Of(unsigned long window) const;
 
-    struct Filter;
-
 private:
+    struct Filter;
     std::unique_ptr<Filter> filter_;
 };
