@@ -212,15 +212,33 @@ bool StartWindow::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
+bool StartWindow::ScreenMaximisesWindows() {
+    const QSize screen = ScreenSize();
+    return screen.width() == 1024 && screen.height() == 768;
+}
+
+void StartWindow::Maximise() {
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void StartWindow::setVisible(bool visible) {
+    // Shown for the first time on a screen where the activation maximises
+    // it: maximised already before the native window is mapped, so that the
+    // window manager maps it maximised. Maximised only once active, it would
+    // be seen at its own size first and then jump.
+    if (visible && isHidden() && activations_ == 0 && ScreenMaximisesWindows()) Maximise();
+    QMainWindow::setVisible(visible);
+}
+
 void StartWindow::onActivated() {
     ++activations_;
-    const QSize screen = ScreenSize();
-    maximizeWindows_ = screen.width() == 1024 && screen.height() == 768;
+    maximizeWindows_ = ScreenMaximisesWindows();
     if (maximizeWindows_) {
-        layout()->setSizeConstraint(QLayout::SetMinimumSize);
-        centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        showMaximized();
+        Maximise();  // mapped so already (see setVisible): nothing changes on the screen
+        show();
     }
 }
 

@@ -54,12 +54,18 @@ public:
     // Screen sizes are asked through here so that tests can pretend one.
     static QSize (*ScreenSize)();
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void OpenModule(const ModuleWindowSource& source);
+    // The screen is exactly 1024 x 768 pixels.
+    static bool ScreenMaximisesWindows();
+    // Lets the window grow beyond its own size and maximises it.
+    void Maximise();
 
     ModuleWindows modules_;
     int activations_ = 0;

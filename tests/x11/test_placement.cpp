@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,6 +26,9 @@
 #include "distributions/NormalWindow.h"
 #include "frame/Help.h"
 #include "frame/ModuleWindow.h"
+#include "frame/WindowPlacement.h"
+#include "shell/App.h"
+#include "shell/StartWindow.h"
 #include "simulations/WheelStartDialog.h"
 #include "simulations/WheelWindow.h"
 #include "simulations/KeyFiguresDialog.h"
@@ -206,4 +210,136 @@ TEST(SmallScreen, AMaximisedWindowIsMaximisedAgainOnEveryOpening) {
         w->ShowModal();
     }
     EXPECT_EQ(checked, 4);
+}
+
+namespace {
+
+std::string MappingText(const Mapping& m) {
+    std::string text = "mapped " + std::string(m.maximised ? "maximised" : "not maximised") + " at " +
+                       std::to_string(m.client.x()) + "," + std::to_string(m.client.y()) + " " +
+                       std::to_string(m.client.width()) + "x" + std::to_string(m.client.height()) + "; frames";
+    for (const QRect& f : m.frames)
+        text += " " + std::to_string(f.x()) + "," + std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+                std::to_string(f.height());
+    return text;
+}
+
+// A window mapped maximised and never moved or resized after: its client
+// fills the work area below its title bar, and every frame it was given is
+// the same one, on the screen.
+void ExpectMappedMaximised(const Mapping& m, const QRect& area) {
+    EXPECT_TRUE(m.maximised) << MappingText(m);
+    EXPECT_EQ(m.client.width(), area.width()) << MappingText(m);
+    EXPECT_TRUE(area.contains(m.client)) << MappingText(m);
+    ASSERT_FALSE(m.frames.empty()) << MappingText(m);
+    for (const QRect& f : m.frames) {
+        EXPECT_TRUE(area.contains(f)) << MappingText(m);
+        EXPECT_EQ(f, m.frames.front()) << MappingText(m);
+    }
+}
+
+}  // namespace
+
+// On a 1024 x 768 screen the start window is mapped maximised, as the
+// program shows it: it never appears at its own size first and jumps, nor
+// is its frame ever larger than the screen.
+TEST(SmallScreen, TheStartWindowIsMaximisedWhenFirstMapped) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (!SmallScreen()) GTEST_SKIP() << "for a 1024 x 768 screen";
+    MappingWatch watch;
+    Zenoval app;
+    StartWindow& start = *app.startWindow;
+    CentreOnScreen(&start);  // as the program starts
+    start.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return !watch.Of(start.winId()).empty(); }, FrameWait));
+    // Its activation, which asks for the maximised state once more, changes nothing.
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return start.ActivationCount() == 1; }, FrameWait));
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return !watch.Of(start.winId()).front().frames.empty(); }, FrameWait));
+    QTest::qWait(300);
+    const std::vector<Mapping> mappings = watch.Of(start.winId());
+    EXPECT_EQ(mappings.size(), 1u);
+    ExpectMappedMaximised(mappings.front(), Area(start));
+    EXPECT_TRUE(start.windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(start.MaximisesWindows());
+    start.hide();
+}
+
+// The module windows opened from the start window's menu, in an order that
+// opens some of them for the first time after the transition window: each
+// is mapped in the state it opens in, and keeps it. The transition window
+// clears the start window's request as it maximises itself, so a window
+// first opened after it keeps its own size, while the windows maximised
+// before stay maximised on every later opening.
+TEST(SmallScreen, ModuleWindowsAreMappedInTheStateTheyOpenIn) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (!SmallScreen()) GTEST_SKIP() << "for a 1024 x 768 screen";
+    MappingWatch watch;
+    Zenoval app;
+    StartWindow& start = *app.startWindow;
+    CentreOnScreen(&start);
+    start.show();
+    ASSERT_TRUE(testing_ui::WaitFor([&] { return start.ActivationCount() == 1; }, FrameWait));
+    const struct {
+        StartModule module;
+        bool maximised;
+    } openings[] = {{StartModule::Binomial, true}, {StartModule::Galton, true},   {StartModule::Transition, true},
+                    {StartModule::Normal, false},  {StartModule::Wheel, false},   {StartModule::Binomial, true},
+                    {StartModule::Galton, true},   {StartModule::Transition, true}, {StartModule::Normal, false}};
+    std::size_t startMappings = 1;
+    for (const auto& opening : openings) {
+        SCOPED_TRACE("module " + std::to_string(static_cast<int>(opening.module)));
+        unsigned long id = 0;
+        QWidget* opened = nullptr;
+        bool settled = false;
+        // Leaves the start-values dialog of a simulation, waits until the
+        // window has been mapped and framed and a moment more, then closes it.
+        const auto closer = std::make_unique<QTimer>();
+        auto since = std::make_shared<QDeadlineTimer>(QDeadlineTimer::Forever);
+        const QDeadlineTimer giveUp(3 * FrameWait);
+        QObject::connect(closer.get(), &QTimer::timeout, [&, since, giveUp] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                d->reject();
+                return;
+            }
+            ModuleWindow* w = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<ModuleWindow*>(top); m && m->isVisible()) w = m;
+            if (!w) return;
+            opened = w;
+            id = w->winId();
+            const std::vector<Mapping> m = watch.Of(id);
+            if (since->isForever() && !m.empty() && !m.back().frames.empty()) *since = QDeadlineTimer(300);
+            settled = since->hasExpired();
+            if (settled || giveUp.hasExpired()) {
+                closer->stop();
+                w->close();
+            }
+        });
+        closer->start(10);
+        OpenModule(start, opening.module);
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(settled);
+        // The start window is back, as a person sees it before choosing the next module.
+        ++startMappings;
+        ASSERT_TRUE(testing_ui::WaitFor(
+            [&] {
+                const std::vector<Mapping> m = watch.Of(start.winId());
+                return m.size() == startMappings && !m.back().frames.empty();
+            },
+            FrameWait));
+        const std::vector<Mapping> mappings = watch.Of(id);
+        ASSERT_FALSE(mappings.empty());
+        const Mapping& m = mappings.back();
+        if (opening.maximised) {
+            ExpectMappedMaximised(m, Area(*opened));
+        } else {
+            EXPECT_FALSE(m.maximised) << MappingText(m);
+            for (const QRect& f : m.frames) EXPECT_EQ(f.size(), m.frames.front().size()) << MappingText(m);
+        }
+    }
+    // The start window, shown again after each of them, is mapped maximised every time.
+    const std::vector<Mapping> starts = watch.Of(start.winId());
+    EXPECT_EQ(starts.size(), startMappings);
+    for (const Mapping& m : starts) ExpectMappedMaximised(m, Area(start));
+    start.hide();
 }
