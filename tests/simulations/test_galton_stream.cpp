@@ -23,15 +23,14 @@ GaltonBoard Board(std::int32_t rows, float p, std::int32_t balls) {
 std::size_t StreamToTheEnd(GaltonStream& stream, const GaltonBoard& b, double frameMs, std::int32_t rate,
                            std::int32_t later) {
     std::size_t most = 0;
-    for (int frame = 0; !stream.Done(); ++frame) {
+    for (int frame = 0; !stream.Done() && frame < 1'000'000; ++frame) {
         const std::int32_t now = stream.Released() * 3 < b.Balls ? rate : later;
         stream.Advance(frame == 0 ? 0 : frameMs, now);
         most = std::max(most, stream.InFlight().size());
         EXPECT_EQ(stream.Counted() + static_cast<std::int32_t>(stream.InFlight().size()), stream.Released());
         EXPECT_LE(stream.Released(), b.Balls);
-        if (frame > 1'000'000) ADD_FAILURE() << "the stream does not end";
-        if (frame > 1'000'000) break;
     }
+    EXPECT_TRUE(stream.Done()) << "the stream does not end";
     return most;
 }
 

@@ -128,7 +128,7 @@ TEST_F(GaltonStreamWindow, TableIsThatOfARunOneBallAtATimeWithTheSameSeed) {
 TEST_F(GaltonStreamWindow, PauseHoldsTheStreamContinueGoesOnEscapeEndsIt) {
     Open(8, 50, 2000, 3);
     int frames = 0;
-    std::int32_t countedAtPause = -1, releasedAtPause = -1;
+    std::int32_t countedAtPause = -1, framesAtPause = -1;
     bool heldWhilePaused = false, escaped = false;
     window.Run()->onStep = [&] {
         ++frames;
@@ -137,10 +137,10 @@ TEST_F(GaltonStreamWindow, PauseHoldsTheStreamContinueGoesOnEscapeEndsIt) {
             window.onStop();
             EXPECT_EQ(window.Action(QStringLiteral("Stoppen"))->text(), RunController::ResumeCaption());
             countedAtPause = CountedBalls();
-            releasedAtPause = frames;
+            framesAtPause = frames;
             QTimer::singleShot(200, &window, [&] {
                 heldWhilePaused = window.Run()->state() == RunController::State::Paused && CountedBalls() == countedAtPause &&
-                                  frames == releasedAtPause &&
+                                  frames == framesAtPause &&
                                   window.currentLabel->text() == QString::number(countedAtPause);
                 window.onStop();  // continue
             });
