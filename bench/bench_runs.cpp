@@ -10,9 +10,13 @@
 // opens and closes every window and every dialog). ZENOVAL_PROGRAM=path
 // measures another build; a number as the first argument sets how many times
 // the program runs on each platform (5 unless given).
+// Then the Galton board's ball stream: 1 000 balls at 60 per second, its wall
+// time, the pictures presented per second, the balls in flight per picture
+// (mean and most) and the longest time between two pictures.
 // Goals: each run within 10 x its model's time, wheel <= 0,5 s and Galton
 // <= 1 s on X11 also on a busy machine; memory <= 50 MB without growth over
-// the cycles.
+// the cycles; the stream's 1 000 balls in under 20 s at the display's frame
+// rate (about 60 per second), every ball on the screen.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,7 +74,9 @@ Figures RunOnce(const char* platform) {
 
 const char* const Keys[] = {"wheel_s",        "galton_s",        "wheel_model_s",   "galton_model_s",
                             "wheel_n",        "galton_n",        "rss_start_kb",    "rss_windows_kb",
-                            "rss_cycle1_kb",  "rss_cycles100_kb", "rss_cycles200_kb", "dialogs_per_cycle"};
+                            "rss_cycle1_kb",  "rss_cycles100_kb", "rss_cycles200_kb", "dialogs_per_cycle",
+                            "stream_n",       "stream_s",        "stream_fps",      "stream_flight_mean",
+                            "stream_flight_max", "stream_longest_frame_ms"};
 
 Figures Measure(const char* platform, int runs) {
     std::map<std::string, std::vector<double>> all;
@@ -109,6 +115,10 @@ Figures Measure(const char* platform, int runs) {
         std::printf("%s %s: %.3f us per %s, model alone %.3f us: %.1f x the model (goal <= 10)\n", platform, sim,
                     run / n * 1e6, k == "wheel" ? "repetition" : "ball", model / n * 1e6, Median(ratios));
     }
+    std::printf("%s stream: %g balls in %.2f s (goal < 20), %.1f pictures per second (goal: the display's, about 60), "
+                "%.1f balls in flight per picture (most %g), longest between two pictures %.1f ms\n",
+                platform, medians["stream_n"], medians["stream_s"], medians["stream_fps"], medians["stream_flight_mean"],
+                medians["stream_flight_max"], medians["stream_longest_frame_ms"]);
     return medians;
 }
 

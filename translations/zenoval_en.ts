@@ -442,6 +442,8 @@ Optionen:
                  (LANG)
   --kontrast     zeichnet Texte und Linien in hohem Kontrast (mindestens 7:1),
                  auch in den mit --export geschriebenen Bildern
+  --strom        das Nagelbrett lässt seine Kugeln als Strom fallen, viele
+                 zugleich (auch im Menü „Formular“; + und − ändern die Rate)
   --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in
                  DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg
                  oder .csv
@@ -515,6 +517,8 @@ Options:
                  the environment (LANG)
   --contrast     draws texts and lines in high contrast (at least 7:1), also
                  in the pictures written with --export; also --kontrast
+  --stream       the Galton board lets its balls fall as a stream, many at
+                 once (also in the menu “File”; + and − change the rate)
   --export FILE  writes the picture or table of the module without a window
                  to FILE; the format follows the extension: .pdf, .svg, .png,
                  .jpg or .csv
@@ -570,6 +574,10 @@ Without options Zenoval starts with the start window.
 Exit status: 0 on success, 1 on an error (no display, file not written),
 2 on a bad command line.
 </translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit --export.</source>
+        <translation>The option “%1” does not go together with --export.</translation>
     </message>
 </context>
 <context>
@@ -971,6 +979,38 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Startwert</source>
         <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Die Wahl des Kugelstroms gilt nur bis zum Ende dieser Sitzung: Die Einstellungsdatei „%1“ lässt sich nicht lesen.</source>
+        <translation>The choice of the ball stream applies to this session only: the settings file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Wahl des Kugelstroms gilt nur bis zum Ende dieser Sitzung: Die Einstellungsdatei „%1“ lässt sich nicht schreiben.</source>
+        <translation>The choice of the ball stream applies to this session only: the settings file “%1” cannot be written.</translation>
+    </message>
+    <message>
+        <source>&amp;Kugelstrom</source>
+        <translation>&amp;Ball stream</translation>
+    </message>
+    <message>
+        <source>Die Kugeln fallen in einem steten Strom, viele zugleich; + und − ändern die Rate.</source>
+        <translation>The balls fall in a steady stream, many at once; + and − change the rate.</translation>
+    </message>
+    <message>
+        <source>Mehr Kugeln pro Sekunde</source>
+        <translation>More balls per second</translation>
+    </message>
+    <message>
+        <source>Weniger Kugeln pro Sekunde</source>
+        <translation>Fewer balls per second</translation>
+    </message>
+    <message>
+        <source> Aktueller Versuch – %1 Kugeln/s </source>
+        <translation> Current trial – %1 balls/s </translation>
+    </message>
+    <message>
+        <source>Kugelstrom mit %1 Kugeln pro Sekunde; die Tasten + und − ändern die Rate.</source>
+        <translation>Ball stream at %1 balls per second; the keys + and − change the rate.</translation>
     </message>
 </context>
 <context>

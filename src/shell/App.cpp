@@ -111,6 +111,7 @@ Zenoval::Zenoval()
           w->SetStartValuesDialog(galtonStartDialog.get());
           w->SetKeyFiguresDialog(keyFiguresDialog.get());
           w->SetRandom(&random_);
+          if (galtonStream) w->SetStreamMode(true, false);
           return w;
       }),
       keyFiguresDialog([] { return Create<KeyFiguresDialog>(); }) {

@@ -64,6 +64,9 @@ public:
     OnFirstUse<GaltonStartDialog> galtonStartDialog;
     OnFirstUse<GaltonWindow> galton;
     OnFirstUse<KeyFiguresDialog> keyFiguresDialog;
+    // The command line's --strom: the Galton board starts with the ball
+    // stream for this session (set before the window is first used).
+    bool galtonStream = false;
 
     // Object names in the order the windows were created.
     QStringList CreationOrder() const;

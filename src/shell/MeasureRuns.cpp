@@ -133,6 +133,45 @@ double GaltonModel(std::int32_t balls) {
     });
 }
 
+// The board's ball stream at its first rate (60 balls per second) from the
+// start of the run until its last picture is on the screen; the frames and
+// the balls in flight are counted as each picture is presented.
+void StreamRun(GaltonWindow& window, std::int32_t balls, RunFigures& f) {
+    ShowOnScreen(window);
+    SeedForActivation();
+    const bool before = window.StreamMode();
+    window.SetStreamMode(true, false);
+    window.TakeStartValues({GaltonValues{10, 0.5f, false, 0}, balls});
+    QElapsedTimer clock;
+    long frames = 0;
+    double inFlight = 0;
+    std::int64_t previous = 0, longest = 0;
+    window.Run()->onShown = [&] {
+        const std::int64_t now = clock.nsecsElapsed();
+        if (frames > 0) longest = std::max(longest, now - previous);
+        previous = now;
+        ++frames;
+        const std::int32_t flying = window.BallsInFlight();
+        inFlight += flying;
+        f.streamFlightMax = std::max(f.streamFlightMax, flying);
+    };
+    clock.start();
+    QEventLoop loop;
+    QObject::connect(window.Run(), &RunController::Ended, &loop, &QEventLoop::quit);
+    window.onSimulation();
+    if (window.Run()->Active()) loop.exec();
+    Settle();
+    QGuiApplication::sync();
+    f.streamSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    window.Run()->onShown = nullptr;
+    f.streamBalls = balls;
+    f.streamFramesPerSecond = f.streamSeconds > 0 ? static_cast<double>(frames) / f.streamSeconds : 0;
+    f.streamFlightMean = frames > 0 ? inFlight / static_cast<double>(frames) : 0;
+    f.streamLongestFrameMs = static_cast<double>(longest) / 1e6;
+    window.SetStreamMode(before, false);
+    Close(window);
+}
+
 // Shows the three distribution windows; with `withDialogs` each probability
 // dialog is opened and cancelled over its window, and the help viewer and
 // the About box are opened and closed over the start window.
@@ -184,6 +223,7 @@ RunFigures MeasureRuns(Zenoval& w) {
     f.galtonSeconds = GaltonRun(*w.galton, f.galtonBalls);
     f.wheelModelSeconds = WheelModelSeconds(f.wheelRepetitions);
     f.galtonModelSeconds = GaltonModel(f.galtonBalls);
+    StreamRun(*w.galton, 1000, f);
     VisitOthers(w);
     f.rssWindowsKb = ResidentKb();
     for (int cycle = 1; cycle <= RunFigures::Cycles; ++cycle) {
@@ -197,12 +237,16 @@ RunFigures MeasureRuns(Zenoval& w) {
 }
 
 std::string FiguresLine(const RunFigures& f) {
-    char line[512];
+    char line[768];
     std::snprintf(line, sizeof line,
                   "wheel_s=%.5f galton_s=%.5f wheel_model_s=%.6f galton_model_s=%.6f wheel_n=%d galton_n=%d "
-                  "rss_start_kb=%ld rss_windows_kb=%ld rss_cycle1_kb=%ld rss_cycles100_kb=%ld rss_cycles200_kb=%ld dialogs_per_cycle=%d\n",
+                  "rss_start_kb=%ld rss_windows_kb=%ld rss_cycle1_kb=%ld rss_cycles100_kb=%ld rss_cycles200_kb=%ld dialogs_per_cycle=%d "
+                  "stream_n=%d stream_s=%.4f stream_fps=%.2f stream_flight_mean=%.2f stream_flight_max=%d "
+                  "stream_longest_frame_ms=%.2f\n",
                   f.wheelSeconds, f.galtonSeconds, f.wheelModelSeconds, f.galtonModelSeconds, f.wheelRepetitions,
-                  f.galtonBalls, f.rssStartKb, f.rssWindowsKb, f.rssCycle1Kb, f.rssCycles100Kb, f.rssCycles200Kb, f.dialogsPerCycle);
+                  f.galtonBalls, f.rssStartKb, f.rssWindowsKb, f.rssCycle1Kb, f.rssCycles100Kb, f.rssCycles200Kb, f.dialogsPerCycle,
+                  f.streamBalls, f.streamSeconds, f.streamFramesPerSecond, f.streamFlightMean, f.streamFlightMax,
+                  f.streamLongestFrameMs);
     return line;
 }
 

@@ -8,7 +8,8 @@
 // the help viewer, About), and prints one line of figures: the wall time of
 // each long run (until its last picture is on the screen), the time of the
 // same runs' model alone (the numbers computed, no window; median of five),
-// and the resident memory after start, after the first visit of every
+// the ball stream of 1 000 balls at 60 per second (its frames per second
+// and balls in flight), and the resident memory after start, after the first visit of every
 // window, after the first cycle and after 100 and 200 cycles.
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,13 @@ struct RunFigures {
     static constexpr int Cycles = 200;
     long rssStartKb = 0, rssWindowsKb = 0, rssCycle1Kb = 0, rssCycles100Kb = 0, rssCycles200Kb = 0;
     int dialogsPerCycle = 0;  // the fewest dialogs any cycle opened and closed
+    // The Galton board's ball stream (R = 10, p = 0,5, 60 balls per second):
+    // the balls, the wall time until its last picture is on the screen, the
+    // pictures presented per second, the balls in flight per picture (mean
+    // and most) and the longest time between two pictures.
+    int streamBalls = 0;
+    double streamSeconds = 0, streamFramesPerSecond = 0, streamFlightMean = 0, streamLongestFrameMs = 0;
+    int streamFlightMax = 0;
 };
 
 RunFigures MeasureRuns(Zenoval& windows);

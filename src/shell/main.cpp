@@ -180,6 +180,7 @@ int main(int argc, char** argv) {
     zenoval::ApplyProgramLook(options.highContrast);  // the start window adds the remembered choice
     SayWhenTheFontIsMissing();
     zenoval::Zenoval windows;
+    windows.galtonStream = options.stream;
     zenoval::CentreOnScreen(windows.startWindow.get());
     if (options.quitAfterFirstPaint)
         zenoval::AfterFirstPaint(*windows.startWindow, [] {

@@ -378,4 +378,25 @@ void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& sn
     DrawGaltonTable(canvas, b);
 }
 
+QImage StreamBallImage(const BallSprite& sprite) {
+    if (sprite.ball.isNull() || sprite.mask.size() != sprite.ball.size()) return {};
+    QImage image(sprite.ball.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            // Where the mask's AND leaves black, the ball's exclusive OR is the colour.
+            const bool inside = qGray(sprite.mask.pixel(x, y)) < 128;
+            image.setPixel(x, y, inside ? (sprite.ball.pixel(x, y) | 0xff000000U) : 0U);
+        }
+    image.setDevicePixelRatio(static_cast<qreal>(image.width()) / BallSize);
+    return image;
+}
+
+void DrawGaltonStream(QPainter& painter, const GaltonBoard& b, const QImage& still, const QImage& ball,
+                      const std::vector<QPoint>& squares) {
+    painter.drawImage(QPointF(0, 0), still);
+    for (const QPoint& at : squares) painter.drawImage(QPointF(at.x() + BallInset, at.y() + BallInset), ball);
+    Canvas canvas(painter);
+    DrawGaltonTableCounts(canvas, b);
+}
+
 }  // namespace zenoval

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 #include "GaltonModel.h"
 
@@ -96,5 +97,15 @@ void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& sn
 // The same picture for a document, all of it vectors: the background, the
 // pins, the ball as a shaded disc, the coefficients and the table.
 void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& background);
+
+// The ball of the ball stream: the sprite's ball where its mask is black and
+// clear around it, so that balls in flight may overlap; it carries the pixel
+// ratio of the sprite's density.
+QImage StreamBallImage(const BallSprite& sprite);
+// The picture of the ball stream on the screen: the kept still parts, every
+// ball in flight (the top-left corners of their squares, paint-box
+// coordinates) and the counted rows of the table.
+void DrawGaltonStream(QPainter& painter, const GaltonBoard& b, const QImage& still, const QImage& ball,
+                      const std::vector<QPoint>& squares);
 
 }  // namespace zenoval

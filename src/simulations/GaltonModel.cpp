@@ -97,4 +97,73 @@ std::int32_t RunGaltonBoard(GaltonBoard& b, RandomSource& random, const GaltonRu
     }
 }
 
+std::int32_t FasterStreamRate(std::int32_t rate) {
+    for (const std::int32_t r : StreamRates)
+        if (r > rate) return r;
+    return StreamRates.back();
+}
+
+std::int32_t SlowerStreamRate(std::int32_t rate) {
+    for (auto r = StreamRates.rbegin(); r != StreamRates.rend(); ++r)
+        if (*r < rate) return *r;
+    return StreamRates.front();
+}
+
+GaltonPoint StreamBallSquare(std::int32_t boardCentreX, const StreamBall& ball, std::int32_t moves) {
+    GaltonPoint at{boardCentreX - 11, BallStartY};
+    const std::int32_t entry = std::clamp(moves, 0, EntrySteps);
+    at.y += EntryStepY * entry;
+    moves -= entry;
+    const auto hop = static_cast<std::int32_t>(StepDX.size());
+    for (std::int32_t row = 0; moves > 0 && row < MaxPinRows; ++row) {
+        const bool right = (ball.turns >> row) & 1U;
+        const std::int32_t steps = std::min(moves, hop);
+        for (std::int32_t s = 0; s < steps; ++s) {
+            at.y += StepDY[static_cast<std::size_t>(s)];
+            at.x += right ? StepDX[static_cast<std::size_t>(s)] : -StepDX[static_cast<std::size_t>(s)];
+        }
+        moves -= steps;
+    }
+    return at;
+}
+
+GaltonStream::GaltonStream(GaltonBoard& b, RandomSource& random)
+    : board_(b), random_(random), rows_(std::clamp(b.PinRows, 1, MaxPinRows)),
+      threshold_(RightThreshold(b.RightProbability)) {
+    b.RightCounts.fill(0);
+    ResetBall(b);
+}
+
+std::int32_t GaltonStream::MovesOf(const StreamBall& ball) const {
+    return static_cast<std::int32_t>((now_ - ball.releasedAt) * StreamMovesPerSecond / 1000);
+}
+
+std::int32_t GaltonStream::Advance(double ms, std::int32_t rate) {
+    now_ += std::max(ms, 0.0);
+    const double spacing = 1000.0 / std::clamp(rate, StreamRates.front(), StreamRates.back());
+    while (released_ < board_.Balls && nextRelease_ <= now_) {
+        // The whole way at once, row by row as a run one ball at a time draws it.
+        StreamBall ball;
+        ball.releasedAt = nextRelease_;
+        for (std::int32_t row = 0; row < rows_; ++row)
+            if (static_cast<std::int32_t>(random_.Below(100)) < threshold_) {
+                ball.turns = static_cast<std::uint16_t>(ball.turns | (1U << row));
+                ++ball.rights;
+            }
+        flying_.push_back(ball);
+        ++released_;
+        nextRelease_ += spacing;
+    }
+    // The balls fall at one speed: the earliest released land first.
+    const std::int32_t landing = BallMoves(rows_);
+    std::size_t landed = 0;
+    while (landed < flying_.size() && MovesOf(flying_[landed]) >= landing) {
+        ++board_.RightCounts[static_cast<std::size_t>(flying_[landed].rights)];
+        ++landed;
+    }
+    flying_.erase(flying_.begin(), flying_.begin() + static_cast<std::ptrdiff_t>(landed));
+    counted_ += static_cast<std::int32_t>(landed);
+    return static_cast<std::int32_t>(landed);
+}
+
 }  // namespace zenoval

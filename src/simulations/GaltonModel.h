@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Repetitions.h"
 
@@ -135,5 +136,60 @@ private:
 // Lets the board's N balls fall, counting the right deflections of each in
 // RightCounts (cleared first). Returns the number of balls counted.
 std::int32_t RunGaltonBoard(GaltonBoard& b, RandomSource& random, const GaltonRunSteps& steps);
+
+// ---- The ball stream -----------------------------------------------------
+// Balls released at a steady rate, many in flight at once, each falling at
+// the same speed. Each ball's path is drawn whole when it is released, in the
+// order of a run one ball at a time, so that the same numbers give the same
+// counts.
+
+// The rates in balls per second that + and - step through.
+inline constexpr std::array<std::int32_t, 12> StreamRates{10, 15, 20, 30, 45, 60, 90, 120, 180, 250, 350, 500};
+inline constexpr std::int32_t StreamDefaultRate = 60;
+// The next rate up or down from `rate`, within the first and the last.
+std::int32_t FasterStreamRate(std::int32_t rate);
+std::int32_t SlowerStreamRate(std::int32_t rate);
+// How fast a ball of the stream falls: 208 moves over ten rows take 1,4 s.
+inline constexpr double StreamMovesPerSecond = 150;
+// The moves from the start to the landing for `rows` rows of pins.
+inline constexpr std::int32_t BallMoves(std::int32_t rows) {
+    return EntrySteps + rows * static_cast<std::int32_t>(StepDX.size());
+}
+
+// A ball in flight: its way (bit j set: right at row j + 1), the number of
+// right deflections, and when it was released in ms of the stream's time.
+struct StreamBall {
+    std::uint16_t turns = 0;
+    std::int32_t rights = 0;
+    double releasedAt = 0;
+};
+// The top-left corner of the ball's square after `moves` moves of its way
+// (window coordinates, as GaltonBoard::BallX/BallY).
+GaltonPoint StreamBallSquare(std::int32_t boardCentreX, const StreamBall& ball, std::int32_t moves);
+
+class GaltonStream {
+public:
+    // Clears the counts; the first ball is released at time 0.
+    GaltonStream(GaltonBoard& b, RandomSource& random);
+    // Lets `ms` pass at `rate` balls per second: releases the balls due (at
+    // most the board's N in all), moves every ball and counts the ones that
+    // landed. Returns the number counted by this call.
+    std::int32_t Advance(double ms, std::int32_t rate);
+    // The balls in flight, the earliest released first.
+    const std::vector<StreamBall>& InFlight() const { return flying_; }
+    // The moves a ball in flight has made by now.
+    std::int32_t MovesOf(const StreamBall& ball) const;
+    std::int32_t Released() const { return released_; }
+    std::int32_t Counted() const { return counted_; }
+    bool Done() const { return counted_ >= board_.Balls; }
+
+private:
+    GaltonBoard& board_;
+    RandomSource& random_;
+    std::int32_t rows_ = 1, threshold_ = 0;
+    std::int32_t released_ = 0, counted_ = 0;
+    double now_ = 0, nextRelease_ = 0;
+    std::vector<StreamBall> flying_;
+};
 
 }  // namespace zenoval

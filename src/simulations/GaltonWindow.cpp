@@ -5,7 +5,12 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QDir>
+#include <QSettings>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -58,7 +63,75 @@ TableContent GaltonTable(const GaltonBoard& b) {
     return t;
 }
 
+const QString StreamKey = QStringLiteral("Nagelbrett/Kugelstrom");
+
+QSettings ProgramSettings() { return QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")); }
+
+// Keeps the choice for the next start; when the file does not take it, the
+// value it held stays, and the message says why.
+std::optional<QString> KeepStreamChoice(bool on) {
+    QSettings settings = ProgramSettings();
+    const QVariant before = settings.value(StreamKey);
+    if (before.isValid() && before.toBool() == on) return std::nullopt;
+    settings.setValue(StreamKey, on);
+    settings.sync();
+    if (settings.status() == QSettings::NoError) return std::nullopt;
+    const bool unreadable = settings.status() == QSettings::FormatError;
+    if (before.isValid())
+        settings.setValue(StreamKey, before);
+    else
+        settings.remove(StreamKey);
+    const QString file = QDir::toNativeSeparators(settings.fileName());
+    return (unreadable ? QCoreApplication::translate("GaltonWindow", "Die Wahl des Kugelstroms gilt nur bis zum Ende dieser Sitzung: Die Einstellungsdatei „%1“ lässt sich nicht lesen.")
+                       : QCoreApplication::translate("GaltonWindow", "Die Wahl des Kugelstroms gilt nur bis zum Ende dieser Sitzung: Die Einstellungsdatei „%1“ lässt sich nicht schreiben."))
+        .arg(file);
+}
+
 }  // namespace
+
+// The ball stream as a run: one step per display frame, in which the time
+// since the last frame passes for the stream; every frame is a point where a
+// pause or Escape takes effect.
+class GaltonStreamRun final : public SimulationRun {
+public:
+    explicit GaltonStreamRun(GaltonWindow& window)
+        : window_(window), stream_(window.board_, window.Numbers()), frame_(window.run_->FrameInterval()),
+          delay_(frame_) {
+        monotonic_.start();
+        last_ = Now();
+        window_.stream_ = &stream_;
+    }
+    ~GaltonStreamRun() override { window_.stream_ = nullptr; }
+    bool Advance() override {
+        const std::int64_t now = Now();
+        const std::int64_t period = now - last_;
+        last_ = now;
+        // The pause between frames follows what the frames took, so that
+        // one comes about every display frame; after a pause the stream
+        // goes on where it stood.
+        if (period > 0) delay_ = std::clamp(delay_ + frame_ - static_cast<int>(std::min<std::int64_t>(period, 1000)), 1, frame_);
+        stream_.Advance(static_cast<double>(std::clamp<std::int64_t>(period, 0, 2 * frame_)), window_.streamRate_);
+        return !stream_.Done();
+    }
+    Point Reached() const override { return Point::Repetition; }
+    int Delay() const override { return delay_; }
+    void Present(bool now) override {
+        window_.DrawStream(stream_);
+        window_.boardBox->Show(now);
+    }
+    void Finish() override {
+        // The board as a run one ball at a time leaves it: the ball at its start.
+        window_.boardBox->Invalidate();
+        window_.RunEnded();
+    }
+private:
+    std::int64_t Now() const { return window_.run_->clock ? window_.run_->clock() : monotonic_.elapsed(); }
+    GaltonWindow& window_;
+    GaltonStream stream_;
+    QElapsedTimer monotonic_;
+    int frame_ = 16, delay_ = 16;
+    std::int64_t last_ = 0;
+};
 
 // The window's run: one move of the ball per step (with the delay after it),
 // a row of pins done, a ball counted. What the steps change is noted and
@@ -163,12 +236,33 @@ GaltonWindow::GaltonWindow()
     keyFiguresAction_ =
         AddMenuAction(menuBar(), QStringLiteral("Kennzahlen"), QCoreApplication::translate("GaltonWindow", "&Kennzahlen"), [this] { onKeyFigures(); });
     keyFiguresAction_->setEnabled(false);
+    if (QAction* form = Action(QStringLiteral("Formular")); form && form->menu()) {
+        form->menu()->addSeparator();
+        streamAction_ = form->menu()->addAction(QCoreApplication::translate("GaltonWindow", "&Kugelstrom"));
+        streamAction_->setObjectName(QStringLiteral("Kugelstrom"));
+        streamAction_->setCheckable(true);
+        streamAction_->setStatusTip(QCoreApplication::translate("GaltonWindow", "Die Kugeln fallen in einem steten Strom, viele zugleich; + und − ändern die Rate."));
+        connect(streamAction_, &QAction::toggled, this, [this](bool on) { SetStreamMode(on); });
+    }
+    // + and - change the stream's rate, also while it runs (the keys are the
+    // window's, not the menu bar's, so a run does not hide them).
+    fasterAction_ = new QAction(QCoreApplication::translate("GaltonWindow", "Mehr Kugeln pro Sekunde"), this);
+    fasterAction_->setObjectName(QStringLiteral("Schneller"));
+    fasterAction_->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)});
+    connect(fasterAction_, &QAction::triggered, this, [this] { onFaster(); });
+    slowerAction_ = new QAction(QCoreApplication::translate("GaltonWindow", "Weniger Kugeln pro Sekunde"), this);
+    slowerAction_->setObjectName(QStringLiteral("Langsamer"));
+    slowerAction_->setShortcuts({QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)});
+    connect(slowerAction_, &QAction::triggered, this, [this] { onSlower(); });
+    addAction(fasterAction_);
+    addAction(slowerAction_);
     AddHelpMenu();
     QAction* stopAction = AddMenuAction(menuBar(), QStringLiteral("Stoppen"), QCoreApplication::translate("GaltonWindow", "Berechnung anhalten"),
                                      [this] { onStop(); });
     stopAction->setVisible(false);
     run_ = new RunController(this, stopAction, {CloseAction()});
     SetRunController(run_);
+    SetStreamMode(ProgramSettings().value(StreamKey).toBool(), false);
 }
 
 GaltonWindow::~GaltonWindow() {
@@ -287,7 +381,70 @@ void GaltonWindow::onSimulation() {
     path_.clear();
     counted_ = -1;
     resultsPresent_ = true;
-    run_->Start(std::make_unique<GaltonBallsRun>(*this));
+    if (streamMode_)
+        run_->Start(std::make_unique<GaltonStreamRun>(*this));
+    else
+        run_->Start(std::make_unique<GaltonBallsRun>(*this));
+}
+
+void GaltonWindow::SetStreamMode(bool on, bool remember) {
+    streamMode_ = on;
+    if (streamAction_ && streamAction_->isChecked() != on) {
+        const QSignalBlocker quiet(streamAction_);
+        streamAction_->setChecked(on);
+    }
+    fasterAction_->setEnabled(on);
+    slowerAction_->setEnabled(on);
+    ShowStreamRate();
+    if (!remember) return;
+    if (const std::optional<QString> failure = KeepStreamChoice(on)) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zenoval"), *failure, QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("KugelstromBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+void GaltonWindow::onFaster() {
+    if (!streamMode_) return;
+    streamRate_ = FasterStreamRate(streamRate_);
+    ShowStreamRate();
+}
+
+void GaltonWindow::onSlower() {
+    if (!streamMode_) return;
+    streamRate_ = SlowerStreamRate(streamRate_);
+    ShowStreamRate();
+}
+
+void GaltonWindow::ShowStreamRate() {
+    if (!streamMode_) {
+        currentGroup->setTitle(QCoreApplication::translate("GaltonWindow", " Aktueller Versuch "));
+        currentGroup->setAccessibleDescription(QString());
+        return;
+    }
+    currentGroup->setTitle(QCoreApplication::translate("GaltonWindow", " Aktueller Versuch – %1 Kugeln/s ").arg(streamRate_));
+    currentGroup->setAccessibleDescription(
+        QCoreApplication::translate("GaltonWindow", "Kugelstrom mit %1 Kugeln pro Sekunde; die Tasten + und − ändern die Rate.").arg(streamRate_));
+}
+
+void GaltonWindow::DrawStream(const GaltonStream& stream) {
+    currentLabel->setText(QString::number(stream.Counted()));
+    const QImage& snapshot = Snapshot();
+    if (streamBall_.isNull() || streamBallRatio_ != spriteRatio_) {
+        streamBall_ = StreamBallImage(sprite_);
+        streamBallRatio_ = spriteRatio_;
+    }
+    const QColor background = boardBox->palette().color(QPalette::Window);
+    const QImage& still =
+        boardBox->Kept().Keep(GaltonStillKeyOf(board_, background, snapshot.devicePixelRatio()), MakeGaltonStill);
+    std::vector<QPoint> squares;
+    squares.reserve(stream.InFlight().size());
+    for (const StreamBall& ball : stream.InFlight()) {
+        const GaltonPoint at = StreamBallSquare(board_.BoardCentreX, ball, stream.MovesOf(ball));
+        squares.emplace_back(at.x - GaltonBoxOrigin.x, at.y - GaltonBoxOrigin.y);
+    }
+    boardBox->Paint([&](QPainter& p) { DrawGaltonStream(p, board_, still, streamBall_, squares); });
 }
 
 void GaltonWindow::RunWhole() {

@@ -53,6 +53,20 @@ public:
     void onStop();
     void onKeyFigures();
 
+    // The ball stream: "Simulation" releases the balls at a steady rate,
+    // many in flight at once, instead of one after the other. The choice of
+    // the menu item is remembered for the next start; `remember` false keeps
+    // it for this session only (the command line's --strom).
+    void SetStreamMode(bool on, bool remember = true);
+    bool StreamMode() const { return streamMode_; }
+    // Balls per second, one of StreamRates; + and - step it, also while the
+    // stream runs.
+    std::int32_t StreamRate() const { return streamRate_; }
+    void onFaster();
+    void onSlower();
+    // The balls of the running stream in flight now (0 without a stream).
+    std::int32_t BallsInFlight() const { return stream_ ? static_cast<std::int32_t>(stream_->InFlight().size()) : 0; }
+
     // The ball at its place, composed over the board and copied to the
     // picture now (a run draws its steps once per presented frame instead).
     void DrawBall();
@@ -89,6 +103,12 @@ private:
     // A run may start: the accepted balls, no run going on.
     bool RunPossible() const;
     friend class GaltonBallsRun;
+    friend class GaltonStreamRun;
+    // The rate in the current trial's caption and in its accessible text.
+    void ShowStreamRate();
+    // The stream's picture from the still parts, its balls in flight and the
+    // counted rows, into the kept picture; the counter follows.
+    void DrawStream(const GaltonStream& stream);
     // The run has ended: the results can be exported and summarised.
     void RunEnded();
     // "Simulation beendet: …" once, for a reader, on the board's picture.
@@ -137,6 +157,14 @@ private:
     QRect fresh_;
     std::vector<std::pair<QRect, bool>> path_;
     std::int32_t counted_ = -1;
+    bool streamMode_ = false;
+    std::int32_t streamRate_ = StreamDefaultRate;
+    QAction* streamAction_ = nullptr;
+    QAction* fasterAction_ = nullptr;
+    QAction* slowerAction_ = nullptr;
+    const GaltonStream* stream_ = nullptr;  // the running stream's, while it runs
+    QImage streamBall_;
+    qreal streamBallRatio_ = 0;
 };
 
 }  // namespace zenoval

@@ -29,6 +29,8 @@ std::string HelpText() {
            "                 (LANG)\n"
            "  --kontrast     zeichnet Texte und Linien in hohem Kontrast (mindestens 7:1),\n"
            "                 auch in den mit --export geschriebenen Bildern\n"
+           "  --strom        das Nagelbrett lässt seine Kugeln als Strom fallen, viele\n"
+           "                 zugleich (auch im Menü „Formular“; + und − ändern die Rate)\n"
            "  --export DATEI schreibt das Bild oder die Tabelle des Moduls ohne Fenster in\n"
            "                 DATEI; das Format folgt der Endung: .pdf, .svg, .png, .jpg\n"
            "                 oder .csv\n"

@@ -25,7 +25,7 @@ constexpr unsigned Wheel = ModuleBit(StartModule::Wheel), Galton = ModuleBit(Sta
                    Norm = ModuleBit(StartModule::Normal);
 constexpr unsigned Line = InSheetLine;
 
-constexpr std::array<OptionRule, 36> Table{{
+constexpr std::array<OptionRule, 37> Table{{
     {"-h", "-h", false, 0, 0, nullptr},
     {"--help", "--help", false, 0, 0, nullptr},
     {"-V", "-V", false, 0, 0, nullptr},
@@ -34,6 +34,7 @@ constexpr std::array<OptionRule, 36> Table{{
     {"--quit-after-first-paint", "--quit-after-first-paint", false, 0, Measuring, nullptr},
     {"--measure-runs", "--measure-runs", false, 0, Measuring, nullptr},
     {"--kontrast", "--contrast", false, 0, 0, nullptr},
+    {"--strom", "--stream", false, 0, 0, nullptr},
     {"--seed", "--seed", true, 0, Line, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
     {"--modul", "--module", true, 0, Line, QT_TRANSLATE_NOOP("CommandLine", "der Name des Moduls")},
     {"--zoom", "--zoom", true, 0, 0, QT_TRANSLATE_NOOP("CommandLine", "der Faktor")},

@@ -92,6 +92,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     c.quitAfterFirstPaint = w.has("--quit-after-first-paint");
     c.highContrast = w.has("--kontrast");
+    c.stream = w.has("--strom");
     c.measureRuns = w.has("--measure-runs");
     if (c.measureRuns && c.quitAfterFirstPaint)
         return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.")));
@@ -148,6 +149,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (c.zoom) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--zoom“ gilt nicht zusammen mit --export.")));
     if (c.quitAfterFirstPaint) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--quit-after-first-paint“ gilt nicht zusammen mit --export.")));
     if (c.measureRuns) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--measure-runs“ gilt nicht zusammen mit --export.")));
+    if (c.stream) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit --export."), {Shown("--strom")}));
     if (c.seed && *c.module != StartModule::Wheel && *c.module != StartModule::Galton)
         return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--seed“ gilt beim Export nicht für das Modul %1: es zieht keine Zufallszahlen."),
                       {ShownModule(*c.module)}));

@@ -150,6 +150,7 @@ struct CommandLine {
     bool quitAfterFirstPaint = false;           // for measuring the start time
     bool measureRuns = false;                   // --measure-runs, for measuring both simulations
     bool highContrast = false;                  // --kontrast: the high-contrast look
+    bool stream = false;                        // --strom: the Galton board lets its balls fall as a stream
     std::optional<Language> language;           // --sprache de|en (--language)
     std::string error;                          // one line in the program's language when action is Error
 };

@@ -119,6 +119,27 @@ TEST(CommandLine, TheHighContrastOptionGoesWithTheWindowsAndWithAnExport) {
     EXPECT_EQ(ParseCommandLine({"--kontrast=ja"}).action, CommandLine::Action::Error);
 }
 
+TEST(CommandLine, TheStreamOptionStartsTheGaltonBoardAsAStream) {
+    EXPECT_FALSE(ParseCommandLine({}).stream);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--strom"}, {"--stream"}, {"--modul", "nagelbrett", "--strom"}, {"--stream", "--seed", "4", "--module", "galton"}}) {
+        const CommandLine c = ParseCommandLine(args);
+        EXPECT_EQ(c.action, CommandLine::Action::Run) << args.front() << ": " << c.error;
+        EXPECT_TRUE(c.stream) << args.front();
+    }
+    // Only for the window: an export, a sheet and a value are mistakes.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--modul", "nagelbrett", "--reihen", "4", "--p", "0,5", "--wiederholungen", "100", "--strom",
+                                   "--export", "b.csv"},
+          {"--liste", "l.txt", "--blatt", "b.pdf", "--strom"},
+          {"--strom=ja"}}) {
+        const CommandLine c = ParseCommandLine(args);
+        EXPECT_EQ(c.action, CommandLine::Action::Error) << args.back();
+        EXPECT_NE(c.error.find("--strom"), std::string::npos) << c.error;
+    }
+    EXPECT_NE(HelpText().find("--strom"), std::string::npos);
+}
+
 TEST(CommandLine, MistakesGiveOneGermanLineThatNamesTheProblemAndTheHelp) {
     const struct {
         std::vector<std::string> args;
