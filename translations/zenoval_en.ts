@@ -36,6 +36,29 @@
     </message>
 </context>
 <context>
+    <name>BinomialFigure</name>
+    <message>
+        <source>Binomialverteilung n = %1, p = %2</source>
+        <translation>Binomial distribution n = %1, p = %2</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Binomialverteilung</source>
+        <translation>Binomial distribution</translation>
+    </message>
+    <message>
+        <source>Ereignis</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
     <name>BinomialWindow</name>
     <message>
         <source> Anzahl </source>
@@ -72,18 +95,6 @@
     <message>
         <source>Wahrscheinlichkeiten</source>
         <translation>Probabilities</translation>
-    </message>
-    <message>
-        <source>Modul</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Ereignis</source>
-        <translation>Event</translation>
-    </message>
-    <message>
-        <source>Ergebnis</source>
-        <translation>Result</translation>
     </message>
 </context>
 <context>
@@ -760,6 +771,61 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
+    <name>GaltonFigure</name>
+    <message>
+        <source>Nagelbrett mit %1 Reihen, p = %2: %3 Kugeln</source>
+        <translation>Galton board with %1 rows, p = %2: %3 balls</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Simuliert in %</source>
+        <translation>Simulated in %</translation>
+    </message>
+    <message>
+        <source>Berechnet in %</source>
+        <translation>Calculated in %</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Nagelbrett</source>
+        <translation>Galton board</translation>
+    </message>
+    <message>
+        <source>Reihen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Kugeln</source>
+        <translation>Balls</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>Binomialkoeffizienten über den Stiften: %1</source>
+        <translation>Binomial coefficients above the pins: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>GaltonStartDialog</name>
     <message>
         <source>Ablenkung nach rechts: %1</source>
@@ -905,14 +971,6 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <translation>Count</translation>
     </message>
     <message>
-        <source>Simuliert in %</source>
-        <translation>Simulated in %</translation>
-    </message>
-    <message>
-        <source>Berechnet in %</source>
-        <translation>Calculated in %</translation>
-    </message>
-    <message>
         <source>Nagelbrett–Simulation</source>
         <translation>Galton board simulation</translation>
     </message>
@@ -949,36 +1007,8 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <translation>%1 to the right</translation>
     </message>
     <message>
-        <source>Reihe %1: %2</source>
-        <translation>Row %1: %2</translation>
-    </message>
-    <message>
-        <source>Binomialkoeffizienten über den Stiften: %1</source>
-        <translation>Binomial coefficients above the pins: %1</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
-    </message>
-    <message>
         <source>Simulation beendet: %1 von %2 Kugeln</source>
         <translation>Simulation finished: %1 of %2 balls</translation>
-    </message>
-    <message>
-        <source>Modul</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Reihen</source>
-        <translation>Rows</translation>
-    </message>
-    <message>
-        <source>Kugeln</source>
-        <translation>Balls</translation>
-    </message>
-    <message>
-        <source>Startwert</source>
-        <translation>Seed</translation>
     </message>
     <message>
         <source>Die Wahl des Kugelstroms gilt nur bis zum Ende dieser Sitzung: Die Einstellungsdatei „%1“ lässt sich nicht lesen.</source>
@@ -1261,6 +1291,13 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
+    <name>NormalFigure</name>
+    <message>
+        <source>Normalverteilung n = %1, p = %2</source>
+        <translation>Normal distribution n = %1, p = %2</translation>
+    </message>
+</context>
+<context>
     <name>NormalModel</name>
     <message>
         <source>Ereignis</source>
@@ -1461,18 +1498,6 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
 <context>
     <name>SheetCommand</name>
     <message>
-        <source>μ fixiert</source>
-        <translation>μ fixed</translation>
-    </message>
-    <message>
-        <source>μ und σ fixiert</source>
-        <translation>μ and σ fixed</translation>
-    </message>
-    <message>
-        <source>k-Skala</source>
-        <translation>k scale</translation>
-    </message>
-    <message>
         <source>zenoval: Liste %1, Zeile %2: Ein Anführungszeichen ist nicht geschlossen.</source>
         <translation>zenoval: list %1, line %2: A quotation mark is not closed.</translation>
     </message>
@@ -1487,26 +1512,6 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>zenoval: Die Liste %1 enthält keine Abbildung.</source>
         <translation>zenoval: The list %1 holds no figure.</translation>
-    </message>
-    <message>
-        <source>Binomialverteilung n = %1, p = %2</source>
-        <translation>Binomial distribution n = %1, p = %2</translation>
-    </message>
-    <message>
-        <source>Normalverteilung n = %1, p = %2</source>
-        <translation>Normal distribution n = %1, p = %2</translation>
-    </message>
-    <message>
-        <source>Übergang zur Normalverteilung n = %1, p = %2, %3</source>
-        <translation>Transition to the normal distribution n = %1, p = %2, %3</translation>
-    </message>
-    <message>
-        <source>Glücksrad mit Trefferwinkel %1°: %2 Drehungen, %3 Wiederholungen</source>
-        <translation>Wheel of fortune with success angle %1°: %2 spins, %3 repetitions</translation>
-    </message>
-    <message>
-        <source>Nagelbrett mit %1 Reihen, p = %2: %3 Kugeln</source>
-        <translation>Galton board with %1 rows, p = %2: %3 balls</translation>
     </message>
     <message>
         <source>zenoval: Die Liste %1 lässt sich nicht lesen.</source>
@@ -1691,6 +1696,33 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
+    <name>TransitionFigure</name>
+    <message>
+        <source>μ fixiert</source>
+        <translation>μ fixed</translation>
+    </message>
+    <message>
+        <source>μ und σ fixiert</source>
+        <translation>μ and σ fixed</translation>
+    </message>
+    <message>
+        <source>k-Skala</source>
+        <translation>k scale</translation>
+    </message>
+    <message>
+        <source>Übergang zur Normalverteilung n = %1, p = %2, %3</source>
+        <translation>Transition to the normal distribution n = %1, p = %2, %3</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Übergang Binomial- zur Normalverteilung</source>
+        <translation>Transition from the binomial to the normal distribution</translation>
+    </message>
+</context>
+<context>
     <name>TransitionWindow</name>
     <message>
         <source>Von der Binomialverteilung zur Normalverteilung</source>
@@ -1727,14 +1759,6 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Verteilungskurve löschen</source>
         <translation>Remove distribution curve</translation>
-    </message>
-    <message>
-        <source>Modul</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Übergang Binomial- zur Normalverteilung</source>
-        <translation>Transition from the binomial to the normal distribution</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1802,45 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>; mit Kurve der Normalverteilung</source>
         <translation>; with the normal distribution curve</translation>
+    </message>
+</context>
+<context>
+    <name>WheelFigure</name>
+    <message>
+        <source>Glücksrad mit Trefferwinkel %1°: %2 Drehungen, %3 Wiederholungen</source>
+        <translation>Wheel of fortune with success angle %1°: %2 spins, %3 repetitions</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Glücksrad</source>
+        <translation>Wheel of fortune</translation>
+    </message>
+    <message>
+        <source>Winkel Treffer in Grad</source>
+        <translation>Success angle in degrees</translation>
+    </message>
+    <message>
+        <source>Winkel Niete in Grad</source>
+        <translation>Failure angle in degrees</translation>
+    </message>
+    <message>
+        <source>Drehungen n</source>
+        <translation>Spins n</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Repetitions</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -1916,30 +1979,6 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Simulation beendet: %1 von %2 Wiederholungen</source>
         <translation>Simulation finished: %1 of %2 repetitions</translation>
-    </message>
-    <message>
-        <source>Modul</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Winkel Treffer in Grad</source>
-        <translation>Success angle in degrees</translation>
-    </message>
-    <message>
-        <source>Winkel Niete in Grad</source>
-        <translation>Failure angle in degrees</translation>
-    </message>
-    <message>
-        <source>Drehungen n</source>
-        <translation>Spins n</translation>
-    </message>
-    <message>
-        <source>Wiederholungen</source>
-        <translation>Repetitions</translation>
-    </message>
-    <message>
-        <source>Startwert</source>
-        <translation>Seed</translation>
     </message>
     <message>
         <source>nur T&amp;abelle …</source>

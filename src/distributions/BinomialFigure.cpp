@@ -19,7 +19,7 @@ void BinomialFigure::PaintLaidOut(Canvas& canvas, ModulePart, QSize size) const 
 }
 
 QString BinomialFigure::Caption() const {
-    const QString values = QCoreApplication::translate("SheetCommand", "Binomialverteilung n = %1, p = %2")
+    const QString values = QCoreApplication::translate("BinomialFigure", "Binomialverteilung n = %1, p = %2")
                                .arg(state_.BinomialN)
                                .arg(HundredthsText(Hundredths(state_.BinomialP)));
     const QString result = Result();
@@ -32,12 +32,12 @@ std::optional<CsvTable> BinomialFigure::Table() const {
     const BinomialState& s = state_;
     const std::int32_t n = std::clamp(s.BinomialN, 0, BinomTableSize - 1);
     CsvTable t;
-    t.parameters = {{Tr("BinomialWindow", QT_TRANSLATE_NOOP("BinomialWindow", "Modul")), Tr("BinomialWindow", QT_TRANSLATE_NOOP("BinomialWindow", "Binomialverteilung"))}, {"n", n}, {"p", s.BinomialP}};
+    t.parameters = {{Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "Modul")), Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "Binomialverteilung"))}, {"n", n}, {"p", s.BinomialP}};
     if (s.BinomialResultValid && IsEventChoice(s.BinomialChoice)) {
         const std::string event = EventPlainText(EventOf(s.BinomialChoice), std::to_string(s.BinomialLower),
                                                  std::to_string(s.BinomialUpper));
-        t.parameters.push_back({Tr("BinomialWindow", QT_TRANSLATE_NOOP("BinomialWindow", "Ereignis")), event});
-        t.parameters.push_back({Tr("BinomialWindow", QT_TRANSLATE_NOOP("BinomialWindow", "Ergebnis")), static_cast<double>(BinomialEventProbability(s))});
+        t.parameters.push_back({Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "Ereignis")), event});
+        t.parameters.push_back({Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "Ergebnis")), static_cast<double>(BinomialEventProbability(s))});
     }
     t.rows.push_back({"k", "P(H = k)"});
     for (std::int32_t k = 0; k <= n; ++k)

@@ -14,7 +14,7 @@ void NormalFigure::PaintLaidOut(Canvas& canvas, ModulePart, QSize size) const {
 }
 
 QString NormalFigure::Caption() const {
-    const QString values = QCoreApplication::translate("SheetCommand", "Normalverteilung n = %1, p = %2")
+    const QString values = QCoreApplication::translate("NormalFigure", "Normalverteilung n = %1, p = %2")
                                .arg(state_.NormalN)
                                .arg(HundredthsText(Hundredths(state_.NormalP)));
     const QString result = Result();

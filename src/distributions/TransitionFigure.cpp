@@ -11,11 +11,11 @@ namespace {
 
 QString ViewName(TransitionView view) {
     switch (view) {
-        case TransitionView::MuFixed: return QCoreApplication::translate("SheetCommand", "μ fixiert");
-        case TransitionView::ZScale: return QCoreApplication::translate("SheetCommand", "μ und σ fixiert");
+        case TransitionView::MuFixed: return QCoreApplication::translate("TransitionFigure", "μ fixiert");
+        case TransitionView::ZScale: return QCoreApplication::translate("TransitionFigure", "μ und σ fixiert");
         case TransitionView::KScale: break;
     }
-    return QCoreApplication::translate("SheetCommand", "k-Skala");
+    return QCoreApplication::translate("TransitionFigure", "k-Skala");
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void TransitionFigure::PaintLaidOut(Canvas& canvas, ModulePart, QSize size) cons
 }
 
 QString TransitionFigure::Caption() const {
-    return QCoreApplication::translate("SheetCommand", "Übergang zur Normalverteilung n = %1, p = %2, %3")
+    return QCoreApplication::translate("TransitionFigure", "Übergang zur Normalverteilung n = %1, p = %2, %3")
         .arg(state_.TransitionN)
         .arg(HundredthsText(Hundredths(state_.TransitionP)), ViewName(view_));
 }
@@ -40,7 +40,7 @@ std::optional<CsvTable> TransitionFigure::Table() const {
     const std::int32_t n = std::clamp(s.TransitionN, 0, BinomTableSize - 1);
     const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
     CsvTable t;
-    t.parameters = {{Tr("TransitionWindow", QT_TRANSLATE_NOOP("TransitionWindow", "Modul")), Tr("TransitionWindow", QT_TRANSLATE_NOOP("TransitionWindow", "Übergang Binomial- zur Normalverteilung"))},
+    t.parameters = {{Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "Modul")), Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "Übergang Binomial- zur Normalverteilung"))},
                     {"n", n},
                     {"p", s.TransitionP},
                     {"μ", static_cast<float>(mu)},

@@ -23,7 +23,7 @@ void GaltonFigure::Paint(Canvas& canvas, ModulePart, LayerCache*) const {
 }
 
 QString GaltonFigure::Caption() const {
-    return QCoreApplication::translate("SheetCommand", "Nagelbrett mit %1 Reihen, p = %2: %3 Kugeln")
+    return QCoreApplication::translate("GaltonFigure", "Nagelbrett mit %1 Reihen, p = %2: %3 Kugeln")
         .arg(run_.board.PinRows)
         .arg(HundredthsText(Hundredths(run_.board.RightProbability)))
         .arg(run_.board.Balls);
@@ -36,10 +36,10 @@ std::optional<CsvTable> GaltonFigure::Table() const {
     // Each row begins with its name (emplaced: GCC 12 warns of an initializer
     // list of variants as maybe uninitialised).
     CsvRow rightRow, countRow, simulatedRow, computedRow;
-    rightRow.emplace_back(Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Rechts")));
-    countRow.emplace_back(Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Anzahl")));
-    simulatedRow.emplace_back(Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Simuliert in %")));
-    computedRow.emplace_back(Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Berechnet in %")));
+    rightRow.emplace_back(Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Rechts")));
+    countRow.emplace_back(Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Anzahl")));
+    simulatedRow.emplace_back(Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Simuliert in %")));
+    computedRow.emplace_back(Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Berechnet in %")));
     for (std::int32_t k = 0; k <= R; ++k) {
         const std::int32_t count = b.RightCounts[static_cast<std::size_t>(k)];
         rightRow.push_back(k);
@@ -49,12 +49,12 @@ std::optional<CsvTable> GaltonFigure::Table() const {
         computedRow.push_back(static_cast<float>(
             static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));
     }
-    CsvTable t{{{Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Modul")), Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Nagelbrett"))},
-                {Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Reihen")), R},
+    CsvTable t{{{Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Modul")), Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Nagelbrett"))},
+                {Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Reihen")), R},
                 {"p", b.RightProbability},
-                {Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Kugeln")), b.Balls}},
+                {Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Kugeln")), b.Balls}},
                {rightRow, countRow, simulatedRow, computedRow}};
-    if (run_.seed) t.parameters.push_back({Tr("GaltonWindow", QT_TRANSLATE_NOOP("GaltonWindow", "Startwert")), std::to_string(*run_.seed)});
+    if (run_.seed) t.parameters.push_back({Tr("GaltonFigure", QT_TRANSLATE_NOOP("GaltonFigure", "Startwert")), std::to_string(*run_.seed)});
     return t;
 }
 
@@ -64,14 +64,14 @@ QString GaltonCoefficients(const GaltonBoard& b) {
     for (std::int32_t row = 1; row <= R; ++row) {
         QStringList numbers;
         for (std::int32_t m = 1; m <= row; ++m) numbers << QString::number(BinomCoeffInt(row - 1, m - 1));
-        rows << QCoreApplication::translate("GaltonWindow", "Reihe %1: %2").arg(row).arg(numbers.join(QLatin1Char(' ')));
+        rows << QCoreApplication::translate("GaltonFigure", "Reihe %1: %2").arg(row).arg(numbers.join(QLatin1Char(' ')));
     }
-    return QCoreApplication::translate("GaltonWindow", "Binomialkoeffizienten über den Stiften: %1").arg(rows.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("GaltonFigure", "Binomialkoeffizienten über den Stiften: %1").arg(rows.join(QStringLiteral("; ")));
 }
 
 QString GaltonFigure::Summary(ModulePart) const {
     const GaltonBoard& b = run_.board;
-    return b.ShowCoefficients ? QCoreApplication::translate("GaltonWindow", "%1; %2").arg(GaltonSummary(b), GaltonCoefficients(b))
+    return b.ShowCoefficients ? QCoreApplication::translate("GaltonFigure", "%1; %2").arg(GaltonSummary(b), GaltonCoefficients(b))
                               : GaltonSummary(b);
 }
 

@@ -17,7 +17,7 @@ void WheelFigure::Paint(Canvas& canvas, ModulePart part, LayerCache* kept) const
 }
 
 QString WheelFigure::Caption() const {
-    return QCoreApplication::translate("SheetCommand", "Glücksrad mit Trefferwinkel %1°: %2 Drehungen, %3 Wiederholungen")
+    return QCoreApplication::translate("WheelFigure", "Glücksrad mit Trefferwinkel %1°: %2 Drehungen, %3 Wiederholungen")
         .arg(run_.wheel.SectorAngle)
         .arg(run_.wheel.WheelSpins)
         .arg(run_.repetitions);
@@ -31,19 +31,19 @@ std::optional<CsvTable> WheelFigure::Table() const {
     // Divided last, so that 3 of 20 gives exactly the double nearest 15.
     auto share = [N](std::int32_t count) { return N > 0 ? 100.0 * count / N : 0.0; };
     CsvTable t;
-    t.parameters = {{Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Modul")), Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Glücksrad"))},
-                    {Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Winkel Treffer in Grad")), s.SectorAngle},
-                    {Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Winkel Niete in Grad")), 360 - s.SectorAngle},
+    t.parameters = {{Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Modul")), Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Glücksrad"))},
+                    {Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Winkel Treffer in Grad")), s.SectorAngle},
+                    {Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Winkel Niete in Grad")), 360 - s.SectorAngle},
                     {"p", s.SectorAngle / 360.0},
-                    {Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Drehungen n")), n},
-                    {Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Wiederholungen")), N}};
-    if (run_.seed) t.parameters.push_back({Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Startwert")), std::to_string(*run_.seed)});
+                    {Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Drehungen n")), n},
+                    {Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Wiederholungen")), N}};
+    if (run_.seed) t.parameters.push_back({Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Startwert")), std::to_string(*run_.seed)});
     t.rows.push_back({"k", "H(k)", "h(k) in %", "P(H = k) in %"});
     for (std::int32_t k = 0; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         t.rows.push_back({k, s.HitCounts[i], share(s.HitCounts[i]), s.HitPercent[i]});
     }
-    t.rows.push_back({Tr("WheelWindow", QT_TRANSLATE_NOOP("WheelWindow", "Summe")), current, share(current), 100});
+    t.rows.push_back({Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Summe")), current, share(current), 100});
     return t;
 }
 
