@@ -316,6 +316,10 @@ bool PaintsWholePixels(const Canvas& canvas, const QPainter& painter) {
            !painter.testRenderHint(QPainter::Antialiasing);
 }
 
+std::size_t TextPictures::KeyHash::operator()(const Key& key) const {
+    return std::apply([](const auto&... field) { return qHashMulti(0, field...); }, key);
+}
+
 TextPictures::Picture& TextPictures::At(const Key& key) {
     constexpr std::size_t limit = 512;
     if (pictures_.size() >= limit && pictures_.find(key) == pictures_.end()) pictures_.clear();

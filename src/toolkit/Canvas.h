@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class QObject;
@@ -81,7 +82,10 @@ public:
     std::size_t Size() const { return pictures_.size(); }
 
 private:
-    std::map<Key, Picture> pictures_;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    std::unordered_map<Key, Picture, KeyHash> pictures_;
 };
 
 class Canvas {
