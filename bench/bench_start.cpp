@@ -8,7 +8,9 @@
 // in DISPLAY (e.g. Xvfb) and is skipped without one. Goal: the program within
 // 1,2 x the floor. Beside it, the text floor (zenoval_start_floor_text):
 // the same window painting one line of text, the least a window with a
-// word in it costs. ZENOVAL_PROGRAM=path times another build of the program
+// word in it costs; and the lines floor (zenoval_start_floor_lines): the
+// same window painting 30 lines of text in three fonts, goal: the program
+// within 1,1 x it. ZENOVAL_PROGRAM=path times another build of the program
 // instead; ZENOVAL_BEFORE=path times another build beside both in the same
 // turns (for before/after figures). An argument gives the number of runs
 // (default 15).
@@ -39,7 +41,8 @@ void Measure(const char* platform, const char* label, int runs) {
     const char* before = std::getenv("ZENOVAL_BEFORE");
     std::vector<std::function<bench_process::Times()>> programs{
         [&] { return Start(program, true, platform); }, [&] { return Start(ZENOVAL_FLOOR, false, platform); },
-        [&] { return Start(ZENOVAL_FLOOR_TEXT, false, platform); }};
+        [&] { return Start(ZENOVAL_FLOOR_TEXT, false, platform); },
+        [&] { return Start(ZENOVAL_FLOOR_LINES, false, platform); }};
     if (before) programs.push_back([&] { return Start(before, true, platform); });
     const auto samples = bench_process::Interleaved(programs, runs);
     const auto& z = samples[0];
@@ -58,8 +61,17 @@ void Measure(const char* platform, const char* label, int runs) {
         std::printf("%-9s text floor %6.1f ms (cpu %6.1f)   zenoval to it: wall %.2f, cpu %.2f\n", label, tw * 1e3,
                     tc * 1e3, zw / tw, zc / tc);
     }
-    if (before && !samples[3].wall.empty()) {
-        const double bw = Median(samples[3].wall), bc = Median(samples[3].cpu);
+    if (!samples[3].wall.empty()) {
+        const double lw = Median(samples[3].wall), lc = Median(samples[3].cpu);
+        std::printf("%-9s lines floor %6.1f ms (cpu %6.1f)   zenoval to it: wall %.2f, cpu %.2f (goal <= 1.1)\n",
+                    label, lw * 1e3, lc * 1e3, zw / lw, zc / lc);
+        if (before)
+            std::printf("%-9s before to the lines floor: wall %.2f, cpu %.2f\n", label,
+                        samples[4].wall.empty() ? 0.0 : Median(samples[4].wall) / lw,
+                        samples[4].cpu.empty() ? 0.0 : Median(samples[4].cpu) / lc);
+    }
+    if (before && !samples[4].wall.empty()) {
+        const double bw = Median(samples[4].wall), bc = Median(samples[4].cpu);
         std::printf("%-9s before  %6.1f ms (cpu %6.1f)   ratio to the floor wall %.2f, cpu %.2f\n", label, bw * 1e3,
                     bc * 1e3, bw / fw, bc / fc);
     }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QVariant>
 #include <QPolygon>
+#include <QHash>
+#include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -119,27 +121,92 @@ namespace {
 // Texts already shaped, by face, size, boldness, the device's resolution and
 // the text. Shaping depends on nothing else, so a text keeps its shape from
 // one paint to the next; the memo is emptied when it grows large.
-using ShapeKey = std::tuple<QString, int, bool, int, QString>;
-std::map<ShapeKey, Canvas::Shaped>& ShapeMemo() {
-    static thread_local std::map<ShapeKey, Canvas::Shaped> memo;
+struct ShapeKey {
+    QString name;
+    int size = 0;
+    bool bold = false;
+    int dpi = 0;
+    QString text;
+    bool operator==(const ShapeKey&) const = default;
+};
+size_t qHash(const ShapeKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.name, key.size, key.bold, key.dpi, key.text);
+}
+}  // namespace
+
+size_t qHash(const Canvas::RunKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, qHashRange(key.parts.begin(), key.parts.end()), key.dpi);
+}
+
+namespace {
+// Runs of pieces drawn on the screen before (see Canvas::TextRun), as the
+// glyph runs they were drawn with, by their RunKey; emptied when large.
+struct ShapedRuns {
+    QHash<ShapeKey, Canvas::Shaped> shapes;
+    QHash<Canvas::RunKey, QList<QGlyphRun>> runs;
+    QStringList faces;  // the face names the runs' keys number
+};
+ShapedRuns& Memo() {
+    static thread_local ShapedRuns memo;
     // The shapes hold the application's fonts: they go before it does.
     static const bool cleared = [] {
-        if (QCoreApplication::instance()) qAddPostRoutine([] { ShapeMemo().clear(); });
+        if (QCoreApplication::instance()) qAddPostRoutine([] {
+            Memo().shapes.clear();
+            Memo().runs.clear();
+        });
         return true;
     }();
     (void)cleared;
     return memo;
 }
-constexpr std::size_t ShapeMemoLimit = 4096;
+constexpr qsizetype ShapeMemoLimit = 4096;
+constexpr qsizetype RunMemoLimit = 1024;
+
+int FaceNumber(const QString& name) {
+    QStringList& faces = Memo().faces;
+    const qsizetype i = faces.indexOf(name);
+    if (i >= 0) return static_cast<int>(i);
+    faces.append(name);
+    return static_cast<int>(faces.size() - 1);
+}
+
+// The glyph runs of the pieces joined into as few runs as keep the order of
+// drawing: a piece's glyphs join the run before when they are in its font.
+QList<QGlyphRun> JoinPieces(const std::vector<QList<QGlyphRun>>& pieces, const std::vector<int>& parts) {
+    QList<QGlyphRun> joined;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    auto close = [&] {
+        if (joined.isEmpty()) return;
+        joined.last().setGlyphIndexes(indexes);
+        joined.last().setPositions(positions);
+        joined.last().setBoundingRect(QRectF());
+        indexes.clear();
+        positions.clear();
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const QPointF shift(parts[6 * i + 3], parts[6 * i + 4]);
+        for (const QGlyphRun& run : pieces[i]) {
+            if (joined.isEmpty() || joined.last().rawFont() != run.rawFont() || joined.last().flags() != run.flags()) {
+                close();
+                joined.append(run);
+            }
+            indexes += run.glyphIndexes();
+            for (const QPointF& p : run.positions()) positions.append(p + shift);
+        }
+    }
+    close();
+    return joined;
+}
 }  // namespace
 
 const Canvas::Shaped& Canvas::Shape(const QString& shown) {
     Metrics();  // the font of the current state
     const QPaintDevice* device = painter_.device();
     ShapeKey key{font_.name, font_.size, font_.bold, device ? device->logicalDpiY() : 0, shown};
-    auto& memo = ShapeMemo();
-    const auto found = memo.find(key);
-    if (found != memo.end()) return found->second;
+    auto& memo = Memo().shapes;
+    const auto found = memo.constFind(key);
+    if (found != memo.constEnd()) return *found;
     if (memo.size() >= ShapeMemoLimit) memo.clear();
     Shaped shaped;
     QTextLayout layout(shown, cachedFont_, painter_.device());
@@ -156,7 +223,7 @@ const Canvas::Shaped& Canvas::Shape(const QString& shown) {
             run.setPositions(positions);
         }
     }
-    return memo.emplace(std::move(key), std::move(shaped)).first->second;
+    return *memo.insert(std::move(key), std::move(shaped));
 }
 
 QSize Canvas::TextExtent(const QString& text) {
@@ -164,11 +231,14 @@ QSize Canvas::TextExtent(const QString& text) {
     return {Shape(Translate(text)).advance, m.height()};
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
+void Canvas::TextOut(int x, int y, const QString& text) { PutText(x, y, text); }
+
+int Canvas::PutText(int x, int y, const QString& text) {
     if (onTextOut) onTextOut({x, y, text, font_});
     const QFontMetrics& m = Metrics();
     const QString shown = Translate(text);
     const Shaped& shaped = Shape(shown);
+    const int advance = shaped.advance;
     if (medium_ == Medium::Document) {
         // Documents get the text as text, so that it can be found, copied
         // and read there; the shaped glyphs alone carry none.
@@ -179,21 +249,58 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         inked.color = Ink(font_.color, brushClear_ ? surface_ : brushColor_);
         const bool joins = held_ && held_->font == inked && held_->baseline == baseline && held_->end == x;
         if (!joins) FlushText();
-        if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
+        if (!brushClear_) painter_.fillRect(QRect(x, y, advance, m.height()), brushColor_);
         if (joins) {
             held_->shown += shown;
-            held_->end = x + shaped.advance;
+            held_->end = x + advance;
         } else {
-            held_ = HeldText{x, baseline, x + shaped.advance, shown, inked};
+            held_ = HeldText{x, baseline, x + advance, shown, inked};
         }
-        return;
+        return advance;
     }
-    if (!brushClear_) painter_.fillRect(QRect(x, y, shaped.advance, m.height()), brushColor_);
-    painter_.setPen(Ink(font_.color, brushClear_ ? surface_ : brushColor_));
+    const QColor ink = Ink(font_.color, brushClear_ ? surface_ : brushColor_);
+    if (runDepth_ > 0 && brushClear_) {
+        // Held back for the run: only the colour is the run's, each piece
+        // keeps its own font and place.
+        if (heldRun_ && heldRun_->ink != ink) FlushText();
+        if (!heldRun_) {
+            heldRun_.emplace();
+            heldRun_->x = x;
+            heldRun_->baseline = y + m.ascent();
+            heldRun_->ink = ink;
+            const QPaintDevice* device = painter_.device();
+            heldRun_->key.dpi = device ? device->logicalDpiY() : 0;
+        }
+        HeldRun& run = *heldRun_;
+        run.key.text += shown;
+        run.key.parts.insert(run.key.parts.end(), {FaceNumber(font_.name), font_.size, font_.bold ? 1 : 0,
+                                                   x - run.x, y + m.ascent() - run.baseline,
+                                                   static_cast<int>(shown.size())});
+        run.pieces.push_back(shaped.runs);
+        return advance;
+    }
+    FlushText();
+    if (!brushClear_) painter_.fillRect(QRect(x, y, advance, m.height()), brushColor_);
+    painter_.setPen(ink);
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
+    return advance;
+}
+
+void Canvas::FlushScreenRun() {
+    const HeldRun run = std::move(*heldRun_);
+    heldRun_.reset();
+    auto& memo = Memo().runs;
+    auto found = memo.constFind(run.key);
+    if (found == memo.constEnd()) {
+        if (memo.size() >= RunMemoLimit) memo.clear();
+        found = memo.insert(run.key, JoinPieces(run.pieces, run.key.parts));
+    }
+    painter_.setPen(run.ink);
+    for (const QGlyphRun& glyphs : *found) painter_.drawGlyphRun(QPointF(run.x, run.baseline), glyphs);
 }
 
 void Canvas::FlushText() {
+    if (heldRun_) FlushScreenRun();
     if (!held_) return;
     const HeldText text = std::move(*held_);
     held_.reset();
@@ -207,6 +314,10 @@ bool PaintsWholePixels(const Canvas& canvas, const QPainter& painter) {
     return canvas.GetMedium() == Medium::Screen && t.type() <= QTransform::TxTranslate &&
            t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
            !painter.testRenderHint(QPainter::Antialiasing);
+}
+
+std::size_t TextPictures::KeyHash::operator()(const Key& key) const {
+    return std::apply([](const auto&... field) { return qHashMulti(0, field...); }, key);
 }
 
 TextPictures::Picture& TextPictures::At(const Key& key) {

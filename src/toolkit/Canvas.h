@@ -14,6 +14,8 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 class QObject;
 #include "FormulaText.h"
@@ -80,7 +82,10 @@ public:
     std::size_t Size() const { return pictures_.size(); }
 
 private:
-    std::map<Key, Picture> pictures_;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    std::unordered_map<Key, Picture, KeyHash> pictures_;
 };
 
 class Canvas {
@@ -167,10 +172,26 @@ public:
     bool LastBoxCopied() const { return boxCopied_; }
 
     // TextOut, returning the width the pen advances by.
-    int TextOutAdvance(int x, int y, const QString& text) {
-        TextOut(x, y, text);
-        return TextWidth(text);
-    }
+    int TextOutAdvance(int x, int y, const QString& text) { return PutText(x, y, text); }
+
+    // A run of texts written piece by piece (a formula placed character by
+    // character): while one lives, the screen's texts on a clear brush in one
+    // colour are held back and drawn together as one glyph run, each glyph
+    // where its own TextOut placed it, when the colour changes, another
+    // drawing call comes or the run ends. The pieces' shapes and the run
+    // made of them are kept for the next repaint (ShapedRuns).
+    class TextRun {
+    public:
+        explicit TextRun(Canvas& canvas) : canvas_(canvas) { ++canvas_.runDepth_; }
+        ~TextRun() {
+            if (--canvas_.runDepth_ == 0) canvas_.FlushText();
+        }
+        TextRun(const TextRun&) = delete;
+        TextRun& operator=(const TextRun&) = delete;
+
+    private:
+        Canvas& canvas_;
+    };
 
     void MoveTo(int x, int y) {
         penX_ = x;
@@ -196,10 +217,21 @@ public:
         int advance = 0;
     };
 
+    // The key of a run of pieces held on the screen: for each piece its
+    // font, its place from the run's start and its length in the text.
+    struct RunKey {
+        QString text;            // the pieces' shown texts one after another
+        std::vector<int> parts;  // per piece: face, size, bold, dx, dy, length
+        int dpi = 0;
+        bool operator==(const RunKey&) const = default;
+    };
+
 private:
     QString Translate(const QString& text) const;
     const QFontMetrics& Metrics();
     const Shaped& Shape(const QString& shown);
+    int PutText(int x, int y, const QString& text);
+    void FlushScreenRun();
 
     QPainter& painter_;
     Medium medium_ = Medium::Screen;
@@ -210,6 +242,15 @@ private:
         FontState font;
     };
     std::optional<HeldText> held_;
+    // The screen's pieces held back in a TextRun, drawn in one colour.
+    struct HeldRun {
+        int x = 0, baseline = 0;
+        QColor ink;
+        RunKey key;
+        std::vector<QList<QGlyphRun>> pieces;
+    };
+    std::optional<HeldRun> heldRun_;
+    int runDepth_ = 0;
     PenState pen_;
     FontState font_;
     QColor brushColor_ = Qt::white;

@@ -84,6 +84,7 @@ int Put(Canvas& canvas, int x, int y, QChar c) { return canvas.TextOutAdvance(x,
 
 int DrawFormula(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                 const QColor& color, std::int32_t Size, bool Bold) {
+    const Canvas::TextRun run(canvas);
     SetFont(canvas, color, Size, Bold);
     canvas.Font().name = QStringLiteral("Arial");
     const std::int32_t S = SmallSize(Size);
@@ -145,6 +146,7 @@ QString PlacedPlainText(const std::vector<PlacedText>& texts) {
 
 int DrawSymbolFormula(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                       const QColor& color, std::int32_t Size, bool Bold) {
+    const Canvas::TextRun run(canvas);
     SetFont(canvas, color, Size, Bold);
     const std::int32_t S = SmallSize(Size);
     Mode mode = Mode::Normal;

@@ -15,6 +15,7 @@ int Put(Canvas& canvas, int x, int y, const QString& s) { return canvas.TextOutA
 
 int DrawKeyFigureLabel(Canvas& canvas, const QString& text, std::int32_t X, std::int32_t Y,
                 const QColor& color, std::int32_t Size, bool Bold) {
+    const Canvas::TextRun run(canvas);
     Canvas::FontState& f = canvas.Font();
     f.color = color;
     f.size = Size;
@@ -46,6 +47,7 @@ int DrawKeyFigureLabel(Canvas& canvas, const QString& text, std::int32_t X, std:
 
 int DrawKeyFigureFormula(Canvas& canvas, std::int32_t X, std::int32_t Y, const QColor& color,
                    const QString& text, std::uint8_t Size) {
+    const Canvas::TextRun run(canvas);
     Canvas::FontState& f = canvas.Font();
     f.name = QStringLiteral("Arial");
     f.bold = true;
