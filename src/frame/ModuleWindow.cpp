@@ -277,6 +277,7 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     // The window is the dialog's owner only while it is shown: whoever
     // created the dialog keeps it, so the window's end never deletes it.
     if (lent) setParent(previous, windowFlags());
+    ForgetClosedPictures();
     return result;
 }
 
