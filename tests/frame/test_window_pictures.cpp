@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <vector>
 
 #include "distributions/BinomialDialog.h"
 #include "distributions/TransitionWindow.h"
@@ -23,6 +27,7 @@
 #include "simulations/GaltonStartDialog.h"
 #include "simulations/GaltonWindow.h"
 #include "toolkit/Random.h"
+#include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
 #include "ui_helpers.h"
 
@@ -131,3 +136,34 @@ TEST(WindowPicturesOfDistributions, TransitionInItsThreeViews) {
 }
 
 }  // namespace
+
+// The style keeps its pictures of a dialog's buttons and frames keyed by the
+// dialog's palette, and each opening gives the dialog a palette key no later
+// widget has: what it kept is gone once the dialog has closed, on every
+// opening, or each opening adds to the store.
+TEST(WindowPicturesKept, AClosedDialogLeavesNoPicturesKeyedByItsPalette) {
+    BinomialWindow window;
+    ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {300, 200});
+    window.show();
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    std::vector<qint64> keys;
+    for (int opening = 1; opening <= 2; ++opening) {
+        QString kept;
+        QTimer::singleShot(0, &dialog, [&] {
+            ASSERT_TRUE(testing_ui::WaitFor([&] { return dialog.isVisible(); }));
+            keys.push_back(dialog.palette().cacheKey());
+            kept = QStringLiteral("button-%1").arg(dialog.palette().cacheKey());
+            ASSERT_TRUE(QPixmapCache::insert(kept, picture));
+            dialog.reject();
+        });
+        dialog.ShowModalFor(&window);
+        ASSERT_FALSE(kept.isEmpty());
+        QPixmap found;
+        EXPECT_FALSE(QPixmapCache::find(kept, &found)) << "opening " << opening;
+    }
+    // Why it matters: the second opening's pictures are keyed anew.
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_NE(keys[0], keys[1]);
+    window.hide();
+}
