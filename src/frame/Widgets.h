@@ -164,10 +164,9 @@ void SetTextColour(QWidget* w, const QColor& colour);
 QPalette ProgramPalette(bool highContrast);
 void ApplyProgramLook(bool highContrast);
 // Drops the pictures the style kept of a dialog or box that has closed. With
-// the program's own palette every widget, and every dialog on each new
-// parent, gets a palette of its own, and the style keys its pictures of
-// buttons and frames by it: no later widget finds them again, so they only
-// fill the store. The open windows' pictures are drawn again when they are
+// the program's own palette every new widget gets a palette key of its own,
+// and the style keys its pictures of buttons and frames by it: no later
+// widget finds them again, so they only fill the store. The open windows' pictures are drawn again when they are
 // next painted.
 void ForgetClosedPictures();
 bool HighContrastInUse();
