@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "Widgets.h"
@@ -261,6 +262,20 @@ ModalDialog::ModalDialog(const QString& objectName, const QString& caption, QSiz
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+namespace {
+// Qt ties the focus window's focus changes to the application when it is
+// activated and unties them when another window is activated; a dialog
+// closed while its window was the focus window is passed over, so a dialog
+// kept for the next opening gathered one more tie at each opening, each one
+// more call at every focus change in it. Untied here whenever it is not the
+// focus window (before each opening and after it); Qt ties it again when it
+// is next activated.
+void ForgetFocusTracking(QWindow* window) {
+    if (!window || window == QGuiApplication::focusWindow()) return;
+    QObject::disconnect(window, SIGNAL(focusObjectChanged(QObject*)), qApp, SLOT(_q_updateFocusObject(QObject*)));
+}
+}  // namespace
+
 int ModalDialog::ShowModalFor(QWidget* owner) {
     QWidget* const previous = parentWidget();
     const bool lent = owner && previous != owner;
@@ -269,6 +284,7 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     // F1 in a dialog without a topic of its own opens its window's topic.
     const bool borrowsHelp = owner && HelpContextOf(this) == 0;
     if (borrowsHelp) SetHelpContext(this, HelpContextFrom(owner));
+    ForgetFocusTracking(windowHandle());
     const int result = exec();  // placed on the way (see setVisible)
     if (borrowsHelp) SetHelpContext(this, 0);
     // The focus back where it was in the window, also when the dialog was
@@ -277,6 +293,8 @@ int ModalDialog::ShowModalFor(QWidget* owner) {
     // The window is the dialog's owner only while it is shown: whoever
     // created the dialog keeps it, so the window's end never deletes it.
     if (lent) setParent(previous, windowFlags());
+    ForgetClosedPictures();
+    ForgetFocusTracking(windowHandle());
     return result;
 }
 

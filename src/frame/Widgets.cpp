@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QPixmapCache>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -493,6 +494,8 @@ void ApplyProgramLook(bool highContrast) {
         window->update();
     }
 }
+
+void ForgetClosedPictures() { QPixmapCache::clear(); }
 
 bool HighContrastInUse() { return ProgramColourScheme() == ColourScheme::HighContrast; }
 

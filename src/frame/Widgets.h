@@ -163,6 +163,12 @@ void SetTextColour(QWidget* w, const QColor& colour);
 // Widgets' text colours set by SetTextColour follow a change at once.
 QPalette ProgramPalette(bool highContrast);
 void ApplyProgramLook(bool highContrast);
+// Drops the pictures the style kept of a dialog or box that has closed. With
+// the program's own palette every new widget gets a palette key of its own,
+// and the style keys its pictures of buttons and frames by it: no later
+// widget finds them again, so they only fill the store. The open windows' pictures are drawn again when they are
+// next painted.
+void ForgetClosedPictures();
 bool HighContrastInUse();
 
 // The heading of a simulation window: a label in a bevelled panel across the

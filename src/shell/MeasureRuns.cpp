@@ -41,8 +41,13 @@ long ResidentKb() {
     return 0;
 }
 
+// The runs are driven from inside one event of the program's loop, and
+// processEvents() there leaves the objects given to deleteLater() for that
+// loop, which gets them back only after the last cycle: they are deleted here
+// as the loop would delete them between two things a person does.
 void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ShowOnScreen(QWidget& window) {

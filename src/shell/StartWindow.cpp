@@ -188,6 +188,7 @@ void StartWindow::onLanguageChosen(Language language) {
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SpracheBox"));
     box.exec();
+    ForgetClosedPictures();
 }
 
 void StartWindow::SetHighContrast(bool on) {
@@ -262,6 +263,7 @@ void StartWindow::onAbout() {
     box.setTextFormat(Qt::RichText);
     box.setIconPixmap(windowIcon().pixmap(64, 64));
     box.exec();
+    ForgetClosedPictures();
 }
 
 void StartWindow::OpenModule(const ModuleWindowSource& source) {

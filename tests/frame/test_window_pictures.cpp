@@ -7,9 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+#include <vector>
 
 #include "distributions/BinomialDialog.h"
 #include "distributions/TransitionWindow.h"
@@ -23,7 +28,9 @@
 #include "simulations/GaltonStartDialog.h"
 #include "simulations/GaltonWindow.h"
 #include "toolkit/Random.h"
+#include "frame/ModuleWindow.h"
 #include "frame/RunController.h"
+#include "frame/Widgets.h"
 #include "ui_helpers.h"
 
 using namespace zenoval;
@@ -131,3 +138,62 @@ TEST(WindowPicturesOfDistributions, TransitionInItsThreeViews) {
 }
 
 }  // namespace
+
+// The style keeps its pictures of a dialog's buttons and frames keyed by the
+// dialog's palette, and with the program's palette each new dialog has a key
+// no later widget has: what was kept for it is gone once it has closed, or
+// each opening adds to the store.
+TEST(WindowPicturesKept, AClosedDialogLeavesNoPicturesKeyedByItsPalette) {
+    ApplyProgramLook(false);
+    BinomialWindow window;
+    window.show();
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    std::vector<qint64> keys;
+    for (int opening = 1; opening <= 2; ++opening) {
+        ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {300, 200});
+        QString kept;
+        QTimer::singleShot(0, &dialog, [&] {
+            ASSERT_TRUE(testing_ui::WaitFor([&] { return dialog.isVisible(); }));
+            keys.push_back(dialog.palette().cacheKey());
+            kept = QStringLiteral("button-%1").arg(dialog.palette().cacheKey());
+            ASSERT_TRUE(QPixmapCache::insert(kept, picture));
+            dialog.reject();
+        });
+        dialog.ShowModalFor(&window);
+        ASSERT_FALSE(kept.isEmpty());
+        QPixmap found;
+        EXPECT_FALSE(QPixmapCache::find(kept, &found)) << "opening " << opening;
+    }
+    // Why it matters: the second dialog's pictures are keyed anew.
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_NE(keys[0], keys[1]);
+    window.hide();
+}
+
+// The ties of a signal to its receivers, counted as QObject counts them.
+struct Ties : QObject {
+    static int Of(const QObject* sender, const char* signal) { return (sender->*(&Ties::receivers))(signal); }
+};
+
+// The application follows the focus inside the focus window: one tie from
+// the window to the application while it is active. A dialog kept for its
+// next opening gathers no more ties than that, or every opening adds one
+// more call at each focus change in it.
+TEST(WindowPicturesKept, ADialogKeptForItsNextOpeningIsTiedToTheApplicationOnce) {
+    BinomialWindow window;
+    ModalDialog dialog(QStringLiteral("dlg"), QStringLiteral("Startwerte"), {300, 200});
+    window.show();
+    std::vector<int> ties;
+    for (int opening = 1; opening <= 3; ++opening) {
+        QTimer::singleShot(0, &dialog, [&] {
+            ASSERT_TRUE(testing_ui::WaitFor([&] { return dialog.isActiveWindow() && dialog.windowHandle(); }));
+            ties.push_back(Ties::Of(dialog.windowHandle(), SIGNAL(focusObjectChanged(QObject*))));
+            dialog.reject();
+        });
+        dialog.ShowModalFor(&window);
+        ASSERT_TRUE(testing_ui::WaitFor([&] { return QGuiApplication::focusWindow() != dialog.windowHandle(); }));
+    }
+    EXPECT_EQ(ties, (std::vector<int>{1, 1, 1}));
+    window.hide();
+}
