@@ -159,7 +159,7 @@ ShapedRuns& Memo() {
     (void)cleared;
     return memo;
 }
-constexpr qsizetype ShapeMemoLimit = 4096;
+constexpr qsizetype ShapeMemoLimit = 1024;
 constexpr qsizetype RunMemoLimit = 1024;
 
 int FaceNumber(const QString& name) {
