@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "export/FileWriter.h"
+#include "immutable_flag.h"
 
 using namespace zenoval;
 
@@ -40,18 +41,7 @@ QStringList Copies(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("*.zenoval-*")}, QDir::Files | QDir::Hidden);
 }
 
-// Sets or clears the immutable flag (it holds against root too): no file can
-// be made in an immutable folder, while its files can still be written.
-bool SetImmutable(const QString& path, bool on) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
+using testing_files::SetImmutable;
 
 struct InPlace : ::testing::Test {
     QTemporaryDir dir;

@@ -17,6 +17,7 @@
 
 #include "export/JpegWriter.h"
 #include "jpeg_decode.h"
+#include "immutable_flag.h"
 
 using namespace zenoval;
 
@@ -65,18 +66,7 @@ struct stat Stat(const QString& path) {
     return st;
 }
 
-// Sets or clears the immutable flag, which holds even against root: an
-// immutable file cannot be written, no file can be made in an immutable folder.
-bool SetImmutable(const QString& path, bool on) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
+using testing_files::SetImmutable;
 
 // Write sizes above `bytes` fail while it lives (EFBIG).
 struct FileSizeLimit {

@@ -22,23 +22,13 @@
 #include "shell/StartWindow.h"
 #include "toolkit/Language.h"
 #include "ui_helpers.h"
+#include "immutable_flag.h"
 
 using namespace zenoval;
 
 namespace {
 
-// Sets or clears the immutable flag: it holds against root too, unlike the
-// permissions of a read-only folder or file.
-bool SetImmutable(const QString& path, bool on) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
+using testing_files::SetImmutable;
 
 // Answers every message box while it lives, keeping their texts.
 struct MessageAnswers {
