@@ -45,9 +45,30 @@ add_custom_target(zenoval_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/chang
                                            ${PROJECT_BINARY_DIR}/packaging/zenoval.1.gz
                                            ${PROJECT_BINARY_DIR}/packaging/zenoval.en.1.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${ZENOVAL_DOC_DIR})
+# The manual page speaks as the program does (LanguageOfLocale): German for a
+# locale "de…" and for the neutral C or POSIX or none, English for every
+# other. man reads /usr/share/man/<ll>/man1 for a locale of the language ll and
+# falls back to man1, which is all it reads under C and POSIX: so man1 holds
+# the German page (also found under de), en/man1 the English one, and the
+# folder of every other language with a locale on Debian a link to it.
 install(FILES ${PROJECT_BINARY_DIR}/packaging/zenoval.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# The English manual page, for man -L en and English locales.
 install(FILES ${PROJECT_BINARY_DIR}/packaging/zenoval.en.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/en/man1 RENAME zenoval.1.gz)
+set(ZENOVAL_ENGLISH_MAN_LANGUAGES
+    aa af agr ak am an anp ar as ast ayc az be bem ber bg bhb bho bi bn bo br
+    brx bs byn ca ce chr ckb cmn crh cs csb cv cy da doi dsb dv dz el eo es et
+    eu fa ff fi fil fo fr fur fy ga gd gez gl gu gv ha hak he hi hif hne hr hsb
+    ht hu hy ia id ig ik is it iu ja ka kab kk kl km kn ko kok ks ku kw ky lb lg
+    li lij ln lo lt lv lzh mag mai mfe mg mhr mi miq mjw mk ml mn mni mnw mr ms
+    mt my nan nb nds ne nhn niu nl nn nr nso oc om or os pa pap pl ps pt quz raj
+    rif ro ru rw sa sah sat sc sd se sgs shn shs si sid sk sl sm so sq sr ss st
+    sv sw syr szl ta tcy te tg th the ti tig tk tl tn to tpi tr ts tt ug uk unm
+    ur uz ve vi wa wae wal wo xh yi yo yue yuw zh zu)
+install(CODE "
+  foreach(language ${ZENOVAL_ENGLISH_MAN_LANGUAGES})
+    set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/\${language}/man1\")
+    file(MAKE_DIRECTORY \"\${folder}\")
+    file(CREATE_LINK ../../en/man1/zenoval.1.gz \"\${folder}/zenoval.1.gz\" SYMBOLIC)
+  endforeach()")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenoval)

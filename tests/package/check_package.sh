@@ -62,6 +62,28 @@ gzip -dc "$man1" | grep -q "^\.TH ZENOVAL 1 " || fail "no manual page zenoval.1.
 for option in modul seed help version; do
   gzip -dc "$man1" | grep -qF -- "\\-\\-$option" || fail "the manual page lacks --$option"
 done
+# The manual pages speak as the program does: German under man1 (C, POSIX and
+# de read it), English under en and linked from the other languages' folders.
+man=$tmp/root/usr/share/man
+manEn=$man/en/man1/zenoval.1.gz
+gzip -dc "$man1" | grep -q "^\.SH ÜBERSICHT" || fail "the manual page in man1 is not the German one"
+gzip -dc "$manEn" | grep -q "^\.SH SYNOPSIS" || fail "no English manual page in en/man1"
+for language in fr es it ja pt zh; do
+  [ "$(readlink -f "$man/$language/man1/zenoval.1.gz")" = "$(readlink -f "$manEn")" ] ||
+    fail "the manual page under $language is not the English one"
+done
+[ ! -e "$man/de/man1/zenoval.1.gz" ] || cmp -s <(gzip -dc "$man/de/man1/zenoval.1.gz") <(gzip -dc "$man1") ||
+  fail "the manual page under de is not the German one"
+# Every option the program's --help names is described on the page of its language.
+for language in de en; do
+  page=$man1
+  [ $language = en ] && page=$manEn
+  LANG=C "$tmp/root/usr/bin/zenoval" --sprache $language --help >"$tmp/help_$language" || fail "--help in $language failed"
+  for option in $(grep -o -- '--[a-z][a-z0-9-]*' "$tmp/help_$language" | sort -u); do
+    gzip -dc "$page" | grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" ||
+      fail "the $language manual page lacks $option, which --help names"
+  done
+done
 
 # Each PNG is of the size its folder names (width and height from the IHDR chunk).
 for size in 16 32 48 64 128 256; do
