@@ -5,15 +5,20 @@
     <name>BinomialDialog</name>
     <message>
         <source>Untere Grenze</source>
-        <translation>Lower bound</translation>
+        <translation>Lower bound k₁</translation>
     </message>
     <message>
         <source>Obere Grenze</source>
-        <translation>Upper bound</translation>
+        <translation>Upper bound k₂</translation>
     </message>
     <message>
         <source>Anzahl: n = %1</source>
         <translation>Number of trials: n = %1</translation>
+    </message>
+    <message>
+        <source>Untere Grenze</source>
+        <comment>the only bound</comment>
+        <translation>Bound k</translation>
     </message>
 </context>
 <context>
@@ -33,6 +38,10 @@
     <message>
         <source>; markiert: %1</source>
         <translation>; marked: %1</translation>
+    </message>
+    <message>
+        <source>P(H=k)</source>
+        <translation>P(X=k)</translation>
     </message>
 </context>
 <context>
@@ -56,6 +65,10 @@
     <message>
         <source>Ergebnis</source>
         <translation>Result</translation>
+    </message>
+    <message>
+        <source>P(H = k)</source>
+        <translation>P(X = k)</translation>
     </message>
 </context>
 <context>
@@ -101,43 +114,43 @@
     <name>CommandLine</name>
     <message>
         <source>die Zahl</source>
-        <translation>the number</translation>
+        <translation>a number</translation>
     </message>
     <message>
         <source>der Name des Moduls</source>
-        <translation>the name of the module</translation>
+        <translation>the name of a module</translation>
     </message>
     <message>
         <source>der Faktor</source>
-        <translation>the factor</translation>
+        <translation>a factor</translation>
     </message>
     <message>
         <source>der Dateiname</source>
-        <translation>the file name</translation>
+        <translation>a file name</translation>
     </message>
     <message>
         <source>die Wahrscheinlichkeit</source>
-        <translation>the probability</translation>
+        <translation>a probability</translation>
     </message>
     <message>
         <source>die Nummer des Ereignisses</source>
-        <translation>the number of the event</translation>
+        <translation>the number of an event</translation>
     </message>
     <message>
         <source>die Grenze</source>
-        <translation>the bound</translation>
+        <translation>a bound</translation>
     </message>
     <message>
         <source>die Nummer der Ansicht</source>
-        <translation>the number of the view</translation>
+        <translation>the number of a view</translation>
     </message>
     <message>
         <source>der Winkel</source>
-        <translation>the angle</translation>
+        <translation>an angle</translation>
     </message>
     <message>
         <source>die Sprache</source>
-        <translation>the language</translation>
+        <translation>a language</translation>
     </message>
     <message>
         <source>zenoval: %1 (Hilfe: zenoval --help)</source>
@@ -153,7 +166,7 @@
     </message>
     <message>
         <source>--p: %1 ist keine Wahrscheinlichkeit von %2 bis %3 in Schritten von 0,01 (Dezimalkomma oder -punkt).</source>
-        <translation>--p: %1 is no probability from %2 to %3 in steps of 0.01 (decimal point or comma).</translation>
+        <translation>--p: %1 is not a probability from %2 to %3 in steps of 0.01 (decimal point or comma).</translation>
     </message>
     <message>
         <source>--wiederholungen: %1 (%2 bis %3)</source>
@@ -181,11 +194,11 @@
     </message>
     <message>
         <source>%1: %2 (0 bis %3, k2 über k1)</source>
-        <translation>%1: %2 (0 to %3, k2 above k1)</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2 (0 bis %3)</source>
-        <translation>%1: %2 (0 to %3)</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>--kurve: Die Normalverteilungskurve gibt es erst, wenn n·p und n·(1 − p) über 5 liegen (hier n = %1, Winkel %2°).</source>
@@ -209,11 +222,11 @@
     </message>
     <message>
         <source>Der Option „%1“ fehlt %2.</source>
-        <translation>The option “%1” lacks %2.</translation>
+        <translation>The option “%1” needs %2.</translation>
     </message>
     <message>
         <source>%1 ist keine Sprache für --sprache (de oder en).</source>
-        <translation>%1 is no language for --language (de or en).</translation>
+        <translation>%1 is not a language for --language (de or en).</translation>
     </message>
     <message>
         <source>Die Optionen „--measure-runs“ und „--quit-after-first-paint“ gelten nicht zusammen.</source>
@@ -221,15 +234,15 @@
     </message>
     <message>
         <source>%1 ist kein Startwert für --seed (ganze Zahl von 0 bis 18446744073709551615).</source>
-        <translation>%1 is no seed for --seed (whole number from 0 to 18446744073709551615).</translation>
+        <translation>%1 is not a seed for --seed (whole number from 0 to 18446744073709551615).</translation>
     </message>
     <message>
         <source>%1 ist kein Modul für --modul (gluecksrad, nagelbrett, binomial, uebergang oder normal).</source>
-        <translation>%1 is no module for --module (wheel, galton, binomial, transition or normal).</translation>
+        <translation>%1 is not a module for --module (wheel, galton, binomial, transition or normal).</translation>
     </message>
     <message>
         <source>%1 ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“).</source>
-        <translation>%1 is no factor for --zoom (number from 1 to 3 or “fit”).</translation>
+        <translation>%1 is not a factor for --zoom (number from 1 to 3 or “fit”).</translation>
     </message>
     <message>
         <source>Die Option „%1“ gilt nur zusammen mit --modul und --export.</source>
@@ -265,7 +278,7 @@
     </message>
     <message>
         <source>Der Option „--export“ fehlt der Dateiname.</source>
-        <translation>The option “--export” lacks the file name.</translation>
+        <translation>The option “--export” needs a file name.</translation>
     </message>
     <message>
         <source>--export: %1 hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv).</source>
@@ -351,19 +364,19 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>die Breite</source>
-        <translation>the width</translation>
+        <translation>a width</translation>
     </message>
     <message>
         <source>die Höhe</source>
-        <translation>the height</translation>
+        <translation>a height</translation>
     </message>
     <message>
         <source>die Auflösung</source>
-        <translation>the resolution</translation>
+        <translation>a resolution</translation>
     </message>
     <message>
         <source>der Titel</source>
-        <translation>the title</translation>
+        <translation>a title</translation>
     </message>
     <message>
         <source>Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei.</source>
@@ -379,7 +392,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1: %2 ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px).</source>
-        <translation>%1: %2 is no length from 1 to 100 cm (e.g. 12cm, 80mm) or 16 to 20000 px (e.g. 800px).</translation>
+        <translation>%1: %2 is not a length from 1 to 100 cm (e.g. 12cm, 80mm) or 16 to 20000 px (e.g. 800px).</translation>
     </message>
     <message>
         <source>Die Optionen „--k-von“ und „--k-bis“ gelten beim Übergang nur für --ansicht 1 (die k-Skala).</source>
@@ -399,11 +412,11 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Der Option „--liste“ fehlt der Dateiname.</source>
-        <translation>The option “--list” lacks the file name.</translation>
+        <translation>The option “--list” needs a file name.</translation>
     </message>
     <message>
         <source>--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf).</source>
-        <translation>--sheet: %1 is no name of a PDF file (extension .pdf).</translation>
+        <translation>--sheet: %1 is not the name of a PDF file (extension .pdf).</translation>
     </message>
     <message>
         <source>Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.</source>
@@ -423,7 +436,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>der Teil</source>
-        <translation>the part</translation>
+        <translation>a part</translation>
     </message>
     <message>
         <source>--teil: %1 ist kein Teil des Glücksrads (diagramm oder tabelle).</source>
@@ -833,7 +846,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source> Simulationsauswahl </source>
-        <translation> Choice of simulation </translation>
+        <translation> Rows of pins </translation>
     </message>
     <message>
         <source>1 Stiftreihe</source>
@@ -857,19 +870,19 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source> 6 Stiftreihen</source>
-        <translation> 6 rows of pins</translation>
+        <translation>6 rows of pins</translation>
     </message>
     <message>
         <source> 7 Stiftreihen</source>
-        <translation> 7 rows of pins</translation>
+        <translation>7 rows of pins</translation>
     </message>
     <message>
         <source> 8 Stiftreihen</source>
-        <translation> 8 rows of pins</translation>
+        <translation>8 rows of pins</translation>
     </message>
     <message>
         <source> 9 Stiftreihen</source>
-        <translation> 9 rows of pins</translation>
+        <translation>9 rows of pins</translation>
     </message>
     <message>
         <source>10 Stiftreihen</source>
@@ -897,7 +910,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Startwerte</source>
-        <translation>Starting values</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Schnell</source>
@@ -940,7 +953,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Nagelbrett: noch keine Startwerte</source>
-        <translation>Galton board: no starting values yet</translation>
+        <translation>Galton board: no settings yet</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
@@ -948,7 +961,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>&amp;Starting values</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>S&amp;imulation</source>
@@ -956,7 +969,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>&amp;Kennzahlen</source>
-        <translation>&amp;Key figures</translation>
+        <translation>Summary s&amp;tatistics</translation>
     </message>
     <message>
         <source>Berechnung anhalten</source>
@@ -1132,7 +1145,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <name>KeyFiguresDialog</name>
     <message>
         <source>Kennzahlen von Zenoval</source>
-        <translation>Zenoval key figures</translation>
+        <translation>Zenoval summary statistics</translation>
     </message>
     <message>
         <source> Häufigkeitsverteilung </source>
@@ -1144,7 +1157,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>&amp;Erklärung</source>
-        <translation>&amp;Explanation</translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -1155,11 +1168,11 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Empirische Varianz ( s^2 )</source>
-        <translation>Sample variance ( s^2 )</translation>
+        <translation>Empirical variance ( s^2 )</translation>
     </message>
     <message>
         <source>Empirische Standardabweichung ( s )</source>
-        <translation>Sample standard deviation ( s )</translation>
+        <translation>Empirical standard deviation ( s )</translation>
     </message>
     <message>
         <source>Erwartungswert ( !m )</source>
@@ -1175,7 +1188,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Mittelwert x̄ = %1; empirische Varianz s² = %2; empirische Standardabweichung s = %3</source>
-        <translation>Mean x̄ = %1; sample variance s² = %2; sample standard deviation s = %3</translation>
+        <translation>Mean x̄ = %1; empirical variance s² (divided by N) = %2; empirical standard deviation s = %3</translation>
     </message>
     <message>
         <source>Erwartungswert μ = %1; Varianz σ² = %2; Standardabweichung σ = %3</source>
@@ -1233,7 +1246,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>&amp;Erklärung (F1)</source>
-        <translation>&amp;Explanation (F1)</translation>
+        <translation>&amp;Help (F1)</translation>
     </message>
     <message>
         <source>S&amp;peichern</source>
@@ -1252,11 +1265,16 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <name>NormalDialog</name>
     <message>
         <source>Linke Grenze</source>
-        <translation>Left bound</translation>
+        <translation>Left bound k₁</translation>
     </message>
     <message>
         <source>Rechte Grenze</source>
-        <translation>Right bound</translation>
+        <translation>Right bound k₂</translation>
+    </message>
+    <message>
+        <source>Linke Grenze</source>
+        <comment>the only bound</comment>
+        <translation>Bound k</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1289,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, dann ist H für große n annähernd normalverteilt mit den</source>
-        <translation>If H is a binomially distributed random variable with parameters n and p, then for large n H is approximately</translation>
+        <translation>If X is a binomially distributed random variable with parameters n and p, then for large n X is approximately</translation>
     </message>
     <message>
         <source>Parametern ~m und ~s.</source>
@@ -1288,6 +1306,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>, z von %1 bis %2</source>
         <translation>, z from %1 to %2</translation>
+    </message>
+    <message>
+        <source>~s·P(H=k)</source>
+        <translation>~s·P(X=k)</translation>
     </message>
 </context>
 <context>
@@ -1429,11 +1451,55 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Die untere Grenze ist nicht im erlaubten Bereich.</source>
-        <translation>The lower bound is outside the allowed range.</translation>
+        <translation>%1 must be a whole number from %2 to %3.</translation>
     </message>
     <message>
         <source>Die obere Grenze ist nicht im erlaubten Bereich.</source>
-        <translation>The upper bound is outside the allowed range.</translation>
+        <translation>%1 must be a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>P(H ~£ k)</source>
+        <translation>P(X ~£ k)</translation>
+    </message>
+    <message>
+        <source>P(H ~³ k)</source>
+        <translation>P(X ~³ k)</translation>
+    </message>
+    <message>
+        <source>P(k!1 ~£ H ~£ k!2)</source>
+        <translation>P(k!1 ~£ X ~£ k!2)</translation>
+    </message>
+    <message>
+        <source>P(H ~£ ~m – ~s)</source>
+        <translation>P(X ~£ ~m – ~s)</translation>
+    </message>
+    <message>
+        <source>P(H ~£ ~m + ~s)</source>
+        <translation>P(X ~£ ~m + ~s)</translation>
+    </message>
+    <message>
+        <source>P(~m – ~s ~£ H ~£ ~m + ~s)</source>
+        <translation>P(~m – ~s ~£ X ~£ ~m + ~s)</translation>
+    </message>
+    <message>
+        <source>P(~m – 2·~s ~£ H ~£ ~m + 2·~s)</source>
+        <translation>P(~m – 2·~s ~£ X ~£ ~m + 2·~s)</translation>
+    </message>
+    <message>
+        <source>P(~m – 3·~s ~£ H ~£ ~m + 3·~s)</source>
+        <translation>P(~m – 3·~s ~£ X ~£ ~m + 3·~s)</translation>
+    </message>
+    <message>
+        <source>P(H ~£ %1)</source>
+        <translation>P(X ~£ %1)</translation>
+    </message>
+    <message>
+        <source>P(H ~³ %1)</source>
+        <translation>P(X ~³ %1)</translation>
+    </message>
+    <message>
+        <source>P(%1 ~£ H ~£ %2)</source>
+        <translation>P(%1 ~£ X ~£ %2)</translation>
     </message>
 </context>
 <context>
@@ -1463,7 +1529,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Die Anzahl der Versuche ist nicht im erlaubten Bereich.</source>
-        <translation>The number of trials is outside the allowed range.</translation>
+        <translation>The number of repetitions must be a whole number from %1 to %2.</translation>
     </message>
 </context>
 <context>
@@ -1554,11 +1620,15 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Säulendiagramm von σ·P(H = k) der Binomialverteilung mit n = 50 und p = 0,5 für k von 10 bis 40, darüber die Glockenkurve der Standardnormalverteilung; darunter die k-Skala mit μ ± 1σ, 2σ, 3σ und die z-Skala von –3 bis 3.</source>
-        <translation>Bar chart of σ·P(H = k) of the binomial distribution with n = 50 and p = 0.5 for k from 10 to 40, above it the bell curve of the standard normal distribution; below it the k scale with μ ± 1σ, 2σ, 3σ and the z scale from –3 to 3.</translation>
+        <translation>Bar chart of σ·P(X = k) of the binomial distribution with n = 50 and p = 0.5 for k from 10 to 40, above it the bell curve of the standard normal distribution; below it the k scale with μ ± 1σ, 2σ, 3σ and the z scale from –3 to 3.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>~s·P(H=k)</source>
+        <translation>~s·P(X=k)</translation>
     </message>
 </context>
 <context>
@@ -1597,7 +1667,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>&amp;Erklärung (F1)</source>
-        <translation>&amp;Explanation (F1)</translation>
+        <translation>&amp;Help (F1)</translation>
     </message>
     <message>
         <source>Über &amp;Zenoval</source>
@@ -1664,11 +1734,11 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>~m fixiert</source>
-        <translation>~m fixed</translation>
+        <translation>Centred at ~m</translation>
     </message>
     <message>
         <source>~m und ~s fixiert</source>
-        <translation>~m and ~s fixed</translation>
+        <translation>Standardised</translation>
     </message>
     <message>
         <source>über der k-Skala</source>
@@ -1676,11 +1746,11 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>über der z-Skala, μ fixiert</source>
-        <translation>over the z scale, μ fixed</translation>
+        <translation>over the z scale, centred at μ</translation>
     </message>
     <message>
         <source>über der z-Skala, μ und σ fixiert</source>
-        <translation>over the z scale, μ and σ fixed</translation>
+        <translation>over the z scale, standardised</translation>
     </message>
     <message>
         <source>Histogramm der Binomialverteilung n = %1, p = %2 %3; %4, %5</source>
@@ -1692,18 +1762,26 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>k scale</translation>
+    </message>
+    <message>
+        <source>P(H=k)</source>
+        <translation>P(X=k)</translation>
+    </message>
+    <message>
+        <source>~s·P(H=k)</source>
+        <translation>~s·P(X=k)</translation>
     </message>
 </context>
 <context>
     <name>TransitionFigure</name>
     <message>
         <source>μ fixiert</source>
-        <translation>μ fixed</translation>
+        <translation>centred at μ</translation>
     </message>
     <message>
         <source>μ und σ fixiert</source>
-        <translation>μ and σ fixed</translation>
+        <translation>standardised</translation>
     </message>
     <message>
         <source>k-Skala</source>
@@ -1720,6 +1798,14 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Übergang Binomial- zur Normalverteilung</source>
         <translation>Transition from the binomial to the normal distribution</translation>
+    </message>
+    <message>
+        <source>P(H = k)</source>
+        <translation>P(X = k)</translation>
+    </message>
+    <message>
+        <source>σ·P(H = k)</source>
+        <translation>σ·P(X = k)</translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1851,11 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <name>WheelDraw</name>
     <message>
         <source>Ausfall (k)</source>
-        <translation>Outcome (k)</translation>
+        <translation>Result (k)</translation>
     </message>
     <message>
         <source>rel.H. (h)</source>
-        <translation>rel.f. (h)</translation>
+        <translation>Rel. freq.</translation>
     </message>
     <message>
         <source>Tabelle für n = %1 Drehungen, Winkel %2°</source>
@@ -1781,11 +1867,11 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Summe: H = %1, h = %2</source>
-        <translation>Total: H = %1, h = %2</translation>
+        <translation>Total: frequency %1, relative frequency %2</translation>
     </message>
     <message>
         <source>Säulendiagramm der Häufigkeiten H für k = 0 bis %1, Achse bis %2</source>
-        <translation>Bar chart of the frequencies H for k = 0 to %1, axis up to %2</translation>
+        <translation>Bar chart of the frequencies for k = 0 to %1, axis up to %2</translation>
     </message>
     <message>
         <source>; noch keine Ergebnisse</source>
@@ -1793,7 +1879,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>; höchste Säule bei k = %1 mit H = %2</source>
-        <translation>; highest bar at k = %1 with H = %2</translation>
+        <translation>; highest bar at k = %1 with frequency %2</translation>
     </message>
     <message>
         <source>Summe</source>
@@ -1802,6 +1888,22 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>; mit Kurve der Normalverteilung</source>
         <translation>; with the normal distribution curve</translation>
+    </message>
+    <message>
+        <source>H = k</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>P(H = k)</source>
+        <translation>P(X = k)</translation>
+    </message>
+    <message>
+        <source>H = %1, h = %2, </source>
+        <translation>frequency %1, relative frequency %2, </translation>
+    </message>
+    <message>
+        <source>P(H = k) = %1</source>
+        <translation>P(X = k) = %1</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +1944,18 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>Summe</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>H(k)</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>h(k) in %</source>
+        <translation>Relative frequency in %</translation>
+    </message>
+    <message>
+        <source>P(H = k) in %</source>
+        <translation>P(X = k) in %</translation>
+    </message>
 </context>
 <context>
     <name>WheelStartDialog</name>
@@ -1879,19 +1993,19 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source> Treffer </source>
-        <translation> Successes </translation>
+        <translation> Probability </translation>
     </message>
     <message>
         <source> Verteilung </source>
-        <translation> Distribution </translation>
+        <translation> Normal curve </translation>
     </message>
     <message>
         <source> Keine Verteilung </source>
-        <translation> No distribution </translation>
+        <translation> No normal curve </translation>
     </message>
     <message>
         <source>Verteilung ein/aus</source>
-        <translation>Distribution on/off</translation>
+        <translation>Show normal curve</translation>
     </message>
     <message>
         <source>Glücksrad: Sektor 1 %1, Sektor 2 %2</source>
@@ -1899,7 +2013,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Startwerte</source>
-        <translation>Starting values</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Schnell</source>
@@ -1911,7 +2025,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>ein/aus</source>
-        <translation>on/off</translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -1942,15 +2056,15 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>Tabelle: noch keine Startwerte</source>
-        <translation>Table: no starting values yet</translation>
+        <translation>Table: no settings yet</translation>
     </message>
     <message>
         <source>Säulendiagramm: noch keine Startwerte</source>
-        <translation>Bar chart: no starting values yet</translation>
+        <translation>Bar chart: no settings yet</translation>
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>&amp;Starting values</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>S&amp;imulation</source>
@@ -1958,7 +2072,7 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>&amp;Kennzahlen</source>
-        <translation>&amp;Key figures</translation>
+        <translation>Summary s&amp;tatistics</translation>
     </message>
     <message>
         <source>Berechnung anhalten</source>
@@ -1987,6 +2101,18 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>%1 Tabelle.png</source>
         <translation>%1 table.png</translation>
+    </message>
+    <message>
+        <source>H(k)</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>h(k)</source>
+        <translation>Relative frequency</translation>
+    </message>
+    <message>
+        <source>P(H = k)</source>
+        <translation>P(X = k)</translation>
     </message>
 </context>
 <context>

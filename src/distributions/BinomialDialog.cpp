@@ -22,7 +22,8 @@ namespace zenoval {
 
 BinomialDialog::BinomialDialog()
     : ProbabilityDialog(QStringLiteral("binomialDialog"), {QCoreApplication::translate("BinomialDialog", "Untere Grenze"), QRect(10, 8, 111, 25),
-                                                           QCoreApplication::translate("BinomialDialog", "Obere Grenze"), QRect(144, 8, 103, 25)}) {
+                                                           QCoreApplication::translate("BinomialDialog", "Obere Grenze"), QRect(144, 8, 103, 25),
+                                                           QCoreApplication::translate("BinomialDialog", "Untere Grenze", "the only bound")}) {
     muSigmaPanel = new Panel(this, QStringLiteral("muSigmaPanel"), QRect(280, 216, 260, 40));
     muSigmaBox = new PaintBox(muSigmaPanel, QStringLiteral("muSigmaBox"), QRect(0, 0, 260, 40));
     muSigmaBox->onPaint = [this](Canvas& canvas) {
@@ -97,8 +98,7 @@ void BinomialDialog::CheckTest() {
     boundsPanel->setVisible(entered);
     muSigmaPanel->setVisible(!entered);
     resultPanel->setVisible(!entered);
-    upperLabel->setVisible(EventOf(choice).upperField);
-    upperField->setVisible(EventOf(choice).upperField);
+    ShowBoundFields(EventOf(choice).upperField);
 }
 
 void BinomialDialog::onOkClicked() {
@@ -109,7 +109,7 @@ void BinomialDialog::onOkClicked() {
                                                 upperField->text().toStdString(), s);
         if (e != BoundError::None) {
             QLineEdit* field = IsUpperError(e) ? upperField : lowerField;
-            ShowError(QString::fromStdString(BoundErrorMessage(e, field->text().toStdString())), field);
+            ShowError(QString::fromStdString(BoundErrorMessage(e, field->text().toStdString(), EventOf(choice), s.BinomialN, s.BinomialLower)), field);
             return;
         }
     }

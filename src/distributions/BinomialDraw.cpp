@@ -73,7 +73,7 @@ void DrawBinomialAxes(Canvas& canvas, int x0, int y0, int height, int width, KRa
     DrawGraphGrid(canvas, f, 0.02L, GridLines(f));
     DrawGraphYLabels(canvas, f, 0.02L, GridLines(f));
     DrawCenteredText(canvas, true, x0 + 35, y0 + 5, Qt::black, Qt::white, 12, true, TableFontName,
-                     QStringLiteral("P(H=k)"));
+                     QCoreApplication::translate("BinomialDraw", "P(H=k)"));
     DrawCenteredText(canvas, false, x0 - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("0"));
     DrawCenteredText(canvas, false, x0 + width - 10, y0 + height + 30, Blue, Qt::white, 12, true, TableFontName,

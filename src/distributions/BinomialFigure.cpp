@@ -39,7 +39,7 @@ std::optional<CsvTable> BinomialFigure::Table() const {
         t.parameters.push_back({Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "Ereignis")), event});
         t.parameters.push_back({Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "Ergebnis")), static_cast<double>(BinomialEventProbability(s))});
     }
-    t.rows.push_back({"k", "P(H = k)"});
+    t.rows.push_back({"k", Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "P(H = k)"))});
     for (std::int32_t k = 0; k <= n; ++k)
         t.rows.push_back({k, s.BinomialTable[static_cast<std::size_t>(k)]});
     return t;

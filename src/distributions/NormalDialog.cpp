@@ -27,7 +27,8 @@ PaintBox* PanelBox(Panel* panel, const QString& name) {
 
 NormalDialog::NormalDialog()
     : ProbabilityDialog(QStringLiteral("normalDialog"), {QCoreApplication::translate("NormalDialog", "Linke Grenze"), QRect(8, 8, 113, 25),
-                                                         QCoreApplication::translate("NormalDialog", "Rechte Grenze"), QRect(136, 8, 113, 25)}) {
+                                                         QCoreApplication::translate("NormalDialog", "Rechte Grenze"), QRect(136, 8, 113, 25),
+                                                         QCoreApplication::translate("NormalDialog", "Linke Grenze", "the only bound")}) {
     boundsBox = PanelBox(nPanel, QStringLiteral("boundsBox"));
     boundsBox->onPaint = [this](Canvas& canvas) {
         PaintNormalDialogCount(canvas, state_);
@@ -120,8 +121,7 @@ void NormalDialog::CheckTest() {
         lowerField->clear();
         boundsPanel->show();
         resultPanel->hide();
-        upperLabel->setVisible(EventOf(choice).upperField);
-        upperField->setVisible(EventOf(choice).upperField);
+        ShowBoundFields(EventOf(choice).upperField);
     } else {
         boundsPanel->hide();
         resultPanel->show();
@@ -157,7 +157,8 @@ void NormalDialog::onOkClicked() {
         if (IsUpperError(error)) s.NormalZ1 = StandardZ(s.NormalLower, s.NormalMu, s.NormalSigma);
         if (error != BoundError::None) {
             QLineEdit* field = IsUpperError(error) ? upperField : lowerField;
-            ShowError(QString::fromStdString(BoundErrorMessage(error, field->text().toStdString())), field);
+            ShowError(QString::fromStdString(BoundErrorMessage(error, field->text().toStdString(), e, s.NormalN, s.NormalLower,
+                                                                /*strictUpper=*/true)), field);
             return;
         }
     }

@@ -68,7 +68,7 @@ void DrawNormalAxes(Canvas& canvas, int L, int T, int H, int W, bool fillBackgro
     DrawGraphGrid(canvas, f, 0.05L, lines);
     DrawGraphYLabels(canvas, f, 0.05L, lines);
     canvas.Pen().style = Canvas::PenStyle::Solid;
-    DrawSymbolFormula(canvas, QStringLiteral("~s·P(H=k)"), L + 10, T, Qt::black, 12, true);
+    DrawSymbolFormula(canvas, QCoreApplication::translate("NormalDraw", "~s·P(H=k)"), L + 10, T, Qt::black, 12, true);
     DrawCenteredText(canvas, false, L - 20, axisY, Qt::black, Qt::white, 12, true, TableFontName,
                      QStringLiteral("0"));
     // Laid out smaller than the window, the scale's name is left out where it

@@ -233,7 +233,7 @@ void DrawKScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     const int count = range.Whole() ? 17 : (range.to - first) / 5 + 1;
     DrawGraphXLabels(canvas, g, first, 5, count, 10, Rgb::BarEven, true, [](int k) { return QString::number(k); });
     Grid(canvas, g, GridLines(g, 0.02L), 0.02L);
-    Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
+    Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QCoreApplication::translate("TransitionDraw", "P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven, QCoreApplication::translate("TransitionDraw", "k–Skala"));
 }
@@ -329,7 +329,7 @@ void DrawMuFixedStill(Canvas& canvas, const TransitionFrame& f) {
     const GraphFrame g = MuGraph(f);
     Background(canvas, g, AreaOf(f, MuFixedFrame));
     Grid(canvas, g, GridLines(g, 0.02L), 0.02L);
-    Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QStringLiteral("P(H=k)"));
+    Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QCoreApplication::translate("TransitionDraw", "P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, QCoreApplication::translate("TransitionDraw", "k–Skala"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QCoreApplication::translate("TransitionDraw", "z–Skala"));
@@ -419,7 +419,7 @@ void DrawZScaleAxes(Canvas& canvas, const TransitionState&, const TransitionFram
     const GraphFrame g = ZGraph(f);
     Background(canvas, g, AreaOf(f, ZScaleFrame));
     Grid(canvas, g, GridLines(g, 0.04L), 0.04L);
-    Symbolic(canvas, QStringLiteral("~s·P(H=k)"), f.x0 + 10, f.y0, Qt::black);
+    Symbolic(canvas, QCoreApplication::translate("TransitionDraw", "~s·P(H=k)"), f.x0 + 10, f.y0, Qt::black);
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, Rgb::BarEven, QCoreApplication::translate("TransitionDraw", "k–Skala"));
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QCoreApplication::translate("TransitionDraw", "z–Skala"));

@@ -45,7 +45,8 @@ std::optional<CsvTable> TransitionFigure::Table() const {
                     {"p", s.TransitionP},
                     {"μ", static_cast<float>(mu)},
                     {"σ", static_cast<float>(sigma)}};
-    t.rows.push_back({"k", "P(H = k)", "σ·P(H = k)", "z = (k − μ)/σ"});
+    t.rows.push_back({"k", Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "P(H = k)")),
+                      Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "σ·P(H = k)")), "z = (k − μ)/σ"});
     for (std::int32_t k = 0; k <= n; ++k) {
         const float b = s.TransitionTable[static_cast<std::size_t>(k)];
         // Both columns are computed from single-precision values and written as such.

@@ -20,6 +20,8 @@ ProbabilityDialog::ProbabilityDialog(const QString& objectName, const BoundCapti
     boundsPanel = new Panel(this, QStringLiteral("boundsPanel"), QRect(280, 80, 260, 80));
     const BoundFields bounds =
         BuildBoundFields(boundsPanel, captions.lower, captions.lowerLabel, captions.upper, captions.upperLabel);
+    lowerCaption_ = captions.lower;
+    singleCaption_ = captions.single;
     lowerLabel = bounds.lowerLabel;
     upperLabel = bounds.upperLabel;
     lowerField = bounds.lowerField;
@@ -35,6 +37,14 @@ ProbabilityDialog::ProbabilityDialog(const QString& objectName, const BoundCapti
     okButton->setGeometry(418, 362, 120, 35);
     okButton->setAutoDefault(false);
     connect(okButton, &QPushButton::clicked, this, [this] { OkClicked(); });
+}
+
+void ProbabilityDialog::ShowBoundFields(bool twoBounds) {
+    const QString& caption = twoBounds ? lowerCaption_ : singleCaption_;
+    lowerLabel->setText(caption);
+    lowerField->setAccessibleName(caption);
+    upperLabel->setVisible(twoBounds);
+    upperField->setVisible(twoBounds);
 }
 
 void ProbabilityDialog::FinishControls(std::initializer_list<QWidget*> noFocus) {

@@ -38,10 +38,11 @@ public:
 
 protected:
     struct BoundCaptions {
-        QString lower;
+        QString lower;  // the first field's caption when the event has two bounds
         QRect lowerLabel;
         QString upper;
         QRect upperLabel;
+        QString single;  // the first field's caption when it is the event's only bound
     };
     ProbabilityDialog(const QString& objectName, const BoundCaptions& captions);
 
@@ -55,10 +56,16 @@ protected:
     // presses a focused button and moves on from any other control; Escape
     // cancels.
     void FinishControls(std::initializer_list<QWidget*> noFocus);
+    // The first field's caption (and the name a reader hears) for an event
+    // with one bound or with two; the second field shows with two.
+    void ShowBoundFields(bool twoBounds);
     // The error message box; the field at fault gets the focus back.
     void ShowError(const QString& message, QLineEdit* field);
 
     EventChoices choices_;
+
+private:
+    QString lowerCaption_, singleCaption_;
 };
 
 }  // namespace zenoval

@@ -63,6 +63,14 @@ std::optional<SettingsFailure> RememberLanguage(Language language) {
     return Keep(LanguageKey, QString::fromLatin1(LanguageCode(language)));
 }
 
+QString LanguageChangeText(Language language) {
+    const QString german = language == Language::English ? QStringLiteral("Zenoval spricht ab dem nächsten Start Englisch.")
+                                                         : QStringLiteral("Zenoval spricht ab dem nächsten Start Deutsch.");
+    const QString english = language == Language::English ? QStringLiteral("Zenoval will speak English from its next start.")
+                                                           : QStringLiteral("Zenoval will speak German from its next start.");
+    return language == Language::English ? english + QLatin1Char('\n') + german : german + QLatin1Char('\n') + english;
+}
+
 QString LanguageNotKeptText(Language language, const SettingsFailure& failure) {
     // Like the promise it replaces, said in the language chosen.
     if (language == Language::English)

@@ -22,6 +22,9 @@ std::optional<Language> RememberedLanguage();
 // Remembers the language for the next start; what went wrong when it cannot
 // be kept (the remembered one is then the one kept before).
 std::optional<SettingsFailure> RememberLanguage(Language language);
+// The start window's promise after a change of language: in the language
+// chosen and in the one still spoken, so that a reader of either understands.
+QString LanguageChangeText(Language language);
 // What the start window says instead of its promise when the choice of
 // `language` could not be kept: in that language, as the promise is.
 QString LanguageNotKeptText(Language language, const SettingsFailure& failure);

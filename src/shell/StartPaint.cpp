@@ -99,7 +99,7 @@ void DrawStartPicture(QPainter& painter) {
     c.LineTo(712, axisY);
     c.MoveTo(60, axisY);
     c.LineTo(60, 20);
-    DrawSymbolFormula(c, QStringLiteral("~s·P(H=k)"), 70, 14, Qt::black, 12, true);
+    DrawSymbolFormula(c, QCoreApplication::translate("StartPaint", "~s·P(H=k)"), 70, 14, Qt::black, 12, true);
 
     // k scale: the values of k, then mu and its distances of sigma.
     c.Pen().width = 1;

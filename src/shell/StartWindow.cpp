@@ -178,12 +178,8 @@ StartWindow::StartWindow(QWidget* parent)
 void StartWindow::onLanguageChosen(Language language) {
     const std::optional<SettingsFailure> failure = RememberLanguage(language);
     if (!failure && language == CurrentLanguage()) return;
-    // Said in the language chosen, so that a reader of it understands; a
-    // choice that could not be kept says so instead of promising.
-    const QString text = failure ? LanguageNotKeptText(language, *failure)
-                         : language == Language::English
-                             ? QStringLiteral("Zenoval will speak English from its next start.")
-                             : QStringLiteral("Zenoval spricht ab dem nächsten Start Deutsch.");
+    // A choice that could not be kept says so instead of promising.
+    const QString text = failure ? LanguageNotKeptText(language, *failure) : LanguageChangeText(language);
     QMessageBox box(failure ? QMessageBox::Warning : QMessageBox::Information, QStringLiteral("Zenoval"), text,
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SpracheBox"));

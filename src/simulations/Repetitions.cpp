@@ -26,7 +26,8 @@ std::string RepetitionsCheckMessage(RepetitionsCheck c, const std::string& text)
     switch (c) {
         case RepetitionsCheck::Passed: return {};
         case RepetitionsCheck::Empty: return Tr("Repetitions", QT_TRANSLATE_NOOP("Repetitions", "Das Eingabefeld darf nicht leer sein."));
-        case RepetitionsCheck::OutOfRange: return Tr("Repetitions", QT_TRANSLATE_NOOP("Repetitions", "Die Anzahl der Versuche ist nicht im erlaubten Bereich."));
+        case RepetitionsCheck::OutOfRange: return Tr("Repetitions", QT_TRANSLATE_NOOP("Repetitions", "Die Anzahl der Versuche ist nicht im erlaubten Bereich."),
+                      {std::to_string(MinRepetitions), std::to_string(MaxRepetitions)});
         case RepetitionsCheck::NotANumber: return NotAWholeNumberMessage(text);
     }
     return {};

@@ -48,8 +48,10 @@ QString PercentText(long double percent) { return FixedText(percent, 2) + QLatin
 
 void DrawWheelTable(Canvas& canvas, const WheelState& s) {
     const std::int32_t n = Spins(s);
-    const QString headers[4] = {QCoreApplication::translate("WheelDraw", "Ausfall (k)"), QStringLiteral("H = k"), QCoreApplication::translate("WheelDraw", "rel.H. (h)"),
-                                QStringLiteral("P(H = k)")};
+    const QString headers[4] = {QCoreApplication::translate("WheelDraw", "Ausfall (k)"),
+                                QCoreApplication::translate("WheelDraw", "H = k"),
+                                QCoreApplication::translate("WheelDraw", "rel.H. (h)"),
+                                QCoreApplication::translate("WheelDraw", "P(H = k)")};
     for (int c = 0; c < 4; ++c) Cell(canvas, false, c, 0, Qt::black, headers[c]);
     for (std::int32_t k = 0; k <= n; ++k) {
         Cell(canvas, false, 0, k + 1, Qt::black, QString::number(k));
@@ -243,8 +245,8 @@ QString WheelTableSummary(const WheelState& s, std::int32_t N, std::int32_t curr
         const auto i = static_cast<std::size_t>(k);
         QString row = QStringLiteral("k = %1: ").arg(k);
         if (resultsPresent)
-            row += QStringLiteral("H = %1, h = %2, ").arg(s.HitCounts[i]).arg(Share(s.HitCounts[i], N));
-        rows << row + QStringLiteral("P(H = k) = ") + PercentText(s.HitPercent[i]);
+            row += QCoreApplication::translate("WheelDraw", "H = %1, h = %2, ").arg(s.HitCounts[i]).arg(Share(s.HitCounts[i], N));
+        rows << row + QCoreApplication::translate("WheelDraw", "P(H = k) = %1").arg(PercentText(s.HitPercent[i]));
     }
     if (resultsPresent)
         rows << QCoreApplication::translate("WheelDraw", "Summe: H = %1, h = %2").arg(current).arg(Share(current, N));

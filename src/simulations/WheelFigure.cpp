@@ -38,7 +38,9 @@ std::optional<CsvTable> WheelFigure::Table() const {
                     {Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Drehungen n")), n},
                     {Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Wiederholungen")), N}};
     if (run_.seed) t.parameters.push_back({Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "Startwert")), std::to_string(*run_.seed)});
-    t.rows.push_back({"k", "H(k)", "h(k) in %", "P(H = k) in %"});
+    t.rows.push_back({"k", Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "H(k)")),
+                      Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "h(k) in %")),
+                      Tr("WheelFigure", QT_TRANSLATE_NOOP("WheelFigure", "P(H = k) in %"))});
     for (std::int32_t k = 0; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         t.rows.push_back({k, s.HitCounts[i], share(s.HitCounts[i]), s.HitPercent[i]});

@@ -45,7 +45,8 @@ TableContent WheelTable(const WheelState& s, std::int32_t N, std::int32_t curren
     const std::int32_t n = std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins);
     auto share = [N](std::int32_t count) { return PercentText(N > 0 ? static_cast<long double>(count) / N * 100 : 0.0L); };
     TableContent t;
-    t.columnHeaders = {QStringLiteral("k"), QStringLiteral("H(k)"), QStringLiteral("h(k)"), QStringLiteral("P(H = k)")};
+    t.columnHeaders = {QStringLiteral("k"), QCoreApplication::translate("WheelWindow", "H(k)"),
+                       QCoreApplication::translate("WheelWindow", "h(k)"), QCoreApplication::translate("WheelWindow", "P(H = k)")};
     for (std::int32_t k = 0; k <= n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         t.rowHeaders << QStringLiteral("k = %1").arg(k);

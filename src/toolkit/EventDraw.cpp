@@ -8,7 +8,7 @@ namespace zenoval {
 
 void DrawEventFormula(Canvas& canvas, int choice) {
     if (!IsEventChoice(choice)) return;
-    DrawSymbolFormula(canvas, QString::fromUtf8(EventOf(choice).formula), 25, 6, Qt::black, 12, true);
+    DrawSymbolFormula(canvas, QString::fromStdString(EventFormula(EventOf(choice))), 25, 6, Qt::black, 12, true);
 }
 
 QString EventResultLine(const ProbabilityEvent& e, std::int32_t lower, std::int32_t upper, const QString& value) {
@@ -17,7 +17,7 @@ QString EventResultLine(const ProbabilityEvent& e, std::int32_t lower, std::int3
 }
 
 QString EventPlainFormula(int choice) {
-    return IsEventChoice(choice) ? FormulaPlainText(QString::fromUtf8(EventOf(choice).formula)) : QString();
+    return IsEventChoice(choice) ? FormulaPlainText(QString::fromStdString(EventFormula(EventOf(choice)))) : QString();
 }
 
 QString EventSpokenFormula(int choice) {

@@ -11,14 +11,14 @@ namespace zenoval {
 namespace {
 
 constexpr std::array<ProbabilityEvent, EventCount> Events{{
-    {1, EventShape::AtMost, "P(H ~£ k)", true, false, 0, 0},
-    {2, EventShape::AtLeast, "P(H ~³ k)", true, false, 0, 0},
-    {3, EventShape::Between, "P(k!1 ~£ H ~£ k!2)", true, true, 0, 0},
-    {4, EventShape::AtMost, "P(H ~£ ~m – ~s)", false, false, -1, 0},
-    {5, EventShape::AtMost, "P(H ~£ ~m + ~s)", false, false, 1, 0},
-    {6, EventShape::Between, "P(~m – ~s ~£ H ~£ ~m + ~s)", false, false, -1, 1},
-    {7, EventShape::Between, "P(~m – 2·~s ~£ H ~£ ~m + 2·~s)", false, false, -2, 2},
-    {8, EventShape::Between, "P(~m – 3·~s ~£ H ~£ ~m + 3·~s)", false, false, -3, 3},
+    {1, EventShape::AtMost, QT_TRANSLATE_NOOP("ProbabilityEvents", "P(H ~£ k)"), true, false, 0, 0},
+    {2, EventShape::AtLeast, QT_TRANSLATE_NOOP("ProbabilityEvents", "P(H ~³ k)"), true, false, 0, 0},
+    {3, EventShape::Between, QT_TRANSLATE_NOOP("ProbabilityEvents", "P(k!1 ~£ H ~£ k!2)"), true, true, 0, 0},
+    {4, EventShape::AtMost, QT_TRANSLATE_NOOP("ProbabilityEvents", "P(H ~£ ~m – ~s)"), false, false, -1, 0},
+    {5, EventShape::AtMost, QT_TRANSLATE_NOOP("ProbabilityEvents", "P(H ~£ ~m + ~s)"), false, false, 1, 0},
+    {6, EventShape::Between, QT_TRANSLATE_NOOP("ProbabilityEvents", "P(~m – ~s ~£ H ~£ ~m + ~s)"), false, false, -1, 1},
+    {7, EventShape::Between, QT_TRANSLATE_NOOP("ProbabilityEvents", "P(~m – 2·~s ~£ H ~£ ~m + 2·~s)"), false, false, -2, 2},
+    {8, EventShape::Between, QT_TRANSLATE_NOOP("ProbabilityEvents", "P(~m – 3·~s ~£ H ~£ ~m + 3·~s)"), false, false, -3, 3},
 }};
 
 }  // namespace
@@ -38,11 +38,14 @@ bool EventContains(const ProbabilityEvent& e, std::int32_t lower, std::int32_t u
     return false;
 }
 
+std::string EventFormula(const ProbabilityEvent& e) { return Tr("ProbabilityEvents", e.formula); }
+
 std::string EventText(const ProbabilityEvent& e, const std::string& lower, const std::string& upper) {
     switch (e.shape) {
-        case EventShape::AtMost: return "P(H ~£ " + lower + ")";
-        case EventShape::AtLeast: return "P(H ~³ " + lower + ")";
-        case EventShape::Between: return "P(" + lower + " ~£ H ~£ " + upper + ")";
+        case EventShape::AtMost: return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "P(H ~£ %1)"), {lower});
+        case EventShape::AtLeast: return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "P(H ~³ %1)"), {lower});
+        case EventShape::Between:
+            return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "P(%1 ~£ H ~£ %2)"), {lower, upper});
     }
     return {};
 }
@@ -95,15 +98,24 @@ BoundError CheckEnteredBounds(const ProbabilityEvent& e, std::int32_t n, const s
     return CheckBounds(e, n, lower, upper, strictUpper);
 }
 
-std::string BoundErrorMessage(BoundError e, const std::string& fieldText) {
+std::string BoundErrorMessage(BoundError e, const std::string& fieldText, const ProbabilityEvent& event,
+                              std::int32_t n, std::int32_t lower, bool strictUpper) {
+    // The name of the bound and its range: k in 0..n for a single bound, k1 in
+    // 0..n and k2 from k1 (above it with strictUpper) to n for two.
+    const bool two = event.shape == EventShape::Between;
+    const std::string top = std::to_string(n);
     switch (e) {
         case BoundError::None: return {};
         case BoundError::LowerEmpty:
         case BoundError::UpperEmpty: return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Das Eingabefeld darf nicht leer sein."));
         case BoundError::LowerNotNumber:
         case BoundError::UpperNotNumber: return NotAWholeNumberMessage(fieldText);
-        case BoundError::LowerRange: return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Die untere Grenze ist nicht im erlaubten Bereich."));
-        case BoundError::UpperRange: return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Die obere Grenze ist nicht im erlaubten Bereich."));
+        case BoundError::LowerRange:
+            return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Die untere Grenze ist nicht im erlaubten Bereich."),
+                      {two ? "k₁" : "k", "0", top});
+        case BoundError::UpperRange:
+            return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Die obere Grenze ist nicht im erlaubten Bereich."),
+                      {"k₂", std::to_string(strictUpper ? lower + 1 : lower), top});
     }
     return {};
 }

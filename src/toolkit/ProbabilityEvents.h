@@ -15,7 +15,7 @@ enum class EventShape { AtMost, AtLeast, Between };  // H <= k1, H >= k1, k1 <= 
 struct ProbabilityEvent {
     int choice;             // 1..8
     EventShape shape;
-    const char* formula;    // markup of its formula box (UTF-8)
+    const char* formula;    // markup of its formula box (UTF-8), the German message id
     bool entered;           // 1..3: the user types the bounds; 4..8: derived from mu and sigma
     bool upperField;        // the upper (right) bound field is shown
     int sigmaLower;         // derived events: the multiples m of sigma in mu + m sigma
@@ -32,6 +32,9 @@ inline bool EventContains(int choice, std::int32_t lower, std::int32_t upper, st
     return IsEventChoice(choice) && EventContains(EventOf(choice), lower, upper, k);
 }
 
+// The markup of the event's formula box in the program's language: the random
+// variable is H in German and X in English.
+std::string EventFormula(const ProbabilityEvent& e);
 // The left part of the result line, "P(H ~£ 16)" or "P(17 ~£ H ~£ 23)", with
 // the bounds written as given.
 std::string EventText(const ProbabilityEvent& e, const std::string& lower, const std::string& upper);
@@ -61,8 +64,10 @@ BoundError CheckEnteredBounds(const ProbabilityEvent& e, std::int32_t n, const s
                               const std::string& upperText, std::int32_t& lower, std::int32_t& upper,
                               bool strictUpper = false);
 
-// The German message of a failed check (UTF-8); fieldText is the text of the
-// field it concerns.
-std::string BoundErrorMessage(BoundError e, const std::string& fieldText);
+// The message of a failed check (UTF-8) in the program's language; fieldText
+// is the text of the field it concerns. The English one names the bound and
+// its range, from n, the accepted lower bound and strictUpper.
+std::string BoundErrorMessage(BoundError e, const std::string& fieldText, const ProbabilityEvent& event,
+                              std::int32_t n, std::int32_t lower, bool strictUpper = false);
 
 }  // namespace zenoval

@@ -44,8 +44,19 @@ sed -n 4p "$work/en.csv" | grep -q $'^Program,Zenoval ' || fail "English CSV pro
 grep -q ';' "$work/en.csv" && fail "a semicolon in the English CSV"
 [ "$(sed -n 1,3p "$work/de.csv" | tr -d '\r' | sed '1s/^\xEF\xBB\xBF//' | tr '\n' '|')" = "Modul;Binomialverteilung|n;20|p;0,25|" ] ||
   fail "German CSV parameter rows: $(sed -n 1,3p "$work/de.csv")"
-sed '1,/^\r$/d' "$work/de.csv" | tr ',;' '.,' | cmp -s - <(sed '1,/^\r$/d' "$work/en.csv") ||
+# The column headers name the random variable as each language does (H, X),
+# the numbers under them differ in their separators only.
+[ "$(sed -n '/^\r$/{n;p;q}' "$work/de.csv" | tr -d '\r')" = "k;P(H = k)" ] ||
+  fail "German CSV column headers: $(sed -n '/^\r$/{n;p;q}' "$work/de.csv")"
+[ "$(sed -n '/^\r$/{n;p;q}' "$work/en.csv" | tr -d '\r')" = "k,P(X = k)" ] ||
+  fail "English CSV column headers: $(sed -n '/^\r$/{n;p;q}' "$work/en.csv")"
+sed '1,/^\r$/d' "$work/de.csv" | sed 1d | tr ',;' '.,' | cmp -s - <(sed '1,/^\r$/d' "$work/en.csv" | sed 1d) ||
   fail "the two tables differ in more than their separators"
+# The wheel's table in English: frequencies, relative frequencies and X.
+LANG=en_GB.UTF-8 "$zenoval" --module wheel --angle 90 --spins 3 --repetitions 20 --seed 5 --export "$work/wheel.csv" ||
+  fail "English wheel CSV export"
+[ "$(sed -n '/^\r$/{n;p;q}' "$work/wheel.csv" | tr -d '\r')" = "k,Frequency,Relative frequency in %,P(X = k) in %" ] ||
+  fail "English wheel CSV column headers: $(sed -n '/^\r$/{n;p;q}' "$work/wheel.csv")"
 
 # The figure and sheet options in English words, their messages in English.
 LANG=en_GB.UTF-8 "$zenoval" --module binomial --n 40 --p 0.5 --figure-only --width 8cm --dpi 150 \

@@ -581,7 +581,7 @@ TEST_F(Sheet, InEnglishWithEnglishWords) {
     if (!info) GTEST_SKIP() << "poppler-utils are not installed";
     EXPECT_TRUE(info->contains(QStringLiteral("Title:           Worksheet"))) << info->toStdString();
     const QString text = *testing_export::Poppler(QStringLiteral("pdftotext"), {sheet, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("Fig. 1: Binomial distribution n = 40, p = 0.5; P(H ≤ 16) = 0.1341")))
+    EXPECT_TRUE(text.contains(QStringLiteral("Fig. 1: Binomial distribution n = 40, p = 0.5; P(X ≤ 16) = 0.1341")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Fig. 2: Galton board with 6 rows, p = 0.3: 1000 balls"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("0.0")));

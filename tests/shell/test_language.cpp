@@ -41,6 +41,12 @@
 #include "simulations/GaltonStartDialog.h"
 #include "simulations/GaltonWindow.h"
 #include "frame/RunController.h"
+#include "simulations/KeyFiguresDraw.h"
+#include "simulations/Repetitions.h"
+#include "simulations/WheelDraw.h"
+#include "simulations/WheelModel.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/ProbabilityEvents.h"
 #include "toolkit/Random.h"
 #include "ui_helpers.h"
 
@@ -76,6 +82,18 @@ const QRegularExpression GermanMarks(
 const QRegularExpression EnglishMarks(
     QStringLiteral("Probabilit|Number of|[Dd]istribution|Save|Print|Cancel|Wheel|Galton board|Explanation|Starting|Quit|"
                    "Help|Back|Forward|Error|Picture|Fig\\.|\\b(the|and|of|with|to|from|no|yet|scale|alone)\\b"));
+
+// The German random variable and its frequencies, H and h: "P(H ≤ 16)",
+// "P(17 ≤ H ≤ 23)", "H(k)", "h(k)", "H = 5", "rel.H.". English writes X and the
+// words frequency and relative frequency. Also found in texts joined from
+// letters drawn one by one ("P(k1£H£k2)" of a formula in the Symbol font).
+const QRegularExpression GermanRandomVariable(
+    QStringLiteral("P\\(H|[£³≤≥] ?H\\b|\\bH ?[=£³≤≥(]|\\bh ?[=(]|rel\\.H"));
+
+// Words a reader of English stumbles on, which the English texts avoid.
+const QRegularExpression Stumbling(
+    QStringLiteral("[Kk]ey figures|Explanation|Starting values|Choice of simulation|on/off|Successes|Laplace|"
+                   "Sample variance|\\bis no\\b|\\blacks\\b|number of trials is"));
 
 // The language names in the language menu stay in their own language.
 bool IsLanguageName(const QString& text) { return text == QStringLiteral("Deutsch") || text == QStringLiteral("English"); }
@@ -135,8 +153,10 @@ struct EveryWindow : ::testing::Test {
                 if (IsLanguageName(text)) continue;
                 EXPECT_FALSE(other.match(text).hasMatch())
                     << what << ": " << w->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
-                // No decimal comma among English numbers ("p = 0,5").
+                // No decimal comma among English numbers ("p = 0,5"), and X for the random variable.
                 if (language == Language::English) {
+                    EXPECT_FALSE(GermanRandomVariable.match(text).hasMatch() || Stumbling.match(text).hasMatch())
+                        << what << ": " << w->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
                     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d,\\d"))))
                         << what << ": " << w->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
                 }
@@ -173,6 +193,12 @@ TEST_F(EveryWindow, HelpTopicsAreInTheLanguage) {
             const QRegularExpressionMatch m = other.match(text);
             EXPECT_FALSE(m.hasMatch()) << LanguageCode(l) << " topic " << topic << ": \"" << m.captured().toStdString()
                                        << "\" in " << text.left(200).toStdString();
+            if (l == Language::English) {
+                for (const QRegularExpression* words : {&GermanRandomVariable, &Stumbling}) {
+                    const QRegularExpressionMatch w = words->match(text);
+                    EXPECT_FALSE(w.hasMatch()) << "topic " << topic << ": \"" << w.captured().toStdString() << "\"";
+                }
+            }
         }
         TearDown();
     }
@@ -206,7 +232,8 @@ TEST_F(EveryWindow, OptionenSpracheIsRememberedForTheNextStartAndWinsOverTheLoca
     testing_ui::AnswerNextMessage(&text);
     english->trigger();
     EXPECT_TRUE(testing_ui::WaitFor([&] { return !text.isEmpty(); }));
-    EXPECT_EQ(text, QStringLiteral("Zenoval will speak English from its next start."));
+    EXPECT_EQ(text, QStringLiteral("Zenoval will speak English from its next start.\n"
+                                   "Zenoval spricht ab dem nächsten Start Englisch."));
     EXPECT_EQ(RememberedLanguage(), Language::English);
     EXPECT_EQ(StartLanguage(std::nullopt), Language::English);
     EXPECT_EQ(StartLanguage(Language::German), Language::German);  // the command line wins
@@ -301,9 +328,9 @@ TEST_F(FigureTexts, CaptionsAndTableCellsOfASheetInEnglish) {
         const char* caption;
     } cases[] = {
         {{"--module", "binomial", "--n", "40", "--p", "0.5", "--event", "1", "--k1", "16"},
-         "Binomial distribution n = 40, p = 0.5; P(H ≤ 16) = 0.1341"},
+         "Binomial distribution n = 40, p = 0.5; P(X ≤ 16) = 0.1341"},
         {{"--module", "transition", "--n", "50", "--p", "0.35", "--view", "2"},
-         "Transition to the normal distribution n = 50, p = 0.35, μ fixed"},
+         "Transition to the normal distribution n = 50, p = 0.35, centred at μ"},
         {{"--module", "wheel", "--angle", "120", "--spins", "5", "--repetitions", "20", "--seed", "3"},
          "Wheel of fortune with success angle 120°: 5 spins, 20 repetitions"},
         {{"--module", "galton", "--rows", "6", "--p", "0.3", "--repetitions", "10", "--seed", "3"},
@@ -341,7 +368,7 @@ TEST_F(FigureTexts, CsvParameterRowsInEachLanguage) {
         const std::vector<std::string>& words;
         std::vector<std::string> first;  // the table's first lines
     } cases[] = {
-        {Language::English, binomial, {"Module,Binomial distribution", "n,40", "p,0.5", "Event,P(H ≤ 16)"}},
+        {Language::English, binomial, {"Module,Binomial distribution", "n,40", "p,0.5", "Event,P(X ≤ 16)"}},
         {Language::German, binomial, {"Modul;Binomialverteilung", "n;40", "p;0,5", "Ereignis;P(H ≤ 16)"}},
         {Language::English, galton, {"Module,Galton board", "Rows,3", "p,0.5", "Balls,10", "Seed,9"}},
         {Language::German, galton, {"Modul;Nagelbrett", "Reihen;3", "p;0,5", "Kugeln;10", "Startwert;9"}},
@@ -377,6 +404,222 @@ TEST_F(FigureTexts, CsvParameterRowsInEachLanguage) {
             EXPECT_FALSE(QString::fromStdString(*l).contains(english ? GermanMarks : EnglishMarks)) << *l;
         TearDown();
     }
+}
+
+// Everything a figure says: the texts its parts draw (joined in the order
+// drawn, so a formula drawn letter by letter reads as one word), its
+// summaries, caption, result and CSV table.
+QString FigureWords(const ModuleFigures& figures) {
+    QString words;
+    for (const ModulePart part : figures.Parts()) {
+        QImage image(figures.OwnSize(part), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Canvas canvas(painter, Medium::Document, Qt::white);
+        canvas.onTextOut = [&words](const Canvas::TextOutRecord& r) { words += r.text; };
+        figures.Paint(canvas, part);
+        words += u'|' + figures.Summary(part) + u'|';
+    }
+    words += figures.Caption() + u'|' + figures.Result() + u'|';
+    if (const std::optional<CsvTable> table = figures.Table()) words += QString::fromStdString(CsvText(*table));
+    return words;
+}
+
+// The random variable is H (and its frequencies H and h) in German, X (and
+// the words frequency and relative frequency) in English, in every picture,
+// summary, caption and table of every module.
+TEST_F(FigureTexts, TheRandomVariableIsXInEnglishAndHInGerman) {
+    const std::vector<std::vector<std::string>> requests{
+        {"--module", "binomial", "--n", "40", "--p", "0.5", "--event", "3", "--k1", "16", "--k2", "24", "--curve"},
+        {"--module", "binomial", "--n", "40", "--p", "0.5", "--event", "6"},
+        {"--module", "normal", "--n", "500", "--p", "0.5", "--event", "1", "--k1", "240"},
+        {"--module", "transition", "--n", "50", "--p", "0.5", "--view", "1", "--curve"},
+        {"--module", "transition", "--n", "50", "--p", "0.5", "--view", "3", "--curve"},
+        {"--module", "wheel", "--angle", "180", "--spins", "20", "--repetitions", "20", "--seed", "3", "--curve"},
+        {"--module", "galton", "--rows", "6", "--p", "0.3", "--repetitions", "10", "--seed", "3"},
+    };
+    for (const Language l : {Language::English, Language::German}) {
+        Open(l);
+        for (const auto& words : requests) {
+            const QString said = FigureWords(*ExportFigures(Request(words)));
+            const std::string where = LanguageCode(l) + std::string(" ") + words[1] + ": " + said.toStdString();
+            if (words[1] == "galton") {
+                // The board counts deflections to the right; no formula names the variable.
+                EXPECT_FALSE(GermanRandomVariable.match(said).hasMatch()) << where;
+                continue;
+            }
+            const bool english = l == Language::English;
+            EXPECT_EQ(GermanRandomVariable.match(said).hasMatch(), !english) << where;
+            EXPECT_EQ(said.contains(QStringLiteral("P(X")), english) << where;
+            if (words[1] == "wheel") {
+                EXPECT_EQ(said.contains(QStringLiteral("Frequency")), english) << where;
+            }
+        }
+        TearDown();
+    }
+}
+
+// The key figures' boxes in English: each dotted leader starts a few pixels
+// after the words shown, never under them, and the bar of x-bar stands over
+// the x; the German words keep the reference places.
+TEST_F(FigureTexts, KeyFigureLeadersFollowTheWordsShownAndTheBarStandsOverX) {
+    for (const Language l : {Language::English, Language::German}) {
+        Open(l);
+        for (const bool frequency : {true, false}) {
+            std::vector<Canvas::TextOutRecord> texts;
+            QImage image(KeyFiguresBoxSize, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                Canvas canvas(painter);
+                canvas.onTextOut = [&texts](const Canvas::TextOutRecord& r) { texts.push_back(r); };
+                if (frequency)
+                    PaintFrequencyFigures(canvas, 4.5f, 2.25f);
+                else
+                    PaintProbabilityFigures(canvas, 4.5f, 2.25f);
+            }
+            const QRgb ink = (frequency ? KeyFiguresNavy : KeyFiguresMaroon).rgb();
+            const int german[2][3] = {{120, 205, 305}, {170, 115, 215}};
+            for (int row = 0; row < 3; ++row) {
+                const int y = 10 + 30 * row;
+                // The right end of the label: its letters (raised ones and Greek ones a little higher).
+                int right = 0;
+                for (const auto& r : texts)
+                    if (r.x < 360 && r.y > y - 12 && r.y <= y)
+                        right = std::max(right, r.x + QFontMetrics(MakeFont(r.font.name, r.font.size, r.font.bold))
+                                                          .horizontalAdvance(r.text));
+                ASSERT_GT(right, 60) << row;
+                const int leader = l == Language::German ? german[frequency ? 0 : 1][row] : right + 8;
+                const std::string where = std::string(LanguageCode(l)) + (frequency ? " frequency" : " probability") +
+                                          " row " + std::to_string(row) + ", label to " + std::to_string(right);
+                EXPECT_EQ(image.pixel(leader, y + 15), ink) << where;
+                if (l == Language::English) {
+                    // A clear gap between the words and their leader.
+                    for (int x = right; x < leader; ++x) EXPECT_EQ(image.pixel(x, y + 15), qRgb(255, 255, 255)) << where << " x " << x;
+                }
+            }
+            if (!frequency) continue;
+            const auto x = std::find_if(texts.begin(), texts.end(), [](const Canvas::TextOutRecord& r) {
+                return r.text == QLatin1String("x") && r.y == 10;
+            });
+            ASSERT_NE(x, texts.end());
+            const int xRight = x->x + QFontMetrics(MakeFont(x->font.name, x->font.size, x->font.bold)).horizontalAdvance(QStringLiteral("x"));
+            // The bar covers the x and nothing beside it.
+            for (int at = x->x + 1; at < xRight - 1; ++at) EXPECT_EQ(image.pixel(at, 11), ink) << LanguageCode(l) << " " << at;
+            EXPECT_EQ(image.pixel(x->x - 3, 11), qRgb(255, 255, 255)) << LanguageCode(l);
+            EXPECT_EQ(image.pixel(xRight + 3, 11), qRgb(255, 255, 255)) << LanguageCode(l);
+        }
+        TearDown();
+    }
+}
+
+// The English headers of the wheel's table fit their cells.
+TEST_F(FigureTexts, TheWheelsTableHeadersFitTheirCellsInEnglish) {
+    Open(Language::English);
+    WheelState s;
+    s.WheelSpins = 4;
+    s.SectorAngle = 90;
+    FillWheelPercent(s);
+    std::vector<Canvas::TextOutRecord> texts;
+    QImage image(WheelTableSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Canvas canvas(painter, Qt::white);
+    canvas.onTextOut = [&texts](const Canvas::TextOutRecord& r) { texts.push_back(r); };
+    PaintWheelTable(canvas, s, 20, 20, true);
+    QStringList headers;
+    for (const auto& r : texts) {
+        if (r.y >= WheelTableRowCentre(0) + 6) continue;
+        headers << r.text;
+        EXPECT_LE(QFontMetrics(MakeFont(r.font.name, r.font.size, r.font.bold)).horizontalAdvance(r.text), WheelTableColumn - 8)
+            << r.text.toStdString();
+    }
+    EXPECT_EQ(headers.size(), 4) << headers.join(u'|').toStdString();
+    EXPECT_TRUE(headers.contains(QStringLiteral("P(X = k)"))) << headers.join(u'|').toStdString();
+}
+
+// The English messages and labels a reader of English met with German turns
+// of phrase: the bounds name k and their range, repetitions are repetitions,
+// options need their values.
+TEST_F(FigureTexts, RewordedEnglishMessagesNameWhatIsWrongAndTheRange) {
+    Open(Language::English);
+    auto commandLine = [](std::vector<std::string> words) { return ParseCommandLine(words).error; };
+    const struct {
+        std::string message;
+        const char* expected;
+    } cases[] = {
+        {BoundErrorMessage(BoundError::LowerRange, "41", EventOf(1), 40, 0), "k must be a whole number from 0 to 40."},
+        {BoundErrorMessage(BoundError::LowerRange, "-1", EventOf(3), 40, -1), "k₁ must be a whole number from 0 to 40."},
+        {BoundErrorMessage(BoundError::UpperRange, "12", EventOf(3), 40, 16), "k₂ must be a whole number from 16 to 40."},
+        // The normal distribution's upper bound lies above the lower one.
+        {BoundErrorMessage(BoundError::UpperRange, "16", EventOf(3), 500, 16, true), "k₂ must be a whole number from 17 to 500."},
+        {RepetitionsCheckMessage(RepetitionsCheck::OutOfRange, "5"),
+         "The number of repetitions must be a whole number from 10 to 10000."},
+        {commandLine({"--module", "binomial", "--n", "40", "--p", "0.5", "--event", "1", "--k1", "41", "--export", "a.csv"}),
+         "zenoval: --k1: k must be a whole number from 0 to 40. (help: zenoval --help)"},
+        {commandLine({"--module", "normal", "--n", "100", "--p", "0.5", "--event", "3", "--k1", "40", "--k2", "40", "--export", "a.csv"}),
+         "zenoval: --k2: k₂ must be a whole number from 41 to 100. (help: zenoval --help)"},
+        {commandLine({"--module", "binomial", "--export"}), "zenoval: The option “--export” needs a file name. (help: zenoval --help)"},
+        {commandLine({"--module", "binomial", "--n"}), "zenoval: The option “--n” needs a number. (help: zenoval --help)"},
+        {commandLine({"--language"}), "zenoval: The option “--language” needs a language. (help: zenoval --help)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.message, c.expected);
+    // Not a probability, not a language: said as English says it.
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"--module", "binomial", "--n", "40", "--p", "0.1", "--export", "a.csv"},
+          std::vector<std::string>{"--language", "fr"}}) {
+        const std::string error = commandLine(words);
+        EXPECT_NE(error.find(" is not a "), std::string::npos) << error;
+    }
+    TearDown();
+    // German, as it always was.
+    Open(Language::German);
+    EXPECT_EQ(BoundErrorMessage(BoundError::LowerRange, "41", EventOf(1), 40, 0), "Die untere Grenze ist nicht im erlaubten Bereich.");
+    EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::OutOfRange, "5"), "Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+    EXPECT_EQ(commandLine({"--modul", "binomial", "--n", "40", "--p", "0,5", "--ereignis", "1", "--k1", "41", "--export", "a.csv"}),
+              "zenoval: --k1: Die untere Grenze ist nicht im erlaubten Bereich. (0 bis 40) (Hilfe: zenoval --help)");
+}
+
+// The bound fields are named by the k they take: k alone, or k₁ and k₂; in
+// German as the reference names them.
+TEST_F(EveryWindow, TheBoundFieldsNameTheirK) {
+    const struct {
+        Language language;
+        const char *single, *lower, *upper;
+    } binomial[] = {{Language::English, "Bound k", "Lower bound k₁", "Upper bound k₂"},
+                    {Language::German, "Untere Grenze", "Untere Grenze", "Obere Grenze"}},
+      normal[] = {{Language::English, "Bound k", "Left bound k₁", "Right bound k₂"},
+                  {Language::German, "Linke Grenze", "Linke Grenze", "Rechte Grenze"}};
+    for (int i = 0; i < 2; ++i) {
+        Open(binomial[i].language);
+        for (ProbabilityDialog* d : std::initializer_list<ProbabilityDialog*>{app->binomialDialog.get(), app->normalDialog.get()}) {
+            const auto& names = d == app->binomialDialog.get() ? binomial[i] : normal[i];
+            d->choiceButtons[0]->click();
+            EXPECT_EQ(d->lowerLabel->text().toStdString(), names.single);
+            EXPECT_EQ(d->lowerField->accessibleName().toStdString(), names.single);
+            d->choiceButtons[2]->click();
+            EXPECT_EQ(d->lowerLabel->text().toStdString(), names.lower);
+            EXPECT_EQ(d->lowerField->accessibleName().toStdString(), names.lower);
+            EXPECT_EQ(d->upperLabel->text().toStdString(), names.upper);
+            d->choiceButtons[1]->click();
+            EXPECT_EQ(d->lowerLabel->text().toStdString(), names.single);
+        }
+        TearDown();
+    }
+}
+
+// Choosing the other language is answered in both: the one chosen and the one
+// still spoken until the next start.
+TEST_F(EveryWindow, TheLanguageChangeIsSaidInBothLanguages) {
+    QStandardPaths::setTestModeEnabled(true);
+    Open(Language::English);
+    QString text;
+    testing_ui::AnswerNextMessage(&text);
+    app->startWindow->Action(QStringLiteral("SpracheDeutsch"))->trigger();
+    EXPECT_TRUE(testing_ui::WaitFor([&] { return !text.isEmpty(); }));
+    EXPECT_EQ(text, QStringLiteral("Zenoval spricht ab dem nächsten Start Deutsch.\nZenoval will speak German from its next start."));
+    EXPECT_EQ(RememberedLanguage(), Language::German);
+    QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")).remove(QStringLiteral("Sprache"));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST(Events, EnteredBoundsAreCheckedInOrder) {
     lower = 5;
     CheckEnteredBounds(EventOf(1), 40, "1a", "", lower, upper);
     EXPECT_EQ(lower, 5);  // never written
-    EXPECT_EQ(BoundErrorMessage(BoundError::UpperRange, ""), "Die obere Grenze ist nicht im erlaubten Bereich.");
-    EXPECT_EQ(BoundErrorMessage(BoundError::LowerNotNumber, "1a"), "„\u20681a\u2069“ ist keine gültige ganze Zahl.");
+    EXPECT_EQ(BoundErrorMessage(BoundError::UpperRange, "", EventOf(3), 40, 17), "Die obere Grenze ist nicht im erlaubten Bereich.");
+    EXPECT_EQ(BoundErrorMessage(BoundError::LowerNotNumber, "1a", EventOf(1), 40, 0), "„\u20681a\u2069“ ist keine gültige ganze Zahl.");
 }
 
 // The fields' and the command line's whole numbers: one sign at most.

@@ -26,4 +26,16 @@ for ts in "$source_dir"/translations/zenoval_*.ts; do
     status=1
   fi
 done
+# English writes X for the random variable and frequency, relative frequency
+# for the German H and h ("P(X ≤ 16)", not "P(H ≤ 16)"; no "H(k)", "h(k)"):
+# in every translation and every help topic.
+german_variable='P\(H|(£|³|≤|≥|&lt;|&gt;) ?H\b|\bH ?(=|£|³|≤|≥|\()|\bh ?(=|\()|rel\.H'
+if grep -nE "<translation>.*($german_variable)" "$source_dir/translations/zenoval_en.ts"; then
+  echo "zenoval_en.ts: the translations above write the German H where English writes X"
+  status=1
+fi
+if grep -nE "$german_variable" "$source_dir"/resources/help/en/*.html; then
+  echo "resources/help/en: the topics above write the German H where English writes X"
+  status=1
+fi
 exit $status

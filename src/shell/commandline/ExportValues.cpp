@@ -105,7 +105,7 @@ std::optional<std::optional<ExportEvent>> EventOption(const Words& w, std::int32
         const std::string& text = upper ? upperText : lowerText;
         error = Tr("CommandLine", e.shape == EventShape::Between ? QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3, k2 über k1)")
                                                 : QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (0 bis %3)"),
-                  {upper ? "--k2" : "--k1", BoundErrorMessage(b, EscapedForTerminal(text)), std::to_string(n)});
+                  {upper ? "--k2" : "--k1", BoundErrorMessage(b, EscapedForTerminal(text), e, n, result.lower, strictUpper), std::to_string(n)});
         return std::nullopt;
     }
     if (!e.upperField) result.upper = 0;
