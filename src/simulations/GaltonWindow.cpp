@@ -194,6 +194,9 @@ GaltonWindow::GaltonWindow()
     currentGroup = current.box;
     currentLabel = current.label;
     ReadAtMostEvery300ms(currentLabel);
+    // The running counter is a stop of the Tab order, read with its caption.
+    MakeReachable(currentLabel);
+    currentLabel->setAccessibleDescription(currentGroup->title().trimmed());
     const InfoBox probability = MakeInfoBox(c, QStringLiteral("probabilityGroup"), QCoreApplication::translate("GaltonWindow", " Wahrscheinlichkeit nach rechts "),
                                      QRect(370, 60, 330, 50), QStringLiteral("probabilityLabel"), 16, zero);
     probabilityGroup = probability.box;
@@ -216,9 +219,10 @@ GaltonWindow::GaltonWindow()
             DrawKeptPicture(canvas.Painter(), board_, Snapshot());
     };
 
+    // The board's name is short; its table is read cell by cell.
     boardBox->describe = [this] {
         if (!repetitions_) return QCoreApplication::translate("GaltonWindow", "Nagelbrett: noch keine Startwerte");
-        return GaltonFigure(RunState(), boardBox->palette().color(QPalette::Window)).Summary(ModulePart::Graph);
+        return GaltonBoardSummary(board_);
     };
     SetAccessibleTable(boardBox, [this] { return repetitions_ ? GaltonTable(board_) : TableContent(); });
     MakeReachable(boardBox);
@@ -421,11 +425,13 @@ void GaltonWindow::ShowStreamRate() {
     if (!streamMode_) {
         currentGroup->setTitle(QCoreApplication::translate("GaltonWindow", " Aktueller Versuch "));
         currentGroup->setAccessibleDescription(QString());
+        currentLabel->setAccessibleDescription(currentGroup->title().trimmed());
         return;
     }
     currentGroup->setTitle(QCoreApplication::translate("GaltonWindow", " Aktueller Versuch – %1 Kugeln/s ").arg(streamRate_));
     currentGroup->setAccessibleDescription(
         QCoreApplication::translate("GaltonWindow", "Kugelstrom mit %1 Kugeln pro Sekunde; die Tasten + und − ändern die Rate.").arg(streamRate_));
+    currentLabel->setAccessibleDescription(currentGroup->title().trimmed());
 }
 
 void GaltonWindow::DrawStream(const GaltonStream& stream) {
