@@ -1988,6 +1988,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>%1 Tabelle.png</source>
         <translation>%1 table.png</translation>
     </message>
+    <message>
+        <source>Tabelle für n = %1 Drehungen, Winkel %2°, %3 Wiederholungen</source>
+        <translation>Table for n = %1 spins, angle %2°, %3 repetitions</translation>
+    </message>
 </context>
 <context>
     <name>Widgets</name>

@@ -222,7 +222,10 @@ GaltonWindow::GaltonWindow()
     // The board's name is short; its table is read cell by cell.
     boardBox->describe = [this] {
         if (!repetitions_) return QCoreApplication::translate("GaltonWindow", "Nagelbrett: noch keine Startwerte");
-        return GaltonBoardSummary(board_);
+        // The coefficients the board shows are part of the board.
+        return board_.ShowCoefficients ? QCoreApplication::translate("GaltonFigure", "%1; %2")
+                                             .arg(GaltonBoardSummary(board_), GaltonCoefficients(board_))
+                                       : GaltonBoardSummary(board_);
     };
     SetAccessibleTable(boardBox, [this] { return repetitions_ ? GaltonTable(board_) : TableContent(); });
     MakeReachable(boardBox);

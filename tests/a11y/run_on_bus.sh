@@ -38,7 +38,7 @@ done
 if [ -z "$a11y" ]; then echo "run_on_bus.sh: no accessibility bus" >&2; exit 1; fi
 # The launcher's own bus: ended by the launcher, and here too should it stay.
 for stat in /proc/[0-9]*/stat; do
-  read -r child _ _ parent _ <"$stat" 2>/dev/null || continue
+  { read -r child _ _ parent _ <"$stat"; } 2>/dev/null || continue
   [ "$parent" = "$launcher" ] && pids+=("$child")
 done
 /usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
