@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -393,6 +394,10 @@ protected:
 private:
     void Follow() {
         label_->setAccessibleName(label_->text());
+        // A group around the label that a reader reaches by Tab reads the
+        // text after its caption.
+        if (auto* group = qobject_cast<QGroupBox*>(label_->parentWidget()); group && group->focusPolicy() != Qt::NoFocus)
+            group->setAccessibleName(group->title().trimmed() + QStringLiteral(": ") + label_->text());
         sinceNamed_.start();
     }
 

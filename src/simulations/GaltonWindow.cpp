@@ -194,9 +194,6 @@ GaltonWindow::GaltonWindow()
     currentGroup = current.box;
     currentLabel = current.label;
     ReadAtMostEvery300ms(currentLabel);
-    // The running counter is a stop of the Tab order, read with its caption.
-    MakeReachable(currentLabel);
-    currentLabel->setAccessibleDescription(currentGroup->title().trimmed());
     const InfoBox probability = MakeInfoBox(c, QStringLiteral("probabilityGroup"), QCoreApplication::translate("GaltonWindow", " Wahrscheinlichkeit nach rechts "),
                                      QRect(370, 60, 330, 50), QStringLiteral("probabilityLabel"), 16, zero);
     probabilityGroup = probability.box;
@@ -229,6 +226,11 @@ GaltonWindow::GaltonWindow()
     };
     SetAccessibleTable(boardBox, [this] { return repetitions_ ? GaltonTable(board_) : TableContent(); });
     MakeReachable(boardBox);
+    // The running counter is a stop of the Tab order too: its group, read
+    // with its caption and the count (a label that takes the focus would be
+    // laid out anew).
+    MakeReachable(currentGroup);
+    currentGroup->setAccessibleName(currentGroup->title().trimmed() + QStringLiteral(": ") + currentLabel->text());
 
     ballPicture = Picture(QStringLiteral(":/galton_ball.png"), [] { return MakeBallPicture(1); });
     ballMask = Picture(QStringLiteral(":/galton_mask.png"), [] { return MakeBallMask(1); });
@@ -428,13 +430,11 @@ void GaltonWindow::ShowStreamRate() {
     if (!streamMode_) {
         currentGroup->setTitle(QCoreApplication::translate("GaltonWindow", " Aktueller Versuch "));
         currentGroup->setAccessibleDescription(QString());
-        currentLabel->setAccessibleDescription(currentGroup->title().trimmed());
         return;
     }
     currentGroup->setTitle(QCoreApplication::translate("GaltonWindow", " Aktueller Versuch – %1 Kugeln/s ").arg(streamRate_));
     currentGroup->setAccessibleDescription(
         QCoreApplication::translate("GaltonWindow", "Kugelstrom mit %1 Kugeln pro Sekunde; die Tasten + und − ändern die Rate.").arg(streamRate_));
-    currentLabel->setAccessibleDescription(currentGroup->title().trimmed());
 }
 
 void GaltonWindow::DrawStream(const GaltonStream& stream) {

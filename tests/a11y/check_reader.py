@@ -271,9 +271,10 @@ def galton_board_and_counter_are_reached_by_tab():
             reached += [(e[3], e[2]) for e in got or []]
             heard.events.clear()
         heard.stop()
-        roles = {role for role, _ in reached}
-        check("label" in roles and "table" in roles,
-              "Tab reaches the counter and the board: %r" % reached)
+        counter = [name for role, name in reached if role == "panel"]
+        check(bool(counter) and counter[0].startswith("Aktueller Versuch: ")
+              and any(role == "table" for role, _ in reached),
+              "Tab reaches the board and the counter: %r" % reached)
         board = [name for role, name in reached if role == "table"]
         check(bool(board) and board[0].startswith("Nagelbrett mit "), "the board is described: %r" % board)
     finally:

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -418,6 +419,11 @@ TEST_F(Access, ARunsEndIsAnnouncedOnceAndTheTablesNameStaysShort) {
         // label with a name of its own sends nothing on each new text).
         EXPECT_EQ(board.currentLabel->text(), QStringLiteral("60"));
         EXPECT_EQ(Ui(board.currentLabel)->text(QAccessible::Name), QStringLiteral("60"));
+        // Tab reaches the board and the counter, read with its caption.
+        const QList<QWidget*> order = TabOrderWithLateScrollBars(&board);
+        EXPECT_GE(order.indexOf(board.boardBox), 0);
+        EXPECT_GE(order.indexOf(static_cast<QWidget*>(board.currentGroup)), 0);
+        EXPECT_EQ(Ui(board.currentGroup)->text(QAccessible::Name), QStringLiteral("Aktueller Versuch: 60"));
         EXPECT_LE(static_cast<qint64>(events.About(board.currentLabel, QAccessible::NameChanged).size()), ms / 300 + 3);
         int ends = 0;
         for (const auto& [role, text] : Appeared(events)) ends += text == QStringLiteral("Simulation beendet: 60 von 60 Kugeln");
