@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth openbox x11-utils poppler-utils
+  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   desktop-file-utils appstream lintian
 )
 missing=()

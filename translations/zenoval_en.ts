@@ -2114,6 +2114,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>P(H = k)</source>
         <translation>P(X = k)</translation>
     </message>
+    <message>
+        <source>Tabelle für n = %1 Drehungen, Winkel %2°, %3 Wiederholungen</source>
+        <translation>Table for n = %1 spins, angle %2°, %3 repetitions</translation>
+    </message>
 </context>
 <context>
     <name>Widgets</name>

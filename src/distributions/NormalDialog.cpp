@@ -173,12 +173,13 @@ void NormalDialog::reject() {
 }
 
 void NormalDialog::MoveOnByEnter(QWidget* from) {
-    // The bound fields come last, so after them the selected choice follows.
+    // From the last bound field to OK, as in the binomial dialog: a value
+    // and two Enters accept it.
     if (from == lowerField && !upperField->isHidden())
         upperField->setFocus();
-    else if (from == lowerField || from == upperField) {
-        if (const int choice = SelectedChoice()) choiceButtons[static_cast<size_t>(choice - 1)]->setFocus();
-    } else
+    else if (from == lowerField || from == upperField)
+        okButton->setFocus();
+    else
         ProbabilityDialog::MoveOnByEnter(from);
 }
 

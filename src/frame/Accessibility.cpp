@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -52,8 +53,6 @@ public:
         later.setSingleShot(true);
     }
     DescribeTable table;
-    QString announcement;
-    QString announcedWith;  // the box's text when the announcement was made
     QElapsedTimer sinceSent;
     QTimer later;
 };
@@ -127,13 +126,7 @@ public:
         if (!describe || !*describe || (t != QAccessible::Name && t != QAccessible::Description))
             return QAccessibleWidget::text(t);
         if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-        const QString now = (*describe)();
-        if (t == QAccessible::Name) {
-            const AccessibleExtras* extras = ExtrasOf(widget());
-            if (extras && !extras->announcement.isEmpty() && extras->announcedWith == now)
-                return extras->announcement + QStringLiteral(". ") + now;
-        }
-        return now;
+        return (*describe)();
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -318,13 +311,15 @@ void AnnounceDescription(QWidget* box, const Describe& describe, QString& last) 
         }
         return;
     }
+    SendDescriptionNow(box, describe, last);
+}
+
+void SendDescriptionNow(QWidget* box, const Describe& describe, QString& last) {
+    if (!describe || !AssistiveToolsListen()) return;
+    AccessibleExtras* extras = ExtrasOf(box, true);
+    extras->later.stop();
     QString now = describe();
     if (now == last) return;
-    // The text an announcement was just made with has been sent with it.
-    if (!extras->announcement.isEmpty() && extras->announcedWith == now) {
-        last = std::move(now);
-        return;
-    }
     const QString before = std::exchange(last, std::move(now));
     extras->sinceSent.start();
     SendText(box, before, last);
@@ -350,6 +345,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::FocusIn) {
+            // The box's present text reaches the readers before the focus does.
+            if (auto* painted = qobject_cast<PaintBox*>(box)) painted->TellText();
             setGeometry(box->rect());
             show();
             raise();
@@ -397,6 +394,10 @@ protected:
 private:
     void Follow() {
         label_->setAccessibleName(label_->text());
+        // A group around the label that a reader reaches by Tab reads the
+        // text after its caption.
+        if (auto* group = qobject_cast<QGroupBox*>(label_->parentWidget()); group && group->focusPolicy() != Qt::NoFocus)
+            group->setAccessibleName(group->title().trimmed() + QStringLiteral(": ") + label_->text());
         sinceNamed_.start();
     }
 
@@ -418,17 +419,56 @@ void MakeReachable(QWidget* box) {
     if (!box->findChild<FocusMark*>(QStringLiteral("zenovalFocusMark"), Qt::FindDirectChildrenOnly)) new FocusMark(box);
 }
 
+namespace {
+
+// The one object of a window that carries its announcements: a notification
+// that appears with the text to announce (a reader speaks a notification
+// when it appears), drawn nowhere, reached by neither mouse nor keyboard.
+constexpr const char* AnnouncerName = "zenovalAnnouncer";
+
+QWidget* AnnouncerOf(QWidget* window) {
+    auto* announcer = window->findChild<QWidget*>(QLatin1String(AnnouncerName), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new QWidget(window);
+        announcer->setObjectName(QLatin1String(AnnouncerName));
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setFocusPolicy(Qt::NoFocus);
+        announcer->setGeometry(0, 0, 1, 1);
+        announcer->hide();
+    }
+    return announcer;
+}
+
+class AnnouncerInterface : public QAccessibleWidget {
+public:
+    explicit AnnouncerInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
+QAccessibleInterface* AnnouncerFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("QWidget") && object->objectName() == QLatin1String(AnnouncerName))
+        return new AnnouncerInterface(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 void Announce(QWidget* box, const QString& text) {
-    AccessibleExtras* extras = ExtrasOf(box, true);
-    const Describe* describe = DescribeOf(box);
-    const QString before = QAccessible::queryAccessibleInterface(box)
-                               ? QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name)
-                               : QString();
-    extras->announcement = text;
-    extras->announcedWith = describe && *describe ? (*describe)() : QString();
-    if (!AssistiveToolsListen()) return;
-    extras->sinceSent.start();
-    SendText(box, before, QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name));
+    static const bool installed = [] {
+        QAccessible::installFactory(AnnouncerFactory);
+        return true;
+    }();
+    (void)installed;
+    QWidget* announcer = AnnouncerOf(box->window());
+    announcer->hide();
+    announcer->setAccessibleName(text);
+    announcer->show();  // appears: the platform bridge tells the readers
+    if (Watcher()) {
+        QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+        Watcher()(shown);
+    }
 }
 
 }  // namespace zenoval

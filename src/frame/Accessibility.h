@@ -46,9 +46,9 @@ void SetAccessibleTable(QWidget* box, DescribeTable table);
 // copied or saved picture), and a reader reads its text when it gets the focus.
 void MakeReachable(QWidget* box);
 
-// Announces a text once on a box (the end of a run): it becomes the start
-// of the box's name until the box's text next changes, and the change is
-// sent to assistive tools at once.
+// Announces a text once in the box's window (the end of a run): a
+// notification with the text appears for assistive tools; the box's own
+// name and text stay what the box shows.
 void Announce(QWidget* box, const QString& text);
 
 // A label whose text changes many times a second (a run's counter): a reader
@@ -67,5 +67,8 @@ void SendToAssistiveTools(QAccessibleEvent* event);
 // (a change within that time is sent when it is over).
 void InstallDescribedBoxes();
 void AnnounceDescription(QWidget* box, const Describe& describe, QString& last);
+// The same at once, whenever the text was last sent: for a text that must
+// reach a reader before the focus moves to its box.
+void SendDescriptionNow(QWidget* box, const Describe& describe, QString& last);
 
 }  // namespace zenoval

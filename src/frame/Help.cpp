@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <algorithm>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -66,11 +68,76 @@ private:
     int current_ = 0;
 };
 
-// The viewer is a window of its own for assistive tools (a frame), not a filler.
+// The topic's text for assistive tools: a read-only document whose plain
+// text a reader walks line by line and word by word (Qt tells a text
+// browser as one label).
+class HelpDocument : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpDocument(QTextBrowser* text) : QAccessibleWidget(text, QAccessible::Document) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return Browser()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = Browser()->textCursor();
+        cursor.setPosition(std::clamp(position, 0, characterCount()));
+        Browser()->setTextCursor(cursor);
+    }
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(int start, int end) const override { return Plain().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Plain().size()); }
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(Browser()->document());
+        cursor.setPosition(std::clamp(offset, 0, characterCount()));
+        const QRect r = Browser()->cursorRect(cursor);
+        return QRect(Browser()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Browser()->cursorForPosition(Browser()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        QTextCursor cursor(Browser()->document());
+        cursor.setPosition(std::clamp(start, 0, characterCount()));
+        Browser()->setTextCursor(cursor);
+        Browser()->ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    QTextBrowser* Browser() const { return static_cast<QTextBrowser*>(widget()); }
+    // One character per document position: paragraphs end in a new line.
+    QString Plain() const {
+        QString text = Browser()->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        return text;
+    }
+};
+
+// The viewer is a window of its own for assistive tools (a frame), not a
+// filler; its text is a document.
 QAccessibleInterface* HelpViewerFactory(const QString& key, QObject* object) {
     if (key == QLatin1String("QWidget") && object->isWidgetType() &&
         object->objectName() == QLatin1String("HelpViewer"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (key == QLatin1String("QTextBrowser") && object->objectName() == QLatin1String("HelpText"))
+        return new HelpDocument(static_cast<QTextBrowser*>(object));
     return nullptr;
 }
 

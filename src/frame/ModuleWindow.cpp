@@ -1,4 +1,6 @@
 #include "ModuleWindow.h"
+
+#include <QLineEdit>
 #include <QCoreApplication>
 
 #include <QAction>
@@ -324,6 +326,10 @@ bool ModalDialog::eventFilter(QObject* watched, QEvent* event) {
             MoveOnByEnter(static_cast<QWidget*>(watched));
         return true;
     }
+    // Alt with a letter is a command's key: never typed into a text field,
+    // whether or not the dialog has a command on it.
+    if (qobject_cast<QLineEdit*>(watched) && (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty())
+        return true;
     for (const auto& [field, refused] : digitFields_) {
         if (field != watched || !RefusedInNumberField(*key)) continue;
         ReleaseCapsLock();

@@ -138,6 +138,8 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     AnnounceDescription(this, describe, described_);
 }
 
+void PaintBox::TellText() { SendDescriptionNow(this, describe, described_); }
+
 void PaintBox::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
 }
@@ -218,9 +220,15 @@ constexpr const char* JoinsTabEnd = "zenovalJoinsTabEnd";
 class ValueTextBar : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ValueTextBar(FocusMarkedScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    // The name carries the shown value too ("…: p = 0,50"): the platform
+    // bridge gives readers the bar's number alone as its value.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value || (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()))
             return Bar()->ValueText();
+        if (t == QAccessible::Name && Bar()->valueText) {
+            const QString caption = QAccessibleWidget::text(t);
+            return caption.isEmpty() ? Bar()->ValueText() : caption + QStringLiteral(": ") + Bar()->ValueText();
+        }
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -237,6 +245,14 @@ private:
     FocusMarkedScrollBar* Bar() const { return static_cast<FocusMarkedScrollBar*>(widget()); }
 };
 
+// The bar's new value text: in its name and its description.
+void TellValueText(QScrollBar* bar) {
+    for (const QAccessible::Event e : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(bar, e);
+        SendToAssistiveTools(&event);
+    }
+}
+
 QAccessibleInterface* ValueTextBarFactory(const QString& key, QObject* object) {
     if (key == QLatin1String("QScrollBar"))
         if (auto* bar = dynamic_cast<FocusMarkedScrollBar*>(object)) return new ValueTextBar(bar);
@@ -249,10 +265,7 @@ void SetValueText(QScrollBar* bar, std::function<QString(int)> text) {
     auto* marked = dynamic_cast<FocusMarkedScrollBar*>(bar);
     if (!marked) return;
     marked->valueText = std::move(text);
-    if (AssistiveToolsListen()) {
-        QAccessibleEvent event(bar, QAccessible::DescriptionChanged);
-        SendToAssistiveTools(&event);
-    }
+    if (AssistiveToolsListen()) TellValueText(bar);
 }
 
 QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry, int min, int max, int page,
@@ -277,9 +290,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, const QString& name, QRect geometry, 
     if (auto* box = qobject_cast<QGroupBox*>(parent)) bar->setAccessibleName(box->title().trimmed());
     bar->setValue(position);
     QObject::connect(bar, &QScrollBar::valueChanged, bar, [bar] {
-        if (!AssistiveToolsListen()) return;
-        QAccessibleEvent event(bar, QAccessible::DescriptionChanged);
-        SendToAssistiveTools(&event);
+        if (AssistiveToolsListen()) TellValueText(bar);
     });
     return bar;
 }

@@ -49,6 +49,10 @@ public:
     std::function<void()> onClick;
     Describe describe;
 
+    // Tells assistive tools the box's text now, if it changed since it was
+    // last told: called before the focus moves to a box with a new result,
+    // so that a reader speaks the new text, not the one before.
+    void TellText();
     // The picture is drawn afresh from the state before it is next shown.
     void Invalidate();
     // Draws into the kept picture now (drawing it from the state first if it

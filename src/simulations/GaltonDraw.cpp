@@ -276,14 +276,19 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b) {
     if (b.ShowCoefficients) DrawGaltonCoefficients(canvas, b, QRect());
 }
 
+QString GaltonBoardSummary(const GaltonBoard& b) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    return (R == 1 ? QCoreApplication::translate("GaltonDraw", "Nagelbrett mit %1 Stiftreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln")
+                   : QCoreApplication::translate("GaltonDraw", "Nagelbrett mit %1 Stiftreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln"))
+        .arg(R)
+        .arg(FixedText(b.RightProbability, 2))
+        .arg(b.Balls);
+}
+
 QString GaltonSummary(const GaltonBoard& b) {
     const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
     QStringList parts;
-    parts << (R == 1 ? QCoreApplication::translate("GaltonDraw", "Nagelbrett mit %1 Stiftreihe, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln")
-                     : QCoreApplication::translate("GaltonDraw", "Nagelbrett mit %1 Stiftreihen, Wahrscheinlichkeit nach rechts p = %2, %3 Kugeln"))
-                 .arg(R)
-                 .arg(FixedText(b.RightProbability, 2))
-                 .arg(b.Balls);
+    parts << GaltonBoardSummary(b);
     for (std::int32_t k = 0; k <= R; ++k) {
         const long double computed =
             static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100;

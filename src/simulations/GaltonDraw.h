@@ -58,6 +58,9 @@ void DrawGaltonTable(Canvas& canvas, const GaltonBoard& b);
 // What the board and its table show, as plain text for assistive tools: the
 // board's rows, p and balls, and per k the table's column.
 QString GaltonSummary(const GaltonBoard& b);
+// The board alone in words: its rows, p and balls (the name a reader hears
+// for the board, whose table it reads cell by cell).
+QString GaltonBoardSummary(const GaltonBoard& b);
 
 // What the board without ball shows: its key among the kept layers.
 struct GaltonPinsKey {

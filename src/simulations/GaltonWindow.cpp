@@ -216,12 +216,21 @@ GaltonWindow::GaltonWindow()
             DrawKeptPicture(canvas.Painter(), board_, Snapshot());
     };
 
+    // The board's name is short; its table is read cell by cell.
     boardBox->describe = [this] {
         if (!repetitions_) return QCoreApplication::translate("GaltonWindow", "Nagelbrett: noch keine Startwerte");
-        return GaltonFigure(RunState(), boardBox->palette().color(QPalette::Window)).Summary(ModulePart::Graph);
+        // The coefficients the board shows are part of the board.
+        return board_.ShowCoefficients ? QCoreApplication::translate("GaltonFigure", "%1; %2")
+                                             .arg(GaltonBoardSummary(board_), GaltonCoefficients(board_))
+                                       : GaltonBoardSummary(board_);
     };
     SetAccessibleTable(boardBox, [this] { return repetitions_ ? GaltonTable(board_) : TableContent(); });
     MakeReachable(boardBox);
+    // The running counter is a stop of the Tab order too: its group, read
+    // with its caption and the count (a label that takes the focus would be
+    // laid out anew).
+    MakeReachable(currentGroup);
+    currentGroup->setAccessibleName(currentGroup->title().trimmed() + QStringLiteral(": ") + currentLabel->text());
 
     ballPicture = Picture(QStringLiteral(":/galton_ball.png"), [] { return MakeBallPicture(1); });
     ballMask = Picture(QStringLiteral(":/galton_mask.png"), [] { return MakeBallMask(1); });

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "KeyFiguresDraw.h"
+#include "frame/Accessibility.h"
 #include "frame/Widgets.h"
 #include "toolkit/Canvas.h"
 
@@ -51,6 +52,12 @@ KeyFiguresDialog::KeyFiguresDialog()
     okButton->setGeometry(295, 290, 120, 35);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, [this] { accept(); });
+    // The figures are texts a reader reaches by Tab, the first of them with
+    // the focus when the dialog opens.
+    MakeReachable(frequencyBox);
+    MakeReachable(probabilityBox);
+    setTabOrder(frequencyBox, probabilityBox);
+    setTabOrder(probabilityBox, okButton);
     setTabOrder(okButton, helpButton);
 }
 
@@ -60,7 +67,8 @@ void KeyFiguresDialog::Show(QWidget* owner, const KeyFigures& figures) {
 }
 
 void KeyFiguresDialog::onActivated() {
-    okButton->setFocus();
+    // Enter still presses OK (the default button) from the figures.
+    frequencyBox->setFocus();
     frequencyBox->update();
     probabilityBox->update();
 }

@@ -126,8 +126,12 @@ WheelWindow::WheelWindow()
         if (repetitions_ && run_) WheelFigure(RunState()).Paint(canvas, ModulePart::Graph, &chartBox->Kept());
     };
 
+    // The table's name is short; a reader reads its content cell by cell.
     tableBox->describe = [this] {
-        return repetitions_ && run_ ? WheelTableSummary(wheel_, *repetitions_, run_->CurrentRepetition(), Counted())
+        return repetitions_ && run_ ? QCoreApplication::translate("WheelWindow", "Tabelle für n = %1 Drehungen, Winkel %2°, %3 Wiederholungen")
+                                          .arg(std::min<std::int32_t>(wheel_.WheelSpins, WheelMaxSpins))
+                                          .arg(wheel_.SectorAngle)
+                                          .arg(*repetitions_)
                                     : QCoreApplication::translate("WheelWindow", "Tabelle: noch keine Startwerte");
     };
     SetAccessibleTable(tableBox, [this] {

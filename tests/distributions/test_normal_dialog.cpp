@@ -244,10 +244,10 @@ TEST_F(NormalDialogTest, EnterMovesOnAndPressesButtons) {
     QTest::keyClick(dlg.lowerField, Qt::Key_Return);
     EXPECT_EQ(dlg.focusWidget(), dlg.upperField);
     QTest::keyClick(dlg.upperField, Qt::Key_Return);
-    EXPECT_EQ(dlg.focusWidget(), dlg.choiceButtons[2]);  // after the bound fields: the selected choice
+    EXPECT_EQ(dlg.focusWidget(), dlg.okButton);  // after the bound fields: OK, as in the binomial dialog
     Choose(1);
     QTest::keyClick(dlg.lowerField, Qt::Key_Enter);
-    EXPECT_EQ(dlg.focusWidget(), dlg.choiceButtons[0]);
+    EXPECT_EQ(dlg.focusWidget(), dlg.okButton);
     EXPECT_TRUE(dlg.isVisible());
     // The fields take any character.
     dlg.lowerField->setFocus();

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,6 +42,7 @@
 #include "simulations/GaltonStartDialog.h"
 #include "simulations/GaltonDraw.h"
 #include "simulations/GaltonWindow.h"
+#include "simulations/KeyFiguresDialog.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FormulaText.h"
 #include "toolkit/Random.h"
@@ -246,6 +248,81 @@ TEST_F(Access, ProbabilitiesAndTheCurveHaveFunctionKeys) {
     EXPECT_TRUE(testing_ui::WaitFor([&asked] { return asked; }));
 }
 
+// Item: a result's new text reaches the reader before the focus does (a
+// reader speaks the focused object's name at the focus event): the normal
+// window's result after OK, the binomial window's, the key figures as their
+// dialog opens.
+TEST_F(Access, AResultsTextIsSentBeforeTheFocusMovesToIt) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> box;  // the box that gets the focus
+        std::function<void()> open;
+        const char* start;  // its text begins so
+    };
+    KeyFiguresDialog keyFigures;
+    const Case cases[] = {
+        {"normal", [&] { return static_cast<QWidget*>(app.normal->resultBox); },
+         [&] {
+             testing_ui::OnNext<NormalDialog>([](NormalDialog* d) {
+                 d->onChoice(1);
+                 d->lowerField->setText(QStringLiteral("260"));
+                 d->onOkClicked();
+             });
+             app.normal->onActivated();
+             Show(*app.normal);
+             app.normal->onProbabilities();
+             QApplication::setActiveWindow(app.normal.get());  // offscreen the focus arrives with the activation
+         },
+         "P(H ≤ 260) = 0,"},
+        {"binomial", [&] { return static_cast<QWidget*>(app.binomial->resultBox); },
+         [&] {
+             testing_ui::OnNext<BinomialDialog>([](BinomialDialog* d) {
+                 d->onChoice(1);
+                 d->lowerField->setText(QStringLiteral("20"));
+                 d->onOkClicked();
+             });
+             app.binomial->onActivated();
+             Show(*app.binomial);
+             app.binomial->onProbabilities();
+             QApplication::setActiveWindow(app.binomial.get());  // offscreen the focus arrives with the activation
+         },
+         "P(H ≤ 20) = 0,"},
+        {"key figures", [&] { return static_cast<QWidget*>(keyFigures.frequencyBox); },
+         [&] {
+             testing_ui::OnNext<KeyFiguresDialog>([](KeyFiguresDialog* d) {
+                 testing_ui::WaitFor([d] { return QApplication::focusWidget() == d->frequencyBox; });
+                 d->okButton->click();
+             });
+             keyFigures.Show(nullptr, KeyFigures{10.17f, 4.9f, 10.0f, 5.0f});
+         },
+         "Mittelwert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The moment the focus changed: after the box took it, before the
+        // platform bridge sends the focus event.
+        EventRecorder events;
+        long focus = -1;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+                if (now == c.box() && focus < 0) focus = static_cast<long>(events.heard.size());
+            });
+        c.open();
+        testing_ui::WaitFor([&] { return focus >= 0; });
+        QObject::disconnect(watch);
+        ASSERT_GE(focus, 0);
+        bool sentBefore = false;
+        for (long i = 0; i < focus; ++i) {
+            const Heard& h = events.heard[static_cast<std::size_t>(i)];
+            sentBefore = sentBefore || (h.object == c.box() && h.type == QAccessible::NameChanged &&
+                                        h.text.startsWith(QString::fromUtf8(c.start)));
+        }
+        EXPECT_TRUE(sentBefore);
+        EXPECT_TRUE(Ui(c.box())->text(QAccessible::Name).startsWith(QString::fromUtf8(c.start)));
+        EXPECT_TRUE(Ui(c.box())->state().focusable);
+    }
+}
+
 // Item: after OK the result has the focus and its text is sent.
 TEST_F(Access, ANewResultIsFocusedAndSentToTheReader) {
     EventRecorder events;
@@ -285,9 +362,19 @@ TEST_F(Access, ANewResultIsFocusedAndSentToTheReader) {
     EXPECT_EQ(updates.back().text, QStringLiteral("noch keine Wahrscheinlichkeit berechnet"));
 }
 
-// Item: the end of a run is announced once; during the run the texts
-// follow a few times per second, not on every step.
-TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
+// The objects that appeared for assistive tools, with their role and name then.
+std::vector<std::pair<QAccessible::Role, QString>> Appeared(const EventRecorder& events) {
+    std::vector<std::pair<QAccessible::Role, QString>> shown;
+    for (const Heard& h : events.heard)
+        if (h.type == QAccessible::ObjectShow)
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(h.object)) shown.emplace_back(a->role(), h.text);
+    return shown;
+}
+
+// Item: the end of a run is announced once, as a notification that appears;
+// the table keeps its short name, during the run and after it, and no step of
+// the run floods the reader.
+TEST_F(Access, ARunsEndIsAnnouncedOnceAndTheTablesNameStaysShort) {
     {
         EventRecorder events;
         WheelWindow wheel;
@@ -296,27 +383,25 @@ TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
         SeedForActivation();
         wheel.TakeStartValues({WheelSettings{180, 20, false, 0}, 500});
         wheel.tableBox->setFocus();
-        QElapsedTimer clock;
-        clock.start();
         ASSERT_TRUE(testing_ui::RunSimulation(wheel));
         testing_ui::WaitFor([] { return false; }, 400);  // a trailing update arrives
-        const qint64 ms = clock.elapsed();
         int ends = 0;
-        for (const Heard& h : events.About(wheel.tableBox, QAccessible::NameChanged))
-            ends += h.text.startsWith(QStringLiteral("Simulation beendet: 500 von 500 Wiederholungen"));
-        EXPECT_EQ(ends, 1);
-        const std::vector<Heard> texts = events.About(wheel.tableBox, QAccessible::TextUpdated);
-        EXPECT_LE(static_cast<qint64>(texts.size()), ms / 300 + 3) << ms << " ms";
-        for (std::size_t i = 1; i < texts.size(); ++i) {
-            if (!texts[i].text.startsWith(QStringLiteral("Simulation beendet"))) {
-                EXPECT_GE(texts[i].at - texts[i - 1].at, 250) << texts[i].text.left(60).toStdString();
-            }
+        for (const auto& [role, text] : Appeared(events)) {
+            if (!text.startsWith(QStringLiteral("Simulation beendet"))) continue;
+            ++ends;
+            EXPECT_EQ(role, QAccessible::Notification);
+            EXPECT_EQ(text, QStringLiteral("Simulation beendet: 500 von 500 Wiederholungen"));
         }
-        // The table's text during the run had the counts of the run, not the text before it.
-        bool counted = false;
-        for (const Heard& h : texts) counted = counted || h.text.contains(QStringLiteral(" von 500 Wiederholungen"));
-        EXPECT_TRUE(counted);
-        EXPECT_TRUE(Ui(wheel.tableBox)->text(QAccessible::Name).startsWith(QStringLiteral("Simulation beendet")));
+        EXPECT_EQ(ends, 1);
+        const QString name = QStringLiteral("Tabelle für n = 20 Drehungen, Winkel 180°, 500 Wiederholungen");
+        EXPECT_EQ(Ui(wheel.tableBox)->text(QAccessible::Name), name);
+        for (const Heard& h : events.About(wheel.tableBox, QAccessible::NameChanged)) EXPECT_EQ(h.text, name);
+        // Its text is the name once, not the table flattened.
+        QAccessibleTextInterface* text = Ui(wheel.tableBox)->textInterface();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text(0, text->characterCount()), name);
+        // The counts are in the cells.
+        EXPECT_EQ(Ui(wheel.tableBox)->tableInterface()->cellAt(21, 1)->text(QAccessible::Name), QStringLiteral("500"));
     }
     {
         EventRecorder events;
@@ -334,11 +419,20 @@ TEST_F(Access, ARunsEndIsAnnouncedOnceAndItsStepsAtMostAFewTimesASecond) {
         // label with a name of its own sends nothing on each new text).
         EXPECT_EQ(board.currentLabel->text(), QStringLiteral("60"));
         EXPECT_EQ(Ui(board.currentLabel)->text(QAccessible::Name), QStringLiteral("60"));
-        EXPECT_LE(static_cast<qint64>(events.About(board.boardBox, QAccessible::TextUpdated).size()), ms / 300 + 3);
+        // Tab reaches the board and the counter, read with its caption.
+        const QList<QWidget*> order = TabOrderWithLateScrollBars(&board);
+        EXPECT_GE(order.indexOf(board.boardBox), 0);
+        EXPECT_GE(order.indexOf(static_cast<QWidget*>(board.currentGroup)), 0);
+        EXPECT_EQ(Ui(board.currentGroup)->text(QAccessible::Name), QStringLiteral("Aktueller Versuch: 60"));
+        EXPECT_LE(static_cast<qint64>(events.About(board.currentLabel, QAccessible::NameChanged).size()), ms / 300 + 3);
         int ends = 0;
-        for (const Heard& h : events.About(board.boardBox, QAccessible::NameChanged))
-            ends += h.text.startsWith(QStringLiteral("Simulation beendet: 60 von 60 Kugeln"));
+        for (const auto& [role, text] : Appeared(events)) ends += text == QStringLiteral("Simulation beendet: 60 von 60 Kugeln");
         EXPECT_EQ(ends, 1);
+        const QString name = Ui(board.boardBox)->text(QAccessible::Name);
+        EXPECT_EQ(name, QStringLiteral("Nagelbrett mit 10 Stiftreihen, Wahrscheinlichkeit nach rechts p = 0,50, 60 Kugeln"));
+        QAccessibleTextInterface* text = Ui(board.boardBox)->textInterface();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text(0, text->characterCount()), name);  // once, not twice
     }
 }
 
@@ -418,12 +512,21 @@ TEST_F(Access, ScrollBarsReadTheirValuesAsShown) {
         EXPECT_EQ(a->role(), QAccessible::ScrollBar);
         EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf8(c.text));
         EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(c.text));
-        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+        // The platform bridge gives readers the number alone as the value:
+        // the name carries the shown text after the caption.
+        const QString name = a->text(QAccessible::Name);
+        EXPECT_TRUE(name.endsWith(QStringLiteral(": ") + QString::fromUtf8(c.text)) && name.size() > 2 + int(strlen(c.text)))
+            << name.toStdString();
         ASSERT_TRUE(a->valueInterface());
         EXPECT_EQ(a->valueInterface()->currentValue().toInt(), c.value);
-        // Set through the reader, the bar moves.
+        // Set through the reader, the bar moves, and the reader hears its new name.
+        EventRecorder events;
         a->valueInterface()->setCurrentValue(c.bar->minimum());
         EXPECT_EQ(c.bar->value(), c.bar->minimum());
+        const std::vector<Heard> renamed = events.About(c.bar, QAccessible::NameChanged);
+        ASSERT_FALSE(renamed.empty());
+        EXPECT_EQ(renamed.back().text, a->text(QAccessible::Name));
+        EXPECT_NE(renamed.back().text, name);
     }
 }
 

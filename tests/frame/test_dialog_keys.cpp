@@ -53,8 +53,12 @@ const KeyCase Cases[] = {
     {"binomial", WithTwoBounds<BinomialDialog>, [](ModalDialog& d) { return As<BinomialDialog>(d).lowerField; },
      [](ModalDialog& d) { return As<BinomialDialog>(d).upperField; },
      [](ModalDialog& d) { return As<BinomialDialog>(d).cancelButton; }, true},
+    // From the last bound field both probability dialogs move on to OK.
+    {"binomial upper", WithTwoBounds<BinomialDialog>, [](ModalDialog& d) { return As<BinomialDialog>(d).upperField; },
+     [](ModalDialog& d) -> QWidget* { return As<BinomialDialog>(d).okButton; },
+     [](ModalDialog& d) { return As<BinomialDialog>(d).cancelButton; }, true},
     {"normal", WithTwoBounds<NormalDialog>, [](ModalDialog& d) { return As<NormalDialog>(d).upperField; },
-     [](ModalDialog& d) -> QWidget* { return As<NormalDialog>(d).choiceButtons[2]; },
+     [](ModalDialog& d) -> QWidget* { return As<NormalDialog>(d).okButton; },
      [](ModalDialog& d) { return As<NormalDialog>(d).cancelButton; }, true},
     {"wheel", [] { return std::unique_ptr<ModalDialog>(new WheelStartDialog); },
      [](ModalDialog& d) { return As<WheelStartDialog>(d).countField; },
@@ -126,6 +130,38 @@ TEST(DialogKeys, EnterOnAFocusedButtonPressesIt) {
         testing_ui::KeyClick(cancel, Qt::Key_Enter);
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(d->result(), QDialog::Rejected);
+        d->hide();
+    }
+}
+
+// Alt with a letter is a command's key (Alt+W, Alt+X as X11 delivers them,
+// with their letters as text): never typed into a dialog's text field, while
+// a digit still is.
+TEST(DialogKeys, AltWithALetterIsNeverTypedIntoAField) {
+    struct FieldCase {
+        const char* name;
+        std::function<std::unique_ptr<ModalDialog>()> make;
+        std::function<QLineEdit*(ModalDialog&)> field;
+    };
+    const FieldCase fields[] = {
+        {"binomial lower", WithTwoBounds<BinomialDialog>, [](ModalDialog& d) { return As<BinomialDialog>(d).lowerField; }},
+        {"normal lower", WithTwoBounds<NormalDialog>, [](ModalDialog& d) { return As<NormalDialog>(d).lowerField; }},
+        {"normal upper", WithTwoBounds<NormalDialog>, [](ModalDialog& d) { return As<NormalDialog>(d).upperField; }},
+        {"wheel count", [] { return std::unique_ptr<ModalDialog>(new WheelStartDialog); },
+         [](ModalDialog& d) { return As<WheelStartDialog>(d).countField; }},
+        {"galton count", [] { return std::unique_ptr<ModalDialog>(new GaltonStartDialog); },
+         [](ModalDialog& d) { return As<GaltonStartDialog>(d).countField; }},
+    };
+    for (const FieldCase& c : fields) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<ModalDialog> d = c.make();
+        QLineEdit* field = c.field(*d);
+        Open(*d, field);
+        field->clear();
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_W, QStringLiteral("w"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_X, QStringLiteral("x"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_5, QStringLiteral("5"), Qt::NoModifier);
+        EXPECT_EQ(field->text(), QStringLiteral("5"));
         d->hide();
     }
 }

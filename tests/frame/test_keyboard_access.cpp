@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "distributions/BinomialDialog.h"
@@ -77,8 +78,11 @@ TEST_F(Program, EveryScrollBarOfTheWindowsIsReachedByTabAndNamed) {
             EXPECT_FALSE(AccessibleName(bar).isEmpty());
         }
     }
-    EXPECT_EQ(AccessibleName(app.binomial->nBar), QStringLiteral("Anzahl"));
-    EXPECT_EQ(AccessibleName(app.binomial->pBar), QStringLiteral("Wahrscheinlichkeit für Treffer"));
+    // The group's caption, then the value as the window shows it.
+    app.binomial->nBar->setValue(40);
+    app.binomial->pBar->setValue(30);
+    EXPECT_EQ(AccessibleName(app.binomial->nBar), QStringLiteral("Anzahl: n = 40"));
+    EXPECT_EQ(AccessibleName(app.binomial->pBar), QStringLiteral("Wahrscheinlichkeit für Treffer: p = 0,30"));
 }
 
 TEST_F(Program, ScrollBarsJoinTheTabOrderAfterTheWindowsOwnControls) {
@@ -292,6 +296,34 @@ TEST_F(Program, F1InEachDialogOpensItsWindowsTopic) {
     }
     // The key-figures dialog keeps its own topic.
     EXPECT_EQ(HelpContextFrom(app.keyFiguresDialog.get()), HelpTopic::KeyFigures);
+}
+
+// A reader walks the help as a read-only document, line by line: every
+// heading and paragraph a line of its own, whatever topic is shown.
+TEST_F(Program, HelpTextIsADocumentAReaderWalksLineByLine) {
+    HelpContext(HelpTopic::Keyboard);
+    QTextBrowser* browser = HelpBrowser();
+    ASSERT_TRUE(browser);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(browser);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::Document);
+    EXPECT_TRUE(a->state().readOnly);
+    EXPECT_EQ(a->text(QAccessible::Name), AccessibleName(browser));
+    QAccessibleTextInterface* text = a->textInterface();
+    ASSERT_TRUE(text);
+    // One character per position of the text, so that offsets and caret agree.
+    EXPECT_EQ(text->characterCount(), browser->document()->characterCount() - 1);
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), QStringLiteral("Tastaturhilfe"));
+    const QString second = text->textAtOffset(end, QAccessible::LineBoundary, &start, &end);
+    EXPECT_TRUE(second.startsWith(QStringLiteral("Zenoval lässt sich ganz mit der Tastatur bedienen."))) << second.toStdString();
+    // Another topic: the text follows.
+    HelpContext(HelpTopic::Normal);
+    EXPECT_EQ(text->text(0, text->characterCount()).left(20), browser->toPlainText().left(20));
+    // The reader's caret is the text's.
+    text->setCursorPosition(5);
+    EXPECT_EQ(browser->textCursor().position(), 5);
+    EXPECT_EQ(text->cursorPosition(), 5);
 }
 
 TEST_F(Program, HelpViewerGoesBackAndForthThroughFollowedLinksAndEscapeClosesIt) {

@@ -3,6 +3,8 @@
 // same table, summary and caption, and the same seeded runs.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -103,7 +105,18 @@ TEST_F(ModuleFiguresTest, EachPartIsTheWindowsBox) {
                 EXPECT_TRUE(face == boxPicture) << "part " << int(part) << ", medium " << int(medium);
             }
             ASSERT_TRUE(box->describe);
-            EXPECT_EQ(figures->Summary(part), box->describe()) << "part " << int(part);
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+            if (read && read->tableInterface()) {
+                // A box a reader reads as a table has a short name of its own
+                // (the cells carry the rest): the same figure, the summary's
+                // first clause.
+                const QString name = box->describe();
+                EXPECT_EQ(figures->Summary(part).section(QLatin1Char(','), 0, 0), name.section(QLatin1Char(','), 0, 0))
+                    << "part " << int(part);
+                EXPECT_GT(read->tableInterface()->rowCount(), 1);
+            } else {
+                EXPECT_EQ(figures->Summary(part), box->describe()) << "part " << int(part);
+            }
         }
     }
 }

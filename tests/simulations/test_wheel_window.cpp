@@ -567,7 +567,7 @@ TEST_F(WheelWindowTest, KeyFiguresDialogShowsTheFigures) {
     });
     window.onKeyFigures();
     EXPECT_EQ(size, QSize(422, 333));
-    EXPECT_EQ(focus, keyFigures.okButton);
+    EXPECT_EQ(focus, keyFigures.frequencyBox);  // the figures first, for a reader
     EXPECT_NEAR(keyFigures.Figures().ExpMean, 10.0f, 1e-4);
     EXPECT_NEAR(keyFigures.Figures().ExpVariance, 5.0f, 1e-3);
     EXPECT_NEAR(keyFigures.Figures().EmpMean, 10.0f, 0.1f);
