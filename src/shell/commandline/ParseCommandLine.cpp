@@ -123,10 +123,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (w.at("--liste").empty()) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Option „--liste“ fehlt der Dateiname.")));
         if (FormatOf(w.at("--blatt")) != ExportFormat::Pdf)
             return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf)."), {Q(w.at("--blatt"))}));
+        SheetRequest sheet{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : "",
+                           w.has("--aufgaben-nummern"), w.has("--loesungen") ? w.at("--loesungen") : ""};
+        if (w.has("--loesungen") && FormatOf(sheet.solutionsPath) != ExportFormat::Pdf)
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist kein Name einer PDF-Datei (Endung .pdf)."),
+                          {Shown("--loesungen"), Q(sheet.solutionsPath)}));
+        if (w.has("--loesungen") && sheet.solutionsPath == sheet.sheetPath)
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Lösungen (%1) brauchen eine andere Datei als das Blatt."), {Shown("--loesungen")}));
         c.action = CommandLine::Action::Export;
-        c.sheetRequest = SheetRequest{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : ""};
+        c.sheetRequest = std::move(sheet);
         return c;
     }
+    for (const char* sheetOnly : {"--aufgaben-nummern", "--loesungen"})
+        if (w.has(sheetOnly))
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --liste und --blatt."), {Shown(sheetOnly)}));
+    if (w.has("--beschriftung")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur in einer Zeile der Liste von --liste."), {Shown("--beschriftung")}));
     if (w.has("--titel")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.")));
     if (w.has("--tabelle")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.")));
     for (const OptionRule& o : Options())
