@@ -43,7 +43,8 @@ std::string CsvNumber(double v) {
     if (std::isfinite(v) && v != 0) {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.9e", v);
-        v = std::strtod(buffer, nullptr);
+        const double rounded = std::strtod(buffer, nullptr);
+        if (std::isfinite(rounded)) v = rounded;
     }
     return Shortest(v);
 }

@@ -110,7 +110,7 @@ struct FiguresMaker {
         return std::make_unique<BinomialFigure>(StateOf(e), BinomialOptionsOf(request));
     }
     std::unique_ptr<ModuleFigures> operator()(const NormalExport& e) const {
-        return std::make_unique<NormalFigure>(StateOf(e), NormalFigureOptions{request.figure.graphOnly, request.figure.hideResult, PText(e.exactP)});
+        return std::make_unique<NormalFigure>(StateOf(e), NormalFigureOptions{request.figure.fitAxes, request.figure.hideResult, PText(e.exactP)});
     }
     std::unique_ptr<ModuleFigures> operator()(const TransitionExport& e) const {
         KRange range = RangeOf(request);

@@ -43,8 +43,11 @@ CumulativeColumns CumulativeOf(const std::vector<long double>& distribution) {
 
 KSpan FittedKSpan(std::int32_t n, long double p) {
     const long double mu = n * p, sigma = std::sqrt(n * p * (1.0L - p));
-    const auto from = static_cast<std::int32_t>(std::max(0.0L, std::floor(mu - 4 * sigma)));
-    const auto to = static_cast<std::int32_t>(std::min<long double>(n, std::ceil(mu + 4 * sigma)));
+    // p = 0,2 is no exact binary number: 100 p is 20 and a trace, which must
+    // not push a whole bound to the next k.
+    constexpr long double Trace = 1e-9L;
+    const auto from = static_cast<std::int32_t>(std::max(0.0L, std::floor(mu - 4 * sigma + Trace)));
+    const auto to = static_cast<std::int32_t>(std::min<long double>(n, std::ceil(mu + 4 * sigma - Trace)));
     return {std::min(from, n), std::max(to, 0)};
 }
 

@@ -120,7 +120,7 @@ struct FigureOptions {
     FigurePart part = FigurePart::Chart;  // the wheel's chart or its table, the binomial's cumulative graph (--teil)
     bool fitAxes = false;     // --achsen passend: the axes laid out to the numbers
     bool hideResult = false;  // --ohne-ergebnis: the event marked, its result number nowhere
-    std::string caption;      // --beschriftung in a sheet's line: its own caption (empty: the generated one)
+    std::string caption{};    // --beschriftung in a sheet's line: its own caption (empty: the generated one)
     bool operator==(const FigureOptions&) const = default;
 };
 
@@ -143,7 +143,7 @@ struct SheetRequest {
     std::string sheetPath;
     std::string title;
     bool exerciseNumbers = false;  // --aufgaben-nummern: "Aufgabe N" in place of "Abb. N"
-    std::string solutionsPath;     // --loesungen: a second sheet with every result (empty: none)
+    std::string solutionsPath{};   // --loesungen: a second sheet with every result (empty: none)
 };
 // At most this many figures go on one sheet.
 inline constexpr int MaxSheetFigures = 6;
