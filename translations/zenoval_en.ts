@@ -1833,11 +1833,11 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
     <message>
         <source>P(H ≤ k)</source>
-        <translation type="unfinished">P(X ≤ k)</translation>
+        <translation>P(X ≤ k)</translation>
     </message>
     <message>
         <source>P(H ≥ k)</source>
-        <translation type="unfinished">P(X ≥ k)</translation>
+        <translation>P(X ≥ k)</translation>
     </message>
 </context>
 <context>
