@@ -402,4 +402,71 @@ void PaintBinomialCumulative(Canvas& canvas, const BinomialState& s, const std::
         DrawSymbolFormula(canvas, BinomialCumulativeText(s, distribution), f.left + 15, f.top + 30, Maroon, 12, true);
 }
 
+ComparedSeries ComparedSeriesOf(std::int32_t n, long double p, const QString& label) {
+    return {BinomialDistribution(n, p), FittedKSpan(n, p), label};
+}
+
+void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series, const BinomialFrame& frame) {
+    if (series.empty()) return;
+    KSpan span = series.front().span;
+    long double peak = 0;
+    for (const ComparedSeries& one : series) {
+        span.from = std::min(span.from, one.span.from);
+        span.to = std::max(span.to, one.span.to);
+        for (std::int32_t k = one.span.from; k <= one.span.to; ++k) peak = std::max(peak, At(one.distribution, k));
+    }
+    const YScale y = RoundYScale(peak);
+    const GraphFrame f = FittedFrame(frame, span, y.Top());
+    DrawFittedAxes(canvas, f, frame, span, y.step, y.steps, y.decimals, QStringLiteral("P(H=k)"));
+    const int count = static_cast<int>(std::min<std::size_t>(series.size(), 3));
+    // The bars of a step share its width; each keeps at least one pixel.
+    const int left = f.unitX * 4 / 9;
+    const int width = std::max(1, (f.unitX - 2) / count);
+    const QColor dark = Navy, light = QColor(0xb8, 0xcc, 0xf0);
+    auto brushOf = [&](int i) {
+        if (i == 0) return QBrush(dark);
+        if (i == 1) return QBrush(dark, Qt::BDiagPattern);
+        return QBrush(light);
+    };
+    QPainter& painter = canvas.Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < count; ++i) {
+        const ComparedSeries& one = series[static_cast<std::size_t>(i)];
+        painter.setPen(i == 0 || width < 4 ? QPen(Qt::NoPen) : QPen(dark, 1));
+        for (std::int32_t k = span.from; k <= span.to; ++k) {
+            const long double v = At(one.distribution, k);
+            const int height = f.Height(v);
+            if (height <= 0) continue;
+            const int x = f.X(k) - left + 1 + i * width;
+            const QRect bar(x, f.AxisY() - height, width - (width > 2 ? 1 : 0), height);
+            if (i == 1) painter.fillRect(bar, Qt::white);
+            painter.setBrush(brushOf(i));
+            painter.drawRect(bar);
+        }
+    }
+    // The legend in the top right corner.
+    QFont font = MakeFont(QString::fromLatin1(TableFontName), 12, true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, painter.device());
+    int widest = 0;
+    for (int i = 0; i < count; ++i) widest = std::max(widest, metrics.horizontalAdvance(series[static_cast<std::size_t>(i)].label));
+    const int line = metrics.height() + 6, swatch = 28;
+    const QRect box(f.Right() - widest - swatch - 30, f.top + 8, widest + swatch + 22, count * line + 8);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box);
+    for (int i = 0; i < count; ++i) {
+        const QRect sample(box.left() + 8, box.top() + 6 + i * line, swatch, line - 8);
+        painter.fillRect(sample, Qt::white);
+        painter.setPen(i == 0 ? QPen(Qt::NoPen) : QPen(dark, 1));
+        painter.setBrush(brushOf(i));
+        painter.drawRect(sample);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(sample.right() + 8, sample.top() - 3, widest + 4, line - 2), Qt::AlignLeft | Qt::AlignVCenter,
+                         series[static_cast<std::size_t>(i)].label);
+    }
+    painter.restore();
+}
+
 }  // namespace zenoval

@@ -90,6 +90,19 @@ void PaintBinomialCumulative(Canvas& canvas, const BinomialState& s, const std::
 // 0,1341"), empty without an event.
 QString BinomialCumulativeText(const BinomialState& s, const std::vector<long double>& distribution);
 
+// Two or three binomial distributions on one k axis and one y scale, for
+// figures and sheets: the k axis over all their fitted spans, side by side
+// bars in each step told apart without colour (plain dark, hatched, light
+// and outlined), and a legend with each one's label.
+struct ComparedSeries {
+    std::vector<long double> distribution;  // b(n; p; k) for k = 0..n
+    KSpan span;                             // its fitted span
+    QString label;                          // "n = 20, p = 0,5"
+};
+ComparedSeries ComparedSeriesOf(std::int32_t n, long double p, const QString& label);
+void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series,
+                             const BinomialFrame& frame = BinomialGraphFrame);
+
 void PaintBinomialMu(Canvas& canvas, const BinomialState& s);
 void PaintBinomialSigma(Canvas& canvas, const BinomialState& s);
 void PaintBinomialResult(Canvas& canvas, const BinomialState& s);

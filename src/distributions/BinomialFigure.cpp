@@ -109,4 +109,39 @@ QString BinomialFigure::Summary(ModulePart) const {
     return Caption();
 }
 
+void BinomialComparisonFigure::Paint(Canvas& canvas, ModulePart part, LayerCache*) const {
+    PaintLaidOut(canvas, part, BinomialGraphSize);
+}
+
+void BinomialComparisonFigure::PaintLaidOut(Canvas& canvas, ModulePart, QSize size) const {
+    PaintBinomialComparison(canvas, series_, BinomialFrameOf(size));
+}
+
+QString BinomialComparisonFigure::Caption() const {
+    QStringList labels;
+    for (const ComparedSeries& one : series_) labels.push_back(one.label);
+    return QCoreApplication::translate("BinomialFigure", "Vergleich der Binomialverteilungen %1").arg(labels.join(QStringLiteral("; ")));
+}
+
+std::optional<CsvTable> BinomialComparisonFigure::Table() const {
+    CsvTable t;
+    t.parameters = {{Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "Modul")),
+                     Tr("BinomialFigure", QT_TRANSLATE_NOOP("BinomialFigure", "Vergleich der Binomialverteilungen"))}};
+    CsvRow header{"k"};
+    std::size_t size = 0;
+    for (const ComparedSeries& one : series_) {
+        header.push_back("P(H = k), " + one.label.toStdString());
+        size = std::max(size, one.distribution.size());
+    }
+    t.rows.push_back(header);
+    for (std::size_t k = 0; k < size; ++k) {
+        CsvRow row{static_cast<long long>(k)};
+        for (const ComparedSeries& one : series_)
+            row.push_back(k < one.distribution.size() ? CsvCell(static_cast<double>(std::clamp(one.distribution[k], 0.0L, 1.0L)))
+                                                      : CsvCell(0.0));
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
 }  // namespace zenoval

@@ -66,4 +66,29 @@ private:
     BinomialFit fit_;
 };
 
+// Two or three binomial distributions on one axis (a comparison): the graph,
+// a caption naming each, and their table side by side.
+class BinomialComparisonFigure final : public ModuleFigures {
+public:
+    explicit BinomialComparisonFigure(std::vector<ComparedSeries> series) : series_(std::move(series)) {}
+
+    QString Title() const override { return QCoreApplication::translate("BinomialWindow", "Binomialverteilung"); }
+    std::vector<ModulePart> Parts() const override { return {ModulePart::Graph}; }
+    QSize OwnSize(ModulePart) const override { return BinomialGraphSize; }
+    bool CanLayOut(ModulePart) const override { return true; }
+    void Paint(Canvas& canvas, ModulePart part, LayerCache* kept = nullptr) const override;
+    QString Caption() const override;
+    std::optional<CsvTable> Table() const override;
+    QString Summary(ModulePart) const override { return Caption(); }
+
+    const std::vector<ComparedSeries>& Series() const { return series_; }
+
+protected:
+    bool LaidOutAt(ModulePart, QSize) const override { return true; }
+    void PaintLaidOut(Canvas& canvas, ModulePart part, QSize size) const override;
+
+private:
+    std::vector<ComparedSeries> series_;
+};
+
 }  // namespace zenoval

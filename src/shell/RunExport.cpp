@@ -107,6 +107,13 @@ QString PText(const std::optional<ExactProbability>& p) {
 struct FiguresMaker {
     const ExportRequest& request;
     std::unique_ptr<ModuleFigures> operator()(const BinomialExport& e) const {
+        if (!e.compare.empty()) {
+            std::vector<ComparedSeries> series;
+            for (const ComparedBinomial& one : e.compare)
+                series.push_back(ComparedSeriesOf(
+                    one.n, one.p.Value(), QCoreApplication::translate("RunExport", "n = %1, p = %2").arg(one.n).arg(PText(one.p))));
+            return std::make_unique<BinomialComparisonFigure>(std::move(series));
+        }
         return std::make_unique<BinomialFigure>(StateOf(e), BinomialOptionsOf(request));
     }
     std::unique_ptr<ModuleFigures> operator()(const NormalExport& e) const {

@@ -208,13 +208,26 @@ std::vector<const char*> Required(StartModule m) {
 std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::string& error) {
     switch (m) {
         case StartModule::Binomial: {
+            if (w.has("--vergleich")) {
+                const std::string& text = w.at("--vergleich");
+                const auto pairs = ParseComparison(text);
+                if (!pairs) {
+                    error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 sind nicht 2 oder 3 Verteilungen N:P, getrennt durch + oder Leerzeichen (z. B. 20:0,5+40:0,25; n 1 bis 1000, p 0,01 bis 0,99)."),
+                              {Shown("--vergleich"), Q(text)});
+                    return std::nullopt;
+                }
+                const ComparedBinomial& first = pairs->front();
+                const auto hundredths =
+                    static_cast<std::int32_t>(std::clamp<long double>(std::lround(first.p.Value() * 100), 1, 99));
+                return BinomialExport{first.n, hundredths, std::nullopt, false, first.p, *pairs};
+            }
             const auto fit = FitAxes(w, error);
             if (!fit) return std::nullopt;
             const auto c = NAndPOf(w, *fit, BinomialMinN, BinomialMaxN, BinomialMinPercent, BinomialMaxPercent, error);
             if (!c) return std::nullopt;
             const auto event = EventOption(w, c->np.n, false, error);
             if (!event) return std::nullopt;
-            return BinomialExport{c->np.n, c->np.pPercent, *event, w.has("--kurve"), c->exact};
+            return BinomialExport{c->np.n, c->np.pPercent, *event, w.has("--kurve"), c->exact, {}};
         }
         case StartModule::Normal: {
             const auto fit = FitAxes(w, error);

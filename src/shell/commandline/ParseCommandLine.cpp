@@ -169,8 +169,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::optional<ExportFormat> format = FormatOf(path);
     if (!format)
         return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--export: %1 hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv)."), {Q(path)}));
+    // A comparison names its distributions in its own value.
+    const bool compared = *c.module == StartModule::Binomial && w.has("--vergleich");
+    if (compared)
+        for (const char* alone : {"--n", "--p", "--ereignis", "--k1", "--k2", "--kurve", "--teil", "--k-von", "--k-bis",
+                                  "--achsen", "--ohne-ergebnis"})
+            if (w.has(alone))
+                return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit %2: der Vergleich nennt n und p jeder Verteilung selbst."),
+                              {Shown(alone), Shown("--vergleich")}));
     for (const char* needed : Required(*c.module))
-        if (!w.has(needed))
+        if (!compared && !w.has(needed))
             return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Für --modul %1 fehlt die Option %2."), {ShownModule(*c.module), Shown(needed)}));
     std::string error;
     std::optional<ExportSettings> settings = SettingsOf(*c.module, w, error);

@@ -44,12 +44,22 @@ struct ExactProbability {
     bool operator==(const ExactProbability&) const = default;
 };
 
+// One distribution of a comparison figure (--vergleich N:P ...).
+struct ComparedBinomial {
+    std::int32_t n = 0;
+    ExactProbability p;
+    bool operator==(const ComparedBinomial&) const = default;
+};
+// The most distributions a comparison figure shows.
+inline constexpr int MaxCompared = 3;
+
 struct BinomialExport {         // --modul binomial
     std::int32_t n = 0;         // --n
     std::int32_t pPercent = 0;  // --p
     std::optional<ExportEvent> event;  // --ereignis, --k1, --k2; none: no result line
     bool curve = false;         // --kurve
     std::optional<ExactProbability> exactP;  // p as given with --achsen passend (pPercent then rounded)
+    std::vector<ComparedBinomial> compare = {};  // --vergleich: 2 or 3 distributions on one axis (n, p then those of the first)
     bool operator==(const BinomialExport&) const = default;
 };
 

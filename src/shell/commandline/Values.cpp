@@ -78,6 +78,34 @@ std::optional<ExactProbability> ParseProbability(const std::string& text) {
     return p;
 }
 
+std::optional<std::vector<ComparedBinomial>> ParseComparison(const std::string& text) {
+    std::vector<ComparedBinomial> pairs;
+    std::string rest = text;
+    for (char& c : rest)
+        if (c == '+' || c == '\t') c = ' ';
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        if (rest[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(rest.find(' ', i), rest.size());
+        const std::string pair = rest.substr(i, end - i);
+        i = end;
+        const std::size_t colon = pair.find(':');
+        if (colon == std::string::npos) return std::nullopt;
+        const std::string nText = pair.substr(0, colon);
+        if (nText.empty() || nText.size() > 4 || nText.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int n = std::stoi(nText);
+        const std::optional<ExactProbability> p = ParseProbability(pair.substr(colon + 1));
+        if (n < 1 || n > 1000 || !p || p->Value() < 0.01L - 1e-12L || p->Value() > 0.99L + 1e-12L) return std::nullopt;
+        pairs.push_back({n, *p});
+    }
+    if (pairs.size() < 2 || pairs.size() > static_cast<std::size_t>(MaxCompared)) return std::nullopt;
+    return pairs;
+}
+
 std::string HundredthsText(std::int32_t v) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d%c%02d", v / 100, DecimalSeparator(), v % 100);
