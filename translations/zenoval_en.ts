@@ -69,6 +69,14 @@
         <source>P(H ≥ k)</source>
         <translation>P(X ≥ k)</translation>
     </message>
+    <message>
+        <source>Vergleich der Binomialverteilungen %1</source>
+        <translation>Comparison of the binomial distributions %1</translation>
+    </message>
+    <message>
+        <source>Vergleich der Binomialverteilungen</source>
+        <translation>Comparison of the binomial distributions</translation>
+    </message>
 </context>
 <context>
     <name>BinomialWindow</name>
@@ -487,6 +495,11 @@ Optionen:
                  1/6; die Normalverteilung schreibt die Grenzen k dazu
   --ohne-ergebnis
                  markiert das Ereignis, nennt aber kein Ergebnis
+  --vergleich N:P+N:P[+N:P]
+                 zeigt 2 oder 3 Binomialverteilungen (n 1 bis 1000, p 0,01
+                 bis 0,99 oder Bruch) auf einer k-Achse, unterschieden durch
+                 dunkle, schraffierte und helle Säulen; mit --nur-grafik statt
+                 --n und --p, z. B. --vergleich 20:0,5+40:0,25
   --liste DATEI --blatt BLATT.pdf [--titel TEXT]
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier
@@ -576,6 +589,11 @@ Options:
                  from 1 to 1000 and p from 0.01 to 0.99 apply, also as a
                  fraction like 1/6; the normal graph adds the bounds k
   --no-result    marks the event but names no result
+  --compare N:P+N:P[+N:P]
+                 shows 2 or 3 binomial distributions (n 1 to 1000, p 0.01 to
+                 0.99 or a fraction) on one k axis, told apart by dark,
+                 hatched and light bars; with --figure-only in place of --n
+                 and --p, e.g. --compare 20:0.5+40:0.25
   --list FILE --sheet SHEET.pdf [--title TEXT]
                  sets up to 6 figures with captions on one A4 sheet: each
                  line of FILE holds the values of one figure as here without
@@ -683,6 +701,18 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Der Option „%1“ fehlt der Text.</source>
         <translation>The option “%1” lacks the text.</translation>
+    </message>
+    <message>
+        <source>%1: %2 sind nicht 2 oder 3 Verteilungen N:P, getrennt durch + oder Leerzeichen (z. B. 20:0,5+40:0,25; n 1 bis 1000, p 0,01 bis 0,99).</source>
+        <translation>%1: %2 are not 2 or 3 distributions N:P, separated by + or blanks (e.g. 20:0.5+40:0.25; n 1 to 1000, p 0.01 to 0.99).</translation>
+    </message>
+    <message>
+        <source>die Verteilungen (z. B. 20:0,5+40:0,25)</source>
+        <translation>the distributions (e.g. 20:0.5+40:0.25)</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit %2: der Vergleich nennt n und p jeder Verteilung selbst.</source>
+        <translation>The option “%1” does not apply together with %2: the comparison names n and p of each distribution itself.</translation>
     </message>
 </context>
 <context>
@@ -1580,6 +1610,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Das Fenster zeigt keine Tabelle.</source>
         <translation>The window shows no table.</translation>
+    </message>
+    <message>
+        <source>n = %1, p = %2</source>
+        <translation>n = %1, p = %2</translation>
     </message>
 </context>
 <context>

@@ -13,12 +13,12 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status = -1;
     QString errors;
 };
 
-Run Zenoval(const QStringList& words, const QString& folder) {
+Outcome Zenoval(const QStringList& words, const QString& folder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LANGUAGE"})
         env.remove(QLatin1String(name));
@@ -67,7 +67,7 @@ TEST_F(Worksheets, BinomialCsvHasCumulativeColumnsWithoutFloatNoise) {
     };
     for (const char* args : cases) {
         SCOPED_TRACE(args);
-        const Run r = Zenoval(Words(args), dir.path());
+        const Outcome r = Zenoval(Words(args), dir.path());
         ASSERT_EQ(r.status, 0) << r.errors.toStdString();
         QFile file(File("t.csv"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -92,9 +92,11 @@ TEST_F(Worksheets, BinomialCsvHasCumulativeColumnsWithoutFloatNoise) {
             below += values[0];
         }
         EXPECT_GE(rows, 11);
-        for (const QString& line : lines)
-            if (line.startsWith(QLatin1String("Ergebnis;")))
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1String("Ergebnis;"))) {
                 EXPECT_LE(SignificantDigits(line.mid(9)), 10) << line.toStdString();
+            }
+        }
     }
 }
 
@@ -107,13 +109,15 @@ TEST_F(Worksheets, SolutionsHoldEveryResultTheExerciseSheetHides) {
           "--beschriftung \"Lies P(H ≤ 16) ab.\"\n"
           "--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260 --achsen passend --ohne-ergebnis --nur-grafik\n"
           "--modul binomial --n 20 --p 0,25 --achsen passend --ereignis 1 --k1 4 --ohne-ergebnis --tabelle\n");
-    const Run r = Zenoval(Words("--liste liste.txt --blatt blatt.pdf --aufgaben-nummern --loesungen loesung.pdf "
+    const Outcome r = Zenoval(Words("--liste liste.txt --blatt blatt.pdf --aufgaben-nummern --loesungen loesung.pdf "
                                 "--titel Binomialverteilung"),
                           dir.path());
     ASSERT_EQ(r.status, 0) << r.errors.toStdString();
-    const std::optional<QString> sheet = PdfText("blatt.pdf");
+    // A caption may wrap: the words are read with single blanks between them.
+    std::optional<QString> sheet = PdfText("blatt.pdf");
     if (!sheet) GTEST_SKIP() << "poppler-utils are not installed";
-    const QString solutions = *PdfText("loesung.pdf");
+    sheet = sheet->simplified();
+    const QString solutions = PdfText("loesung.pdf")->simplified();
     const QString results[] = {
         QStringLiteral("P(H ≥ 3) = 0,2248"),
         QStringLiteral("P(H ≤ 16) = 0,1341"),
@@ -145,7 +149,7 @@ TEST_F(Worksheets, ALongTitleWrapsToTwoLinesAndALongerOneIsRefused) {
     Write("liste.txt", "--modul binomial --n 40 --p 0,5\n");
     const QString twoLines = QStringLiteral(
         "Klassenarbeit Nr. 3 im Fach Mathematik: Binomialverteilung, kumulierte Wahrscheinlichkeiten und ihre Tabellen");
-    Run r = Zenoval({QStringLiteral("--liste"), QStringLiteral("liste.txt"), QStringLiteral("--blatt"),
+    Outcome r = Zenoval({QStringLiteral("--liste"), QStringLiteral("liste.txt"), QStringLiteral("--blatt"),
                      QStringLiteral("blatt.pdf"), QStringLiteral("--titel"), twoLines},
                     dir.path());
     ASSERT_EQ(r.status, 0) << r.errors.toStdString();
@@ -174,4 +178,18 @@ TEST_F(Worksheets, ALineWithoutFigureOnlyTakesTheFigure) {
     const std::optional<QString> with = PdfText("mit.pdf");
     if (!with) GTEST_SKIP() << "poppler-utils are not installed";
     EXPECT_EQ(*with, *PdfText("ohne.pdf"));
+}
+
+// A comparison on a sheet: its caption names each distribution, its
+// table gives each one's column.
+TEST_F(Worksheets, AComparisonNamesEachDistribution) {
+    Write("liste.txt", "--modul binomial --vergleich 20:0,5+40:0,25 --tabelle\n");
+    const Outcome r = Zenoval(Words("--liste liste.txt --blatt blatt.pdf"), dir.path());
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    const std::optional<QString> text = PdfText("blatt.pdf");
+    if (!text) GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(text->contains(QStringLiteral("Abb. 1: Vergleich der Binomialverteilungen n = 20, p = 0,5; n = 40, p = 0,25")))
+        << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("P(H = k), n = 40, p = 0,25")));
+    EXPECT_TRUE(text->contains(QStringLiteral("0,1762")));  // b(20; 0,5; 10)
 }

@@ -120,3 +120,39 @@ TEST(WorksheetOptions, SheetLinesTakeTheFigureTheirCaptionAndHiddenResult) {
         EXPECT_NE(refused.error.find("--beschriftung"), std::string::npos) << refused.error;
     }
 }
+
+TEST(WorksheetOptions, ComparisonNamesTwoOrThreeDistributions) {
+    const CommandLine c = ParseCommandLine(Split(
+        "--modul binomial --vergleich 20:0,5+40:0,25+30:1/3 --nur-grafik --export v.pdf"));
+    ASSERT_EQ(c.action, Action::Export) << c.error;
+    const auto& b = std::get<BinomialExport>(c.exportRequest->settings);
+    ASSERT_EQ(b.compare.size(), 3u);
+    EXPECT_EQ(b.compare[0].n, 20);
+    EXPECT_EQ(b.compare[1].p.Value(), 0.25L);
+    EXPECT_TRUE(b.compare[2].p.fraction);
+    // Blanks separate the pairs too, in a quoted word of a sheet's line.
+    const CommandLine line = ParseSheetLine({"--module", "binomial", "--compare", "10:1/6 10:0.5"});
+    ASSERT_EQ(line.action, Action::Export) << line.error;
+    EXPECT_EQ(std::get<BinomialExport>(line.exportRequest->settings).compare.size(), 2u);
+
+    const struct {
+        const char* args;
+        const char* named;
+    } bad[] = {
+        {"--modul binomial --vergleich 20:0,5 --nur-grafik --export v.pdf", "--vergleich"},  // one is no comparison
+        {"--modul binomial --vergleich 20:0,5+30:0,5+40:0,5+50:0,5 --nur-grafik --export v.pdf", "--vergleich"},
+        {"--modul binomial --vergleich 20:0,5+0:0,5 --nur-grafik --export v.pdf", "--vergleich"},
+        {"--modul binomial --vergleich 20:0,5+30:1 --nur-grafik --export v.pdf", "--vergleich"},
+        {"--modul binomial --vergleich 20-0,5+30:0,5 --nur-grafik --export v.pdf", "--vergleich"},
+        {"--modul binomial --vergleich 20:0,5+30:0,5 --n 20 --nur-grafik --export v.pdf", "--n"},
+        {"--modul binomial --vergleich 20:0,5+30:0,5 --ereignis 4 --nur-grafik --export v.pdf", "--ereignis"},
+        {"--modul binomial --vergleich 20:0,5+30:0,5 --export v.pdf", "--nur-grafik"},
+        {"--modul normal --vergleich 20:0,5+30:0,5 --nur-grafik --export v.pdf", "normal"},
+    };
+    for (const auto& t : bad) {
+        SCOPED_TRACE(t.args);
+        const CommandLine refused = ParseCommandLine(Split(t.args));
+        ASSERT_EQ(refused.action, Action::Error);
+        EXPECT_NE(refused.error.find(t.named), std::string::npos) << refused.error;
+    }
+}
