@@ -44,8 +44,11 @@ sed -n 4p "$work/en.csv" | grep -q $'^Program,Zenoval ' || fail "English CSV pro
 grep -q ';' "$work/en.csv" && fail "a semicolon in the English CSV"
 [ "$(sed -n 1,3p "$work/de.csv" | tr -d '\r' | sed '1s/^\xEF\xBB\xBF//' | tr '\n' '|')" = "Modul;Binomialverteilung|n;20|p;0,25|" ] ||
   fail "German CSV parameter rows: $(sed -n 1,3p "$work/de.csv")"
-sed '1,/^\r$/d' "$work/de.csv" | tr ',;' '.,' | cmp -s - <(sed '1,/^\r$/d' "$work/en.csv") ||
+# The rows of numbers are the same; the headers name the random variable in the language.
+sed '1,/^\r$/d' "$work/de.csv" | sed 1d | tr ',;' '.,' | cmp -s - <(sed '1,/^\r$/d' "$work/en.csv" | sed 1d) ||
   fail "the two tables differ in more than their separators"
+sed '1,/^\r$/d' "$work/en.csv" | head -1 | grep -q 'P(X ≤ k),P(X ≥ k)' ||
+  fail "English CSV header: $(sed '1,/^\r$/d' "$work/en.csv" | head -1)"
 
 # The figure and sheet options in English words, their messages in English.
 LANG=en_GB.UTF-8 "$zenoval" --module binomial --n 40 --p 0.5 --figure-only --width 8cm --dpi 150 \

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "export/Sheet.h"
 #include "export/export_helpers.h"
 
 namespace {
@@ -192,4 +193,18 @@ TEST_F(Worksheets, AComparisonNamesEachDistribution) {
         << text->toStdString();
     EXPECT_TRUE(text->contains(QStringLiteral("P(H = k), n = 40, p = 0,25")));
     EXPECT_TRUE(text->contains(QStringLiteral("0,1762")));  // b(20; 0,5; 10)
+}
+
+// A sheet's table gives every number of a column the same decimals: two
+// where one of them reaches 10, four otherwise.
+TEST(WorksheetTables, OneNumberOfDecimalsPerColumn) {
+    using zenoval::CsvTable;
+    const std::vector<QStringList> rows =
+        zenoval::SheetTable(CsvTable{{}, {{"k", "h(k) in %", "P"}, {0, 10.3, 0.25}, {1, 5.7, 0.75}, {2, 84.0, 0.0}}});
+    // Taller than wide: the columns are read across.
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], (QStringList{QStringLiteral("h(k) in %"), QStringLiteral("10,30"), QStringLiteral("5,70"),
+                                    QStringLiteral("84,00")}));
+    EXPECT_EQ(rows[2], (QStringList{QStringLiteral("P"), QStringLiteral("0,2500"), QStringLiteral("0,7500"),
+                                    QStringLiteral("0,0000")}));
 }
