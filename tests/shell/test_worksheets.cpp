@@ -208,3 +208,29 @@ TEST(WorksheetTables, OneNumberOfDecimalsPerColumn) {
     EXPECT_EQ(rows[2], (QStringList{QStringLiteral("P"), QStringLiteral("0,2500"), QStringLiteral("0,7500"),
                                     QStringLiteral("0,0000")}));
 }
+
+// A figure laid out to its numbers, read as a PDF's words: its k axis runs
+// from the first to the last k of mu +- 4 sigma, its y axis to the round
+// step above the peak.
+TEST_F(Worksheets, FittedAxesShowTheSpanAroundMu) {
+    const struct {
+        const char* values;
+        std::vector<const char*> shown, absent;
+    } cases[] = {
+        // mu = 1,67, sigma = 1,18: k 0 .. 7, every k labelled; peak 0,323.
+        {"--n 10 --p 1/6", {"0", "1", "7", "0,35", "0,05"}, {"8", "10", "0,40"}},
+        // mu = 500, sigma = 15,8: k 436 .. 564, every fifth labelled; peak 0,0252.
+        {"--n 1000 --p 0,5", {"440", "500", "560", "0,030", "0,005"}, {"435", "565", "0,035"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        const Outcome r = Zenoval(Words("--modul binomial --achsen passend --nur-grafik --export fit.pdf") + Words(c.values),
+                                  dir.path());
+        ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+        const std::optional<QString> text = PdfText("fit.pdf");
+        if (!text) GTEST_SKIP() << "poppler-utils are not installed";
+        const QStringList words = text->simplified().split(u' ');
+        for (const char* word : c.shown) EXPECT_TRUE(words.contains(QLatin1String(word))) << word;
+        for (const char* word : c.absent) EXPECT_FALSE(words.contains(QLatin1String(word))) << word;
+    }
+}
