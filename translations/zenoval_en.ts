@@ -70,6 +70,26 @@
         <source>P(H = k)</source>
         <translation>P(X = k)</translation>
     </message>
+    <message>
+        <source>Verteilungsfunktion der Binomialverteilung n = %1, p = %2</source>
+        <translation>Distribution function of the binomial distribution n = %1, p = %2</translation>
+    </message>
+    <message>
+        <source>P(H ≤ k)</source>
+        <translation>P(X ≤ k)</translation>
+    </message>
+    <message>
+        <source>P(H ≥ k)</source>
+        <translation>P(X ≥ k)</translation>
+    </message>
+    <message>
+        <source>Vergleich der Binomialverteilungen %1</source>
+        <translation>Comparison of the binomial distributions %1</translation>
+    </message>
+    <message>
+        <source>Vergleich der Binomialverteilungen</source>
+        <translation>Comparison of the binomial distributions</translation>
+    </message>
 </context>
 <context>
     <name>BinomialWindow</name>
@@ -387,10 +407,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The option “%1” applies only together with --figure-only.</translation>
     </message>
     <message>
-        <source>Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien.</source>
-        <translation>The option “--dpi” applies only to PNG and JPEG files.</translation>
-    </message>
-    <message>
         <source>%1: %2 ist keine Länge von 1 bis 100 cm (z. B. 12cm, 80mm) oder 16 bis 20000 px (z. B. 800px).</source>
         <translation>%1: %2 is not a length from 1 to 100 cm (e.g. 12cm, 80mm) or 16 to 20000 px (e.g. 800px).</translation>
     </message>
@@ -447,6 +463,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (%5 MB for the picture in memory). Smaller values of %6, %7 or %8 help.</translation>
     </message>
     <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit --export.</source>
+        <translation>The option “%1” does not go together with --export.</translation>
+    </message>
+    <message>
         <source>Aufruf: zenoval [OPTION]...
        zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
 Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
@@ -477,16 +497,37 @@ Optionen:
                  Größe der Grafik (mit --nur-grafik): L in cm, mm oder px,
                  z. B. 12cm; mit nur einer bleibt das Seitenverhältnis
   --dpi D        Auflösung von PNG und JPEG (30 bis 1200; sonst 96);
-                 höchstens 100 Megapixel (400 MB für das Bild im Speicher)
+                 höchstens 100 Megapixel (400 MB für das Bild im Speicher);
+                 bei .svg und .pdf angenommen und ohne Wirkung (Vektoren)
   --k-von K, --k-bis K
                  zeigt nur diesen Teil der k-Achse (binomial und uebergang
                  in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)
   --teil T       beim Glücksrad mit --nur-grafik: diagramm (sonst) oder
-                 tabelle
+                 tabelle; bei binomial: kumuliert (die Treppenfunktion
+                 F(k) = P(H ≤ k) mit der Grenze des Ereignisses)
+  --achsen passend
+                 legt die Grafik (binomial, uebergang, normal) um μ ± 4σ an,
+                 die y-Achse bis zur größten Wahrscheinlichkeit; dann gilt n
+                 von 1 bis 1000 und p von 0,01 bis 0,99, auch als Bruch wie
+                 1/6; die Normalverteilung schreibt die Grenzen k dazu
+  --ohne-ergebnis
+                 markiert das Ereignis, nennt aber kein Ergebnis
+  --vergleich N:P+N:P[+N:P]
+                 zeigt 2 oder 3 Binomialverteilungen (n 1 bis 1000, p 0,01
+                 bis 0,99 oder Bruch) auf einer k-Achse, unterschieden durch
+                 dunkle, schraffierte und helle Säulen; mit --nur-grafik statt
+                 --n und --p, z. B. --vergleich 20:0,5+40:0,25
   --liste DATEI --blatt BLATT.pdf [--titel TEXT]
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier
                  ohne --export, dazu wahlweise --tabelle (ihre Zahlen darunter)
+                 und --beschriftung TEXT (eine eigene Unterschrift); auch eine
+                 Zeile ohne --nur-grafik setzt nur die Grafik
+  --aufgaben-nummern
+                 nummeriert das Blatt mit „Aufgabe N“ statt „Abb. N“
+  --loesungen DATEI.pdf
+                 schreibt dazu ein Lösungsblatt: dieselben Abbildungen mit
+                 jedem Ergebnis, die Tabellen mit P(H ≤ k) und P(H ≥ k)
   -h, --help     zeigt diese Hilfe und endet
   -V, -v, --version
                  zeigt die Version und endet
@@ -552,16 +593,35 @@ Options:
                  size of the graph (with --figure-only): L in cm, mm or px,
                  e.g. 12cm; with only one of them the proportions stay
   --dpi D        resolution of PNG and JPEG (30 to 1200; otherwise 96);
-                 at most 100 megapixels (400 MB for the picture in memory)
+                 at most 100 megapixels (400 MB for the picture in memory);
+                 accepted for .svg and .pdf, where it changes nothing
   --k-from K, --k-to K
                  shows only this part of the k axis (binomial, and transition
                  in view 1, with --figure-only; 0 to n, at least 4 steps)
   --part P       for the wheel with --figure-only: chart (otherwise) or
-                 table
+                 table; for binomial: cumulative (the step function
+                 F(k) = P(X ≤ k) with the bound of the event)
+  --axes fit     lays the graph (binomial, transition, normal) out around
+                 μ ± 4σ, the y axis up to the largest probability; then n
+                 from 1 to 1000 and p from 0.01 to 0.99 apply, also as a
+                 fraction like 1/6; the normal graph adds the bounds k
+  --no-result    marks the event but names no result
+  --compare N:P+N:P[+N:P]
+                 shows 2 or 3 binomial distributions (n 1 to 1000, p 0.01 to
+                 0.99 or a fraction) on one k axis, told apart by dark,
+                 hatched and light bars; with --figure-only in place of --n
+                 and --p, e.g. --compare 20:0.5+40:0.25
   --list FILE --sheet SHEET.pdf [--title TEXT]
                  sets up to 6 figures with captions on one A4 sheet: each
                  line of FILE holds the values of one figure as here without
                  --export, and optionally --table (its numbers under it)
+                 and --caption TEXT (a caption of its own); a line without
+                 --figure-only also sets the graph alone
+  --exercise-numbers
+                 numbers the sheet with “Exercise N” instead of “Fig. N”
+  --solutions FILE.pdf
+                 also writes a solutions sheet: the same figures with every
+                 result, the tables with P(X ≤ k) and P(X ≥ k)
   -h, --help     shows this help and ends
   -V, -v, --version
                  shows the version and ends
@@ -600,8 +660,72 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
 </translation>
     </message>
     <message>
-        <source>Die Option „%1“ gilt nicht zusammen mit --export.</source>
-        <translation>The option “%1” does not go together with --export.</translation>
+        <source>--achsen: %1 ist keine Art der Achsen (passend).</source>
+        <translation>--axes: %1 is no kind of axes (fit).</translation>
+    </message>
+    <message>
+        <source>--p: %1 ist keine Wahrscheinlichkeit von 0,01 bis 0,99 (Dezimalzahl oder Bruch wie 1/6).</source>
+        <translation>--p: %1 is no probability from 0.01 to 0.99 (a decimal or a fraction like 1/6).</translation>
+    </message>
+    <message>
+        <source> Eine Grafik mit --achsen passend nimmt n von 1 bis 1000 und p von 0,01 bis 0,99, auch als Bruch wie 1/6.</source>
+        <translation> A graph with --axes fit takes n from 1 to 1000 and p from 0.01 to 0.99, also as a fraction like 1/6.</translation>
+    </message>
+    <message>
+        <source>Die Option „--dpi“ gilt nicht für eine CSV-Datei.</source>
+        <translation>The option “--dpi” does not apply to a CSV file.</translation>
+    </message>
+    <message>
+        <source>--teil: %1 ist kein Teil der Binomialverteilung (kumuliert).</source>
+        <translation>--part: %1 is not a part of the binomial distribution (cumulative).</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --nur-grafik oder einer CSV-Datei.</source>
+        <translation>The option “%1” only applies together with --figure-only or a CSV file.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit --k-von und --k-bis.</source>
+        <translation>The option “%1” does not apply together with --k-from and --k-to.</translation>
+    </message>
+    <message>
+        <source>die Art der Achsen</source>
+        <translation>the kind of axes</translation>
+    </message>
+    <message>
+        <source>der Text</source>
+        <translation>the text</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Name einer PDF-Datei (Endung .pdf).</source>
+        <translation>%1: %2 is not the name of a PDF file (extension .pdf).</translation>
+    </message>
+    <message>
+        <source>Die Lösungen (%1) brauchen eine andere Datei als das Blatt.</source>
+        <translation>The solutions (%1) need another file than the sheet.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --liste und --blatt.</source>
+        <translation>The option “%1” only applies together with --list and --sheet.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur in einer Zeile der Liste von --liste.</source>
+        <translation>The option “%1” only applies in a line of the list of --list.</translation>
+    </message>
+    <message>
+        <source>Der Option „%1“ fehlt der Text.</source>
+        <translation>The option “%1” lacks the text.</translation>
+    </message>
+    <message>
+        <source>%1: %2 sind nicht 2 oder 3 Verteilungen N:P, getrennt durch + oder Leerzeichen (z. B. 20:0,5+40:0,25; n 1 bis 1000, p 0,01 bis 0,99).</source>
+        <translation>%1: %2 are not 2 or 3 distributions N:P, separated by + or blanks (e.g. 20:0.5+40:0.25; n 1 to 1000, p 0.01 to 0.99).</translation>
+    </message>
+    <message>
+        <source>die Verteilungen (z. B. 20:0,5+40:0,25)</source>
+        <translation>the distributions (e.g. 20:0.5+40:0.25)</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit %2: der Vergleich nennt n und p jeder Verteilung selbst.</source>
+        <translation>The option “%1” does not apply together with %2: the comparison names n and p of each distribution itself.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1677,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <source>Das Fenster zeigt keine Tabelle.</source>
         <translation>The window shows no table.</translation>
     </message>
+    <message>
+        <source>n = %1, p = %2</source>
+        <translation>n = %1, p = %2</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -1584,16 +1712,32 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
         <translation>zenoval: The list %1 cannot be read.</translation>
     </message>
     <message>
-        <source>Abb. %1: %2</source>
-        <translation>Fig. %1: %2</translation>
-    </message>
-    <message>
         <source>zenoval: Liste %1, Zeile %2: Die Tabelle passt nicht unter die Abbildung; --k-von und --k-bis kürzen sie, weniger Abbildungen geben ihr mehr Platz.</source>
         <translation>zenoval: list %1, line %2: The table does not fit under the figure; --k-from and --k-to shorten it, fewer figures give it more room.</translation>
     </message>
     <message>
         <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
         <translation>The PDF document could not be made.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Exercise %1</translation>
+    </message>
+    <message>
+        <source>Abb. %1</source>
+        <translation>Fig. %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>zenoval: %1: Der Titel ist länger als zwei Zeilen des Blatts.</source>
+        <translation>zenoval: %1: The title is longer than two lines of the sheet.</translation>
+    </message>
+    <message>
+        <source> – Lösungen</source>
+        <translation> – solutions</translation>
     </message>
 </context>
 <context>
@@ -1806,6 +1950,14 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>σ·P(H = k)</source>
         <translation>σ·P(X = k)</translation>
+    </message>
+    <message>
+        <source>P(H ≤ k)</source>
+        <translation>P(X ≤ k)</translation>
+    </message>
+    <message>
+        <source>P(H ≥ k)</source>
+        <translation>P(X ≥ k)</translation>
     </message>
 </context>
 <context>

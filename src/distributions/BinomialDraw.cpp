@@ -235,3 +235,238 @@ QString BinomialSummary(const BinomialState& s) {
 }
 
 }  // namespace zenoval
+
+namespace zenoval {
+namespace {
+
+// A frame over k = span.from .. span.to in whole pixels per step, the
+// vertical axis from 0 to `top`.
+GraphFrame FittedFrame(const BinomialFrame& b, KSpan span, long double top) {
+    const int unit = std::max(1, (b.width - 30) / (std::max(1, span.to - span.from) + 1));
+    const int margin = std::max(20, unit * 4 / 9 + 4);
+    const int unitY = std::max(1, static_cast<int>(b.height / top));
+    return MakeGraphFrame(b.x0, b.y0, b.width, b.height,
+                          static_cast<float>(span.from - static_cast<long double>(margin) / unit), unit, unitY);
+}
+
+// The k labels: every k on a short axis, every fifth on a longer one (thinned
+// further where they would touch).
+void DrawFittedAxes(Canvas& canvas, const GraphFrame& f, const BinomialFrame& b, KSpan span, long double step,
+                    int lines, int decimals, const QString& heading) {
+    canvas.SetBrushColor(Qt::white);
+    const QSize size = b.Size();
+    canvas.FillRect(0, 0, size.width(), size.height());
+    DrawGraphAxes(canvas, f);
+    const int every = span.to - span.from <= 20 ? 1 : 5;
+    const int first = (span.from + every - 1) / every * every;
+    DrawGraphXLabels(canvas, f, first, every, (span.to - first) / every + 1, 10, Blue, true,
+                     [](int k) { return QString::number(k); });
+    canvas.SetBrushClear();
+    DrawGraphGrid(canvas, f, step, lines);
+    DrawGraphYLabels(canvas, f, step, lines, decimals);
+    DrawCenteredText(canvas, true, b.x0 + 35, b.y0 + 5, Qt::black, Qt::white, 12, true, TableFontName, heading);
+    DrawCenteredText(canvas, false, b.x0 - 20, f.AxisY(), Qt::black, Qt::white, 12, true, TableFontName,
+                     QStringLiteral("0"));
+    DrawCenteredText(canvas, false, b.x0 + b.width - 10, b.y0 + b.height + 30, Blue, Qt::white, 12, true,
+                     TableFontName, QCoreApplication::translate("BinomialDraw", "k–Skala"));
+}
+
+long double At(const std::vector<long double>& values, std::int32_t k) {
+    return k >= 0 && static_cast<std::size_t>(k) < values.size() ? values[static_cast<std::size_t>(k)] : 0.0L;
+}
+
+}  // namespace
+
+BinomialFit FitOf(std::int32_t n, long double p) {
+    BinomialFit fit{BinomialDistribution(n, p), FittedKSpan(n, p), {}};
+    long double peak = 0;
+    for (const long double v : fit.distribution) peak = std::max(peak, v);
+    fit.y = RoundYScale(peak);
+    return fit;
+}
+
+void PaintBinomialFittedGraph(Canvas& canvas, const BinomialState& s, const BinomialFit& fit,
+                              const BinomialFrame& frame) {
+    const GraphFrame f = FittedFrame(frame, fit.span, fit.y.Top());
+    DrawFittedAxes(canvas, f, frame, fit.span, fit.y.step, fit.y.steps, fit.y.decimals, QStringLiteral("P(H=k)"));
+    const int axisY = f.AxisY();
+    const bool highlight = s.BinomialResultValid && IsEventChoice(s.BinomialChoice);
+    const int left = f.unitX * 4 / 9;
+    for (int k = fit.span.from; k <= fit.span.to; ++k) {
+        const bool even = k % 2 == 0;
+        QColor colour = even ? Blue : LightBlue;
+        if (highlight && EventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k))
+            colour = even ? Red : LightRed;
+        canvas.SetBrushColor(colour);
+        const int x = f.X(k);
+        canvas.FillRect(x - left, axisY, x - left + f.unitX, f.Y(At(fit.distribution, k)));
+    }
+    canvas.SetBrushClear();
+    TextRow letters;
+    auto marker = [&](long double at, const QColor& colour, const QString& letter) {
+        if (at < fit.span.from || at > fit.span.to) return;
+        const int x = f.X(at);
+        canvas.Pen() = Canvas::PenState{colour, 1, Canvas::PenStyle::Dot};
+        canvas.MoveTo(x, axisY);
+        canvas.LineTo(x, axisY + 25);
+        canvas.Font().name = QStringLiteral("Symbol");
+        const int w = canvas.TextWidth(letter);
+        if (!letters.Take(x - w / 2, x - w / 2 + w, 2)) return;
+        DrawCenteredText(canvas, false, x, axisY + 30, colour, Qt::white, 12, true, QStringLiteral("Symbol"), letter);
+    };
+    marker(s.BinomialMu, Navy, QStringLiteral("m"));
+    marker(MuPlus(s.BinomialMu, s.BinomialSigma, -1), Green, QStringLiteral("s"));
+    marker(MuPlus(s.BinomialMu, s.BinomialSigma, 1), Green, QStringLiteral("s"));
+    if (!s.CurveVisible || s.BinomialP <= 0 || s.BinomialP >= 1) return;
+    Canvas::PenState& pen = canvas.Pen();
+    pen.width = 2;
+    pen.style = Canvas::PenStyle::Solid;
+    pen.color = Rgb::Crimson;
+    const int columns = f.unitX * (fit.span.to - fit.span.from);
+    std::vector<QPoint> points;
+    for (int i = 0; i <= columns; ++i) {
+        const float t = static_cast<float>(fit.span.from + static_cast<long double>(i) / f.unitX);
+        points.emplace_back(f.X(fit.span.from) + i,
+                            std::max(f.top, f.Y(NormalDensity(s.BinomialN, s.BinomialP, t))));
+    }
+    canvas.Polyline(points.data(), static_cast<int>(points.size()));
+}
+
+QString BinomialCumulativeText(const BinomialState& s, const std::vector<long double>& distribution) {
+    if (!s.BinomialResultValid || !IsEventChoice(s.BinomialChoice)) return {};
+    const ProbabilityEvent& e = EventOf(s.BinomialChoice);
+    const CumulativeColumns c = CumulativeOf(distribution);
+    auto F = [&](std::int32_t k) { return k < 0 ? 0.0L : At(c.atMost, std::min<std::int32_t>(k, s.BinomialN)); };
+    const std::int32_t a = s.BinomialLower, b = s.BinomialUpper;
+    QString formula;
+    long double value = 0;
+    switch (e.shape) {
+        case EventShape::AtMost:
+            formula = QStringLiteral("F(%1)").arg(a);
+            value = F(a);
+            break;
+        case EventShape::AtLeast:
+            formula = QStringLiteral("1 – F(%1)").arg(a - 1);
+            value = 1 - F(a - 1);
+            break;
+        case EventShape::Between:
+            formula = QStringLiteral("F(%1) – F(%2)").arg(b).arg(a - 1);
+            value = F(b) - F(a - 1);
+            break;
+    }
+    return EventResultLine(e, a, b, formula + QStringLiteral(" = ") + Fixed(std::clamp(value, 0.0L, 1.0L), 4));
+}
+
+void PaintBinomialCumulative(Canvas& canvas, const BinomialState& s, const std::vector<long double>& distribution,
+                             KSpan span, bool showValue, const BinomialFrame& frame) {
+    const GraphFrame f = FittedFrame(frame, span, 1.0L);
+    DrawFittedAxes(canvas, f, frame, span, 0.1L, 10, 1, QStringLiteral("P(H≤k)"));
+    const CumulativeColumns c = CumulativeOf(distribution);
+    // The steps: F(k) from k to k + 1, the jumps dotted.
+    Canvas::PenState& pen = canvas.Pen();
+    int lastY = f.AxisY();
+    for (int k = span.from; k <= span.to; ++k) {
+        const int y = f.Y(At(c.atMost, k));
+        const int x = f.X(k), right = std::min(f.Right(), f.X(k + 1));
+        canvas.Pen() = Canvas::PenState{Blue, 1, Canvas::PenStyle::Dot};
+        canvas.MoveTo(x, lastY);
+        canvas.LineTo(x, y);
+        pen = Canvas::PenState{Blue, 3, Canvas::PenStyle::Solid};
+        canvas.MoveTo(x, y);
+        canvas.LineTo(right, y);
+        canvas.SetBrushColor(Blue);
+        canvas.FillRect(x - 3, y - 3, x + 4, y + 4);
+        canvas.SetBrushClear();
+        lastY = y;
+    }
+    if (!s.BinomialResultValid || !IsEventChoice(s.BinomialChoice)) return;
+    const ProbabilityEvent& e = EventOf(s.BinomialChoice);
+    std::vector<std::int32_t> marked;
+    if (e.shape == EventShape::AtMost) marked = {s.BinomialLower};
+    else if (e.shape == EventShape::AtLeast) marked = {s.BinomialLower - 1};
+    else marked = {s.BinomialLower - 1, s.BinomialUpper};
+    for (const std::int32_t k : marked) {
+        if (k < span.from || k > span.to) continue;
+        const int x = f.X(k), y = f.Y(At(c.atMost, k));
+        canvas.Pen() = Canvas::PenState{Red, 2, Canvas::PenStyle::Solid};
+        canvas.MoveTo(x, f.AxisY());
+        canvas.LineTo(x, y);
+        canvas.Pen() = Canvas::PenState{Red, 1, Canvas::PenStyle::Dot};
+        canvas.MoveTo(f.left, y);
+        canvas.LineTo(x, y);
+        canvas.SetBrushColor(Red);
+        canvas.FillRect(x - 4, y - 4, x + 5, y + 5);
+        canvas.SetBrushClear();
+    }
+    if (showValue)
+        DrawSymbolFormula(canvas, BinomialCumulativeText(s, distribution), f.left + 15, f.top + 30, Maroon, 12, true);
+}
+
+ComparedSeries ComparedSeriesOf(std::int32_t n, long double p, const QString& label) {
+    return {BinomialDistribution(n, p), FittedKSpan(n, p), label};
+}
+
+void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series, const BinomialFrame& frame) {
+    if (series.empty()) return;
+    KSpan span = series.front().span;
+    long double peak = 0;
+    for (const ComparedSeries& one : series) {
+        span.from = std::min(span.from, one.span.from);
+        span.to = std::max(span.to, one.span.to);
+        for (std::int32_t k = one.span.from; k <= one.span.to; ++k) peak = std::max(peak, At(one.distribution, k));
+    }
+    const YScale y = RoundYScale(peak);
+    const GraphFrame f = FittedFrame(frame, span, y.Top());
+    DrawFittedAxes(canvas, f, frame, span, y.step, y.steps, y.decimals, QStringLiteral("P(H=k)"));
+    const int count = static_cast<int>(std::min<std::size_t>(series.size(), 3));
+    // The bars of a step share its width; each keeps at least one pixel.
+    const int left = f.unitX * 4 / 9;
+    const int width = std::max(1, (f.unitX - 2) / count);
+    const QColor dark = Navy, light = QColor(0xb8, 0xcc, 0xf0);
+    auto brushOf = [&](int i) {
+        if (i == 0) return QBrush(dark);
+        if (i == 1) return QBrush(dark, Qt::BDiagPattern);
+        return QBrush(light);
+    };
+    QPainter& painter = canvas.Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < count; ++i) {
+        const ComparedSeries& one = series[static_cast<std::size_t>(i)];
+        painter.setPen(i == 0 || width < 4 ? QPen(Qt::NoPen) : QPen(dark, 1));
+        for (std::int32_t k = span.from; k <= span.to; ++k) {
+            const long double v = At(one.distribution, k);
+            const int height = f.Height(v);
+            if (height <= 0) continue;
+            const int x = f.X(k) - left + 1 + i * width;
+            const QRect bar(x, f.AxisY() - height, width - (width > 2 ? 1 : 0), height);
+            if (i == 1) painter.fillRect(bar, Qt::white);
+            painter.setBrush(brushOf(i));
+            painter.drawRect(bar);
+        }
+    }
+    // The legend in the top right corner.
+    QFont font = MakeFont(QString::fromLatin1(TableFontName), 12, true);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, painter.device());
+    int widest = 0;
+    for (int i = 0; i < count; ++i) widest = std::max(widest, metrics.horizontalAdvance(series[static_cast<std::size_t>(i)].label));
+    const int line = metrics.height() + 6, swatch = 28;
+    const QRect box(f.Right() - widest - swatch - 30, f.top + 8, widest + swatch + 22, count * line + 8);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box);
+    for (int i = 0; i < count; ++i) {
+        const QRect sample(box.left() + 8, box.top() + 6 + i * line, swatch, line - 8);
+        painter.fillRect(sample, Qt::white);
+        painter.setPen(i == 0 ? QPen(Qt::NoPen) : QPen(dark, 1));
+        painter.setBrush(brushOf(i));
+        painter.drawRect(sample);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(sample.right() + 8, sample.top() - 3, widest + 4, line - 2), Qt::AlignLeft | Qt::AlignVCenter,
+                         series[static_cast<std::size_t>(i)].label);
+    }
+    painter.restore();
+}
+
+}  // namespace zenoval

@@ -6,6 +6,7 @@
 
 #include "BinomialModel.h"
 #include "toolkit/FormulaText.h"
+#include "toolkit/FittedAxis.h"
 #include "toolkit/GraphFrame.h"
 
 namespace zenoval {
@@ -63,6 +64,45 @@ struct BinomialCurveKey {
 // and the labels thinned where they would touch.
 void PaintBinomialGraph(Canvas& canvas, const BinomialState& s, LayerCache* still = nullptr, KRange range = {},
                         const BinomialFrame& frame = BinomialGraphFrame);
+
+// A graph laid out to its numbers, for figures and sheets: the bars of
+// `distribution` (b(n; p; k) for k = 0..n, any n) over k = span.from ..
+// span.to, the y axis up to y.Top() in y's steps, the event, mu, sigma and
+// the curve taken from the state.
+struct BinomialFit {
+    std::vector<long double> distribution;
+    KSpan span;
+    YScale y;
+};
+// The fit of a distribution: its span around mu (FittedKSpan) and a round y
+// axis to its peak.
+BinomialFit FitOf(std::int32_t n, long double p);
+void PaintBinomialFittedGraph(Canvas& canvas, const BinomialState& s, const BinomialFit& fit,
+                              const BinomialFrame& frame = BinomialGraphFrame);
+
+// The cumulative distribution F(k) = P(H <= k) as a step function over
+// k = span.from .. span.to with its grid in tenths; the event's bounds are
+// marked (F(k1) for "at most", F(k1 - 1) for "at least", both for
+// "between") and, with showValue, the event's value written as F gives it.
+void PaintBinomialCumulative(Canvas& canvas, const BinomialState& s, const std::vector<long double>& distribution,
+                             KSpan span, bool showValue, const BinomialFrame& frame = BinomialGraphFrame);
+// The text the cumulative graph writes for the event ("P(H ~£ 16) = F(16) =
+// 0,1341"), empty without an event.
+QString BinomialCumulativeText(const BinomialState& s, const std::vector<long double>& distribution);
+
+// Two or three binomial distributions on one k axis and one y scale, for
+// figures and sheets: the k axis over all their fitted spans, side by side
+// bars in each step told apart without colour (plain dark, hatched, light
+// and outlined), and a legend with each one's label.
+struct ComparedSeries {
+    std::vector<long double> distribution;  // b(n; p; k) for k = 0..n
+    KSpan span;                             // its fitted span
+    QString label;                          // "n = 20, p = 0,5"
+};
+ComparedSeries ComparedSeriesOf(std::int32_t n, long double p, const QString& label);
+void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series,
+                             const BinomialFrame& frame = BinomialGraphFrame);
+
 void PaintBinomialMu(Canvas& canvas, const BinomialState& s);
 void PaintBinomialSigma(Canvas& canvas, const BinomialState& s);
 void PaintBinomialResult(Canvas& canvas, const BinomialState& s);

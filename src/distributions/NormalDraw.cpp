@@ -169,6 +169,36 @@ void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, in
     if (EventOf(s.NormalChoice).shape == EventShape::Between) line(s.NormalZ2);
 }
 
+std::vector<QString> NormalBoundValueTexts(const NormalState& s) {
+    if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return {};
+    const ProbabilityEvent& e = EventOf(s.NormalChoice);
+    auto text = [&](std::int32_t k, float z) {
+        if (e.entered) return QStringLiteral("k = %1").arg(k);
+        return QStringLiteral("k = ") + Fixed(static_cast<long double>(s.NormalMu) + static_cast<long double>(z) * s.NormalSigma, 2);
+    };
+    std::vector<QString> texts{text(s.NormalLower, s.NormalZ1)};
+    if (e.shape == EventShape::Between) texts.push_back(text(s.NormalUpper, s.NormalZ2));
+    return texts;
+}
+
+void DrawNormalBoundValues(Canvas& canvas, const NormalState& s, const NormalFrame& frame) {
+    const std::vector<QString> texts = NormalBoundValueTexts(s);
+    if (texts.empty()) return;
+    const GraphFrame f = Frame(frame.left, frame.top, frame.height, frame.width);
+    const int y = f.Y(0.45L) - 12;
+    const float z[2] = {s.NormalZ1, s.NormalZ2};
+    canvas.Font().name = TableFontName;
+    // Two bounds close together: the second text moves up a line.
+    int lastRight = -1000000;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int x = f.X(z[i]);
+        const int w = canvas.TextWidth(texts[i]);
+        const int row = x - w / 2 - 5 < lastRight ? y - 22 : y;
+        DrawCenteredText(canvas, true, x, row, Qt::black, Qt::white, 12, true, TableFontName, texts[i]);
+        lastRight = x + w / 2 + 5;
+    }
+}
+
 std::optional<QPoint> NormalShadingSeed(const NormalState& s, const QImage& picture, const NormalFrame& frame) {
     if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return std::nullopt;
     const GraphFrame f = Frame(frame);

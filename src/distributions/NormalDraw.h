@@ -42,6 +42,12 @@ void DrawNormalCurve(Canvas& canvas, int L, int T, int H, int W);
 // The bound lines of the chosen event (the outline of its shading).
 void DrawNormalBoundLines(Canvas& canvas, const NormalState& s, int L, int T, int H, int W);
 
+// The event's bounds as k values ("k = 240"), written over the top of each
+// bound line: for figures and sheets (the window writes none).
+void DrawNormalBoundValues(Canvas& canvas, const NormalState& s, const NormalFrame& f = NormalGraphFrame);
+// The texts DrawNormalBoundValues writes, the lower bound first.
+std::vector<QString> NormalBoundValueTexts(const NormalState& s);
+
 // Where the shading's flood fill starts, looked up in the picture drawn so
 // far: nothing when the event gets no shading. The fill always starts on a
 // white pixel under the curve, so it never spills into the background.

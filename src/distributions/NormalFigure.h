@@ -9,9 +9,18 @@
 
 namespace zenoval {
 
+// What a normal figure tells beside its state: for figures and sheets the
+// event's bounds as k values, the result hidden, p as given.
+struct NormalFigureOptions {
+    bool boundValues = false;  // the event's bounds written as k values
+    bool hideResult = false;   // the event shaded, but no result number in the caption
+    QString pText;             // p as the caption writes it ("1/6"); empty: the state's hundredths
+};
+
 class NormalFigure final : public ModuleFigures {
 public:
-    explicit NormalFigure(NormalState state) : state_(state) {}
+    explicit NormalFigure(NormalState state, NormalFigureOptions options = {})
+        : state_(state), options_(std::move(options)) {}
 
     QString Title() const override { return QCoreApplication::translate("NormalWindow", "Normalverteilung"); }
     std::vector<ModulePart> Parts() const override { return {ModulePart::Graph}; }
@@ -30,6 +39,7 @@ protected:
 
 private:
     NormalState state_;
+    NormalFigureOptions options_;
 };
 
 }  // namespace zenoval

@@ -78,10 +78,14 @@ CsvTable NormalCsvTable(const NormalState& s) {
     t.parameters = {{Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Modul")), Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Normalverteilung"))}, {"n", s.NormalN}, {"p", s.NormalP}, {"μ", s.NormalMu},
                     {"σ", s.NormalSigma}};
     t.rows.push_back({"z", "k = μ + z·σ", "φ(z)"});
+    // k from mu and sigma of n and p themselves, not from their stored singles,
+    // whose last digits would show as noise.
+    const long double hundredths = std::round(static_cast<long double>(s.NormalP) * 100);
+    const long double p = std::fabs(s.NormalP * 100.0L - hundredths) < 1e-4L ? hundredths / 100 : s.NormalP;
+    const long double mu = s.NormalN * p, sigma = std::sqrt(mu * (1 - p));
     for (int i = -35; i <= 35; ++i) {
         const float z = static_cast<float>(i / 10.0L);
-        t.rows.push_back({z, static_cast<float>(static_cast<long double>(s.NormalMu) + static_cast<long double>(z) * s.NormalSigma),
-                          StdNormalDensity(z, DensityPrecision::SingleSteps)});
+        t.rows.push_back({z, static_cast<double>(mu + (i / 10.0L) * sigma), StdNormalDensity(z, DensityPrecision::SingleSteps)});
     }
     if (!s.NormalResultValid || !IsEventChoice(s.NormalChoice)) return t;
     const ProbabilityEvent& e = EventOf(s.NormalChoice);
@@ -89,7 +93,7 @@ CsvTable NormalCsvTable(const NormalState& s) {
     // A bound is the entered whole number or mu + j sigma, written as the dialog writes it.
     auto bound = [&](std::int32_t entered, int j) -> CsvCell {
         if (e.entered) return entered;
-        return static_cast<float>(NormalMuPlus(s.NormalMu, s.NormalSigma, j));
+        return static_cast<double>(mu + j * sigma);
     };
     auto boundText = [&](std::int32_t entered, int j) {
         if (e.entered) return std::to_string(entered);
@@ -103,7 +107,9 @@ CsvTable NormalCsvTable(const NormalState& s) {
     if (two) t.parameters.push_back({Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Grenze 2")), bound(s.NormalUpper, e.sigmaUpper)});
     t.parameters.push_back({"z1", s.NormalZ1});
     if (two) t.parameters.push_back({"z2", s.NormalZ2});
-    t.parameters.push_back({Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Ergebnis")), static_cast<float>(NormalEventValue(s))});
+    // The result to the four decimals of the table it comes from.
+    t.parameters.push_back({Tr("NormalModel", QT_TRANSLATE_NOOP("NormalModel", "Ergebnis")),
+                            static_cast<double>(std::round(NormalEventValue(s) * 10000) / 10000)});
     return t;
 }
 

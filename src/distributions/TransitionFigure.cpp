@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/Canvas.h"
+#include "toolkit/FittedAxis.h"
 #include "toolkit/Language.h"
 
 namespace zenoval {
@@ -45,13 +46,19 @@ std::optional<CsvTable> TransitionFigure::Table() const {
                     {"p", s.TransitionP},
                     {"μ", static_cast<float>(mu)},
                     {"σ", static_cast<float>(sigma)}};
+    // The cumulative columns follow the old ones, summed in extended precision.
     t.rows.push_back({"k", Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "P(H = k)")),
-                      Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "σ·P(H = k)")), "z = (k − μ)/σ"});
+                      Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "σ·P(H = k)")), "z = (k − μ)/σ",
+                      Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "P(H ≤ k)")),
+                      Tr("TransitionFigure", QT_TRANSLATE_NOOP("TransitionFigure", "P(H ≥ k)"))});
+    const CumulativeColumns c = CumulativeOf(BinomialDistribution(n, Hundredths(s.TransitionP) / 100.0L));
     for (std::int32_t k = 0; k <= n; ++k) {
-        const float b = s.TransitionTable[static_cast<std::size_t>(k)];
-        // Both columns are computed from single-precision values and written as such.
+        const auto i = static_cast<std::size_t>(k);
+        const float b = s.TransitionTable[i];
+        // The first columns are computed from single-precision values and written as such.
         t.rows.push_back({k, b, static_cast<float>(sigma * b),
-                          sigma > 0 ? CsvCell(static_cast<float>((k - mu) / sigma)) : CsvCell()});
+                          sigma > 0 ? CsvCell(static_cast<float>((k - mu) / sigma)) : CsvCell(),
+                          static_cast<double>(c.atMost[i]), static_cast<double>(c.atLeast[i])});
     }
     return t;
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 #include "toolkit/Language.h"
@@ -36,7 +37,17 @@ std::string Shortest(T v) {
 }  // namespace
 
 std::string CsvNumber(float v) { return Shortest(v); }
-std::string CsvNumber(double v) { return Shortest(v); }
+std::string CsvNumber(double v) {
+    // Ten significant digits: what the program computes is exact to more,
+    // but the last digits of a double are the noise of its computing.
+    if (std::isfinite(v) && v != 0) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.9e", v);
+        const double rounded = std::strtod(buffer, nullptr);
+        if (std::isfinite(rounded)) v = rounded;
+    }
+    return Shortest(v);
+}
 std::string CsvNumber(long long v) { return std::to_string(v); }
 
 CsvCell::CsvCell(const CsvCell&) = default;

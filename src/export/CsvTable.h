@@ -9,10 +9,11 @@
 
 namespace zenoval {
 
-// A number at the full precision of the type it is stored in (the shortest text
-// that reads back as the same value of that type), with the language's decimal
-// separator and never in exponent form: 0.1f -> "0,1" (English "0.1"), 0.36 ->
-// "0,36". A value that is not a
+// A number with the language's decimal separator and never in exponent form:
+// a float at its full precision (the shortest text that reads back as the same
+// float), a double rounded to 10 significant digits (the shortest text of
+// that): 0.1f -> "0,1" (English "0.1"), 0.36 -> "0,36", 1.00000000336 -> "1".
+// A value that is not a
 // number or infinite gives an empty text.
 std::string CsvNumber(float v);
 std::string CsvNumber(double v);

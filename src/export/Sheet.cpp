@@ -66,10 +66,10 @@ double TableHeight(const std::vector<QStringList>& table, double width, const QF
 
 }  // namespace
 
-std::vector<QRectF> SheetPlaces(int count, bool titled) {
+std::vector<QRectF> SheetPlaces(int count, bool titled, int titleLines) {
     std::vector<QRectF> places;
     if (count <= 0) return places;
-    const double top = SheetMarginPoints + (titled ? TitlePoints * 2 : 0);
+    const double top = SheetMarginPoints + (titled ? TitlePoints * (2 + 1.2 * (std::max(1, titleLines) - 1)) : 0);
     const QRectF area(SheetMarginPoints, top, SheetPagePoints.width() - 2 * SheetMarginPoints,
                       SheetPagePoints.height() - SheetMarginPoints - top);
     const int columns = count <= 3 ? 1 : 2;
@@ -81,9 +81,26 @@ std::vector<QRectF> SheetPlaces(int count, bool titled) {
     return places;
 }
 
-QString SheetCell(const CsvCell& cell) {
+namespace {
+
+constexpr double TitleWidth = SheetPagePoints.width() - 2 * SheetMarginPoints;
+
+}  // namespace
+
+int SheetTitleLines(const QString& title) {
+    if (title.isEmpty()) return 0;
+    const QFontMetricsF metrics = DocumentFontMetrics(SheetFont(TitlePoints, true), Resolution);
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, TitleWidth, 10000), Qt::AlignLeft | Qt::TextWordWrap, title);
+    // A word wider than the page cannot be wrapped: it counts as too long.
+    if (bounds.width() > TitleWidth + 0.5) return 1000;
+    return std::max(1, int(std::lround(bounds.height() / metrics.lineSpacing())));
+}
+
+bool SheetTitleFits(const QString& title) { return SheetTitleLines(title) <= 2; }
+
+QString SheetCell(const CsvCell& cell, int columnDecimals) {
     return std::visit(
-        [](const auto& v) -> QString {
+        [columnDecimals](const auto& v) -> QString {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::string>) {
                 return QString::fromStdString(v);
@@ -91,7 +108,7 @@ QString SheetCell(const CsvCell& cell) {
                 return QString::number(v);
             } else {
                 if (!std::isfinite(v)) return {};
-                const int decimals = std::fabs(v) >= 10 ? 2 : 4;
+                const int decimals = columnDecimals >= 0 ? columnDecimals : std::fabs(v) >= 10 ? 2 : 4;
                 QString text = QString::number(static_cast<double>(v), 'f', decimals);
                 if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) == text.size() - 2)
                     text.remove(0, 1);  // no "-0,0000"
@@ -104,9 +121,22 @@ QString SheetCell(const CsvCell& cell) {
 std::vector<QStringList> SheetTable(const CsvTable& table) {
     std::vector<QStringList> rows;
     std::size_t width = 0;
+    // One number of decimals per column: two where any of its numbers reaches 10.
+    std::vector<int> decimals;
+    for (const CsvRow& row : table.rows)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (decimals.size() <= c) decimals.resize(c + 1, 4);
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+                        if (std::isfinite(v) && std::fabs(v) >= 10) decimals[c] = 2;
+                },
+                row[c].value());
+        }
     for (const CsvRow& row : table.rows) {
         QStringList cells;
-        for (const CsvCell& cell : row) cells.push_back(SheetCell(cell));
+        for (std::size_t c = 0; c < row.size(); ++c) cells.push_back(SheetCell(row[c], decimals[c]));
         width = std::max(width, row.size());
         rows.push_back(cells);
     }
@@ -137,11 +167,12 @@ std::optional<DocumentPage> SheetPage(const QString& title, const std::vector<Sh
     page.paper = QPageSize(QPageSize::A4);
     page.title = title.isEmpty() ? QCoreApplication::translate("Sheet", "Arbeitsblatt") : title;
     if (!title.isEmpty())
-        page.items.emplace_back(PageText{QRectF(SheetMarginPoints, SheetMarginPoints,
-                                                SheetPagePoints.width() - 2 * SheetMarginPoints, TitlePoints * 1.6),
+        page.items.emplace_back(PageText{QRectF(SheetMarginPoints, SheetMarginPoints, TitleWidth,
+                                                TitlePoints * (1.6 + 1.2 * (std::min(2, SheetTitleLines(title)) - 1))),
                                          title, SheetFont(TitlePoints, true),
-                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine});
-    const std::vector<QRectF> places = SheetPlaces(int(figures.size()), !title.isEmpty());
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap});
+    const std::vector<QRectF> places =
+        SheetPlaces(int(figures.size()), !title.isEmpty(), std::min(2, SheetTitleLines(title)));
     const QFont captionFont = SheetFont(CaptionPoints);
     const QFontMetricsF captionMetrics = DocumentFontMetrics(captionFont, Resolution);
     for (std::size_t i = 0; i < figures.size(); ++i) {

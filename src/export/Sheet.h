@@ -32,14 +32,22 @@ inline constexpr double SheetMarginPoints = 42;
 
 // Where each of `count` figures has its place on the page (in points): one
 // column for up to three, two columns for four to six, in reading order.
-std::vector<QRectF> SheetPlaces(int count, bool titled);
+// A title of two lines takes more room.
+std::vector<QRectF> SheetPlaces(int count, bool titled, int titleLines = 1);
+
+// The lines a title takes across the page (words wrapped), and whether it
+// fits the two lines a sheet gives it.
+int SheetTitleLines(const QString& title);
+bool SheetTitleFits(const QString& title);
 
 // A table's cells as the sheet prints them: whole numbers as they are,
-// other numbers with four decimals (two from 10 on) and the decimal separator
-// of the program's language.
-QString SheetCell(const CsvCell& cell);
-// The data rows of a table (its parameter rows left out), cells as printed;
-// a table taller than wide is turned so that its columns become rows.
+// other numbers with four decimals (two from 10 on, or as many as asked) and
+// the decimal separator of the program's language.
+QString SheetCell(const CsvCell& cell, int decimals = -1);
+// The data rows of a table (its parameter rows left out), cells as printed,
+// every number of a column with the same decimals (two where one of them
+// reaches 10, else four); a table taller than wide is turned so that its
+// columns become rows.
 std::vector<QStringList> SheetTable(const CsvTable& table);
 
 // The table with only the rows of k = from .. to, for a figure that shows

@@ -19,6 +19,8 @@
 #include "simulations/GaltonWindow.h"
 #include "simulations/WheelFigure.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/FittedAxis.h"
+#include "toolkit/Language.h"
 #include "toolkit/Random.h"
 
 namespace zenoval {
@@ -44,7 +46,7 @@ BinomialState StateOf(const BinomialExport& e) {
     BinomialRefresh(s);
     s.BinomialN = e.n;
     BinomialRefresh(s);
-    s.BinomialP = Probability(e.pPercent);
+    s.BinomialP = e.exactP ? static_cast<float>(e.exactP->Value()) : Probability(e.pPercent);
     BinomialRefresh(s);
     s.CurveVisible = e.curve;
     if (e.event) s = WithAcceptedEvent(s, e.event->choice, e.event->lower, e.event->upper);
@@ -54,7 +56,7 @@ BinomialState StateOf(const BinomialExport& e) {
 NormalState StateOf(const NormalExport& e) {
     NormalState s;
     s.NormalN = e.n;
-    s.NormalP = Probability(e.pPercent);
+    s.NormalP = e.exactP ? static_cast<float>(e.exactP->Value()) : Probability(e.pPercent);
     NormalRecomputeMuSigma(s);
     if (e.event) s = WithAcceptedEvent(s, e.event->choice, e.event->lower, e.event->upper);
     return s;
@@ -92,16 +94,38 @@ GaltonValues ValuesOf(const GaltonExport& e) {
     return values;
 }
 
+// p as a caption writes it: a fraction as given, a decimal as the language writes it.
+QString PText(const std::optional<ExactProbability>& p) {
+    if (!p) return {};
+    if (p->fraction) return QStringLiteral("%1/%2").arg(p->numerator).arg(p->denominator);
+    QString text = QString::number(static_cast<double>(p->Value()), 'f', 6);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
+}
+
 struct FiguresMaker {
     const ExportRequest& request;
     std::unique_ptr<ModuleFigures> operator()(const BinomialExport& e) const {
-        return std::make_unique<BinomialFigure>(StateOf(e), RangeOf(request));
+        if (!e.compare.empty()) {
+            std::vector<ComparedSeries> series;
+            for (const ComparedBinomial& one : e.compare)
+                series.push_back(ComparedSeriesOf(
+                    one.n, one.p.Value(), QCoreApplication::translate("RunExport", "n = %1, p = %2").arg(one.n).arg(PText(one.p))));
+            return std::make_unique<BinomialComparisonFigure>(std::move(series));
+        }
+        return std::make_unique<BinomialFigure>(StateOf(e), BinomialOptionsOf(request));
     }
     std::unique_ptr<ModuleFigures> operator()(const NormalExport& e) const {
-        return std::make_unique<NormalFigure>(StateOf(e));
+        return std::make_unique<NormalFigure>(StateOf(e), NormalFigureOptions{request.figure.fitAxes, request.figure.hideResult, PText(e.exactP)});
     }
     std::unique_ptr<ModuleFigures> operator()(const TransitionExport& e) const {
-        return std::make_unique<TransitionFigure>(StateOf(e), static_cast<TransitionView>(e.view), RangeOf(request));
+        KRange range = RangeOf(request);
+        if (request.figure.fitAxes && e.view == 1) {
+            const KSpan span = FittedKSpan(e.n, e.pPercent / 100.0L);
+            range = {span.from, std::max(span.to, std::min(e.n, span.from + 4))};
+        }
+        return std::make_unique<TransitionFigure>(StateOf(e), static_cast<TransitionView>(e.view), range);
     }
     std::unique_ptr<ModuleFigures> operator()(const WheelExport& e) const {
         return std::make_unique<WheelFigure>(WheelRunOf(SettingsOf(e), e.repetitions, request.seed));
@@ -110,6 +134,23 @@ struct FiguresMaker {
         return std::make_unique<GaltonFigure>(GaltonRunOf(ValuesOf(e), e.repetitions, request.seed));
     }
 };
+
+}  // namespace
+
+BinomialFigureOptions BinomialOptionsOf(const ExportRequest& request) {
+    BinomialFigureOptions o;
+    o.range = RangeOf(request);
+    o.fit = request.figure.fitAxes;
+    o.cumulative = request.figure.part == FigurePart::Cumulative;
+    o.hideResult = request.figure.hideResult;
+    if (const auto* e = std::get_if<BinomialExport>(&request.settings); e && e->exactP) {
+        o.p = e->exactP->Value();
+        o.pText = PText(e->exactP);
+    }
+    return o;
+}
+
+namespace {
 
 // ---- The windows, for the whole window's picture ------------------------
 

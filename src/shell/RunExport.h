@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "distributions/BinomialFigure.h"
 #include "export/FigureExport.h"
 #include "frame/ModuleWindow.h"
 #include "toolkit/ModuleFigures.h"
@@ -24,6 +25,9 @@ int RunExport(const ExportRequest& request);
 // OK), a simulation run to its end with the request's seed: what a figure
 // export and a sheet's figure start from. No window is built.
 std::unique_ptr<ModuleFigures> ExportFigures(const ExportRequest& request);
+// The binomial figure's options of a request: its k range, fitted axes,
+// cumulative part, hidden result and exact p.
+BinomialFigureOptions BinomialOptionsOf(const ExportRequest& request);
 // The part of the module a request's figure shows (--teil).
 ModulePart PartOf(const ExportRequest& request);
 

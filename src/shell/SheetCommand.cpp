@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "RunExport.h"
+#include "commandline/Options.h"
+#include "distributions/BinomialFigure.h"
 #include "export/FileWriter.h"
 #include "export/Sheet.h"
 #include "frame/ModuleWindow.h"
@@ -57,23 +59,44 @@ QString FigureCaption(const ModuleFigures& figures) { return figures.Caption(); 
 
 QString FigureCaption(const ModuleWindow&, const ExportRequest& request) { return ExportFigures(request)->Caption(); }
 
-int RunSheet(const SheetRequest& request) {
-    // An empty list (or /dev/null) is read as such; a folder or a file that
-    // cannot be opened is unreadable.
-    std::error_code isFolder;
-    std::ifstream file(request.listPath, std::ios::binary);
-    std::ostringstream text;
-    if (std::filesystem::is_directory(request.listPath, isFolder) || !file ||
-        (file.peek() != std::ifstream::traits_type::eof() && !(text << file.rdbuf())) || file.bad())
-        return Refuse(Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Die Liste %1 lässt sich nicht lesen."),
-                        {QuotedUserText(request.listPath)}));
-    const auto requests = SheetRequests(text.str(), request.listPath);
-    if (const auto* problem = std::get_if<std::string>(&requests)) return Refuse(*problem);
+std::vector<QStringList> FigureTable(const ModuleFigures& figures, const ModuleWindow* window, const ExportRequest& request,
+                                     bool solution) {
+    const FigureOptions& o = request.figure;
+    if (!o.table) return {};
+    std::optional<CsvTable> table = window ? window->CsvExport() : figures.Table();
+    if (!table) return {};
+    if (o.kRange) {
+        table = RowsOfKRange(*table, o.kRange->from, o.kRange->to);
+    } else if (o.fitAxes) {
+        if (const auto* b = dynamic_cast<const BinomialFigure*>(&figures)) {
+            const KSpan span = b->ShownSpan();
+            table = RowsOfKRange(*table, span.from, span.to);
+        }
+    }
+    // An exercise keeps the probabilities of single values; its sums are for the solutions.
+    if (o.hideResult && !solution)
+        for (CsvRow& row : table->rows)
+            if (row.size() > 2) row.resize(2);
+    return SheetTable(*table);
+}
 
+QString SheetCaption(const ModuleFigures& figures, const ExportRequest& request, int number, bool exerciseNumbers,
+                     bool solution) {
+    const QString label = exerciseNumbers ? QCoreApplication::translate("SheetCommand", "Aufgabe %1").arg(number)
+                                          : QCoreApplication::translate("SheetCommand", "Abb. %1").arg(number);
+    QString text = request.figure.caption.empty() ? FigureCaption(figures) : QString::fromStdString(request.figure.caption);
+    // A solution names the result also under a caption of the teacher's own.
+    if (solution && !request.figure.caption.empty() && !figures.Result().isEmpty())
+        text += QStringLiteral("; ") + FormulaPlainText(figures.Result());
+    return QCoreApplication::translate("SheetCommand", "%1: %2").arg(label, text);
+}
+
+std::vector<SheetFigure> SheetFigures(const std::vector<SheetLine>& lines, bool exerciseNumbers, bool solutions) {
     std::vector<SheetFigure> figures;
     int number = 0;
-    const std::vector<SheetLine>& lines = std::get<std::vector<SheetLine>>(requests);
-    for (const auto& [line, figureRequest] : lines) {
+    for (SheetLine line : lines) {
+        if (solutions) line.request.figure.hideResult = false;
+        const ExportRequest& figureRequest = line.request;
         const std::shared_ptr<const ModuleFigures> module = ExportFigures(figureRequest);
         // A figure alone comes from the module's figures; the whole window's
         // picture from the window, built for it alone.
@@ -90,28 +113,61 @@ int RunSheet(const SheetRequest& request) {
         }
         const FigureOptions& o = figureRequest.figure;
         if (o.width || o.height) sheetFigure.largestMm = GeometryOf(figure.logical, o).millimetres;
-        sheetFigure.caption =
-            QCoreApplication::translate("SheetCommand", "Abb. %1: %2").arg(++number).arg(FigureCaption(*module));
-        if (o.table)
-            if (const std::optional<CsvTable> table = window ? window->CsvExport() : module->Table())
-                sheetFigure.table =
-                    SheetTable(o.kRange ? RowsOfKRange(*table, o.kRange->from, o.kRange->to) : *table);
+        sheetFigure.caption = SheetCaption(*module, figureRequest, ++number, exerciseNumbers, solutions);
+        sheetFigure.table = FigureTable(*module, window.get(), figureRequest, solutions);
         figures.push_back(std::move(sheetFigure));
     }
+    return figures;
+}
+
+namespace {
+
+// Writes one sheet; 0 written, else the exit status after its line on stderr.
+int WriteSheet(const QString& title, const std::vector<SheetFigure>& figures, const std::vector<SheetLine>& lines,
+               const std::string& listPath, const std::string& path) {
     int tooLong = -1;
-    const QByteArray pdf = SheetPdf(QString::fromStdString(request.title), figures, &tooLong);
+    const QByteArray pdf = SheetPdf(title, figures, &tooLong);
     if (tooLong >= 0)
         return Refuse(Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Liste %1, Zeile %2: Die Tabelle passt nicht unter die Abbildung; --k-von und --k-bis kürzen sie, weniger Abbildungen geben ihr mehr Platz."),
-                        {QuotedUserText(request.listPath), std::to_string(lines[std::size_t(tooLong)].line)}));
+                        {QuotedUserText(listPath), std::to_string(lines[std::size_t(tooLong)].line)}));
     QString error = QCoreApplication::translate("SheetCommand", "Das PDF-Dokument konnte nicht erzeugt werden.");
     if (!pdf.isEmpty() &&
         // The name as the file system has it, whatever its bytes.
-        WriteFileBytes(pdf, PathFromNative(QByteArray::fromStdString(request.sheetPath)), &error))
+        WriteFileBytes(pdf, PathFromNative(QByteArray::fromStdString(path)), &error))
         return 0;
     // One line: the reason's own line break becomes a space.
     const std::string reason = error.replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
     std::fprintf(stderr, "zenoval: %s\n", TerminalLine(reason).c_str());
     return 1;
+}
+
+}  // namespace
+
+int RunSheet(const SheetRequest& request) {
+    // An empty list (or /dev/null) is read as such; a folder or a file that
+    // cannot be opened is unreadable.
+    std::error_code isFolder;
+    std::ifstream file(request.listPath, std::ios::binary);
+    std::ostringstream text;
+    if (std::filesystem::is_directory(request.listPath, isFolder) || !file ||
+        (file.peek() != std::ifstream::traits_type::eof() && !(text << file.rdbuf())) || file.bad())
+        return Refuse(Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: Die Liste %1 lässt sich nicht lesen."),
+                        {QuotedUserText(request.listPath)}));
+    const auto requests = SheetRequests(text.str(), request.listPath);
+    if (const auto* problem = std::get_if<std::string>(&requests)) return Refuse(*problem);
+    const std::vector<SheetLine>& lines = std::get<std::vector<SheetLine>>(requests);
+    const QString title = QString::fromStdString(request.title);
+    if (!SheetTitleFits(title))
+        return Refuse(Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: %1: Der Titel ist länger als zwei Zeilen des Blatts."),
+                        {commandline::Shown("--titel")}));
+    const int written = WriteSheet(title, SheetFigures(lines, request.exerciseNumbers, false), lines, request.listPath,
+                                   request.sheetPath);
+    if (written != 0 || request.solutionsPath.empty()) return written;
+    const QString solutionsTitle =
+        (title.isEmpty() ? QCoreApplication::translate("Sheet", "Arbeitsblatt") : title) +
+        QCoreApplication::translate("SheetCommand", " – Lösungen");
+    return WriteSheet(solutionsTitle, SheetFigures(lines, request.exerciseNumbers, true), lines, request.listPath,
+                      request.solutionsPath);
 }
 
 }  // namespace zenoval

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "export/Sheet.h"
 
 namespace zenoval {
 
@@ -32,6 +33,16 @@ QString FigureCaption(const ModuleFigures& figures);
 // The same for a window built with ExportWindow: the caption of the
 // request's values.
 QString FigureCaption(const ModuleWindow& window, const ExportRequest& request);
+
+// The figures of a sheet's lines, each with its caption ("Abb. N: …", or
+// "Aufgabe N: …" with exerciseNumbers; a line's --beschriftung in place of
+// the generated text) and its table. A solutions sheet shows every result
+// the lines hide (--ohne-ergebnis), also after a caption of its own, and
+// each table with its cumulative columns.
+std::vector<SheetFigure> SheetFigures(const std::vector<SheetLine>& lines, bool exerciseNumbers, bool solutions);
+// A figure's caption on a sheet: its label and number, then its text.
+QString SheetCaption(const ModuleFigures& figures, const ExportRequest& request, int number, bool exerciseNumbers,
+                     bool solution);
 
 // Reads the list, builds every figure in this one process and writes the
 // sheet. Needs a QApplication on the offscreen platform. Returns the exit

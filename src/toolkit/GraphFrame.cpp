@@ -60,7 +60,7 @@ QSize LabelExtent(Canvas& canvas, const QString& text) {
 }
 }  // namespace
 
-void DrawGraphYLabels(Canvas& canvas, const GraphFrame& f, long double step, int count) {
+void DrawGraphYLabels(Canvas& canvas, const GraphFrame& f, long double step, int count, int decimals) {
     canvas.SetBrushClear();
     const int apart = std::max(1, f.Height(step));
     const int tall = LabelExtent(canvas, QStringLiteral("0,00")).height() + 1;
@@ -69,7 +69,7 @@ void DrawGraphYLabels(Canvas& canvas, const GraphFrame& f, long double step, int
     for (int j = 1; j <= count; ++j) {
         if (j % every == 0)
             DrawCenteredText(canvas, false, f.left - 25, f.Y(step * j), Qt::black, Qt::white, 12, true,
-                             TableFontName, FixedText(v, 2, 7));
+                             TableFontName, FixedText(v, decimals, 7));
         v = static_cast<float>(static_cast<long double>(v) + step);
     }
 }

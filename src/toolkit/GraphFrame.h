@@ -50,8 +50,9 @@ void DrawGraphGrid(Canvas& canvas, const GraphFrame& f, long double step, int co
 
 // The grid lines' labels ("0,02") centred 25 pixels left of the axis: at
 // every line while the lines stand at least a label's height apart, else at
-// every second line (third, ...), so that no two labels touch.
-void DrawGraphYLabels(Canvas& canvas, const GraphFrame& f, long double step, int count);
+// every second line (third, ...), so that no two labels touch; with
+// `decimals` decimals each.
+void DrawGraphYLabels(Canvas& canvas, const GraphFrame& f, long double step, int count, int decimals = 2);
 
 // Labels of x = first, first + step, ... (count labels) centred `below`
 // pixels under the horizontal axis, on a white box when boxed. Where

@@ -125,14 +125,15 @@ TEST(NormalModel, TableHoldsTheCurvePerTenthOfZAndTheShownEvent) {
                                                      {"μ", s.NormalMu}, {"σ", s.NormalSigma}}));
     EXPECT_EQ(CsvNumber(s.NormalSigma), "1,7888544");
     EXPECT_EQ(lines[0], "z;k = μ + z·σ;φ(z)");
-    EXPECT_EQ(lines[1].substr(0, 16), "-3,5;-2,2609901;");
-    EXPECT_EQ(lines[1 + 25], "-1;2,2111456;0,24197073");
+    // k from n and p themselves, to 10 significant digits (sigma = sqrt(3,2)).
+    EXPECT_EQ(lines[1].substr(0, 18), "-3,5;-2,260990337;");
+    EXPECT_EQ(lines[1 + 25], "-1;2,211145618;0,24197073");
     EXPECT_EQ(lines[1 + 35], "0;4;0,3989423");
-    EXPECT_EQ(lines[1 + 36].substr(0, 15), "0,1;4,1788855;0");
-    EXPECT_EQ(lines.back().substr(0, 13), "3,5;10,26099;");
+    EXPECT_EQ(lines[1 + 36].substr(0, 17), "0,1;4,178885438;0");
+    EXPECT_EQ(lines.back().substr(0, 16), "3,5;10,26099034;");
 
     // Within mu +- 3 sigma: the bounds below zero and above, their z and Phi(3) - Phi(-3)
-    // of the table's singles (0,9987 and 0,0013), as a single, among the parameters.
+    // of the table's singles (0,9987 and 0,0013) to the table's four decimals, among the parameters.
     s.NormalChoice = 8;
     s.NormalZ1 = FixedZ1(8);
     s.NormalZ2 = FixedZ2(8);
@@ -142,7 +143,7 @@ TEST(NormalModel, TableHoldsTheCurvePerTenthOfZAndTheShownEvent) {
     ASSERT_EQ(table.parameters.size(), 5u + 6u);
     EXPECT_EQ(table.parameters[5], (CsvRow{"Ereignis", "P(–1,37 ≤ H ≤ 9,37)"}));
     EXPECT_EQ(CsvText(CsvTable{{table.parameters.begin() + 6, table.parameters.end()}, {}}),
-              "\xEF\xBB\xBFGrenze 1;-1,3665631\r\nGrenze 2;9,366563\r\nz1;-3\r\nz2;3\r\nErgebnis;0,99740005\r\n"
+              "\xEF\xBB\xBFGrenze 1;-1,366563146\r\nGrenze 2;9,366563146\r\nz1;-3\r\nz2;3\r\nErgebnis;0,9974\r\n"
               "Programm;Zenoval " ZENOVAL_TEST_VERSION "\r\n\r\n");
 
     // An entered bound: the whole number and its z.
@@ -154,6 +155,6 @@ TEST(NormalModel, TableHoldsTheCurvePerTenthOfZAndTheShownEvent) {
               (std::vector<CsvRow>{{"Ereignis", "P(H ≥ 6)"},
                                    {"Grenze 1", 6},
                                    {"z1", s.NormalZ1},
-                                   {"Ergebnis", static_cast<float>(NormalEventValue(s))}}));
+                                   {"Ergebnis", static_cast<double>(std::round(NormalEventValue(s) * 10000) / 10000)}}));
     EXPECT_EQ(CsvNumber(s.NormalZ1), "1,118034");
 }

@@ -184,7 +184,7 @@ TEST_F(TransitionWindowTest, TableHoldsProbabilitiesTheirStandardisedHeightsAndZ
     const auto rows = testing_export::ReadCsv(dir.filePath(QStringLiteral("Übergang.csv")));
     ASSERT_EQ(rows.size(), 1u + static_cast<size_t>(s.TransitionN) + 1u);
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("k"), QStringLiteral("P(H = k)"), QStringLiteral("σ·P(H = k)"),
-                                    QStringLiteral("z = (k − μ)/σ")}));
+                                    QStringLiteral("z = (k − μ)/σ"), QStringLiteral("P(H ≤ k)"), QStringLiteral("P(H ≥ k)")}));
     const long double mu = s.TransitionMu, sigma = s.TransitionSigma;
     ASSERT_GT(sigma, 0);
     for (int k = 0; k <= s.TransitionN; ++k) {

@@ -469,10 +469,14 @@ TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
                           {QStringLiteral("n"), QStringLiteral("40")},
                           {QStringLiteral("p"), QStringLiteral("0,5")},
                           {QStringLiteral("Programm"), QStringLiteral("Zenoval 4.0")}}));
-    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("k"), QStringLiteral("P(H = k)")}));
+    // The old columns first, the cumulative ones after them.
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("k"), QStringLiteral("P(H = k)"), QStringLiteral("P(H ≤ k)"),
+                                    QStringLiteral("P(H ≥ k)")}));
     for (int k = 0; k <= 40; ++k) {
         EXPECT_EQ(testing_export::CsvValue(rows[1 + k][0]), k);
-        EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[1 + k][1])), s.BinomialTable[k]) << k;
+        // Computed afresh in extended precision: the stored single to its own precision.
+        EXPECT_NEAR(static_cast<double>(testing_export::CsvValue(rows[1 + k][1])), s.BinomialTable[k],
+                    1e-6 * s.BinomialTable[k]) << k;
     }
     // n = 27, p = 0,35 with choice 4 shown: the event and its probability in full.
     window.nBar->setValue(27);
@@ -485,10 +489,10 @@ TEST_F(Export, BinomialTableHoldsTheStoredValuesAndTheShownEvent) {
     ASSERT_EQ(parameters.size(), 6u);
     EXPECT_EQ(parameters[1].second, QStringLiteral("27"));
     EXPECT_EQ(static_cast<float>(testing_export::CsvValue(parameters[2].second)), 0.35f);
-    EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[1 + 9][1])), s.BinomialTable[9]);
+    EXPECT_NEAR(static_cast<double>(testing_export::CsvValue(rows[1 + 9][1])), s.BinomialTable[9], 1e-6 * s.BinomialTable[9]);
     EXPECT_EQ(parameters[3].first, QStringLiteral("Ereignis"));
     EXPECT_TRUE(parameters[3].second.startsWith(QStringLiteral("P(H ≤ "))) << parameters[3].second.toStdString();
     EXPECT_EQ(parameters[4].first, QStringLiteral("Ergebnis"));
-    EXPECT_EQ(static_cast<double>(testing_export::CsvValue(parameters[4].second)),
-              static_cast<double>(BinomialEventProbability(s)));
+    EXPECT_NEAR(static_cast<double>(testing_export::CsvValue(parameters[4].second)),
+                static_cast<double>(BinomialEventProbability(s)), 1e-6);
 }

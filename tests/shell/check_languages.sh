@@ -46,9 +46,9 @@ grep -q ';' "$work/en.csv" && fail "a semicolon in the English CSV"
   fail "German CSV parameter rows: $(sed -n 1,3p "$work/de.csv")"
 # The column headers name the random variable as each language does (H, X),
 # the numbers under them differ in their separators only.
-[ "$(sed -n '/^\r$/{n;p;q}' "$work/de.csv" | tr -d '\r')" = "k;P(H = k)" ] ||
+[ "$(sed -n '/^\r$/{n;p;q}' "$work/de.csv" | tr -d '\r')" = "k;P(H = k);P(H ≤ k);P(H ≥ k)" ] ||
   fail "German CSV column headers: $(sed -n '/^\r$/{n;p;q}' "$work/de.csv")"
-[ "$(sed -n '/^\r$/{n;p;q}' "$work/en.csv" | tr -d '\r')" = "k,P(X = k)" ] ||
+[ "$(sed -n '/^\r$/{n;p;q}' "$work/en.csv" | tr -d '\r')" = "k,P(X = k),P(X ≤ k),P(X ≥ k)" ] ||
   fail "English CSV column headers: $(sed -n '/^\r$/{n;p;q}' "$work/en.csv")"
 sed '1,/^\r$/d' "$work/de.csv" | sed 1d | tr ',;' '.,' | cmp -s - <(sed '1,/^\r$/d' "$work/en.csv" | sed 1d) ||
   fail "the two tables differ in more than their separators"

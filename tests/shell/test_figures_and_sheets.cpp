@@ -403,7 +403,7 @@ TEST_F(Figures, TheWheelsTableIsAFigureOfItsOwn) {
         const char* values;
         const char* named;
     } errors[] = {
-        {"--modul binomial --n 40 --p 0,5 --nur-grafik --teil tabelle", "„--teil“ gilt nicht für das Modul binomial"},
+        {"--modul binomial --n 40 --p 0,5 --nur-grafik --teil tabelle", "„tabelle“ ist kein Teil der Binomialverteilung"},
         {"--modul nagelbrett --reihen 6 --p 0,3 --wiederholungen 200 --nur-grafik --teil tabelle",
          "„--teil“ gilt nicht für das Modul nagelbrett"},
         {"--modul gluecksrad --winkel 120 --drehungen 15 --wiederholungen 300 --teil tabelle",
@@ -594,7 +594,7 @@ TEST_F(Sheet, InEnglishWithEnglishWords) {
     EXPECT_EQ(bad.status, 2);
     ASSERT_EQ(bad.own.size(), 1) << bad.own.join(u'\n').toStdString();
     EXPECT_TRUE(bad.own[0].contains(QStringLiteral(", line 2: --n: "))) << bad.own[0].toStdString();
-    EXPECT_TRUE(bad.own[0].endsWith(QStringLiteral("is outside the allowed range from 20 to 100.")))
+    EXPECT_TRUE(bad.own[0].contains(QStringLiteral("is outside the allowed range from 20 to 100. A graph with --axes fit")))
         << bad.own[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("bad.pdf"))));
 }

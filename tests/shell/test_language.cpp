@@ -354,7 +354,7 @@ TEST_F(FigureTexts, CaptionsAndTableCellsOfASheetInEnglish) {
               "The option “--list” does not apply in a line of the list.");
     const std::string range = ParseSheetLine({"--module", "binomial", "--n", "400", "--p", "0.5"}).error;
     EXPECT_EQ(range.rfind("--n: ", 0), 0u) << range;
-    EXPECT_EQ(range.substr(range.size() - 15), "from 20 to 100.") << range;
+    EXPECT_NE(range.find("from 20 to 100. A graph with --axes fit takes"), std::string::npos) << range;
 }
 
 TEST_F(FigureTexts, CsvParameterRowsInEachLanguage) {

@@ -317,9 +317,10 @@ TEST_F(GaltonWindowTest, TableAndPdfOfARun) {
     for (int k = 0; k <= 4; ++k) {
         const QString& count = rows[1][k + 1];
         EXPECT_EQ(testing_export::CsvValue(count), b.RightCounts[static_cast<size_t>(k)]);
-        // The simulated share as the double nearest the exact ratio, the computed one as a single.
-        EXPECT_EQ(static_cast<double>(testing_export::CsvValue(rows[2][k + 1])),
-                  100.0 * b.RightCounts[static_cast<size_t>(k)] / b.Balls);
+        // The simulated share as the exact ratio to 10 significant digits, the computed one as a single.
+        EXPECT_NEAR(static_cast<double>(testing_export::CsvValue(rows[2][k + 1])),
+                    100.0 * b.RightCounts[static_cast<size_t>(k)] / b.Balls,
+                    1e-9 * 100.0 * b.RightCounts[static_cast<size_t>(k)] / b.Balls);
         EXPECT_EQ(static_cast<float>(testing_export::CsvValue(rows[3][k + 1])),
                   static_cast<float>(
                       static_cast<long double>(BinomProb(4, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100));

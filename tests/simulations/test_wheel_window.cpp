@@ -636,8 +636,9 @@ TEST_F(WheelWindowTest, TableOfARunHoldsCountsSharesAndProbabilities) {
         const QStringList& r = rows[static_cast<std::size_t>(k) + 1];
         EXPECT_EQ(testing_export::CsvValue(r[0]), k);
         EXPECT_EQ(testing_export::CsvValue(r[1]), s.HitCounts[static_cast<std::size_t>(k)]);
-        // The share is the double nearest the exact ratio, written in full.
-        EXPECT_EQ(static_cast<double>(testing_export::CsvValue(r[2])), 100.0 * s.HitCounts[static_cast<std::size_t>(k)] / 300);
+        // The share is the exact ratio to 10 significant digits.
+        EXPECT_NEAR(static_cast<double>(testing_export::CsvValue(r[2])), 100.0 * s.HitCounts[static_cast<std::size_t>(k)] / 300,
+                    1e-9 * 100.0 * s.HitCounts[static_cast<std::size_t>(k)] / 300);
         EXPECT_EQ(static_cast<float>(testing_export::CsvValue(r[3])), s.HitPercent[static_cast<std::size_t>(k)]);
         total += testing_export::CsvValue(r[1]);
     }

@@ -14,6 +14,7 @@
 #include "simulations/GaltonModel.h"
 #include "simulations/Repetitions.h"
 #include "simulations/WheelRules.h"
+#include "toolkit/FittedAxis.h"
 #include "toolkit/Format.h"
 #include "toolkit/ProbabilityEvents.h"
 
@@ -125,6 +126,57 @@ std::optional<NAndP> NAndPIn(const Words& w, std::int32_t minN, std::int32_t max
     return NAndP{*n, *p};
 }
 
+// Whether the figure is laid out to its numbers (--achsen passend); the
+// message in `error` for another word.
+std::optional<bool> FitAxes(const Words& w, std::string& error) {
+    if (!w.has("--achsen")) return false;
+    const std::string& word = w.at("--achsen");
+    if (word == "passend" || word == "fit") return true;
+    error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--achsen: %1 ist keine Art der Achsen (passend)."), {Q(word)});
+    return std::nullopt;
+}
+
+// The smallest and largest p a figure laid out to its numbers takes.
+constexpr long double FitMinP = 0.01L, FitMaxP = 0.99L;
+
+// n and p of a figure laid out to its numbers: n 1..1000, p 0,01..0,99 as
+// a decimal or a fraction.
+std::optional<std::pair<NAndP, ExactProbability>> FittedNAndP(const Words& w, std::string& error) {
+    const auto n = WholeIn(w, "--n", 1, FittedMaxN, error);
+    if (!n) return std::nullopt;
+    const std::string& text = w.at("--p");
+    const std::optional<ExactProbability> p = ParseProbability(text);
+    if (!p || p->Value() < FitMinP - 1e-12L || p->Value() > FitMaxP + 1e-12L) {
+        error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--p: %1 ist keine Wahrscheinlichkeit von 0,01 bis 0,99 (Dezimalzahl oder Bruch wie 1/6)."),
+                  {Q(text)});
+        return std::nullopt;
+    }
+    const auto hundredths = static_cast<std::int32_t>(std::clamp<long double>(std::lround(p->Value() * 100), 1, 99));
+    return std::pair{NAndP{*n, hundredths}, *p};
+}
+
+// n and p within the window's ranges, or with --achsen passend within the
+// figures' wider ones; a value only the wider ones take is refused with a
+// message that names the option.
+struct NAndPChoice {
+    NAndP np;
+    std::optional<ExactProbability> exact;
+};
+std::optional<NAndPChoice> NAndPOf(const Words& w, bool fit, std::int32_t minN, std::int32_t maxN,
+                                   std::int32_t minPercent, std::int32_t maxPercent, std::string& error) {
+    if (fit) {
+        const auto fitted = FittedNAndP(w, error);
+        if (!fitted) return std::nullopt;
+        return NAndPChoice{fitted->first, fitted->second};
+    }
+    const auto np = NAndPIn(w, minN, maxN, minPercent, maxPercent, error);
+    if (np) return NAndPChoice{*np, std::nullopt};
+    std::string wider;
+    if (FittedNAndP(w, wider))
+        error += Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", " Eine Grafik mit --achsen passend nimmt n von 1 bis 1000 und p von 0,01 bis 0,99, auch als Bruch wie 1/6."));
+    return std::nullopt;
+}
+
 // n of the settings of a module with a k axis.
 std::int32_t KAxisEnd(const ExportSettings& settings) {
     if (const auto* b = std::get_if<BinomialExport>(&settings)) return b->n;
@@ -156,20 +208,38 @@ std::vector<const char*> Required(StartModule m) {
 std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::string& error) {
     switch (m) {
         case StartModule::Binomial: {
-            const auto np = NAndPIn(w, BinomialMinN, BinomialMaxN, BinomialMinPercent, BinomialMaxPercent, error);
-            if (!np) return std::nullopt;
-            const auto event = EventOption(w, np->n, false, error);
+            if (w.has("--vergleich")) {
+                const std::string& text = w.at("--vergleich");
+                const auto pairs = ParseComparison(text);
+                if (!pairs) {
+                    error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 sind nicht 2 oder 3 Verteilungen N:P, getrennt durch + oder Leerzeichen (z. B. 20:0,5+40:0,25; n 1 bis 1000, p 0,01 bis 0,99)."),
+                              {Shown("--vergleich"), Q(text)});
+                    return std::nullopt;
+                }
+                const ComparedBinomial& first = pairs->front();
+                const auto hundredths =
+                    static_cast<std::int32_t>(std::clamp<long double>(std::lround(first.p.Value() * 100), 1, 99));
+                return BinomialExport{first.n, hundredths, std::nullopt, false, first.p, *pairs};
+            }
+            const auto fit = FitAxes(w, error);
+            if (!fit) return std::nullopt;
+            const auto c = NAndPOf(w, *fit, BinomialMinN, BinomialMaxN, BinomialMinPercent, BinomialMaxPercent, error);
+            if (!c) return std::nullopt;
+            const auto event = EventOption(w, c->np.n, false, error);
             if (!event) return std::nullopt;
-            return BinomialExport{np->n, np->pPercent, *event, w.has("--kurve")};
+            return BinomialExport{c->np.n, c->np.pPercent, *event, w.has("--kurve"), c->exact, {}};
         }
         case StartModule::Normal: {
-            const auto np = NAndPIn(w, NormalMinN, NormalMaxN, NormalMinPercent, NormalMaxPercent, error);
-            if (!np) return std::nullopt;
-            const auto event = EventOption(w, np->n, true, error);
+            const auto fit = FitAxes(w, error);
+            if (!fit) return std::nullopt;
+            const auto c = NAndPOf(w, *fit, NormalMinN, NormalMaxN, NormalMinPercent, NormalMaxPercent, error);
+            if (!c) return std::nullopt;
+            const auto event = EventOption(w, c->np.n, true, error);
             if (!event) return std::nullopt;
-            return NormalExport{np->n, np->pPercent, *event};
+            return NormalExport{c->np.n, c->np.pPercent, *event, c->exact};
         }
         case StartModule::Transition: {
+            if (!FitAxes(w, error)) return std::nullopt;
             const auto np = NAndPIn(w, TransitionMinN, TransitionMaxN, TransitionMinPercent, TransitionMaxPercent, error);
             if (!np) return std::nullopt;
             TransitionExport s{np->n, np->pPercent};
@@ -226,13 +296,14 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
             return std::nullopt;
         }
     if (w.has("--dpi")) {
-        if (format != ExportFormat::Png && format != ExportFormat::Jpeg) {
-            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--dpi“ gilt nur für PNG- und JPEG-Dateien."));
+        if (format == ExportFormat::Csv) {
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--dpi“ gilt nicht für eine CSV-Datei."));
             return std::nullopt;
         }
         const std::optional<std::int32_t> dpi = WholeIn(w, "--dpi", 30, 1200, error);
         if (!dpi) return std::nullopt;
-        f.dpi = *dpi;
+        // A vector file has no pixels: the density is checked, and changes nothing.
+        if (format == ExportFormat::Png || format == ExportFormat::Jpeg) f.dpi = *dpi;
     }
     for (auto [word, target] : {std::pair{"--breite", &f.width}, std::pair{"--hoehe", &f.height}}) {
         if (!w.has(word)) continue;
@@ -277,14 +348,30 @@ std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSetting
     }
     if (w.has("--teil")) {
         const std::string& part = w.at("--teil");
-        if (part == "diagramm" || part == "chart") {
+        const bool binomial = std::holds_alternative<BinomialExport>(settings);
+        if (!binomial && (part == "diagramm" || part == "chart")) {
             f.part = FigurePart::Chart;
-        } else if (part == "tabelle" || part == "table") {
+        } else if (!binomial && (part == "tabelle" || part == "table")) {
             f.part = FigurePart::Table;
+        } else if (binomial && (part == "kumuliert" || part == "cumulative")) {
+            f.part = FigurePart::Cumulative;
         } else {
-            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--teil: %1 ist kein Teil des Glücksrads (diagramm oder tabelle)."), {Q(part)});
+            error = binomial ? Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--teil: %1 ist kein Teil der Binomialverteilung (kumuliert)."), {Q(part)})
+                             : Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--teil: %1 ist kein Teil des Glücksrads (diagramm oder tabelle)."), {Q(part)});
             return std::nullopt;
         }
+    }
+    f.hideResult = w.has("--ohne-ergebnis");
+    if (w.has("--achsen")) {
+        if (!f.graphOnly && format != ExportFormat::Csv) {
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --nur-grafik oder einer CSV-Datei."), {Shown("--achsen")});
+            return std::nullopt;
+        }
+        if (f.kRange) {
+            error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit --k-von und --k-bis."), {Shown("--achsen")});
+            return std::nullopt;
+        }
+        f.fitAxes = true;
     }
     return f;
 }

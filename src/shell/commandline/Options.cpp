@@ -25,7 +25,7 @@ constexpr unsigned Wheel = ModuleBit(StartModule::Wheel), Galton = ModuleBit(Sta
                    Norm = ModuleBit(StartModule::Normal);
 constexpr unsigned Line = InSheetLine;
 
-constexpr std::array<OptionRule, 37> Table{{
+constexpr std::array<OptionRule, 43> Table{{
     {"-h", "-h", false, 0, 0, nullptr},
     {"--help", "--help", false, 0, 0, nullptr},
     {"-V", "-V", false, 0, 0, nullptr},
@@ -58,10 +58,16 @@ constexpr std::array<OptionRule, 37> Table{{
     {"--dpi", "--dpi", true, 0, NeedsExport | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "die Auflösung")},
     {"--k-von", "--k-from", true, Binom | Trans, Line | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "die Grenze")},
     {"--k-bis", "--k-to", true, Binom | Trans, Line | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "die Grenze")},
-    {"--teil", "--part", true, Wheel, Line | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "der Teil")},
+    {"--teil", "--part", true, Wheel | Binom, Line | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "der Teil")},
+    {"--achsen", "--axes", true, Binom | Norm | Trans, Line, QT_TRANSLATE_NOOP("CommandLine", "die Art der Achsen")},
+    {"--ohne-ergebnis", "--no-result", false, Binom | Norm, Line | NeedsFigure, nullptr},
+    {"--vergleich", "--compare", true, Binom, Line | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "die Verteilungen (z. B. 20:0,5+40:0,25)")},
+    {"--beschriftung", "--caption", true, 0, 0, QT_TRANSLATE_NOOP("CommandLine", "der Text")},
     {"--liste", "--list", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--blatt", "--sheet", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--titel", "--title", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Titel")},
+    {"--aufgaben-nummern", "--exercise-numbers", false, 0, WithSheet, nullptr},
+    {"--loesungen", "--solutions", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--tabelle", "--table", false, 0, 0, nullptr},
 }};
 

@@ -123,10 +123,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (w.at("--liste").empty()) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Option „--liste“ fehlt der Dateiname.")));
         if (FormatOf(w.at("--blatt")) != ExportFormat::Pdf)
             return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf)."), {Q(w.at("--blatt"))}));
+        SheetRequest sheet{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : "",
+                           w.has("--aufgaben-nummern"), w.has("--loesungen") ? w.at("--loesungen") : ""};
+        if (w.has("--loesungen") && FormatOf(sheet.solutionsPath) != ExportFormat::Pdf)
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist kein Name einer PDF-Datei (Endung .pdf)."),
+                          {Shown("--loesungen"), Q(sheet.solutionsPath)}));
+        if (w.has("--loesungen") && sheet.solutionsPath == sheet.sheetPath)
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Lösungen (%1) brauchen eine andere Datei als das Blatt."), {Shown("--loesungen")}));
         c.action = CommandLine::Action::Export;
-        c.sheetRequest = SheetRequest{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : ""};
+        c.sheetRequest = std::move(sheet);
         return c;
     }
+    for (const char* sheetOnly : {"--aufgaben-nummern", "--loesungen"})
+        if (w.has(sheetOnly))
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --liste und --blatt."), {Shown(sheetOnly)}));
+    if (w.has("--beschriftung")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur in einer Zeile der Liste von --liste."), {Shown("--beschriftung")}));
     if (w.has("--titel")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.")));
     if (w.has("--tabelle")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.")));
     for (const OptionRule& o : Options())
@@ -158,8 +169,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::optional<ExportFormat> format = FormatOf(path);
     if (!format)
         return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--export: %1 hat keine bekannte Dateiendung (.pdf, .svg, .png, .jpg oder .csv)."), {Q(path)}));
+    // A comparison names its distributions in its own value.
+    const bool compared = *c.module == StartModule::Binomial && w.has("--vergleich");
+    if (compared)
+        for (const char* alone : {"--n", "--p", "--ereignis", "--k1", "--k2", "--kurve", "--teil", "--k-von", "--k-bis",
+                                  "--achsen", "--ohne-ergebnis"})
+            if (w.has(alone))
+                return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit %2: der Vergleich nennt n und p jeder Verteilung selbst."),
+                              {Shown(alone), Shown("--vergleich")}));
     for (const char* needed : Required(*c.module))
-        if (!w.has(needed))
+        if (!compared && !w.has(needed))
             return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Für --modul %1 fehlt die Option %2."), {ShownModule(*c.module), Shown(needed)}));
     std::string error;
     std::optional<ExportSettings> settings = SettingsOf(*c.module, w, error);

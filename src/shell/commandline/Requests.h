@@ -35,11 +35,31 @@ struct ExportEvent {
     bool operator==(const ExportEvent&) const = default;
 };
 
+// p given finer than hundredths or as a fraction ("1/6"), which a figure laid
+// out to its numbers (--achsen passend) takes: numerator / denominator.
+struct ExactProbability {
+    std::int32_t numerator = 0, denominator = 1;
+    bool fraction = false;  // given as a fraction, and so written in the caption
+    long double Value() const { return static_cast<long double>(numerator) / denominator; }
+    bool operator==(const ExactProbability&) const = default;
+};
+
+// One distribution of a comparison figure (--vergleich N:P ...).
+struct ComparedBinomial {
+    std::int32_t n = 0;
+    ExactProbability p;
+    bool operator==(const ComparedBinomial&) const = default;
+};
+// The most distributions a comparison figure shows.
+inline constexpr int MaxCompared = 3;
+
 struct BinomialExport {         // --modul binomial
     std::int32_t n = 0;         // --n
     std::int32_t pPercent = 0;  // --p
     std::optional<ExportEvent> event;  // --ereignis, --k1, --k2; none: no result line
     bool curve = false;         // --kurve
+    std::optional<ExactProbability> exactP;  // p as given with --achsen passend (pPercent then rounded)
+    std::vector<ComparedBinomial> compare = {};  // --vergleich: 2 or 3 distributions on one axis (n, p then those of the first)
     bool operator==(const BinomialExport&) const = default;
 };
 
@@ -47,6 +67,7 @@ struct NormalExport {           // --modul normal
     std::int32_t n = 0;
     std::int32_t pPercent = 0;
     std::optional<ExportEvent> event;  // bounds checked with the normal dialog's rule (k2 above k1)
+    std::optional<ExactProbability> exactP;  // p as given with --achsen passend (pPercent then rounded)
     bool operator==(const NormalExport&) const = default;
 };
 
@@ -93,8 +114,9 @@ struct KAxisRange {
     bool operator==(const KAxisRange&) const = default;
 };
 
-// Which box of the wheel's window a figure shows (--teil).
-enum class FigurePart { Chart, Table };
+// Which part a figure shows (--teil): the wheel's chart or table, the
+// binomial's cumulative graph (Chart: the module's graph).
+enum class FigurePart { Chart, Table, Cumulative };
 
 // How the picture of an export is cut and sized (--nur-grafik, --breite,
 // --hoehe, --dpi, --k-von, --k-bis) and, on a sheet, whether its numbers are
@@ -105,7 +127,10 @@ struct FigureOptions {
     int dpi = 96;  // pixels per inch of PNG and JPEG files
     std::optional<KAxisRange> kRange;
     bool table = false;
-    FigurePart part = FigurePart::Chart;  // the wheel's chart or its table (--teil)
+    FigurePart part = FigurePart::Chart;  // the wheel's chart or its table, the binomial's cumulative graph (--teil)
+    bool fitAxes = false;     // --achsen passend: the axes laid out to the numbers
+    bool hideResult = false;  // --ohne-ergebnis: the event marked, its result number nowhere
+    std::string caption{};    // --beschriftung in a sheet's line: its own caption (empty: the generated one)
     bool operator==(const FigureOptions&) const = default;
 };
 
@@ -127,6 +152,8 @@ struct SheetRequest {
     std::string listPath;
     std::string sheetPath;
     std::string title;
+    bool exerciseNumbers = false;  // --aufgaben-nummern: "Aufgabe N" in place of "Abb. N"
+    std::string solutionsPath{};   // --loesungen: a second sheet with every result (empty: none)
 };
 // At most this many figures go on one sheet.
 inline constexpr int MaxSheetFigures = 6;

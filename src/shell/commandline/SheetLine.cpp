@@ -37,10 +37,26 @@ CommandLine ParseSheetLine(const std::vector<std::string>& words) {
     c.action = CommandLine::Action::Error;
     std::vector<std::string> args;
     bool table = false;
-    for (const std::string& word : words) {
-        const std::string name = GermanWord(word.substr(0, word.find('=')));
-        if (name == "--tabelle" && word.find('=') == std::string::npos) {
+    std::optional<std::string> caption;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const std::size_t eq = word.find('=');
+        const std::string name = GermanWord(word.substr(0, eq));
+        if (name == "--tabelle" && eq == std::string::npos) {
             table = true;
+            continue;
+        }
+        if (name == "--beschriftung") {
+            if (caption) {
+                c.error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ ist mehrfach angegeben."), {Shown(name)});
+                return c;
+            }
+            if (eq != std::string::npos) caption = word.substr(eq + 1);
+            else if (i + 1 < words.size()) caption = words[++i];
+            if (!caption || caption->empty()) {
+                c.error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Option „%1“ fehlt der Text."), {Shown(name)});
+                return c;
+            }
             continue;
         }
         const OptionRule* option = FindOption(name);
@@ -55,6 +71,11 @@ CommandLine ParseSheetLine(const std::vector<std::string>& words) {
         c.error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Zeile fehlt die Option --modul."));
         return c;
     }
+    // A sheet is paper: a line always gives the module's figure, never the
+    // window with its controls (--nur-grafik may stand, and changes nothing).
+    if (std::none_of(args.begin(), args.end(),
+                     [](const std::string& a) { return GermanWord(a.substr(0, a.find('='))) == "--nur-grafik"; }))
+        args.push_back("--nur-grafik");
     args.insert(args.end(), {"--export", "Abbildung.pdf"});
     c = ParseCommandLine(args);
     if (c.action == CommandLine::Action::Error) {
@@ -69,6 +90,7 @@ CommandLine ParseSheetLine(const std::vector<std::string>& words) {
     }
     c.exportRequest->path.clear();
     c.exportRequest->figure.table = table;
+    if (caption) c.exportRequest->figure.caption = *caption;
     return c;
 }
 

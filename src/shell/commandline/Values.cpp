@@ -52,6 +52,60 @@ std::optional<std::int32_t> ParseHundredths(const std::string& text) {
     return value;
 }
 
+std::optional<ExactProbability> ParseProbability(const std::string& text) {
+    auto whole = [](const std::string& digits) -> std::optional<std::int32_t> {
+        if (digits.empty() || digits.size() > 7 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return static_cast<std::int32_t>(std::stol(digits));
+    };
+    ExactProbability p;
+    if (const std::size_t slash = text.find('/'); slash != std::string::npos) {
+        const auto numerator = whole(text.substr(0, slash)), denominator = whole(text.substr(slash + 1));
+        if (!numerator || !denominator || *denominator == 0 || *denominator > 1'000'000 || *numerator > *denominator)
+            return std::nullopt;
+        p = {*numerator, *denominator, true};
+        return p;
+    }
+    const std::optional<Decimal> d = ParseDecimal(text);
+    if (!d || d->fraction.size() > 6 || d->whole.size() > 1) return std::nullopt;
+    std::int32_t denominator = 1, numerator = d->whole.empty() ? 0 : d->whole[0] - '0';
+    for (const char c : d->fraction) {
+        numerator = numerator * 10 + (c - '0');
+        denominator *= 10;
+    }
+    if (numerator > denominator) return std::nullopt;
+    p = {numerator, denominator, false};
+    return p;
+}
+
+std::optional<std::vector<ComparedBinomial>> ParseComparison(const std::string& text) {
+    std::vector<ComparedBinomial> pairs;
+    std::string rest = text;
+    for (char& c : rest)
+        if (c == '+' || c == '\t') c = ' ';
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        if (rest[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(rest.find(' ', i), rest.size());
+        const std::string pair = rest.substr(i, end - i);
+        i = end;
+        const std::size_t colon = pair.find(':');
+        if (colon == std::string::npos) return std::nullopt;
+        const std::string nText = pair.substr(0, colon);
+        if (nText.empty() || nText.size() > 4 || nText.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int n = std::stoi(nText);
+        const std::optional<ExactProbability> p = ParseProbability(pair.substr(colon + 1));
+        if (n < 1 || n > 1000 || !p || p->Value() < 0.01L - 1e-12L || p->Value() > 0.99L + 1e-12L) return std::nullopt;
+        pairs.push_back({n, *p});
+    }
+    if (pairs.size() < 2 || pairs.size() > static_cast<std::size_t>(MaxCompared)) return std::nullopt;
+    return pairs;
+}
+
 std::string HundredthsText(std::int32_t v) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d%c%02d", v / 100, DecimalSeparator(), v % 100);

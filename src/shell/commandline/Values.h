@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Requests.h"
 
@@ -24,6 +25,16 @@ std::optional<Decimal> ParseDecimal(const std::string& text);
 // p in whole hundredths, or nothing when the text is no decimal number or is
 // finer than a hundredth or larger than 1.
 std::optional<std::int32_t> ParseHundredths(const std::string& text);
+// p as a decimal with up to 6 decimals ("0,125") or a fraction of whole
+// numbers ("1/6", denominator up to 1000 000); nothing for any other text or
+// a value outside [0, 1].
+std::optional<ExactProbability> ParseProbability(const std::string& text);
+
+// The distributions of --vergleich: "N:P" pairs apart by blanks or "+"
+// ("20:0,5+40:0,25", "10:1/6 30:1/6"), each n 1..1000 and p 0,01..0,99;
+// nothing for another text or fewer than 2 or more than MaxCompared pairs.
+std::optional<std::vector<ComparedBinomial>> ParseComparison(const std::string& text);
+
 // Hundredths as the program's language writes them ("0,25").
 std::string HundredthsText(std::int32_t v);
 

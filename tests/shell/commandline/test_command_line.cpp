@@ -200,23 +200,23 @@ TEST(CommandLineExport, EveryModulesValuesArriveAsTheWindowHoldsThem) {
         const char* path;
     } cases[] = {
         {"--modul binomial --n 40 --p 0,5 --export bild.pdf", StartModule::Binomial,
-         BinomialExport{40, 50, std::nullopt, false}, ExportFormat::Pdf, "bild.pdf"},
+         BinomialExport{40, 50, std::nullopt, false, std::nullopt}, ExportFormat::Pdf, "bild.pdf"},
         {"--modul binomial --n 40 --p 0.5 --ereignis 1 --k1 16 --kurve --export b.PDF", StartModule::Binomial,
-         BinomialExport{40, 50, ExportEvent{1, 16, 0}, true}, ExportFormat::Pdf, "b.PDF"},
+         BinomialExport{40, 50, ExportEvent{1, 16, 0}, true, std::nullopt}, ExportFormat::Pdf, "b.PDF"},
         {"--modul binomial --n=100 --p=0,9 --ereignis=3 --k1=0 --k2=100 --export=/tmp/x.y/b.svg",
-         StartModule::Binomial, BinomialExport{100, 90, ExportEvent{3, 0, 100}, false}, ExportFormat::Svg,
+         StartModule::Binomial, BinomialExport{100, 90, ExportEvent{3, 0, 100}, false, std::nullopt}, ExportFormat::Svg,
          "/tmp/x.y/b.svg"},
         // The binomial dialog admits k2 = k1; events 4..8 take no bounds.
         {"--modul binomial --n 20 --p ,2 --ereignis 3 --k1 7 --k2 7 --export b.png", StartModule::Binomial,
-         BinomialExport{20, 20, ExportEvent{3, 7, 7}, false}, ExportFormat::Png, "b.png"},
+         BinomialExport{20, 20, ExportEvent{3, 7, 7}, false, std::nullopt}, ExportFormat::Png, "b.png"},
         {"--modul binomial --n 20 --p 0,20 --ereignis 8 --export b.jpeg", StartModule::Binomial,
-         BinomialExport{20, 20, ExportEvent{8, 0, 0}, false}, ExportFormat::Jpeg, "b.jpeg"},
+         BinomialExport{20, 20, ExportEvent{8, 0, 0}, false, std::nullopt}, ExportFormat::Jpeg, "b.jpeg"},
         {"--modul normal --n 500 --p 0,5 --export bild.svg", StartModule::Normal,
-         NormalExport{500, 50, std::nullopt}, ExportFormat::Svg, "bild.svg"},
+         NormalExport{500, 50, std::nullopt, std::nullopt}, ExportFormat::Svg, "bild.svg"},
         {"--modul normal --n 1000 --p 0.1 --ereignis 2 --k1 +95 --export n.csv", StartModule::Normal,
-         NormalExport{1000, 10, ExportEvent{2, 95, 0}}, ExportFormat::Csv, "n.csv"},
+         NormalExport{1000, 10, ExportEvent{2, 95, 0}, std::nullopt}, ExportFormat::Csv, "n.csv"},
         {"--modul normal --n 10 --p 0,90 --ereignis 3 --k1 2 --k2 3 --export n.Jpg", StartModule::Normal,
-         NormalExport{10, 90, ExportEvent{3, 2, 3}}, ExportFormat::Jpeg, "n.Jpg"},
+         NormalExport{10, 90, ExportEvent{3, 2, 3}, std::nullopt}, ExportFormat::Jpeg, "n.Jpg"},
         {"--modul uebergang --n 50 --p 0,5 --export bild.png", StartModule::Transition,
          TransitionExport{50, 50, 1, false}, ExportFormat::Png, "bild.png"},
         {"--modul uebergang --n 30 --p 0,7 --ansicht 3 --kurve --export u.pdf", StartModule::Transition,
@@ -471,8 +471,6 @@ TEST(CommandLineFigure, EveryMistakeIsOneLineNamingTheOption) {
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--breite", "12cm", "--export", "a.png"}, "--nur-grafik"},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--k-von", "3", "--export", "a.png"}, "--nur-grafik"},
         {{"--nur-grafik"}, "--export"},
-        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--dpi", "300", "--export", "a.pdf"},
-         "PNG- und JPEG"},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--dpi", "29", "--export", "a.png"},
          "30 bis 1200"},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--breite", "12", "--export", "a.png"},
@@ -568,7 +566,7 @@ TEST(CommandLineSheet, TheSheetAndItsLinesAreRead) {
     ASSERT_EQ(line.action, Action::Export) << line.error;
     EXPECT_TRUE(line.exportRequest->figure.graphOnly);
     EXPECT_TRUE(line.exportRequest->figure.table);
-    EXPECT_EQ(line.exportRequest->settings, ExportSettings(BinomialExport{40, 50, ExportEvent{1, 16, 0}, false}));
+    EXPECT_EQ(line.exportRequest->settings, ExportSettings(BinomialExport{40, 50, ExportEvent{1, 16, 0}, false, std::nullopt}));
     const CommandLine seeded = ParseSheetLine(
         {"--modul", "gluecksrad", "--winkel", "90", "--drehungen", "10", "--wiederholungen", "100", "--seed", "5"});
     ASSERT_EQ(seeded.action, Action::Export) << seeded.error;
@@ -582,7 +580,7 @@ TEST(CommandLineSheet, TheSheetAndItsLinesAreRead) {
         {{"--n", "40"}, "Der Zeile fehlt die Option --modul."},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--export", "x.pdf"}, "Die Option „--export“ gilt nicht in einer Zeile der Liste."},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--titel", "x"}, "Die Option „--titel“ gilt nicht in einer Zeile der Liste."},
-        {{"--modul", "binomial", "--n", "400", "--p", "0,5"}, "--n: „400“ liegt nicht im erlaubten Bereich von 20 bis 100."},
+        {{"--modul", "binomial", "--n", "400", "--p", "0,5"}, "--n: „400“ liegt nicht im erlaubten Bereich von 20 bis 100. Eine Grafik mit --achsen passend nimmt n von 1 bis 1000 und p von 0,01 bis 0,99, auch als Bruch wie 1/6."},
         {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--dpi", "300"}, "Die Option „--dpi“ gilt nicht in einer Zeile der Liste."},
     };
     for (const auto& t : bad) {
