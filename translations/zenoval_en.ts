@@ -470,6 +470,9 @@ Optionen:
                  in Ansicht 1, mit --nur-grafik; 0 bis n, min. 4 Schritte)
   --teil T       beim Glücksrad mit --nur-grafik: diagramm (sonst) oder
                  tabelle
+  --graustufen   für Schwarz-Weiß-Kopien (mit --export, nicht .csv, oder mit
+                 --liste): markierte Säulen dunkel und schraffiert, helle
+                 Säulen schlicht, Kurven gestrichelt, Flächen schraffiert
   --liste DATEI --blatt BLATT.pdf [--titel TEXT]
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier
@@ -545,6 +548,9 @@ Options:
                  in view 1, with --figure-only; 0 to n, at least 4 steps)
   --part P       for the wheel with --figure-only: chart (otherwise) or
                  table
+  --greyscale    for black-and-white copies (with --export, not .csv, or with
+                 --list): marked bars dark and hatched, light bars plain,
+                 curves dashed, areas hatched
   --list FILE --sheet SHEET.pdf [--title TEXT]
                  sets up to 6 figures with captions on one A4 sheet: each
                  line of FILE holds the values of one figure as here without
@@ -589,6 +595,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Die Option „%1“ gilt nicht zusammen mit --export.</source>
         <translation>The option “%1” does not go together with --export.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht für eine CSV-Tabelle: sie hat keine Farben.</source>
+        <translation>The option “%1” does not apply to a CSV table: it has no colours.</translation>
     </message>
 </context>
 <context>
@@ -704,6 +714,29 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Eine kleinere Größe oder Auflösung hilft.</source>
         <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (%5 MB for the picture in memory). A smaller size or resolution helps.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSizeDialog</name>
+    <message>
+        <source>Größe der Grafik</source>
+        <translation>Size of the graph</translation>
+    </message>
+    <message>
+        <source>Mit einer Breite wird die Grafik für diese Größe neu gesetzt: ihre Beschriftung kommt in etwa 10 Punkt heraus. 0 cm: so groß wie im Fenster.</source>
+        <translation>With a width the graph is laid out afresh for that size: its labels come out at about 10 points. 0 cm: as large as in the window.</translation>
+    </message>
+    <message>
+        <source>wie im Fenster</source>
+        <translation>as in the window</translation>
+    </message>
+    <message>
+        <source>&amp;Breite:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Auflösung (PNG):</source>
+        <translation>&amp;Resolution (PNG):</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1279,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>%1 Grafik.png</source>
         <translation>%1 graph.png</translation>
+    </message>
+    <message>
+        <source>&amp;Graustufen für Dateien und Druck</source>
+        <translation>&amp;Greyscale for files and printing</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,8 @@ int RunSheet(const SheetRequest& request) {
     std::vector<SheetFigure> figures;
     int number = 0;
     const std::vector<SheetLine>& lines = std::get<std::vector<SheetLine>>(requests);
-    for (const auto& [line, figureRequest] : lines) {
+    for (auto [line, figureRequest] : lines) {
+        figureRequest.figure.scheme = request.scheme;
         const std::shared_ptr<const ModuleFigures> module = ExportFigures(figureRequest);
         // A figure alone comes from the module's figures; the whole window's
         // picture from the window, built for it alone.

@@ -30,6 +30,10 @@ QString Share(std::int32_t count, std::int32_t N) {
 std::int32_t Spins(const WheelState& s) { return std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins); }
 
 void FillBar(Canvas& canvas, const BarRect& r) {
+    if (canvas.Greyscale()) {
+        zenoval::FillBar(canvas, Rgb::Indigo, false, r.left, r.top, r.right, r.bottom);
+        return;
+    }
     canvas.SetBrushColor(Rgb::Indigo);
     canvas.FillRect(r.left, r.top, r.right, r.bottom);
 }
@@ -111,9 +115,7 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     if (!curve) return;
     Canvas::PenState& pen = canvas.Pen();
     const Canvas::PenState saved = pen;
-    pen.width = 3;
-    pen.style = Canvas::PenStyle::Solid;
-    pen.color = Rgb::Crimson;
+    CurvePen(canvas, Rgb::Crimson, 3);
     // One path through the curve's points, made from its key alone.
     const WheelCurveKey key{s.WheelSpins, s.SectorAngle, N, chartMaximum};
     PaintKeptCurve(canvas, still, key, [&key] {

@@ -25,7 +25,7 @@ constexpr unsigned Wheel = ModuleBit(StartModule::Wheel), Galton = ModuleBit(Sta
                    Norm = ModuleBit(StartModule::Normal);
 constexpr unsigned Line = InSheetLine;
 
-constexpr std::array<OptionRule, 37> Table{{
+constexpr std::array<OptionRule, 38> Table{{
     {"-h", "-h", false, 0, 0, nullptr},
     {"--help", "--help", false, 0, 0, nullptr},
     {"-V", "-V", false, 0, 0, nullptr},
@@ -63,6 +63,7 @@ constexpr std::array<OptionRule, 37> Table{{
     {"--blatt", "--sheet", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--titel", "--title", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Titel")},
     {"--tabelle", "--table", false, 0, 0, nullptr},
+    {"--graustufen", "--greyscale", false, 0, WithSheet | NeedsExport, nullptr},
 }};
 
 }  // namespace

@@ -124,7 +124,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (FormatOf(w.at("--blatt")) != ExportFormat::Pdf)
             return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--blatt: %1 ist kein Name einer PDF-Datei (Endung .pdf)."), {Q(w.at("--blatt"))}));
         c.action = CommandLine::Action::Export;
-        c.sheetRequest = SheetRequest{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : ""};
+        c.sheetRequest = SheetRequest{w.at("--liste"), w.at("--blatt"), w.has("--titel") ? w.at("--titel") : "",
+                                      w.has("--graustufen") ? DocumentScheme::Greyscale : DocumentScheme::Colour};
         return c;
     }
     if (w.has("--titel")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.")));
@@ -166,6 +167,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!settings) return Fail(error);
     const std::optional<FigureOptions> figure = FigureOptionsOf(w, *settings, *format, error);
     if (!figure) return Fail(error);
+    if (w.has("--graustufen") && *format == ExportFormat::Csv)
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht für eine CSV-Tabelle: sie hat keine Farben."), {Shown("--graustufen")}));
     c.action = CommandLine::Action::Export;
     c.exportRequest = ExportRequest{*c.module, std::move(*settings), path, *format, *figure, c.seed};
     return c;

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "toolkit/DocumentScheme.h"
 #include "toolkit/Language.h"
 
 namespace zenoval {
@@ -106,6 +107,7 @@ struct FigureOptions {
     std::optional<KAxisRange> kRange;
     bool table = false;
     FigurePart part = FigurePart::Chart;  // the wheel's chart or its table (--teil)
+    DocumentScheme scheme = DocumentScheme::Colour;  // --graustufen: marks that survive a grey copy
     bool operator==(const FigureOptions&) const = default;
 };
 
@@ -127,6 +129,7 @@ struct SheetRequest {
     std::string listPath;
     std::string sheetPath;
     std::string title;
+    DocumentScheme scheme = DocumentScheme::Colour;  // --graustufen: every figure of the sheet
 };
 // At most this many figures go on one sheet.
 inline constexpr int MaxSheetFigures = 6;
