@@ -74,7 +74,7 @@ void DrawWheelCounts(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
     Cell(canvas, true, 2, n + 2, Qt::black, Share(current, N));
 }
 
-void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximum) {
+void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximum, int textSize) {
     Canvas::PenState& pen = canvas.Pen();
     pen.color = Qt::black;
     pen.style = Canvas::PenStyle::Solid;
@@ -93,16 +93,33 @@ void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximu
     pen.style = Canvas::PenStyle::Solid;
     Canvas::FontState& font = canvas.Font();
     font.name = QString::fromLatin1(TableFontName);
-    font.size = TextSize;
+    font.size = textSize;
     font.bold = true;
     const std::int32_t w = canvas.TextWidth(QString::number(chartMaximum));
+    // Larger labels stay inside the picture's left edge.
+    const std::int32_t labelX = textSize == TextSize ? ChartLeft - 5 - w / 2 : std::max(ChartLeft - 5 - w / 2, w / 2 + 1);
     for (std::int32_t j = 0; j <= 10; ++j)
-        DrawCenteredText(canvas, false, ChartLeft - 5 - w / 2, ChartBase - step * j, Qt::black, Qt::white, TextSize,
+        DrawCenteredText(canvas, false, labelX, ChartBase - step * j, Qt::black, Qt::white, textSize,
                          true, QString::fromLatin1(TableFontName), QString::number(j * (chartMaximum / 10)));
     const std::int32_t n = Spins(s);
+    // Every label, or with larger labels every `every`-th where they would touch.
+    int every = 1;
+    if (textSize != TextSize && n > 0) {
+        const int spacing = std::max(1, BarCentre(n, 1) - BarCentre(n, 0));
+        const int widest = canvas.TextWidth(QString::number(n)) + 12;
+        every = (widest + spacing - 1) / spacing;
+    }
+    const int labelY = textSize == TextSize ? 563 : std::min(586 - canvas.TextExtent(QStringLiteral("0")).height() / 2 - 1, 563 + (textSize - TextSize) / 2);
     for (std::int32_t k = 0; k <= n; ++k)
-        DrawCenteredText(canvas, true, BarCentre(n, k), 563, Rgb::Indigo, Qt::white, TextSize, true,
-                         QString::fromLatin1(TableFontName), QString::number(k));
+        if (k % every == 0)
+            DrawCenteredText(canvas, true, BarCentre(n, k), labelY, Rgb::Indigo, Qt::white, textSize, true,
+                             QString::fromLatin1(TableFontName), QString::number(k));
+}
+
+void PaintWheelChartLabelled(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
+                             bool resultsPresent, int textSize) {
+    DrawWheelAxes(canvas, s, chartMaximum, textSize);
+    if (resultsPresent) DrawWheelBars(canvas, s, N, chartMaximum, s.ShowDistribution, nullptr);
 }
 
 void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum, bool curve,
