@@ -30,6 +30,11 @@ public:
     const WheelRunState& Run() const { return run_; }
 
 protected:
+    // Laid out only where it is drawn smaller than its own size; larger, its
+    // labels grow with it.
+    bool LaidOutAt(ModulePart part, QSize size) const override {
+        return CanLayOut(part) && size.width() < OwnSize(part).width() && size.height() < OwnSize(part).height();
+    }
     void PaintLaidOut(Canvas& canvas, ModulePart part, QSize size) const override;
 
 private:

@@ -20,14 +20,17 @@ void FillBar(Canvas& canvas, const QColor& colour, bool marked, int x1, int y1, 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     const bool light = qGray(colour.rgb()) >= 128;
+    // A narrow bar has no room for an outline: it is filled a little darker
+    // so that it still shows on white.
+    const bool outlined = bar.width() > 4 && bar.height() > 2;
     if (marked) {
         painter.fillRect(bar, QColor(GreyMarkedBar, GreyMarkedBar, GreyMarkedBar));
         painter.fillRect(bar, QBrush(QColor(255, 255, 255), Qt::BDiagPattern));
     } else {
-        const int grey = light ? GreyPlainBarLight : GreyPlainBar;
+        const int grey = outlined ? (light ? GreyPlainBarLight : GreyPlainBar) : (light ? GreyNarrowBarLight : GreyNarrowBar);
         painter.fillRect(bar, QColor(grey, grey, grey));
     }
-    if (bar.width() > 2 && bar.height() > 2) {
+    if (outlined) {
         painter.setPen(QPen(marked ? QColor(255, 255, 255) : QColor(40, 40, 40), 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(bar.adjusted(0, 0, -1, -1));

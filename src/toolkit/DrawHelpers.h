@@ -26,7 +26,9 @@ void DrawCenteredText(Canvas& canvas, bool Boxed, std::int32_t X, std::int32_t Y
 // black-and-white copy it stays apart from every plain bar.
 void FillBar(Canvas& canvas, const QColor& colour, bool marked, int x1, int y1, int x2, int y2);
 // The grey levels a greyscale document gives bars: plain and marked.
+// (A bar of at most 4 pixels is filled in the narrow greys, without an outline.)
 inline constexpr int GreyPlainBar = 214, GreyPlainBarLight = 236, GreyMarkedBar = 72;
+inline constexpr int GreyNarrowBar = 165, GreyNarrowBarLight = 190;
 
 // Sets the pen for a curve: solid `colour` of `width`, or in a greyscale
 // document black in long dashes.
