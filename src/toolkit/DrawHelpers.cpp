@@ -25,13 +25,13 @@ void FillBar(Canvas& canvas, const QColor& colour, bool marked, int x1, int y1, 
     const bool outlined = bar.width() > 4 && bar.height() > 2;
     if (marked) {
         painter.fillRect(bar, QColor(GreyMarkedBar, GreyMarkedBar, GreyMarkedBar));
-        painter.fillRect(bar, QBrush(QColor(255, 255, 255), Qt::BDiagPattern));
+        painter.fillRect(bar, QBrush(QColor(GreyMarkedHatch, GreyMarkedHatch, GreyMarkedHatch), Qt::BDiagPattern));
     } else {
         const int grey = outlined ? (light ? GreyPlainBarLight : GreyPlainBar) : (light ? GreyNarrowBarLight : GreyNarrowBar);
         painter.fillRect(bar, QColor(grey, grey, grey));
     }
     if (outlined) {
-        painter.setPen(QPen(marked ? QColor(255, 255, 255) : QColor(40, 40, 40), 0));
+        painter.setPen(QPen(marked ? QColor(20, 20, 20) : QColor(40, 40, 40), 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(bar.adjusted(0, 0, -1, -1));
     }

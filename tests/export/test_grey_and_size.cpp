@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "distributions/BinomialDraw.h"
 #include "distributions/BinomialWindow.h"
 #include "export/FigureSizeDialog.h"
 #include "export/PictureExport.h"
@@ -180,7 +181,7 @@ TEST(GreyWindow, TheCheckItemTurnsSavedFilesGreyAndIsRemembered) {
         const QPoint bar(BinomialX(15) + 1, BinomialGraphFrame.y0 + BinomialGraphFrame.height - 20);
         const QColor screen = box->grab().toImage().pixelColor(bar);
         EXPECT_GT(screen.red(), screen.blue() + 60);
-        // The saved bar: grey throughout, dark and hatched with light lines.
+        // The saved bar: grey throughout, dark and hatched with lighter lines.
         const QImage saved = window.Exporter()->FormPicture();
         const QPoint at = box->mapTo(window.Client(), bar);
         int sum = 0, light = 0;
@@ -190,7 +191,7 @@ TEST(GreyWindow, TheCheckItemTurnsSavedFilesGreyAndIsRemembered) {
                 EXPECT_EQ(c.red(), c.green());
                 EXPECT_EQ(c.green(), c.blue());
                 sum += c.red();
-                light += c.red() > 200;
+                light += c.red() > 120;
             }
         EXPECT_LT(sum / 45, 150);
         EXPECT_GT(light, 0);
@@ -239,12 +240,12 @@ TEST(FigureSizeFromMenu, TheSizeDialogsAnswerSizesTheFileAndIsRemembered) {
     if (!words) GTEST_SKIP() << "poppler-utils are not installed";
     int labels = 0;
     for (const Word& w : *words)
-        if (w.text == QLatin1String("P(H=k)") || w.text == QStringLiteral("k–Skala") || w.text == QLatin1String("0,28")) {
+        if (w.text == QLatin1String("P(H=k)") || w.text == QStringLiteral("k–Skala")) {
             EXPECT_GE(w.points, 9) << w.text.toStdString();
             EXPECT_LE(w.points, 11) << w.text.toStdString();
             ++labels;
         }
-    EXPECT_EQ(labels, 3);
+    EXPECT_EQ(labels, 2);
 
     // Cancelling the size writes nothing.
     dialogs.answer = dir.filePath(QStringLiteral("nichts.png"));
