@@ -467,6 +467,78 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The option “%1” does not go together with --export.</translation>
     </message>
     <message>
+        <source>--achsen: %1 ist keine Art der Achsen (passend).</source>
+        <translation>--axes: %1 is no kind of axes (fit).</translation>
+    </message>
+    <message>
+        <source>--p: %1 ist keine Wahrscheinlichkeit von 0,01 bis 0,99 (Dezimalzahl oder Bruch wie 1/6).</source>
+        <translation>--p: %1 is no probability from 0.01 to 0.99 (a decimal or a fraction like 1/6).</translation>
+    </message>
+    <message>
+        <source> Eine Grafik mit --achsen passend nimmt n von 1 bis 1000 und p von 0,01 bis 0,99, auch als Bruch wie 1/6.</source>
+        <translation> A graph with --axes fit takes n from 1 to 1000 and p from 0.01 to 0.99, also as a fraction like 1/6.</translation>
+    </message>
+    <message>
+        <source>Die Option „--dpi“ gilt nicht für eine CSV-Datei.</source>
+        <translation>The option “--dpi” does not apply to a CSV file.</translation>
+    </message>
+    <message>
+        <source>--teil: %1 ist kein Teil der Binomialverteilung (kumuliert).</source>
+        <translation>--part: %1 is not a part of the binomial distribution (cumulative).</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --nur-grafik oder einer CSV-Datei.</source>
+        <translation>The option “%1” only applies together with --figure-only or a CSV file.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit --k-von und --k-bis.</source>
+        <translation>The option “%1” does not apply together with --k-from and --k-to.</translation>
+    </message>
+    <message>
+        <source>die Art der Achsen</source>
+        <translation>the kind of axes</translation>
+    </message>
+    <message>
+        <source>der Text</source>
+        <translation>the text</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Name einer PDF-Datei (Endung .pdf).</source>
+        <translation>%1: %2 is not the name of a PDF file (extension .pdf).</translation>
+    </message>
+    <message>
+        <source>Die Lösungen (%1) brauchen eine andere Datei als das Blatt.</source>
+        <translation>The solutions (%1) need another file than the sheet.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --liste und --blatt.</source>
+        <translation>The option “%1” only applies together with --list and --sheet.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur in einer Zeile der Liste von --liste.</source>
+        <translation>The option “%1” only applies in a line of the list of --list.</translation>
+    </message>
+    <message>
+        <source>Der Option „%1“ fehlt der Text.</source>
+        <translation>The option “%1” lacks the text.</translation>
+    </message>
+    <message>
+        <source>%1: %2 sind nicht 2 oder 3 Verteilungen N:P, getrennt durch + oder Leerzeichen (z. B. 20:0,5+40:0,25; n 1 bis 1000, p 0,01 bis 0,99).</source>
+        <translation>%1: %2 are not 2 or 3 distributions N:P, separated by + or blanks (e.g. 20:0.5+40:0.25; n 1 to 1000, p 0.01 to 0.99).</translation>
+    </message>
+    <message>
+        <source>die Verteilungen (z. B. 20:0,5+40:0,25)</source>
+        <translation>the distributions (e.g. 20:0.5+40:0.25)</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit %2: der Vergleich nennt n und p jeder Verteilung selbst.</source>
+        <translation>The option “%1” does not apply together with %2: the comparison names n and p of each distribution itself.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht für eine CSV-Tabelle: sie hat keine Farben.</source>
+        <translation>The option “%1” does not apply to a CSV table: it has no colours.</translation>
+    </message>
+    <message>
         <source>Aufruf: zenoval [OPTION]...
        zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
 Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
@@ -517,6 +589,9 @@ Optionen:
                  bis 0,99 oder Bruch) auf einer k-Achse, unterschieden durch
                  dunkle, schraffierte und helle Säulen; mit --nur-grafik statt
                  --n und --p, z. B. --vergleich 20:0,5+40:0,25
+  --graustufen   für Schwarz-Weiß-Kopien (mit --export, nicht .csv, oder mit
+                 --liste): markierte Säulen dunkel und schraffiert, helle
+                 Säulen schlicht, Kurven gestrichelt, Flächen schraffiert
   --liste DATEI --blatt BLATT.pdf [--titel TEXT]
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier
@@ -611,6 +686,9 @@ Options:
                  0.99 or a fraction) on one k axis, told apart by dark,
                  hatched and light bars; with --figure-only in place of --n
                  and --p, e.g. --compare 20:0.5+40:0.25
+  --greyscale    for black-and-white copies (with --export, not .csv, or with
+                 --list): marked bars dark and hatched, light bars plain,
+                 curves dashed, areas hatched
   --list FILE --sheet SHEET.pdf [--title TEXT]
                  sets up to 6 figures with captions on one A4 sheet: each
                  line of FILE holds the values of one figure as here without
@@ -658,74 +736,6 @@ Without options Zenoval starts with the start window.
 Exit status: 0 on success, 1 on an error (no display, file not written),
 2 on a bad command line.
 </translation>
-    </message>
-    <message>
-        <source>--achsen: %1 ist keine Art der Achsen (passend).</source>
-        <translation>--axes: %1 is no kind of axes (fit).</translation>
-    </message>
-    <message>
-        <source>--p: %1 ist keine Wahrscheinlichkeit von 0,01 bis 0,99 (Dezimalzahl oder Bruch wie 1/6).</source>
-        <translation>--p: %1 is no probability from 0.01 to 0.99 (a decimal or a fraction like 1/6).</translation>
-    </message>
-    <message>
-        <source> Eine Grafik mit --achsen passend nimmt n von 1 bis 1000 und p von 0,01 bis 0,99, auch als Bruch wie 1/6.</source>
-        <translation> A graph with --axes fit takes n from 1 to 1000 and p from 0.01 to 0.99, also as a fraction like 1/6.</translation>
-    </message>
-    <message>
-        <source>Die Option „--dpi“ gilt nicht für eine CSV-Datei.</source>
-        <translation>The option “--dpi” does not apply to a CSV file.</translation>
-    </message>
-    <message>
-        <source>--teil: %1 ist kein Teil der Binomialverteilung (kumuliert).</source>
-        <translation>--part: %1 is not a part of the binomial distribution (cumulative).</translation>
-    </message>
-    <message>
-        <source>Die Option „%1“ gilt nur zusammen mit --nur-grafik oder einer CSV-Datei.</source>
-        <translation>The option “%1” only applies together with --figure-only or a CSV file.</translation>
-    </message>
-    <message>
-        <source>Die Option „%1“ gilt nicht zusammen mit --k-von und --k-bis.</source>
-        <translation>The option “%1” does not apply together with --k-from and --k-to.</translation>
-    </message>
-    <message>
-        <source>die Art der Achsen</source>
-        <translation>the kind of axes</translation>
-    </message>
-    <message>
-        <source>der Text</source>
-        <translation>the text</translation>
-    </message>
-    <message>
-        <source>%1: %2 ist kein Name einer PDF-Datei (Endung .pdf).</source>
-        <translation>%1: %2 is not the name of a PDF file (extension .pdf).</translation>
-    </message>
-    <message>
-        <source>Die Lösungen (%1) brauchen eine andere Datei als das Blatt.</source>
-        <translation>The solutions (%1) need another file than the sheet.</translation>
-    </message>
-    <message>
-        <source>Die Option „%1“ gilt nur zusammen mit --liste und --blatt.</source>
-        <translation>The option “%1” only applies together with --list and --sheet.</translation>
-    </message>
-    <message>
-        <source>Die Option „%1“ gilt nur in einer Zeile der Liste von --liste.</source>
-        <translation>The option “%1” only applies in a line of the list of --list.</translation>
-    </message>
-    <message>
-        <source>Der Option „%1“ fehlt der Text.</source>
-        <translation>The option “%1” lacks the text.</translation>
-    </message>
-    <message>
-        <source>%1: %2 sind nicht 2 oder 3 Verteilungen N:P, getrennt durch + oder Leerzeichen (z. B. 20:0,5+40:0,25; n 1 bis 1000, p 0,01 bis 0,99).</source>
-        <translation>%1: %2 are not 2 or 3 distributions N:P, separated by + or blanks (e.g. 20:0.5+40:0.25; n 1 to 1000, p 0.01 to 0.99).</translation>
-    </message>
-    <message>
-        <source>die Verteilungen (z. B. 20:0,5+40:0,25)</source>
-        <translation>the distributions (e.g. 20:0.5+40:0.25)</translation>
-    </message>
-    <message>
-        <source>Die Option „%1“ gilt nicht zusammen mit %2: der Vergleich nennt n und p jeder Verteilung selbst.</source>
-        <translation>The option “%1” does not apply together with %2: the comparison names n and p of each distribution itself.</translation>
     </message>
 </context>
 <context>
@@ -841,6 +851,29 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>Die Grafik hätte %1 × %2 Pixel (%3 Megapixel); eine PNG- oder JPEG-Grafik hat höchstens %4 Megapixel (%5 MB für das Bild im Speicher). Eine kleinere Größe oder Auflösung hilft.</source>
         <translation>The graph would have %1 × %2 pixels (%3 megapixels); a PNG or JPEG graph has at most %4 megapixels (%5 MB for the picture in memory). A smaller size or resolution helps.</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSizeDialog</name>
+    <message>
+        <source>Größe der Grafik</source>
+        <translation>Size of the graph</translation>
+    </message>
+    <message>
+        <source>Mit einer Breite wird die Grafik für diese Größe neu gesetzt: ihre Beschriftung kommt in etwa 10 Punkt heraus. 0 cm: so groß wie im Fenster.</source>
+        <translation>With a width the graph is laid out afresh for that size: its labels come out at about 10 points. 0 cm: as large as in the window.</translation>
+    </message>
+    <message>
+        <source>wie im Fenster</source>
+        <translation>as in the window</translation>
+    </message>
+    <message>
+        <source>&amp;Breite:</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>&amp;Auflösung (PNG):</source>
+        <translation>&amp;Resolution (PNG):</translation>
     </message>
 </context>
 <context>
@@ -1383,6 +1416,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>%1 Grafik.png</source>
         <translation>%1 graph.png</translation>
+    </message>
+    <message>
+        <source>&amp;Graustufen für Dateien und Druck</source>
+        <translation>&amp;Greyscale for files and printing</translation>
     </message>
 </context>
 <context>

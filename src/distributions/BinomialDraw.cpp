@@ -90,12 +90,10 @@ void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y
     for (int k = 0; k < BinomTableSize; ++k) {
         if (!Shown(range, k)) continue;
         const bool even = k % 2 == 0;
-        QColor colour = even ? Blue : LightBlue;
-        if (highlight && EventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k))
-            colour = even ? Red : LightRed;
-        canvas.SetBrushColor(colour);
+        const bool marked = highlight && EventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k);
+        const QColor& colour = marked ? (even ? Red : LightRed) : (even ? Blue : LightBlue);
         const int x = f.X(k);
-        canvas.FillRect(x - left, axisY, x - left + f.unitX, f.Y(s.BinomialTable[static_cast<size_t>(k)]));
+        FillBar(canvas, colour, marked, x - left, axisY, x - left + f.unitX, f.Y(s.BinomialTable[static_cast<size_t>(k)]));
     }
     canvas.SetBrushClear();
     // Laid out smaller than the window, a sigma letter that would touch the
@@ -125,10 +123,7 @@ void DrawBinomialCurve(Canvas& canvas, const BinomialState& s, int x0, int y0, i
                        LayerCache* still, KRange range) {
     if (!s.CurveVisible) return;
     const GraphFrame f = Frame(x0, y0, height, width, range);
-    Canvas::PenState& pen = canvas.Pen();
-    pen.width = 2;
-    pen.style = Canvas::PenStyle::Solid;
-    pen.color = Rgb::Crimson;
+    CurvePen(canvas, Rgb::Crimson, 2);
     if (!range.Whole()) {
         // One point per pixel column over the part shown.
         const int columns = f.unitX * (std::min(range.to, s.BinomialN) - range.from);

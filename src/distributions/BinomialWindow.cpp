@@ -94,6 +94,8 @@ void BinomialWindow::onActivated() {
     RepaintAll();
 }
 
+std::shared_ptr<const ModuleFigures> BinomialWindow::Figures() const { return std::make_shared<BinomialFigure>(state_); }
+
 std::optional<CsvTable> BinomialWindow::CsvExport() const { return BinomialFigure(state_).Table(); }
 
 void BinomialWindow::RepaintAll() {

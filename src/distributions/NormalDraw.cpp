@@ -143,10 +143,7 @@ const CurvePoints& Curve(const NormalFrame& f) {
 
 void DrawNormalCurve(Canvas& canvas, int L, int T, int H, int W) {
     const CurvePoints& points = Curve(NormalFrame{L, T, H, W});
-    Canvas::PenState& pen = canvas.Pen();
-    pen.width = 2;
-    pen.style = Canvas::PenStyle::Solid;
-    pen.color = Rgb::Crimson;
+    CurvePen(canvas, Rgb::Crimson, 2);
     // One polyline with joins, its last column included: the curve stays
     // closed where it is steep, so a fill under it cannot leak through.
     canvas.Polyline(points.data(), static_cast<int>(points.size()));
@@ -316,7 +313,7 @@ QRegion RegionOf(std::vector<FillSpan> spans, Keep keep) {
 void FillShading(Canvas& canvas, const QRegion& region) {
     if (region.isEmpty()) return;
     QPainter& painter = canvas.Painter();
-    if (!canvas.ForDocument()) {
+    if (!canvas.ForDocument() && !canvas.Greyscale()) {
         painter.save();
         painter.setClipRegion(region, Qt::IntersectClip);
         painter.fillRect(region.boundingRect(), Rgb::Apricot);
@@ -325,10 +322,7 @@ void FillShading(Canvas& canvas, const QRegion& region) {
     }
     QPainterPath outline;
     outline.addRegion(region);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillPath(outline, Rgb::Apricot);
-    painter.restore();
+    FillShadedPath(canvas, outline, Rgb::Apricot);
 }
 
 void DrawStill(Canvas& canvas, const NormalStillKey&) { DrawNormalStill(canvas); }
@@ -359,7 +353,7 @@ void PaintNormalGraph(Canvas& canvas, const NormalState& s, LayerCache* cache, c
     const NormalFrame f = frame;
     canvas.SetBrushColor(Qt::white);
     if (f != NormalGraphFrame) cache = nullptr;
-    if (cache && !canvas.ForDocument()) {
+    if (cache && !canvas.ForDocument() && !canvas.Greyscale()) {
         cache->PaintStill(canvas, NormalGraphSize, NormalStillKey{}, DrawStill);
         const NormalShadingKey result{s.NormalResultValid, s.NormalChoice, s.NormalZ1, s.NormalZ2};
         FillShading(canvas, cache->Keep(result, ShadingOverStill));

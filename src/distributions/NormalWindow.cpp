@@ -125,6 +125,8 @@ void NormalWindow::TakeEvent(const std::optional<NormalState>& chosen) {
     graphBox->Invalidate();
 }
 
+std::shared_ptr<const ModuleFigures> NormalWindow::Figures() const { return std::make_shared<NormalFigure>(state_); }
+
 std::optional<CsvTable> NormalWindow::CsvExport() const { return NormalFigure(state_).Table(); }
 
 }  // namespace zenoval

@@ -32,6 +32,7 @@ public:
     void onPChanged();
     void onProbabilities();
     std::optional<CsvTable> CsvExport() const override;
+    std::shared_ptr<const ModuleFigures> Figures() const override;
 
     PaintBox* headingBox = nullptr;
 

@@ -90,15 +90,8 @@ float TableAt(const TransitionState& s, int k) {
 void Bar(Canvas& canvas, const QColor& colour, int x1, int x2, int axisY, int h) {
     x2 = std::min(x2, TransitionAreaWidth);
     if (h <= 0 || x2 <= x1) return;
+    FillBar(canvas, colour, false, x1, axisY - h, x2, axisY);
     canvas.SetBrushColor(colour);
-    canvas.FillRect(x1, axisY - h, x2, axisY);
-}
-
-void SolidPen(Canvas& canvas, const QColor& colour, int width) {
-    Canvas::PenState& pen = canvas.Pen();
-    pen.color = colour;
-    pen.width = width;
-    pen.style = Canvas::PenStyle::Solid;
 }
 
 void DottedPen(Canvas& canvas, const QColor& colour) {
@@ -267,7 +260,7 @@ void DrawKScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
 void DrawKScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still,
                      KRange range) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
-    SolidPen(canvas, Rgb::Crimson, 2);
+    CurvePen(canvas, Rgb::Crimson, 2);
     if (Relaid(f) && range.Whole()) range = KScaleAxis;
     if (!range.Whole()) {
         // One point per pixel column over the part shown.
@@ -384,7 +377,7 @@ void DrawMuFixedHistogram(Canvas& canvas, const TransitionState& s, const Transi
 
 void DrawMuFixedCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionP <= 0 || s.TransitionP >= 1) return;
-    SolidPen(canvas, Rgb::Crimson, 2);
+    CurvePen(canvas, Rgb::Crimson, 2);
     const GraphFrame g = MuGraph(f);
     const int xc = s.TransitionCentreX;
     const float mu = s.TransitionMu, sigma = s.TransitionSigma;
@@ -495,7 +488,7 @@ void DrawZScaleHistogram(Canvas& canvas, const TransitionState& s, const Transit
 
 void DrawZScaleCurve(Canvas& canvas, const TransitionState& s, const TransitionFrame& f, LayerCache* still) {
     if (s.TransitionSigma <= 0) return;
-    SolidPen(canvas, Red, 2);
+    CurvePen(canvas, Red, 2);
     TransitionCurveKey key;
     key.part = TransitionCurveKey::ZScale;
     key.sigma = s.TransitionSigma;

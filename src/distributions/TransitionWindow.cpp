@@ -184,6 +184,8 @@ void TransitionWindow::onCurveToggled() {
     graphBox->update();
 }
 
+std::shared_ptr<const ModuleFigures> TransitionWindow::Figures() const { return std::make_shared<TransitionFigure>(state_, View()); }
+
 std::optional<CsvTable> TransitionWindow::CsvExport() const { return TransitionFigure(state_, View()).Table(); }
 
 }  // namespace zenoval

@@ -24,6 +24,7 @@ public:
 
     void onActivated() override;
     std::optional<CsvTable> CsvExport() const override;
+    std::shared_ptr<const ModuleFigures> Figures() const override;
     void onNChanged();
     void onPChanged();
     void onViewChosen();

@@ -113,14 +113,17 @@ QPageSize PaperOf(const DocumentPage& page) {
 
 }  // namespace
 
-void RenderWidget(QWidget* widget, QPainter& painter, Medium medium, QPoint offset, QWidget::RenderFlags flags) {
-    const RenderMediumScope drawnFor(widget, medium);
+void RenderWidget(QWidget* widget, QPainter& painter, Medium medium, QPoint offset, QWidget::RenderFlags flags,
+                  DocumentScheme scheme) {
+    const RenderMediumScope drawnFor(widget, medium, scheme);
     const PictureScope inPicture(widget);
     widget->render(&painter, offset, QRegion(), flags);
 }
 
-FigureDraw WidgetFigure(QWidget* widget) {
-    return [widget](QPainter& painter, Medium medium) { RenderWidget(widget, painter, medium); };
+FigureDraw WidgetFigure(QWidget* widget, DocumentScheme scheme) {
+    return [widget, scheme](QPainter& painter, Medium medium) {
+        RenderWidget(widget, painter, medium, {}, QWidget::DrawChildren, scheme);
+    };
 }
 
 QRectF FittedRect(QSizeF figure, const QRectF& area) {

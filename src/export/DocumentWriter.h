@@ -56,9 +56,11 @@ double FigureLabelPoints(QSize logical, QSizeF millimetres);
 // Renders a widget and all inside it for a medium, as a picture (marks that
 // belong to the screen alone left out), at `offset` of the painter.
 void RenderWidget(QWidget* widget, QPainter& painter, Medium medium, QPoint offset = {},
-                  QWidget::RenderFlags flags = QWidget::DrawChildren);
-// A widget as a figure: its picture routine is its rendering for the medium.
-FigureDraw WidgetFigure(QWidget* widget);
+                  QWidget::RenderFlags flags = QWidget::DrawChildren,
+                  DocumentScheme scheme = DocumentScheme::Colour);
+// A widget as a figure: its picture routine is its rendering for the medium
+// in the document scheme.
+FigureDraw WidgetFigure(QWidget* widget, DocumentScheme scheme = DocumentScheme::Colour);
 
 // Where a figure stands inside an area: as large as fits, keeping its
 // proportions, centred.

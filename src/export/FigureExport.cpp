@@ -27,7 +27,8 @@ constexpr qint64 MaxPicturePixels = 100'000'000;
 
 }  // namespace
 
-void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName) {
+void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName, DocumentScheme scheme,
+                  std::shared_ptr<const ModuleFigures> figures, ModulePart part) {
     const std::optional<QString> chosen = CurrentExportDialogs().SaveFileName(
         window, CurrentPictureFolder(), proposedName, PngFilter + QStringLiteral(";;") + SvgFilter +
                                                           QStringLiteral(";;") + PdfFilter);
@@ -41,10 +42,24 @@ void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName) {
     const QString target = kind == FormFile::Png && suffix != QLatin1String("png")
                                ? info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png")
                                : info.absoluteFilePath();
+    const std::optional<FigureSizeChoice> size =
+        CurrentExportDialogs().FigureSize(window, RememberedFigureSize(), kind == FormFile::Png);
+    if (!size) return;
+    RememberFigureSize(*size);
     FigureGeometry g;
     g.logical = box->size();
-    g.millimetres = FigureMillimetres(g.logical, 0, 0);
-    const FigureDraw draw = WidgetFigure(box);
+    g.dpi = kind == FormFile::Png ? std::clamp(size->dpi, MinFigureDpi, MaxFigureDpi) : 96;
+    const double widthMm = std::clamp(size->widthCm, 0.0, MaxFigureWidthCm) * 10;
+    g.millimetres = FigureMillimetres(g.logical, widthMm, 0);
+    FigureDraw draw = WidgetFigure(box, scheme);
+    if (widthMm > 0 && figures && figures->CanLayOut(part)) {
+        // Laid out afresh for its size, as the command line's --breite does.
+        const QSize laidOut = FigureLayoutSize(g.logical, g.millimetres);
+        draw = [figures, part, laidOut, scheme](QPainter& painter, Medium medium) {
+            figures->Draw(painter, medium, part, laidOut, scheme);
+        };
+        g.logical = laidOut;
+    }
     QString error;
     bool written;
     {

@@ -8,10 +8,12 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "export/DocumentWriter.h"
 #include "export/PictureExport.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/ModuleFigures.h"
 
 class QPainter;
 class QWidget;
@@ -55,8 +57,13 @@ bool WriteFigure(FormFile kind, const FigureDraw& draw, const FigureGeometry& g,
                  const QString& path, QString* error);
 
 // The save menu's "nur Grafik": asks for a file name (PNG, SVG or PDF, by
-// its extension; PNG without one) and writes the graph box alone at its own
-// size, drawn by its picture routine; a failure ends in the error box.
-void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName);
+// its extension; PNG without one), then for its size (remembered for the
+// next time), and writes the graph box alone in the document scheme: at its
+// own size drawn by its picture routine, at a width laid out afresh for it by
+// the module's figure face where one is given and its part can be laid out
+// (else scaled); a failure ends in the error box.
+void SaveFigureOf(QWidget* window, QWidget* box, const QString& proposedName,
+                  DocumentScheme scheme = DocumentScheme::Colour,
+                  std::shared_ptr<const ModuleFigures> figures = nullptr, ModulePart part = ModulePart::Graph);
 
 }  // namespace zenoval

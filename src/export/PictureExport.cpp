@@ -16,10 +16,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 #include <cmath>
 
 #include "ExportRules.h"
+#include "FigureSizeDialog.h"
 #include "PngWriter.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Platform.h"
@@ -67,6 +69,12 @@ public:
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
+    std::optional<FigureSizeChoice> FigureSize(QWidget* parent, const FigureSizeChoice& proposed,
+                                               bool picture) override {
+        FigureSizeDialog dialog(proposed, picture, parent);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.Choice();
+    }
 };
 
 PlatformDialogs& Platform() {
@@ -91,6 +99,32 @@ void ReportError(QWidget* parent, const QString& text) {
 }
 
 }  // namespace
+
+namespace {
+const QString WidthKey = QStringLiteral("Grafik/BreiteCm");
+const QString DpiKey = QStringLiteral("Grafik/Dpi");
+QSettings ChoiceSettings() { return QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")); }
+}  // namespace
+
+FigureSizeChoice RememberedFigureSize() {
+    const QSettings settings = ChoiceSettings();
+    FigureSizeChoice size;
+    bool read = false;
+    const double width = settings.value(WidthKey).toDouble(&read);
+    if (read && width >= 0 && width <= MaxFigureWidthCm) size.widthCm = width;
+    const int dpi = settings.value(DpiKey).toInt(&read);
+    if (read && dpi >= MinFigureDpi && dpi <= MaxFigureDpi) size.dpi = dpi;
+    return size;
+}
+
+void RememberFigureSize(const FigureSizeChoice& size) {
+    // A file that does not take the choice keeps what it held: the size is
+    // then asked with that next time.
+    QSettings settings = ChoiceSettings();
+    settings.setValue(WidthKey, size.widthCm);
+    settings.setValue(DpiKey, size.dpi);
+    settings.sync();
+}
 
 int DensityDpi(qreal devicePixelRatio) { return static_cast<int>(std::lround(96 * devicePixelRatio)); }
 
@@ -156,7 +190,7 @@ DocumentPage PictureExporter::FormPage(FormFile kind, qreal dpr) const {
     page.title = window_->windowTitle();
     PageFigure client;
     client.logical = size;
-    client.draw = WidgetFigure(client_);
+    client.draw = WidgetFigure(client_, scheme_);
     client.placement = PageFigure::Placement::OwnPixels;
     client.place = QRectF(QPointF(), QSizeF(size));
     switch (kind) {
@@ -202,7 +236,9 @@ void PictureExporter::onCopy() {
 }
 
 void PictureExporter::onSaveJpeg() {
-    const QImage picture = ScreenPicture();
+    // In greyscale the client area drawn afresh: the screen shows colours.
+    const QImage picture =
+        scheme_ == DocumentScheme::Greyscale ? FormPictureAt(window_->devicePixelRatioF()) : ScreenPicture();
     const std::optional<QString> chosen =
         Dialogs()->SaveFileName(window_, CurrentPictureFolder(), fileName_, QCoreApplication::translate("PictureExport", JpegFilter));
     if (!chosen) return;

@@ -14,6 +14,23 @@ class QWidget;
 
 namespace zenoval {
 
+// The size a figure saved alone from a window's menu is written at: its
+// width in centimetres (0: the box's own size at 96 dpi) and, for PNG and
+// JPEG, the pixels per inch.
+struct FigureSizeChoice {
+    double widthCm = 0;
+    int dpi = 96;
+    bool operator==(const FigureSizeChoice&) const = default;
+};
+// The bounds the size dialog offers.
+inline constexpr double MaxFigureWidthCm = 100;
+inline constexpr int MinFigureDpi = 72, MaxFigureDpi = 1200;
+
+// The size asked last, kept for the next start (the box's own size when
+// none was asked yet, or what is kept is out of bounds).
+FigureSizeChoice RememberedFigureSize();
+void RememberFigureSize(const FigureSizeChoice& size);
+
 // The save and print dialogs, replaceable so that tests need no person.
 class ExportDialogs {
 public:
@@ -23,6 +40,12 @@ public:
                                                 const QString& proposedName, const QString& filter) = 0;
     // True when the user chose to print.
     virtual bool Print(QWidget* parent, QPrinter& printer) = 0;
+    // The size of a figure saved alone, asked right after its file name
+    // (the density only for a picture file); nothing when cancelled. Without
+    // a person to ask, the proposed size is taken.
+    virtual std::optional<FigureSizeChoice> FigureSize(QWidget*, const FigureSizeChoice& proposed, bool) {
+        return proposed;
+    }
 };
 // nullptr restores the platform dialogs.
 void SetExportDialogs(ExportDialogs* dialogs);
@@ -62,6 +85,11 @@ public:
     void SvgClick();
     void PngClick();
     void CsvClick(const CsvTable& table);
+
+    // How saved files and prints show the window's marks: in colour (as on
+    // the screen) or in greyscale; the clipboard keeps the screen's colours.
+    void SetDocumentScheme(DocumentScheme scheme) { scheme_ = scheme; }
+    DocumentScheme Scheme() const { return scheme_; }
 
     // What the screen shows of the window, frame and menu bar included.
     QImage ScreenPicture() const;
@@ -109,6 +137,7 @@ private:
     QString csvName_;
     QString svgName_;
     QString pngName_;
+    DocumentScheme scheme_ = DocumentScheme::Colour;
     // The window's printer set-up (printer, file, orientation), kept from
     // one print to the next for the whole run.
     std::unique_ptr<QPrinter> printer_;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -28,6 +29,8 @@
 namespace zenoval {
 
 namespace {
+const QString GreyscaleKey = QStringLiteral("Formular/Graustufen");
+QSettings ChoiceSettings() { return QSettings(QStringLiteral("Zenoval"), QStringLiteral("Zenoval")); }
 constexpr Qt::WindowFlags SingleBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
@@ -126,6 +129,29 @@ void ModuleWindow::AddFormMenu(const QString& defaultFileName, const QString& sa
     AddMenuAction(saveMenu, QStringLiteral("NurGrafik"), QCoreApplication::translate("ModuleWindow", "nur &Grafik …"), [this] { onSaveGraphOnly(); });
     printAction_ = AddMenuAction(formMenu, QStringLiteral("Drucken"), QCoreApplication::translate("ModuleWindow", "&Drucken"), [this] { onPrint(); });
     printAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // Files and prints that survive a black-and-white copier; the window on
+    // the screen keeps its colours.
+    formMenu->addSeparator();
+    greyAction_ = new QAction(QCoreApplication::translate("ModuleWindow", "&Graustufen für Dateien und Druck"), this);
+    greyAction_->setObjectName(QStringLiteral("Graustufen"));
+    greyAction_->setCheckable(true);
+    greyAction_->setChecked(ChoiceSettings().value(GreyscaleKey, false).toBool());
+    exporter_->SetDocumentScheme(SavedScheme());
+    connect(greyAction_, &QAction::toggled, this, [this](bool on) {
+        exporter_->SetDocumentScheme(SavedScheme());
+        QSettings settings = ChoiceSettings();
+        settings.setValue(GreyscaleKey, on);
+        settings.sync();
+    });
+    formMenu->addAction(greyAction_);
+}
+
+DocumentScheme ModuleWindow::SavedScheme() const {
+    return greyAction_ && greyAction_->isChecked() ? DocumentScheme::Greyscale : DocumentScheme::Colour;
+}
+
+void ModuleWindow::SetSavedScheme(DocumentScheme scheme) {
+    if (greyAction_) greyAction_->setChecked(scheme == DocumentScheme::Greyscale);
 }
 
 void ModuleWindow::SetExportEnabled(bool on) {
@@ -175,7 +201,8 @@ void ModuleWindow::onSaveGraphOnly() {
     // The graph box: the distributions' graph, the wheel's chart, the Galton board.
     for (const char* name : {"graphBox", "chartBox", "tableBox"})
         if (QWidget* box = client_->findChild<QWidget*>(QString::fromLatin1(name))) {
-            SaveFigureOf(this, box, QCoreApplication::translate("ModuleWindow", "%1 Grafik.png").arg(windowTitle()));
+            SaveFigureOf(this, box, QCoreApplication::translate("ModuleWindow", "%1 Grafik.png").arg(windowTitle()),
+                         SavedScheme(), Figures(), ModulePart::Graph);
             return;
         }
 }

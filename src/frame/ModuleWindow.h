@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "WindowPlacement.h"
+#include "toolkit/DocumentScheme.h"
+#include "toolkit/ModuleFigures.h"
 #include "export/CsvTable.h"
 
 class QEventLoop;
@@ -61,6 +63,14 @@ public:
     void onSavePng();
     void onSaveCsv();
     void onSaveGraphOnly();  // "nur Grafik": the graph box alone as PNG, SVG or PDF
+
+    // The module's figure face of the window's state now, for a figure saved
+    // alone and laid out for its size (nothing: the box is only scaled).
+    virtual std::shared_ptr<const ModuleFigures> Figures() const { return nullptr; }
+    // "Graustufen für Dateien und Druck": the document scheme of the
+    // window's saved files and prints (remembered for the next start).
+    DocumentScheme SavedScheme() const;
+    void SetSavedScheme(DocumentScheme scheme);
 
     // The numbers the window shows per k as a table, when it shows any now.
     virtual std::optional<CsvTable> CsvExport() const { return std::nullopt; }
@@ -111,6 +121,7 @@ private:
     QAction* closeAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* saveMenuAction_ = nullptr;
+    QAction* greyAction_ = nullptr;
     QEventLoop* loop_ = nullptr;
     RunController* run_ = nullptr;
     QPointer<QWidget> lastControl_;

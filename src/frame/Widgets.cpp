@@ -115,6 +115,7 @@ void PaintBox::Render(QPainter& painter, Medium medium) {
     if (background_.isValid()) painter.fillRect(rect(), background_);
     if (!onPaint) return;
     Canvas canvas(painter, medium);
+    canvas.SetDocumentScheme(RenderSchemeOf(this));
     // Only the screen uses what the box keeps.
     onPaint(canvas);
 }
@@ -122,8 +123,9 @@ void PaintBox::Render(QPainter& painter, Medium medium) {
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const Medium medium = RenderMediumOf(this);
-    if (medium == Medium::Document) {
-        // Rendered into a document: the picture drawn afresh as vectors.
+    if (medium == Medium::Document || RenderSchemeOf(this) != DocumentScheme::Colour) {
+        // Rendered into a document (or a picture in greyscale): the picture
+        // drawn afresh, as vectors for a document.
         Render(p, medium);
         return;
     }

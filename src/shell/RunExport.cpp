@@ -222,10 +222,10 @@ FormFile FileKind(ExportFormat format) {
 }
 
 // A widget drawn onto any painter by its own paint routine.
-FigureDraw WidgetDraw(const QWidget* widget) {
-    return [widget](QPainter& painter, Medium medium) {
+FigureDraw WidgetDraw(const QWidget* widget, DocumentScheme scheme) {
+    return [widget, scheme](QPainter& painter, Medium medium) {
         auto* drawn = const_cast<QWidget*>(widget);
-        const RenderMediumScope drawnFor(drawn, medium);
+        const RenderMediumScope drawnFor(drawn, medium, scheme);
         const PictureScope inPicture(drawn);
         drawn->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     };
@@ -259,17 +259,19 @@ std::unique_ptr<ModuleWindow> ExportWindow(const ExportRequest& request) {
 
 ExportFigure FigureOf(std::shared_ptr<const ModuleFigures> figures, const ExportRequest& request) {
     const ModulePart part = PartOf(request);
+    const DocumentScheme scheme = request.figure.scheme;
     FigureLayoutDraw drawAt;
     if (figures->CanLayOut(part))
-        drawAt = [figures, part](QPainter& painter, Medium medium, QSize size) {
-            figures->Draw(painter, medium, part, size);
+        drawAt = [figures, part, scheme](QPainter& painter, Medium medium, QSize size) {
+            figures->Draw(painter, medium, part, size, scheme);
         };
-    return {[figures, part](QPainter& painter, Medium medium) { figures->Draw(painter, medium, part); },
+    return {[figures, part, scheme](QPainter& painter, Medium medium) { figures->Draw(painter, medium, part, scheme); },
             figures->OwnSize(part), drawAt};
 }
 
 ExportFigure FigureOf(const ModuleWindow& window, const ExportRequest& request) {
-    if (!request.figure.graphOnly) return {WidgetDraw(window.Client()), window.Client()->size(), {}};
+    if (!request.figure.graphOnly)
+        return {WidgetDraw(window.Client(), request.figure.scheme), window.Client()->size(), {}};
     return FigureOf(ExportFigures(request), request);
 }
 
@@ -315,6 +317,7 @@ bool WriteFromFigures(const ExportRequest& request, const QString& path, QString
 bool WriteFromWindow(const ExportRequest& request, const QString& path, QString* error) {
     const std::unique_ptr<ModuleWindow> window = ExportWindow(request);
     if (!window->Exporter()) return false;
+    window->Exporter()->SetDocumentScheme(request.figure.scheme);
     return window->Exporter()->WriteForm(FileKind(request.format), path, error);
 }
 

@@ -91,11 +91,13 @@ QString SheetCaption(const ModuleFigures& figures, const ExportRequest& request,
     return QCoreApplication::translate("SheetCommand", "%1: %2").arg(label, text);
 }
 
-std::vector<SheetFigure> SheetFigures(const std::vector<SheetLine>& lines, bool exerciseNumbers, bool solutions) {
+std::vector<SheetFigure> SheetFigures(const std::vector<SheetLine>& lines, bool exerciseNumbers, bool solutions,
+                                      DocumentScheme scheme) {
     std::vector<SheetFigure> figures;
     int number = 0;
     for (SheetLine line : lines) {
         if (solutions) line.request.figure.hideResult = false;
+        line.request.figure.scheme = scheme;
         const ExportRequest& figureRequest = line.request;
         const std::shared_ptr<const ModuleFigures> module = ExportFigures(figureRequest);
         // A figure alone comes from the module's figures; the whole window's
@@ -160,13 +162,13 @@ int RunSheet(const SheetRequest& request) {
     if (!SheetTitleFits(title))
         return Refuse(Tr("SheetCommand", QT_TRANSLATE_NOOP("SheetCommand", "zenoval: %1: Der Titel ist länger als zwei Zeilen des Blatts."),
                         {commandline::Shown("--titel")}));
-    const int written = WriteSheet(title, SheetFigures(lines, request.exerciseNumbers, false), lines, request.listPath,
+    const int written = WriteSheet(title, SheetFigures(lines, request.exerciseNumbers, false, request.scheme), lines, request.listPath,
                                    request.sheetPath);
     if (written != 0 || request.solutionsPath.empty()) return written;
     const QString solutionsTitle =
         (title.isEmpty() ? QCoreApplication::translate("Sheet", "Arbeitsblatt") : title) +
         QCoreApplication::translate("SheetCommand", " – Lösungen");
-    return WriteSheet(solutionsTitle, SheetFigures(lines, request.exerciseNumbers, true), lines, request.listPath,
+    return WriteSheet(solutionsTitle, SheetFigures(lines, request.exerciseNumbers, true, request.scheme), lines, request.listPath,
                       request.solutionsPath);
 }
 

@@ -39,7 +39,8 @@ QString FigureCaption(const ModuleWindow& window, const ExportRequest& request);
 // the generated text) and its table. A solutions sheet shows every result
 // the lines hide (--ohne-ergebnis), also after a caption of its own, and
 // each table with its cumulative columns.
-std::vector<SheetFigure> SheetFigures(const std::vector<SheetLine>& lines, bool exerciseNumbers, bool solutions);
+std::vector<SheetFigure> SheetFigures(const std::vector<SheetLine>& lines, bool exerciseNumbers, bool solutions,
+                                      DocumentScheme scheme = DocumentScheme::Colour);
 // A figure's caption on a sheet: its label and number, then its text.
 QString SheetCaption(const ModuleFigures& figures, const ExportRequest& request, int number, bool exerciseNumbers,
                      bool solution);

@@ -313,7 +313,10 @@ void DrawGaltonPinsLayer(Canvas& canvas, const GaltonPinsKey& key) {
     DrawGaltonPins(painter, b);
 }
 
-void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& background) {
+namespace {
+
+// The pins and the ball of a document, without the table.
+void DrawGaltonPinsAndBall(Canvas& canvas, const GaltonBoard& b, const QColor& background) {
     DrawGaltonPinsLayer(canvas, GaltonPinsKeyOf(b, background));
     QPainter& painter = canvas.Painter();
     // The ball: the sprite's red sphere lit from the upper left, as a disc
@@ -331,7 +334,95 @@ void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& back
     painter.setBrush(shade);
     painter.drawEllipse(centre, r, r);
     painter.restore();
+}
+
+}  // namespace
+
+void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& background) {
+    DrawGaltonPinsAndBall(canvas, b, background);
     DrawGaltonTable(canvas, b);
+}
+
+void DrawGaltonLaidOut(Canvas& canvas, const GaltonBoard& b, const QColor& background, QSize size) {
+    const std::int32_t R = std::clamp(b.PinRows, 1, MaxPinRows);
+    QPainter& painter = canvas.Painter();
+    painter.fillRect(QRect(QPoint(), size), background);
+    // The turned table: its columns as wide as their widest text.
+    constexpr int TextSize = 11, Padding = 8, RowHeight = 20, Gap = 8;
+    const QString font = QString::fromLatin1(TableFontName);
+    std::vector<std::vector<QString>> rows;
+    rows.push_back({QCoreApplication::translate("GaltonDraw", "Rechts"), QCoreApplication::translate("GaltonDraw", "Anzahl"),
+                    QCoreApplication::translate("GaltonDraw", "Simuliert"), QCoreApplication::translate("GaltonDraw", "Berechnet")});
+    for (std::int32_t k = 0; k <= R; ++k) {
+        const long double computed =
+            static_cast<long double>(BinomProb(R, k, b.RightProbability, BinomPrecision::IntegerCoefficient)) * 100;
+        rows.push_back({QString::number(k), QString::number(b.RightCounts[static_cast<std::size_t>(k)]),
+                        FixedText(SimulatedPercent(b, k), 2) + QStringLiteral("%"),
+                        FixedText(computed, 2) + QStringLiteral("%")});
+    }
+    Canvas::FontState& f = canvas.Font();
+    f.name = font;
+    f.size = TextSize;
+    f.bold = true;
+    std::vector<int> widths(4, 0);
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], canvas.TextWidth(row[c]) + 2 * Padding);
+    int tableWidth = 0;
+    for (int w : widths) tableWidth += w;
+    const int tableHeight = RowHeight * int(rows.size());
+
+    // The pins' part of the board (the table's width, down to the table).
+    const QRect source(TableLeft(b.BoardCentreX, R) - 10, 0, TableColumnWidth * (R + 2) + 20, TableTop(R) - 6);
+    const auto scaleIn = [&](QSize room) {
+        return std::max(0.0, std::min(double(room.width()) / source.width(), double(room.height()) / source.height()));
+    };
+    const QSize beside(size.width() - tableWidth - Gap, size.height());
+    const QSize under(size.width(), size.height() - tableHeight - Gap);
+    const bool side = scaleIn(beside) > scaleIn(under);
+    const QSize room = side ? beside : under;
+    const double scale = scaleIn(room);
+    if (scale > 0) {
+        painter.save();
+        const QSizeF drawn = QSizeF(source.size()) * scale;
+        painter.translate((room.width() - drawn.width()) / 2, (room.height() - drawn.height()) / 2);
+        painter.scale(scale, scale);
+        painter.translate(-source.topLeft());
+        painter.setClipRect(source, Qt::IntersectClip);
+        {
+            Canvas pins(painter, canvas.GetMedium(), background);
+            pins.SetDocumentScheme(canvas.GetDocumentScheme());
+            DrawGaltonPinsAndBall(pins, b, background);
+            if (b.ShowCoefficients) DrawGaltonCoefficients(pins, b, QRect());
+        }
+        painter.restore();
+    }
+    const int left = side ? size.width() - tableWidth : std::max(0, (size.width() - tableWidth) / 2);
+    const int top = side ? std::max(0, (size.height() - tableHeight) / 2) : size.height() - tableHeight;
+    canvas.SetBrushColor(Qt::white);
+    canvas.FillRect(left, top, left + tableWidth, top + tableHeight);
+    canvas.SetBrushClear();
+    canvas.Pen() = Canvas::PenState{};
+    for (std::size_t r = 0; r <= rows.size(); ++r) {
+        canvas.Pen().width = r == 1 ? 2 : 1;
+        canvas.MoveTo(left, top + RowHeight * int(r));
+        canvas.LineTo(left + tableWidth, top + RowHeight * int(r));
+    }
+    canvas.Pen().width = 1;
+    int x = left;
+    for (std::size_t c = 0; c <= widths.size(); ++c) {
+        canvas.MoveTo(x, top);
+        canvas.LineTo(x, top + tableHeight);
+        if (c < widths.size()) x += widths[c];
+    }
+    const QColor colours[4] = {Qt::black, Maroon, Navy, Qt::black};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        x = left;
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            DrawCenteredText(canvas, false, x + widths[c] / 2, top + RowHeight * int(r) + RowHeight / 2,
+                             r == 0 ? QColor(Qt::black) : colours[c], Qt::white, TextSize, true, font, rows[r][c]);
+            x += widths[c];
+        }
+    }
 }
 
 GaltonStillKey GaltonStillKeyOf(const GaltonBoard& b, const QColor& background, qreal devicePixelRatio) {

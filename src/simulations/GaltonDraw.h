@@ -100,6 +100,12 @@ void DrawGaltonPicture(QPainter& painter, const GaltonBoard& b, const QImage& sn
 // The same picture for a document, all of it vectors: the background, the
 // pins, the ball as a shaded disc, the coefficients and the table.
 void DrawGaltonDocument(Canvas& canvas, const GaltonBoard& b, const QColor& background);
+// The board laid out for a small place of `size` pixels (1,6 pixels to the
+// point): the pins with the ball scaled into one part, and the table turned
+// (a row per k: right, count, simulated, computed) in 11-point type beside or
+// under them, whichever leaves the pins more room, so that its texts come out
+// at about 9 points however small the board is drawn.
+void DrawGaltonLaidOut(Canvas& canvas, const GaltonBoard& b, const QColor& background, QSize size);
 
 // The ball of the ball stream: the sprite's ball where its mask is black and
 // clear around it, so that balls in flight may overlap; it carries the pixel

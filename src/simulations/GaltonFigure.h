@@ -24,6 +24,9 @@ public:
     // The screen's picture composes the ball from its pictures over the
     // board; a document draws it all as vectors.
     void Paint(Canvas& canvas, ModulePart part, LayerCache* kept = nullptr) const override;
+    // Drawn smaller than its own size the board is laid out for its place
+    // (its table turned beside or under the pins), larger it is scaled.
+    bool CanLayOut(ModulePart) const override { return true; }
     QString Caption() const override;
     std::optional<CsvTable> Table() const override;
     QString Summary(ModulePart part) const override;
@@ -34,6 +37,12 @@ protected:
     // A document draws its own background.
     QColor Background(ModulePart, Medium medium) const override {
         return medium == Medium::Screen ? background_ : QColor();
+    }
+    bool LaidOutAt(ModulePart part, QSize size) const override {
+        return size.width() < OwnSize(part).width() && size.height() < OwnSize(part).height();
+    }
+    void PaintLaidOut(Canvas& canvas, ModulePart, QSize size) const override {
+        DrawGaltonLaidOut(canvas, run_.board, background_, size);
     }
 
 private:

@@ -287,6 +287,8 @@ void GaltonWindow::closeEvent(QCloseEvent* event) {
 
 GaltonRunState GaltonWindow::RunState() const { return {board_, resultsPresent_, SeedOverride()}; }
 
+std::shared_ptr<const ModuleFigures> GaltonWindow::Figures() const { return std::make_shared<GaltonFigure>(RunState(), boardBox->palette().color(QPalette::Window)); }
+
 std::optional<CsvTable> GaltonWindow::CsvExport() const {
     if (!resultsPresent_) return std::nullopt;
     return GaltonFigure(RunState(), boardBox->palette().color(QPalette::Window)).Table();

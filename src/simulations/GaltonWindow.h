@@ -43,6 +43,7 @@ public:
     // accepted.
     void TakeStartValues(const StartAnswer<GaltonValues>& answer);
     std::optional<CsvTable> CsvExport() const override;
+    std::shared_ptr<const ModuleFigures> Figures() const override;
     void onDeactivated() override;
     void onStartValues();
     void onSimulation();

@@ -30,6 +30,10 @@ QString Share(std::int32_t count, std::int32_t N) {
 std::int32_t Spins(const WheelState& s) { return std::min<std::int32_t>(s.WheelSpins, WheelMaxSpins); }
 
 void FillBar(Canvas& canvas, const BarRect& r) {
+    if (canvas.Greyscale()) {
+        zenoval::FillBar(canvas, Rgb::Indigo, false, r.left, r.top, r.right, r.bottom);
+        return;
+    }
     canvas.SetBrushColor(Rgb::Indigo);
     canvas.FillRect(r.left, r.top, r.right, r.bottom);
 }
@@ -72,7 +76,7 @@ void DrawWheelCounts(Canvas& canvas, const WheelState& s, std::int32_t N, std::i
     Cell(canvas, true, 2, n + 2, Qt::black, Share(current, N));
 }
 
-void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximum) {
+void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximum, int textSize) {
     Canvas::PenState& pen = canvas.Pen();
     pen.color = Qt::black;
     pen.style = Canvas::PenStyle::Solid;
@@ -91,16 +95,33 @@ void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximu
     pen.style = Canvas::PenStyle::Solid;
     Canvas::FontState& font = canvas.Font();
     font.name = QString::fromLatin1(TableFontName);
-    font.size = TextSize;
+    font.size = textSize;
     font.bold = true;
     const std::int32_t w = canvas.TextWidth(QString::number(chartMaximum));
+    // Larger labels stay inside the picture's left edge.
+    const std::int32_t labelX = textSize == TextSize ? ChartLeft - 5 - w / 2 : std::max(ChartLeft - 5 - w / 2, w / 2 + 1);
     for (std::int32_t j = 0; j <= 10; ++j)
-        DrawCenteredText(canvas, false, ChartLeft - 5 - w / 2, ChartBase - step * j, Qt::black, Qt::white, TextSize,
+        DrawCenteredText(canvas, false, labelX, ChartBase - step * j, Qt::black, Qt::white, textSize,
                          true, QString::fromLatin1(TableFontName), QString::number(j * (chartMaximum / 10)));
     const std::int32_t n = Spins(s);
+    // Every label, or with larger labels every `every`-th where they would touch.
+    int every = 1;
+    if (textSize != TextSize && n > 0) {
+        const int spacing = std::max(1, BarCentre(n, 1) - BarCentre(n, 0));
+        const int widest = canvas.TextWidth(QString::number(n)) + 12;
+        every = (widest + spacing - 1) / spacing;
+    }
+    const int labelY = textSize == TextSize ? 563 : std::min(586 - canvas.TextExtent(QStringLiteral("0")).height() / 2 - 1, 563 + (textSize - TextSize) / 2);
     for (std::int32_t k = 0; k <= n; ++k)
-        DrawCenteredText(canvas, true, BarCentre(n, k), 563, Rgb::Indigo, Qt::white, TextSize, true,
-                         QString::fromLatin1(TableFontName), QString::number(k));
+        if (k % every == 0)
+            DrawCenteredText(canvas, true, BarCentre(n, k), labelY, Rgb::Indigo, Qt::white, textSize, true,
+                             QString::fromLatin1(TableFontName), QString::number(k));
+}
+
+void PaintWheelChartLabelled(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
+                             bool resultsPresent, int textSize) {
+    DrawWheelAxes(canvas, s, chartMaximum, textSize);
+    if (resultsPresent) DrawWheelBars(canvas, s, N, chartMaximum, s.ShowDistribution, nullptr);
 }
 
 void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum, bool curve,
@@ -113,9 +134,7 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     if (!curve) return;
     Canvas::PenState& pen = canvas.Pen();
     const Canvas::PenState saved = pen;
-    pen.width = 3;
-    pen.style = Canvas::PenStyle::Solid;
-    pen.color = Rgb::Crimson;
+    CurvePen(canvas, Rgb::Crimson, 3);
     // One path through the curve's points, made from its key alone.
     const WheelCurveKey key{s.WheelSpins, s.SectorAngle, N, chartMaximum};
     PaintKeptCurve(canvas, still, key, [&key] {

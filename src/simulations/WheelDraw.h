@@ -63,8 +63,14 @@ QString WheelChartSummary(const WheelState& s, std::int32_t chartMaximum, bool r
 void DrawWheelTable(Canvas& canvas, const WheelState& s);
 // Columns 1 and 2 for every k and the bottom row.
 void DrawWheelCounts(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current);
-// Axes, grid and labels for the given top value.
-void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximum);
+// Axes, grid and labels for the given top value, the labels in textSize
+// points at 96 dpi (the window's 12). Larger labels keep to the picture and
+// apart: a k label is left out where it would touch its neighbour.
+void DrawWheelAxes(Canvas& canvas, const WheelState& s, std::int32_t chartMaximum, int textSize = 12);
+// The chart drawn at its own geometry with labels of textSize, without kept
+// layers: the chart laid out for a small place.
+void PaintWheelChartLabelled(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,
+                             bool resultsPresent, int textSize);
 // Every bar, and the curve when asked (kept in the cache's runs when one is given).
 void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum, bool curve,
                    LayerCache* still = nullptr);

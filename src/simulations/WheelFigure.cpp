@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Language.h"
@@ -14,6 +15,27 @@ void WheelFigure::Paint(Canvas& canvas, ModulePart part, LayerCache* kept) const
         PaintWheelTable(canvas, run_.wheel, run_.repetitions, run_.current, run_.resultsPresent, kept);
     else
         PaintWheelChart(canvas, run_.wheel, run_.repetitions, run_.chartMaximum, run_.resultsPresent, kept);
+}
+
+void WheelFigure::PaintLaidOut(Canvas& canvas, ModulePart part, QSize size) const {
+    if (part != ModulePart::Graph) return;
+    // The chart's geometry scaled to the size; its labels set so large that
+    // they come out at 8,5 points or more where the size is drawn at 1,6
+    // pixels to the point (a label of T points at 96 dpi is 4/3 T pixels).
+    const double scale = std::min(double(size.width()) / WheelChartSize.width(),
+                                  double(size.height()) / WheelChartSize.height());
+    if (scale <= 0) return;
+    constexpr double PixelsPerPoint = 1.6, LabelPoints = 8.5;
+    const int textSize = std::max(12, static_cast<int>(std::ceil(LabelPoints * PixelsPerPoint * 0.75 / scale)));
+    QPainter& painter = canvas.Painter();
+    painter.save();
+    painter.scale(scale, scale);
+    {
+        Canvas scaled(painter, canvas.GetMedium(), Qt::white);
+        scaled.SetDocumentScheme(canvas.GetDocumentScheme());
+        PaintWheelChartLabelled(scaled, run_.wheel, run_.repetitions, run_.chartMaximum, run_.resultsPresent, textSize);
+    }
+    painter.restore();
 }
 
 QString WheelFigure::Caption() const {

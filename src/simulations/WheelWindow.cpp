@@ -150,7 +150,8 @@ WheelWindow::WheelWindow()
     // The table box alone, beside "nur Grafik" (which saves the chart).
     if (auto* saveMenu = findChild<QMenu*>(QStringLiteral("Speichern"))) {
         QAction* table = AddMenuAction(saveMenu, QStringLiteral("NurTabelle"), QCoreApplication::translate("WheelWindow", "nur T&abelle …"), [this] {
-            SaveFigureOf(this, tableBox, QCoreApplication::translate("WheelWindow", "%1 Tabelle.png").arg(windowTitle()));
+            SaveFigureOf(this, tableBox, QCoreApplication::translate("WheelWindow", "%1 Tabelle.png").arg(windowTitle()),
+                         SavedScheme(), Figures(), ModulePart::Table);
         });
         const QList<QAction*> items = saveMenu->actions();
         const qsizetype graph = items.indexOf(Action(QStringLiteral("NurGrafik")));
@@ -358,6 +359,11 @@ WheelRunState WheelWindow::RunState() const {
     state.resultsPresent = resultsPresent_;
     state.seed = SeedOverride();
     return state;
+}
+
+std::shared_ptr<const ModuleFigures> WheelWindow::Figures() const {
+    if (!repetitions_ || !run_) return nullptr;
+    return std::make_shared<WheelFigure>(RunState());
 }
 
 std::optional<CsvTable> WheelWindow::CsvExport() const {

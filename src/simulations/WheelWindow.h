@@ -53,6 +53,7 @@ public:
     // dialog once the window is on the screen.
     void onActivated() override;
     std::optional<CsvTable> CsvExport() const override;
+    std::shared_ptr<const ModuleFigures> Figures() const override;
     void onStartValues();
     // Stores what the start-values dialog handed back and shows it: the
     // explanation, the boxes and the empty table and chart, or the title when

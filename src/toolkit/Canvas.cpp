@@ -82,6 +82,26 @@ Medium RenderMediumOf(const QObject* object) {
 }
 
 namespace {
+constexpr const char* SchemeProperty = "zenovalRenderScheme";
+}
+
+void SetRenderScheme(QObject* root, DocumentScheme scheme) {
+    if (!root) return;
+    if (scheme == DocumentScheme::Colour)
+        root->setProperty(SchemeProperty, QVariant());
+    else
+        root->setProperty(SchemeProperty, static_cast<int>(scheme));
+}
+
+DocumentScheme RenderSchemeOf(const QObject* object) {
+    for (const QObject* o = object; o; o = o->parent()) {
+        const QVariant v = o->property(SchemeProperty);
+        if (v.isValid()) return static_cast<DocumentScheme>(v.toInt());
+    }
+    return DocumentScheme::Colour;
+}
+
+namespace {
 constexpr const char* PictureProperty = "zenovalPicture";
 }
 
@@ -311,7 +331,7 @@ void Canvas::FlushText() {
 
 bool PaintsWholePixels(const Canvas& canvas, const QPainter& painter) {
     const QTransform t = painter.deviceTransform();
-    return canvas.GetMedium() == Medium::Screen && t.type() <= QTransform::TxTranslate &&
+    return canvas.GetMedium() == Medium::Screen && !canvas.Greyscale() && t.type() <= QTransform::TxTranslate &&
            t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
            !painter.testRenderHint(QPainter::Antialiasing);
 }
@@ -406,6 +426,7 @@ void Canvas::LineTo(int x, int y) {
     if (x0 == x && y0 == y) return;
     QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+    if (pen_.style == PenStyle::Dash) pen.setDashPattern({5.0, 2.5});
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     // The painter leaves out the end with the larger coordinate; a line drawn
@@ -447,6 +468,7 @@ void Canvas::Polyline(const QPoint* points, int count) {
     if (!Backwards(lastStep)) path << last + lastStep;
     QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+    if (pen_.style == PenStyle::Dash) pen.setDashPattern({5.0, 2.5});
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolyline(path);

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QObject;
+#include "DocumentScheme.h"
 #include "FormulaText.h"
 
 namespace zenoval {
@@ -33,11 +34,21 @@ enum class Medium { Screen, Document };
 // rendering (a document export), it holds for the widget and all inside it.
 void SetRenderMedium(QObject* root, Medium medium);
 Medium RenderMediumOf(const QObject* object);
+// The document scheme a widget tree is rendered in (Colour unless set for
+// the length of a rendering, see RenderMediumScope).
+void SetRenderScheme(QObject* root, DocumentScheme scheme);
+DocumentScheme RenderSchemeOf(const QObject* object);
 // Sets the medium on root for the length of a scope.
 class RenderMediumScope {
 public:
-    RenderMediumScope(QObject* root, Medium medium) : root_(root) { SetRenderMedium(root, medium); }
-    ~RenderMediumScope() { SetRenderMedium(root_, Medium::Screen); }
+    RenderMediumScope(QObject* root, Medium medium, DocumentScheme scheme = DocumentScheme::Colour) : root_(root) {
+        SetRenderMedium(root, medium);
+        SetRenderScheme(root, scheme);
+    }
+    ~RenderMediumScope() {
+        SetRenderMedium(root_, Medium::Screen);
+        SetRenderScheme(root_, DocumentScheme::Colour);
+    }
     RenderMediumScope(const RenderMediumScope&) = delete;
     RenderMediumScope& operator=(const RenderMediumScope&) = delete;
 
@@ -90,7 +101,8 @@ private:
 
 class Canvas {
 public:
-    enum class PenStyle { Solid, Dot };
+    // Dash: long dashes with short gaps, a curve's pattern in a greyscale document.
+    enum class PenStyle { Solid, Dot, Dash };
     struct PenState {
         QColor color = Qt::black;
         int width = 1;
@@ -135,6 +147,12 @@ public:
     QColor Ink(const QColor& colour, const QColor& background) const {
         return scheme_ == ColourScheme::Normal ? colour : HighContrastInk(colour, background);
     }
+
+    // How the document being drawn shows its marks (Colour unless the
+    // figure is asked for in greyscale); the screen always draws in colour.
+    void SetDocumentScheme(DocumentScheme scheme) { documentScheme_ = scheme; }
+    DocumentScheme GetDocumentScheme() const { return documentScheme_; }
+    bool Greyscale() const { return documentScheme_ == DocumentScheme::Greyscale; }
 
     PenState& Pen() { return pen_; }
     FontState& Font() { return font_; }
@@ -261,6 +279,7 @@ private:
     bool boxCopied_ = false;
 
     ColourScheme scheme_ = ProgramColourScheme();
+    DocumentScheme documentScheme_ = DocumentScheme::Colour;
     QColor surface_ = Qt::white;  // what lies behind texts and lines drawn on a clear brush
 
     std::optional<FontState> cachedFor_;

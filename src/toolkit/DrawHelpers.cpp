@@ -1,10 +1,63 @@
 #include "DrawHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Canvas.h"
 
 namespace zenoval {
+
+void FillBar(Canvas& canvas, const QColor& colour, bool marked, int x1, int y1, int x2, int y2) {
+    if (!canvas.Greyscale()) {
+        canvas.SetBrushColor(colour);
+        canvas.FillRect(x1, y1, x2, y2);
+        canvas.SetBrushClear();
+        return;
+    }
+    const QRect bar = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    if (bar.isEmpty()) return;
+    QPainter& painter = canvas.Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const bool light = qGray(colour.rgb()) >= 128;
+    // A narrow bar has no room for an outline: it is filled a little darker
+    // so that it still shows on white.
+    const bool outlined = bar.width() > 4 && bar.height() > 2;
+    if (marked) {
+        painter.fillRect(bar, QColor(GreyMarkedBar, GreyMarkedBar, GreyMarkedBar));
+        painter.fillRect(bar, QBrush(QColor(GreyMarkedHatch, GreyMarkedHatch, GreyMarkedHatch), Qt::BDiagPattern));
+    } else {
+        const int grey = outlined ? (light ? GreyPlainBarLight : GreyPlainBar) : (light ? GreyNarrowBarLight : GreyNarrowBar);
+        painter.fillRect(bar, QColor(grey, grey, grey));
+    }
+    if (outlined) {
+        painter.setPen(QPen(marked ? QColor(20, 20, 20) : QColor(40, 40, 40), 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
+    canvas.SetBrushClear();
+}
+
+void CurvePen(Canvas& canvas, const QColor& colour, int width) {
+    Canvas::PenState& pen = canvas.Pen();
+    pen.width = width;
+    pen.style = canvas.Greyscale() ? Canvas::PenStyle::Dash : Canvas::PenStyle::Solid;
+    pen.color = canvas.Greyscale() ? QColor(Qt::black) : colour;
+}
+
+void FillShadedPath(Canvas& canvas, const QPainterPath& path, const QColor& colour) {
+    QPainter& painter = canvas.Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (canvas.Greyscale()) {
+        painter.fillPath(path, QColor(200, 200, 200));
+        painter.fillPath(path, QBrush(QColor(0, 0, 0), Qt::FDiagPattern));
+    } else {
+        painter.fillPath(path, colour);
+    }
+    painter.restore();
+}
 
 void DrawCenteredText(Canvas& canvas, bool Boxed, std::int32_t X, std::int32_t Y,
                       const QColor& TextColor, const QColor& BoxColor, std::int32_t Size,

@@ -29,7 +29,7 @@ public:
     template <class Key>
     void PaintStill(Canvas& canvas, QSize size, const Key& key, std::type_identity_t<void (*)(Canvas&, const Key&)> draw) {
         copied_ = false;
-        if (canvas.ForDocument()) {  // a document: vectors every time
+        if (canvas.ForDocument() || canvas.Greyscale()) {  // a document: drawn afresh every time
             draw(canvas, key);
             return;
         }

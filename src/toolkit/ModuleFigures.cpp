@@ -8,10 +8,11 @@
 
 namespace zenoval {
 
-void ModuleFigures::Draw(QPainter& painter, Medium medium, ModulePart part, QSize size) const {
+void ModuleFigures::Draw(QPainter& painter, Medium medium, ModulePart part, QSize size, DocumentScheme scheme) const {
     if (LaidOutAt(part, size)) {
         painter.fillRect(QRect(QPoint(), size), Qt::white);
         Canvas canvas(painter, medium, Qt::white);
+        canvas.SetDocumentScheme(scheme);
         PaintLaidOut(canvas, part, size);
         return;
     }
@@ -23,6 +24,7 @@ void ModuleFigures::Draw(QPainter& painter, Medium medium, ModulePart part, QSiz
     if (background.isValid()) painter.fillRect(QRect(QPoint(), OwnSize(part)), background);
     {
         Canvas canvas(painter, medium);
+        canvas.SetDocumentScheme(scheme);
         Paint(canvas, part);
     }
     painter.restore();

@@ -47,8 +47,12 @@ public:
     // included, onto any painter for a medium: at its own size exactly as
     // its box shows it, at another laid out afresh there (a part that cannot
     // be laid out is drawn at its own size).
-    void Draw(QPainter& painter, Medium medium, ModulePart part, QSize size) const;
-    void Draw(QPainter& painter, Medium medium, ModulePart part) const { Draw(painter, medium, part, OwnSize(part)); }
+    // The document scheme shows the marks in colour or greyscale.
+    void Draw(QPainter& painter, Medium medium, ModulePart part, QSize size,
+              DocumentScheme scheme = DocumentScheme::Colour) const;
+    void Draw(QPainter& painter, Medium medium, ModulePart part, DocumentScheme scheme = DocumentScheme::Colour) const {
+        Draw(painter, medium, part, OwnSize(part), scheme);
+    }
 
     // The caption of the module's figure: the module and its values, and
     // the result it shows ("Binomialverteilung n = 40, p = 0,5; P(H ≤ 16) = 0,1341").

@@ -68,8 +68,8 @@ TEST(ModuleFigures, EachModuleNamesItsPartsAndSizes) {
         {binomial, {ModulePart::Graph}, BinomialGraphSize, true},
         {normal, {ModulePart::Graph}, NormalGraphSize, true},
         {transition, {ModulePart::Graph}, TransitionGraphSize, true},
-        {wheel, {ModulePart::Graph, ModulePart::Table}, WheelChartSize, false},
-        {galton, {ModulePart::Graph}, QSize(GaltonBoxWidth, GaltonBoxHeight), false},
+        {wheel, {ModulePart::Graph, ModulePart::Table}, WheelChartSize, true},
+        {galton, {ModulePart::Graph}, QSize(GaltonBoxWidth, GaltonBoxHeight), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.figures.Title().toStdString());

@@ -285,6 +285,7 @@ std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::str
 std::optional<FigureOptions> FigureOptionsOf(const Words& w, const ExportSettings& settings, ExportFormat format,
                                              std::string& error) {
     FigureOptions f;
+    if (w.has("--graustufen")) f.scheme = DocumentScheme::Greyscale;
     f.graphOnly = w.has("--nur-grafik");
     if (f.graphOnly && format == ExportFormat::Csv) {
         error = Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--nur-grafik“ gilt nicht für eine CSV-Datei."));

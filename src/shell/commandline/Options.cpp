@@ -25,7 +25,7 @@ constexpr unsigned Wheel = ModuleBit(StartModule::Wheel), Galton = ModuleBit(Sta
                    Norm = ModuleBit(StartModule::Normal);
 constexpr unsigned Line = InSheetLine;
 
-constexpr std::array<OptionRule, 43> Table{{
+constexpr std::array<OptionRule, 44> Table{{
     {"-h", "-h", false, 0, 0, nullptr},
     {"--help", "--help", false, 0, 0, nullptr},
     {"-V", "-V", false, 0, 0, nullptr},
@@ -69,6 +69,7 @@ constexpr std::array<OptionRule, 43> Table{{
     {"--aufgaben-nummern", "--exercise-numbers", false, 0, WithSheet, nullptr},
     {"--loesungen", "--solutions", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--tabelle", "--table", false, 0, 0, nullptr},
+    {"--graustufen", "--greyscale", false, 0, WithSheet | NeedsExport, nullptr},
 }};
 
 }  // namespace

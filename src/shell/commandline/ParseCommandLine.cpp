@@ -131,6 +131,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (w.has("--loesungen") && sheet.solutionsPath == sheet.sheetPath)
             return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Lösungen (%1) brauchen eine andere Datei als das Blatt."), {Shown("--loesungen")}));
         c.action = CommandLine::Action::Export;
+        sheet.scheme = w.has("--graustufen") ? DocumentScheme::Greyscale : DocumentScheme::Colour;
         c.sheetRequest = std::move(sheet);
         return c;
     }
@@ -185,6 +186,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!settings) return Fail(error);
     const std::optional<FigureOptions> figure = FigureOptionsOf(w, *settings, *format, error);
     if (!figure) return Fail(error);
+    if (w.has("--graustufen") && *format == ExportFormat::Csv)
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht für eine CSV-Tabelle: sie hat keine Farben."), {Shown("--graustufen")}));
     c.action = CommandLine::Action::Export;
     c.exportRequest = ExportRequest{*c.module, std::move(*settings), path, *format, *figure, c.seed};
     return c;

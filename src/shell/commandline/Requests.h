@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "toolkit/DocumentScheme.h"
 #include "toolkit/Language.h"
 
 namespace zenoval {
@@ -131,6 +132,7 @@ struct FigureOptions {
     bool fitAxes = false;     // --achsen passend: the axes laid out to the numbers
     bool hideResult = false;  // --ohne-ergebnis: the event marked, its result number nowhere
     std::string caption{};    // --beschriftung in a sheet's line: its own caption (empty: the generated one)
+    DocumentScheme scheme = DocumentScheme::Colour;  // --graustufen: marks that survive a grey copy
     bool operator==(const FigureOptions&) const = default;
 };
 
@@ -154,6 +156,7 @@ struct SheetRequest {
     std::string title;
     bool exerciseNumbers = false;  // --aufgaben-nummern: "Aufgabe N" in place of "Abb. N"
     std::string solutionsPath{};   // --loesungen: a second sheet with every result (empty: none)
+    DocumentScheme scheme = DocumentScheme::Colour;  // --graustufen: every figure of the sheet
 };
 // At most this many figures go on one sheet.
 inline constexpr int MaxSheetFigures = 6;

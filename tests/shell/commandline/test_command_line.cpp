@@ -634,3 +634,35 @@ TEST(CommandLineSheet, LinesSplitAtBlanksAndKeepQuotedWords) {
     EXPECT_EQ(SplitSheetLine(""), std::vector<std::string>{});
     EXPECT_FALSE(SplitSheetLine("--titel \"offen"));
 }
+
+// --graustufen (--greyscale) goes with every picture export and with a sheet,
+// as the request's document scheme; never with a CSV table or without a file.
+TEST(CommandLineFigure, GreyscaleGoesWithPicturesAndSheets) {
+    const struct {
+        std::vector<std::string> words;
+        bool accepted;
+        DocumentScheme scheme;
+    } cases[] = {
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--nur-grafik", "--graustufen", "--export", "b.pdf"}, true, DocumentScheme::Greyscale},
+        {{"--modul", "normal", "--n", "50", "--p", "0,5", "--greyscale", "--export", "n.png"}, true, DocumentScheme::Greyscale},
+        {{"--modul", "gluecksrad", "--winkel", "120", "--drehungen", "5", "--wiederholungen", "10", "--graustufen", "--export", "g.svg"}, true, DocumentScheme::Greyscale},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--export", "b.pdf"}, true, DocumentScheme::Colour},
+        {{"--modul", "binomial", "--n", "40", "--p", "0,5", "--graustufen", "--export", "b.csv"}, false, DocumentScheme::Colour},
+        {{"--graustufen"}, false, DocumentScheme::Colour},
+        {{"--graustufen=ja", "--modul", "binomial", "--n", "40", "--p", "0,5", "--export", "b.pdf"}, false, DocumentScheme::Colour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.back());
+        const CommandLine line = ParseCommandLine(c.words);
+        ASSERT_EQ(line.action, c.accepted ? Action::Export : Action::Error) << line.error;
+        if (c.accepted) EXPECT_EQ(line.exportRequest->figure.scheme, c.scheme);
+        else EXPECT_NE(line.error.find("--graustufen"), std::string::npos) << line.error;
+    }
+    const CommandLine sheet = ParseCommandLine({"--liste", "l.txt", "--blatt", "b.pdf", "--graustufen"});
+    ASSERT_EQ(sheet.action, Action::Export) << sheet.error;
+    EXPECT_EQ(sheet.sheetRequest->scheme, DocumentScheme::Greyscale);
+    EXPECT_EQ(ParseCommandLine({"--liste", "l.txt", "--blatt", "b.pdf"}).sheetRequest->scheme, DocumentScheme::Colour);
+    // The sheet's option, not a line's.
+    EXPECT_EQ(ParseSheetLine({"--modul", "binomial", "--n", "40", "--p", "0,5", "--graustufen"}).action, Action::Error);
+    EXPECT_NE(HelpText().find("--graustufen"), std::string::npos);
+}
