@@ -474,6 +474,14 @@ Optionen:
                  setzt bis zu 6 Abbildungen mit Unterschrift auf ein A4-Blatt:
                  jede Zeile der DATEI hält die Werte einer Abbildung wie hier
                  ohne --export, dazu wahlweise --tabelle (ihre Zahlen darunter)
+  --aufgaben THEMA [--anzahl N] [--varianten V] [--seed N]
+                 [--blatt A.pdf] [--loesungen L.pdf] [--moodle Q.xml]
+                 macht N Aufgaben (1 bis 50, sonst 10) mit den Teilen a)
+                 bis c) zum THEMA binomial, sigma, normal oder simulation:
+                 das Aufgabenblatt, die Lösungen mit Rechenweg und eine
+                 Quizdatei im Moodle-XML-Format; --varianten V (bis 6) macht
+                 die Gruppen A, B, ... mit anderen Zahlen; derselbe
+                 Startwert gibt dieselben Blätter
   -h, --help     zeigt diese Hilfe und endet
   -V, -v, --version
                  zeigt die Version und endet
@@ -503,6 +511,9 @@ Beispiele (je Modul ein Export):
           --koeffizienten --seed 7 --export bild.jpg
 Das Bild ist das des Modulfensters mit diesen Werten (bei den Simulationen
 nach dem ganzen Durchlauf), wie es sein Menü „Speichern“ schreibt.
+Aufgaben mit Lösungen für zwei Gruppen einer Klassenarbeit:
+  zenoval --aufgaben binomial --anzahl 10 --varianten 2 --seed 7 \
+          --blatt aufgaben.pdf --loesungen loesungen.pdf --moodle quiz.xml
 
 Ohne Optionen startet Zenoval mit dem Startfenster.
 Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (kein Bildschirm, Datei nicht
@@ -549,6 +560,14 @@ Options:
                  sets up to 6 figures with captions on one A4 sheet: each
                  line of FILE holds the values of one figure as here without
                  --export, and optionally --table (its numbers under it)
+  --exercises THEME [--count N] [--variants V] [--seed N]
+                 [--sheet A.pdf] [--solutions S.pdf] [--moodle Q.xml]
+                 makes N tasks (1 to 50, otherwise 10) with the parts a) to
+                 c) on the THEME binomial, sigma, normal or simulation: the
+                 task sheet, the solutions with their working and a quiz
+                 file in Moodle’s XML format; --variants V (up to 6) makes
+                 the groups A, B, ... with other numbers; the same seed
+                 gives the same sheets
   -h, --help     shows this help and ends
   -V, -v, --version
                  shows the version and ends
@@ -580,6 +599,9 @@ Examples (one export per module):
           --coefficients --seed 7 --export picture.jpg
 The picture is that of the module window with these values (for the
 simulations after the whole run), as its menu “Save” writes it.
+Tasks with solutions for two groups of a class test:
+  zenoval --exercises binomial --count 10 --variants 2 --seed 7 \
+          --sheet tasks.pdf --solutions solutions.pdf --moodle quiz.xml
 
 Without options Zenoval starts with the start window.
 Exit status: 0 on success, 1 on an error (no display, file not written),

@@ -261,12 +261,11 @@ ExercisePart BinomialPart(Ask ask, const Numbers& x) {
         case Ask::AtLeastOne: {
             // Among the first m trials: over all n, 1 - q^n would mostly show as 1,0000.
             const std::string m = std::to_string(x.m);
-            part.question = T(QT_TRANSLATE_NOOP("Exercises", "Berechne die Wahrscheinlichkeit, dass schon unter den ersten %1 Versuchen mindestens ein Treffer ist."), {m});
+            part.question = T(QT_TRANSLATE_NOOP("Exercises", "Y ist die Anzahl der Treffer unter den ersten %1 Versuchen. Berechne die Wahrscheinlichkeit, dass Y mindestens 1 ist."), {m});
             const long double v = 1 - BinomialTerm(x.m, x.p.Value(), 0);
             const ExerciseProbability q = x.p.Complement();
-            part.answers = {Probability("P(H_" + m + " ≥ 1)", v)};
-            part.solution = {"P(H_" + m + " ≥ 1) = 1 − P(H_" + m + " = 0) = 1 − " + (q.fraction ? "(" + q.Text() + ")" : q.Text()) + "^" +
-                             m + Approx(v)};
+            part.answers = {Probability("P(Y ≥ 1)", v)};
+            part.solution = {"P(Y ≥ 1) = 1 − P(Y = 0) = 1 − " + (q.fraction ? "(" + q.Text() + ")" : q.Text()) + "^" + m + Approx(v)};
             break;
         }
         case Ask::SmallestN: {

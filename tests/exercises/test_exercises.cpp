@@ -61,7 +61,13 @@ std::optional<long double> Recomputed(const Exercise& e, const ExerciseAnswer& a
     if (l == "μ") return n * p;
     if (l == "σ") return std::sqrt(n * p * (1 - p));
     if (l == "n") return std::ceil(std::log(0.1L) / std::log(1 - p) - 1e-12L);
-    if (l.rfind("P(H_", 0) == 0) return 1 - std::pow(1 - p, static_cast<long double>(Bounds(l)[0]));
+    if (l == "P(Y ≥ 1)") {
+        // Y counts the first m trials, m the only number of the question.
+        std::smatch m;
+        const std::string& question = e.parts[part].question;
+        EXPECT_TRUE(std::regex_search(question, m, std::regex("(\\d+)"))) << question;
+        return 1 - std::pow(1 - p, std::stold(m[1]));
+    }
     if (l.rfind("h(", 0) == 0) return std::nullopt;  // from the simulation's counts, checked below
     const bool normal = e.theme == ExerciseTheme::Normal && part > 0;
     if (l.rfind("P(", 0) == 0 && !normal) {
