@@ -17,6 +17,8 @@ namespace {
 constexpr const char* Context = "Exercises";
 
 std::string T(const char* id) { return Tr(Context, id); }
+// The random variable: H in German, X in English.
+std::string H() { return T(QT_TRANSLATE_NOOP("Exercises", "H")); }
 std::string T(const char* id, std::initializer_list<std::string_view> args) { return Tr(Context, id, args); }
 // A number with the language's separator and a minus sign, not a hyphen.
 std::string Fixed(long double v, int decimals) {
@@ -232,30 +234,30 @@ ExercisePart BinomialPart(Ask ask, const Numbers& x) {
         case Ask::Exactly: {
             part.question = T(QT_TRANSLATE_NOOP("Exercises", "Berechne die Wahrscheinlichkeit P(H = %1)."), {k});
             const long double v = BinomialTerm(x.n, x.p.Value(), x.k);
-            part.answers = {Probability("P(H = " + k + ")", v)};
-            part.solution = {"P(H = " + k + ") = " + TermAt(x, x.k) + Approx(v)};
+            part.answers = {Probability("P(" + H() + " = " + k + ")", v)};
+            part.solution = {"P(" + H() + " = " + k + ") = " + TermAt(x, x.k) + Approx(v)};
             break;
         }
         case Ask::AtMost: {
             part.question = T(QT_TRANSLATE_NOOP("Exercises", "Berechne die Wahrscheinlichkeit, dass H höchstens %1 ist."), {k});
             const long double v = BinomialSum(x.n, x.p.Value(), 0, x.k);
-            part.answers = {Probability("P(H ≤ " + k + ")", v)};
-            part.solution = {"P(H ≤ " + k + ") = " + SumText(x, 0, x.k) + Approx(v)};
+            part.answers = {Probability("P(" + H() + " ≤ " + k + ")", v)};
+            part.solution = {"P(" + H() + " ≤ " + k + ") = " + SumText(x, 0, x.k) + Approx(v)};
             break;
         }
         case Ask::AtLeast: {
             part.question = T(QT_TRANSLATE_NOOP("Exercises", "Berechne die Wahrscheinlichkeit, dass H mindestens %1 ist."), {k});
             const long double v = BinomialSum(x.n, x.p.Value(), x.k, x.n);
-            part.answers = {Probability("P(H ≥ " + k + ")", v)};
-            part.solution = {"P(H ≥ " + k + ") = 1 − P(H ≤ " + std::to_string(x.k - 1) + ") = 1 − " +
+            part.answers = {Probability("P(" + H() + " ≥ " + k + ")", v)};
+            part.solution = {"P(" + H() + " ≥ " + k + ") = 1 − P(" + H() + " ≤ " + std::to_string(x.k - 1) + ") = 1 − " +
                              SumText(x, 0, x.k - 1) + Approx(v)};
             break;
         }
         case Ask::Between: {
             part.question = T(QT_TRANSLATE_NOOP("Exercises", "Berechne die Wahrscheinlichkeit P(%1 ≤ H ≤ %2)."), {a, b});
             const long double v = BinomialSum(x.n, x.p.Value(), x.a, x.b);
-            part.answers = {Probability("P(" + a + " ≤ H ≤ " + b + ")", v)};
-            part.solution = {"P(" + a + " ≤ H ≤ " + b + ") = " + SumText(x, x.a, x.b) + Approx(v)};
+            part.answers = {Probability("P(" + a + " ≤ " + H() + " ≤ " + b + ")", v)};
+            part.solution = {"P(" + a + " ≤ " + H() + " ≤ " + b + ") = " + SumText(x, x.a, x.b) + Approx(v)};
             break;
         }
         case Ask::AtLeastOne: {
@@ -315,8 +317,8 @@ ExercisePart SigmaSharePart(const Numbers& x, int level) {
     const std::string a = std::to_string(lower), b = std::to_string(upper);
     part.question = T(QT_TRANSLATE_NOOP("Exercises", "Berechne mit der Binomialverteilung, mit welcher Wahrscheinlichkeit H in diesem Intervall liegt, und vergleiche mit der σ-Regel."));
     const long double v = BinomialSum(x.n, x.p.Value(), lower, upper);
-    part.answers = {Probability("P(" + a + " ≤ H ≤ " + b + ")", v)};
-    part.solution = {"P(" + a + " ≤ H ≤ " + b + ") = " + SumText(x, lower, upper) + Approx(v),
+    part.answers = {Probability("P(" + a + " ≤ " + H() + " ≤ " + b + ")", v)};
+    part.solution = {"P(" + a + " ≤ " + H() + " ≤ " + b + ") = " + SumText(x, lower, upper) + Approx(v),
                      T(QT_TRANSLATE_NOOP("Exercises", "σ-Regel: etwa %1 %"), {RulePercents[static_cast<std::size_t>(level)]})};
     return part;
 }
@@ -343,14 +345,14 @@ Approximation Approximate(Ask ask, const Numbers& x, bool corrected) {
     switch (ask) {
         case Ask::ApproxAtMost: {
             const auto [z1, step] = z(x.k, half, halfText, "z");
-            r.event = "P(H ≤ " + std::to_string(x.k) + ")";
+            r.event = "P(" + H() + " ≤ " + std::to_string(x.k) + ")";
             r.value = PhiOfTable(z1);
             r.steps = {step, r.event + " ≈ Φ(" + Fixed(z1, 2) + ")" + Approx(r.value)};
             break;
         }
         case Ask::ApproxAtLeast: {
             const auto [z1, step] = z(x.k, -half, minusHalf, "z");
-            r.event = "P(H ≥ " + std::to_string(x.k) + ")";
+            r.event = "P(" + H() + " ≥ " + std::to_string(x.k) + ")";
             r.value = 1 - PhiOfTable(z1);
             r.steps = {step, r.event + " ≈ 1 − Φ(" + Fixed(z1, 2) + ")" + Approx(r.value)};
             break;
@@ -358,7 +360,7 @@ Approximation Approximate(Ask ask, const Numbers& x, bool corrected) {
         default: {
             const auto [z1, step1] = z(x.a, -half, minusHalf, "z₁");
             const auto [z2, step2] = z(x.b, half, halfText, "z₂");
-            r.event = "P(" + std::to_string(x.a) + " ≤ H ≤ " + std::to_string(x.b) + ")";
+            r.event = "P(" + std::to_string(x.a) + " ≤ " + H() + " ≤ " + std::to_string(x.b) + ")";
             r.value = PhiOfTable(z2) - PhiOfTable(z1);
             r.steps = {step1, step2, r.event + " ≈ Φ(" + Fixed(z2, 2) + ") − Φ(" + Fixed(z1, 2) + ")" + Approx(r.value)};
             break;
@@ -378,9 +380,9 @@ long double ExactOf(Ask ask, const Numbers& x) {
 ExercisePart ApproximationPart(Ask ask, const Numbers& x, bool corrected) {
     ExercisePart part;
     const Approximation r = Approximate(ask, x, corrected);
-    const std::string event = ask == Ask::ApproxAtMost    ? "H ≤ " + std::to_string(x.k)
-                              : ask == Ask::ApproxAtLeast ? "H ≥ " + std::to_string(x.k)
-                                                          : std::to_string(x.a) + " ≤ H ≤ " + std::to_string(x.b);
+    const std::string event = ask == Ask::ApproxAtMost    ? H() + " ≤ " + std::to_string(x.k)
+                              : ask == Ask::ApproxAtLeast ? H() + " ≥ " + std::to_string(x.k)
+                                                          : std::to_string(x.a) + " ≤ " + H() + " ≤ " + std::to_string(x.b);
     part.question = corrected
                         ? T(QT_TRANSLATE_NOOP("Exercises", "Berechne die Näherung noch einmal mit Stetigkeitskorrektur (± 0,5 an den Grenzen) und vergleiche mit dem genauen Wert."))
                         : T(QT_TRANSLATE_NOOP("Exercises", "Berechne P(%1) näherungsweise mit der Normalverteilung ohne Stetigkeitskorrektur (Tabelle von Φ)."), {event});
@@ -430,8 +432,8 @@ void SimulationParts(Exercise& e, Setting setting, const Numbers& x) {
     const long double relative = static_cast<long double>(counts[static_cast<std::size_t>(x.k)]) / x.repetitions;
     ExercisePart a;
     a.question = T(QT_TRANSLATE_NOOP("Exercises", "Bestimme aus der Tabelle die relative Häufigkeit von H = %1."), {k});
-    a.answers = {Probability("h(H = " + k + ")", relative)};
-    a.solution = {"h(H = " + k + ") = " + std::to_string(counts[static_cast<std::size_t>(x.k)]) + " / " + N + " = " +
+    a.answers = {Probability("h(" + H() + " = " + k + ")", relative)};
+    a.solution = {"h(" + H() + " = " + k + ") = " + std::to_string(counts[static_cast<std::size_t>(x.k)]) + " / " + N + " = " +
                   Fixed(relative, 4)};
     ExercisePart b = BinomialPart(Ask::Exactly, x);
     b.question = T(QT_TRANSLATE_NOOP("Exercises", "Berechne die Wahrscheinlichkeit P(H = %1) und vergleiche sie mit der relativen Häufigkeit."), {k});
@@ -442,9 +444,9 @@ void SimulationParts(Exercise& e, Setting setting, const Numbers& x) {
     ExercisePart c;
     c.question = T(QT_TRANSLATE_NOOP("Exercises", "Bestimme die relative Häufigkeit von H ≤ %1 und die Wahrscheinlichkeit P(H ≤ %1)."), {bt});
     const long double v = BinomialSum(x.n, x.p.Value(), 0, x.b);
-    c.answers = {Probability("h(H ≤ " + bt + ")", relativeAtMost), Probability("P(H ≤ " + bt + ")", v)};
-    c.solution = {"h(H ≤ " + bt + ") = " + std::to_string(atMost) + " / " + N + " = " + Fixed(relativeAtMost, 4),
-                  "P(H ≤ " + bt + ") = " + SumText(x, 0, x.b) + Approx(v)};
+    c.answers = {Probability("h(" + H() + " ≤ " + bt + ")", relativeAtMost), Probability("P(" + H() + " ≤ " + bt + ")", v)};
+    c.solution = {"h(" + H() + " ≤ " + bt + ") = " + std::to_string(atMost) + " / " + N + " = " + Fixed(relativeAtMost, 4),
+                  "P(" + H() + " ≤ " + bt + ") = " + SumText(x, 0, x.b) + Approx(v)};
     e.parts = {a, b, c};
 }
 
@@ -460,10 +462,10 @@ bool Shown(const Exercise& e) {
 }
 
 std::string Event(int choice, std::int32_t lower, std::int32_t upper) {
-    if (choice == 1) return "P(H ≤ " + std::to_string(lower) + ")";
-    if (choice == 2) return "P(H ≥ " + std::to_string(lower) + ")";
-    if (lower == upper) return "P(H = " + std::to_string(lower) + ")";
-    return "P(" + std::to_string(lower) + " ≤ H ≤ " + std::to_string(upper) + ")";
+    if (choice == 1) return "P(" + H() + " ≤ " + std::to_string(lower) + ")";
+    if (choice == 2) return "P(" + H() + " ≥ " + std::to_string(lower) + ")";
+    if (lower == upper) return "P(" + H() + " = " + std::to_string(lower) + ")";
+    return "P(" + std::to_string(lower) + " ≤ " + H() + " ≤ " + std::to_string(upper) + ")";
 }
 
 // The task with its numbers, or nothing where an answer would show as 0 or 1
