@@ -280,7 +280,7 @@ ExercisePart BinomialPart(Ask ask, const Numbers& x) {
             part.solution = {"1 − " + qt + "^n ≥ 0" + std::string(1, DecimalSeparator()) + "9 ⇔ " + qt + "^n ≤ 0" +
                                  std::string(1, DecimalSeparator()) + "1 ⇔ n ≥ ln(0" + std::string(1, DecimalSeparator()) +
                                  "1) / ln(" + x.p.Complement().Text() + ")" + Approx(std::log(0.1L) / std::log(q), 2),
-                             "n = " + std::to_string(n)};
+                             "n = " + std::to_string(n)};  // the answer itself
             break;
         }
         default: break;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 #include "distributions/BinomialFigure.h"
@@ -63,8 +64,10 @@ public:
         const double h = Height(QStringLiteral("0"), font, 1000);
         NewPageIfBelow(h);
         double cx = Margin + x;
+        // The cells share the width where 28 points each would not fit.
+        const double step = std::min(28.0, (Page.width() - 2 * Margin - x - 52) / std::max(1, int(cells.size()) - 1));
         for (int i = 0; i < cells.size(); ++i) {
-            const double w = i == 0 ? 52 : 28;
+            const double w = i == 0 ? 52 : step;
             page().items.emplace_back(PageText{QRectF(cx, y_, w - 3, h), cells[i], Font(font.pointSizeF(), i == 0), int(Qt::AlignRight | Qt::AlignVCenter)});
             cx += w;
         }
@@ -178,7 +181,11 @@ std::vector<DocumentPage> ExercisePages(const ExerciseSet& set, bool solutions, 
             for (const std::string& line : part.solution) pages.Text(Q(line), body, Indent, 1);
             QStringList results;
             for (const ExerciseAnswer& a : part.answers) results << Q(a.label + " = " + a.Text());
-            pages.Text(results.join(QStringLiteral(";  ")), Font(10, true), Indent, 4);
+            // The result in bold, unless the solution's last line is just that.
+            if (part.solution.empty() || Q(part.solution.back()) != results.join(QStringLiteral(";  ")))
+                pages.Text(results.join(QStringLiteral(";  ")), Font(10, true), Indent, 4);
+            else
+                pages.Space(3);
         }
         if (e.figure) {
             pages.Space(2);
