@@ -80,11 +80,11 @@ TEST(ExerciseSheets, TheSheetHoldsEveryTaskAndTheSolutionsEveryAnswer) {
 }
 
 TEST(ExerciseSheets, TasksFlowOntoFurtherPagesAndStayInsideTheMargins) {
-    // Twenty binomial tasks; simulations whose tables have up to 21 columns.
+    // Twenty binomial tasks; simulations whose widest table has 21 columns.
     std::vector<DocumentPage> pages = ExercisePages(MakeExercises(ExerciseTheme::Binomial, 20, 3), false, 1);
     ASSERT_GT(pages.size(), 2u);
     for (const bool solutions : {false, true}) {
-        const std::vector<DocumentPage> more = ExercisePages(MakeExercises(ExerciseTheme::Simulation, 12, 4), solutions, 1);
+        const std::vector<DocumentPage> more = ExercisePages(MakeExercises(ExerciseTheme::Simulation, 12, 5), solutions, 1);
         pages.insert(pages.end(), more.begin(), more.end());
     }
     for (const DocumentPage& page : pages) {
