@@ -540,6 +540,7 @@ std::optional<Exercise> Build(ExerciseTheme theme, const Plan& plan, const Numbe
             f.repetitions = x.repetitions;
             f.seed = x.seed;
             f.caption = f.solvedCaption = T(QT_TRANSLATE_NOOP("Exercises", "die Häufigkeiten der Simulation"));
+            f.withTask = false;
             e.figure = f;
             break;
         }

@@ -74,6 +74,9 @@ struct ExerciseFigure {
     std::uint64_t seed = 0;          // the simulations' seed
     std::string caption;             // under the figure on the task sheet
     std::string solvedCaption;       // under it on the solutions, with its result
+    // Shown with the task too; a simulation's figure holds the computed
+    // probabilities, so it stands on the solutions alone.
+    bool withTask = true;
 };
 
 struct Exercise {

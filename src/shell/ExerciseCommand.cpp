@@ -187,7 +187,7 @@ std::vector<DocumentPage> ExercisePages(const ExerciseSet& set, bool solutions, 
             else
                 pages.Space(3);
         }
-        if (e.figure) {
+        if (e.figure && (solutions || e.figure->withTask)) {
             pages.Space(2);
             pages.Figure(ExerciseFigures(*e.figure), Q(solutions ? e.figure->solvedCaption : e.figure->caption), 0);
         }
@@ -197,7 +197,7 @@ std::vector<DocumentPage> ExercisePages(const ExerciseSet& set, bool solutions, 
 }
 
 QByteArray ExercisePng(const Exercise& exercise) {
-    if (!exercise.figure) return {};
+    if (!exercise.figure || !exercise.figure->withTask) return {};
     const std::shared_ptr<const ModuleFigures> figure = ExerciseFigures(*exercise.figure);
     const QSize own = figure->OwnSize(ModulePart::Graph);
     const QSize size(PngWidth, PngWidth * own.height() / own.width());

@@ -23,7 +23,8 @@ std::shared_ptr<const ModuleFigures> ExerciseFigures(const ExerciseFigure& figur
 // figures' results). The title names the theme, the group and the seed.
 std::vector<DocumentPage> ExercisePages(const ExerciseSet& set, bool solutions, int variants);
 
-// A task's figure as PNG bytes for the quiz file (empty: none).
+// A task's figure as PNG bytes for the quiz file (empty: none, or one that
+// stands on the solutions alone).
 QByteArray ExercisePng(const Exercise& exercise);
 
 // Makes the groups and writes the files asked for. Needs a QApplication on

@@ -178,7 +178,8 @@ TEST(ExerciseQuiz, TheFileReadsAsXmlWithAnAnswerAndToleranceInEveryQuestion) {
                                                 QStringLiteral("$course$/Zenoval/Simulationen auswerten/Gruppe A")}));
     // μ and σ, b) and c) of each normal task; the simulations' four numbers.
     EXPECT_EQ(questions, 6 * 4 + 2 * 4);
-    EXPECT_EQ(pictures, questions);
+    // The normal tasks' figures; a simulation's figure holds its answers and stays on the solutions.
+    EXPECT_EQ(pictures, 6 * 4);
 }
 
 // The program itself: the same seed writes the same quiz file and sheets
