@@ -140,6 +140,9 @@ std::string MoodleXml(const std::vector<ExerciseSet>& sets, const ExercisePictur
                            MoodleNumber(std::round(answer.value * std::pow(10.0L, answer.decimals)) / std::pow(10.0L, answer.decimals), answer.decimals) +
                            "</text>\n      <tolerance>" + MoodleNumber(answer.Tolerance(), answer.decimals + 1) +
                            "</tolerance>\n      <feedback format=\"html\">\n        <text></text>\n      </feedback>\n    </answer>\n";
+                    // No units asked for: the number alone.
+                    xml += "    <unitgradingtype>0</unitgradingtype>\n    <unitpenalty>0.1000000</unitpenalty>\n"
+                           "    <showunits>3</showunits>\n    <unitsleft>0</unitsleft>\n";
                     xml += "  </question>\n";
                 }
             }
