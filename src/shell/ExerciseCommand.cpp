@@ -162,8 +162,21 @@ std::vector<DocumentPage> ExercisePages(const ExerciseSet& set, bool solutions, 
     Pages pages(ExerciseTitle(set, solutions, variants));
     const QFont body = Font(10), bold = Font(11, true);
     for (const Exercise& e : set.exercises) {
-        // A task starts where its heading, its situation and its first part fit.
-        pages.NewPageIfBelow(pages.Height(Q(e.context), body, Page.width() - 2 * Margin) + 60);
+        // A task stays on one page where it fits on one: its texts and its figure.
+        const double width = Page.width() - 2 * Margin;
+        double height = 30 + e.table.size() * 14;
+        if (!solutions) height += pages.Height(Q(e.context), body, width);
+        for (const ExercisePart& part : e.parts) {
+            if (!solutions) height += pages.Height(Q(part.question), body, width) + 3;
+            else
+                for (const std::string& line : part.solution) height += pages.Height(Q(line), body, width - Indent) + 1;
+            height += solutions ? 18 : 0;
+        }
+        if (e.figure && (solutions || e.figure->withTask)) {
+            const QSize own = ExerciseFigures(*e.figure)->OwnSize(ModulePart::Graph);
+            height += FigureWidth * own.height() / own.width() + 20;
+        }
+        pages.NewPageIfBelow(height);
         pages.Text(QCoreApplication::translate("ExerciseCommand", "Aufgabe %1").arg(e.number), bold, 0, 3);
         if (!solutions) {
             pages.Text(Q(e.context), body, 0, 4);
