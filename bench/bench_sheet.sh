@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Time per worksheet: the README's three-figure sheet (two tables) made by the
-# real program with --liste/--blatt, without a display; five runs give the
-# median, printed with the machine's load (uptime), since other work on a
-# shared machine lengthens every run.
+# real program with --liste/--blatt, and a sheet of 20 exercises with its
+# solutions (--aufgaben binomial, 20 figures on each), without a display;
+# five runs give the median, printed with the machine's load (uptime), since
+# other work on a shared machine lengthens every run.
 # usage: bench/bench_sheet.sh [ZENOVAL] [RUNS]   (default build-rel/zenoval, 5)
 set -euo pipefail
 zenoval=${1:-build-rel/zenoval}
@@ -27,3 +28,16 @@ for _ in $(seq "$runs"); do
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}')
 echo "sheet of 3 figures: median ${median} ms of ${runs} runs (${times[*]} ms); $(uptime)"
+
+times=()
+for _ in $(seq "$runs"); do
+  rm -f "$tmp/aufgaben.pdf" "$tmp/loesungen.pdf"
+  start=$(date +%s%N)
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zenoval" --aufgaben binomial --anzahl 20 --seed 7 \
+    --blatt "$tmp/aufgaben.pdf" --loesungen "$tmp/loesungen.pdf" 2>/dev/null
+  end=$(date +%s%N)
+  [ -s "$tmp/aufgaben.pdf" ] && [ -s "$tmp/loesungen.pdf" ] || { echo "no exercise sheet written" >&2; exit 1; }
+  times+=($(( (end - start) / 1000000 )))
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}')
+echo "20 exercises with solutions: median ${median} ms of ${runs} runs (${times[*]} ms); $(uptime)"

@@ -539,6 +539,38 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The option “%1” does not apply to a CSV table: it has no colours.</translation>
     </message>
     <message>
+        <source>das Thema</source>
+        <translation>the theme</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nicht zusammen mit --aufgaben.</source>
+        <translation>The option “%1” does not apply together with --exercises.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Thema für --aufgaben (binomial, sigma, normal oder simulation).</source>
+        <translation>%1 is no theme for --exercises (binomial, sigma, normal or simulation).</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Anzahl für --anzahl (ganze Zahl von 1 bis %2).</source>
+        <translation>%1 is no count for --count (whole number from 1 to %2).</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl für --varianten (ganze Zahl von 1 bis %2).</source>
+        <translation>%1 is no number for --variants (whole number from 1 to %2).</translation>
+    </message>
+    <message>
+        <source>--moodle: %1 ist kein Name einer XML-Datei (Endung .xml).</source>
+        <translation>--moodle: %1 is no name of an XML file (extension .xml).</translation>
+    </message>
+    <message>
+        <source>Die Option „--aufgaben“ braucht --blatt, --loesungen oder --moodle.</source>
+        <translation>The option “--exercises” needs --sheet, --solutions or --moodle.</translation>
+    </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --aufgaben.</source>
+        <translation>The option “%1” applies only together with --exercises.</translation>
+    </message>
+    <message>
         <source>Aufruf: zenoval [OPTION]...
        zenoval --modul MODUL [WERTE] [--seed N] --export DATEI
 Zenoval – ein Lehrprogramm zur Wahrscheinlichkeitsrechnung.
@@ -603,6 +635,14 @@ Optionen:
   --loesungen DATEI.pdf
                  schreibt dazu ein Lösungsblatt: dieselben Abbildungen mit
                  jedem Ergebnis, die Tabellen mit P(H ≤ k) und P(H ≥ k)
+  --aufgaben THEMA [--anzahl N] [--varianten V] [--seed N]
+                 [--blatt A.pdf] [--loesungen L.pdf] [--moodle Q.xml]
+                 macht N Aufgaben (1 bis 50, sonst 10) mit den Teilen a)
+                 bis c) zum THEMA binomial, sigma, normal oder simulation:
+                 das Aufgabenblatt, die Lösungen mit Rechenweg und eine
+                 Quizdatei im Moodle-XML-Format; --varianten V (bis 6) macht
+                 die Gruppen A, B, ... mit anderen Zahlen; derselbe
+                 Startwert gibt dieselben Blätter
   -h, --help     zeigt diese Hilfe und endet
   -V, -v, --version
                  zeigt die Version und endet
@@ -632,6 +672,9 @@ Beispiele (je Modul ein Export):
           --koeffizienten --seed 7 --export bild.jpg
 Das Bild ist das des Modulfensters mit diesen Werten (bei den Simulationen
 nach dem ganzen Durchlauf), wie es sein Menü „Speichern“ schreibt.
+Aufgaben mit Lösungen für zwei Gruppen einer Klassenarbeit:
+  zenoval --aufgaben binomial --anzahl 10 --varianten 2 --seed 7 \
+          --blatt aufgaben.pdf --loesungen loesungen.pdf --moodle quiz.xml
 
 Ohne Optionen startet Zenoval mit dem Startfenster.
 Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler (kein Bildschirm, Datei nicht
@@ -700,6 +743,14 @@ Options:
   --solutions FILE.pdf
                  also writes a solutions sheet: the same figures with every
                  result, the tables with P(X ≤ k) and P(X ≥ k)
+  --exercises THEME [--count N] [--variants V] [--seed N]
+                 [--sheet A.pdf] [--solutions S.pdf] [--moodle Q.xml]
+                 makes N tasks (1 to 50, otherwise 10) with the parts a) to
+                 c) on the THEME binomial, sigma, normal or simulation: the
+                 task sheet, the solutions with their working and a quiz
+                 file in Moodle’s XML format; --variants V (up to 6) makes
+                 the groups A, B, ... with other numbers; the same seed
+                 gives the same sheets
   -h, --help     shows this help and ends
   -V, -v, --version
                  shows the version and ends
@@ -731,6 +782,9 @@ Examples (one export per module):
           --coefficients --seed 7 --export picture.jpg
 The picture is that of the module window with these values (for the
 simulations after the whole run), as its menu “Save” writes it.
+Tasks with solutions for two groups of a class test:
+  zenoval --exercises binomial --count 10 --variants 2 --seed 7 \
+          --sheet tasks.pdf --solutions solutions.pdf --moodle quiz.xml
 
 Without options Zenoval starts with the start window.
 Exit status: 0 on success, 1 on an error (no display, file not written),
@@ -781,6 +835,204 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     <message>
         <source>sigma</source>
         <translation>sigma</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseCommand</name>
+    <message>
+        <source>Lösungen: %1</source>
+        <translation>Solutions: %1</translation>
+    </message>
+    <message>
+        <source>Aufgaben: %1</source>
+        <translation>Tasks: %1</translation>
+    </message>
+    <message>
+        <source> – Gruppe %1</source>
+        <translation> – group %1</translation>
+    </message>
+    <message>
+        <source> (Startwert %1)</source>
+        <translation> (seed %1)</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Das PDF-Dokument konnte nicht erzeugt werden.</source>
+        <translation>The PDF document could not be made.</translation>
+    </message>
+    <message>
+        <source>Die Quizdatei konnte nicht erzeugt werden.</source>
+        <translation>The quiz file could not be made.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercises</name>
+    <message>
+        <source>H</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Ein Würfel wird %1-mal geworfen. H ist die Anzahl der Sechsen.</source>
+        <translation>A die is thrown %1 times. X is the number of sixes.</translation>
+    </message>
+    <message>
+        <source>Eine Münze wird %1-mal geworfen. H ist die Anzahl der Würfe mit „Zahl“.</source>
+        <translation>A coin is tossed %1 times. X is the number of tosses showing “tails”.</translation>
+    </message>
+    <message>
+        <source>Ein Test hat %1 Fragen mit je %2 Antworten, von denen genau eine richtig ist. Jemand rät bei jeder Frage. H ist die Anzahl der richtigen Antworten.</source>
+        <translation>A test has %1 questions with %2 answers each, exactly one of which is right. Someone guesses at every question. X is the number of right answers.</translation>
+    </message>
+    <message>
+        <source>Von einer Sorte Samen keimen %1 %. Es werden %2 Samen gesät. H ist die Anzahl der gekeimten Samen.</source>
+        <translation>%1 % of a kind of seed germinate. %2 seeds are sown. X is the number of seeds that germinate.</translation>
+    </message>
+    <message>
+        <source>Eine Maschine stellt Teile her, von denen %1 % fehlerhaft sind. Es werden %2 Teile geprüft. H ist die Anzahl der fehlerhaften Teile.</source>
+        <translation>A machine makes parts of which %1 % are faulty. %2 parts are checked. X is the number of faulty parts.</translation>
+    </message>
+    <message>
+        <source>Eine Basketballspielerin trifft beim Freiwurf mit der Wahrscheinlichkeit %1. Sie wirft %2-mal. H ist die Anzahl der Treffer.</source>
+        <translation>A basketball player scores a free throw with the probability %1. She throws %2 times. X is the number of hits.</translation>
+    </message>
+    <message>
+        <source>Ein Glücksrad hat einen Sektor mit dem Winkel %1°. In einer Runde wird es %2-mal gedreht; H ist die Anzahl der Treffer im Sektor. Die Tabelle zeigt, wie oft in %3 Runden jede Trefferzahl k vorkam.</source>
+        <translation>A wheel of fortune has a sector with the angle %1°. In one round it is spun %2 times; X is the number of hits in the sector. The table shows how often each number of hits k came up in %3 rounds.</translation>
+    </message>
+    <message>
+        <source>Ein Glücksrad hat einen Sektor mit dem Winkel %1°, also der Wahrscheinlichkeit p = %2. Es wird %3-mal gedreht. H ist die Anzahl der Treffer im Sektor.</source>
+        <translation>A wheel of fortune has a sector with the angle %1°, that is the probability p = %2. It is spun %3 times. X is the number of hits in the sector.</translation>
+    </message>
+    <message>
+        <source>%1 Kugeln fallen durch ein Nagelbrett mit %2 Reihen; an jedem Nagel springt eine Kugel mit der Wahrscheinlichkeit %3 nach rechts. H ist die Anzahl der Ablenkungen nach rechts, also das Fach k, in dem die Kugel landet. Die Tabelle zeigt, wie viele Kugeln in jedes Fach fielen.</source>
+        <translation>%1 balls fall through a Galton board with %2 rows; at each pin a ball bounces to the right with the probability %3. X is the number of bounces to the right, that is the box k the ball lands in. The table shows how many balls fell into each box.</translation>
+    </message>
+    <message>
+        <source>Eine Kugel fällt durch ein Nagelbrett mit %1 Reihen und springt an jedem Nagel mit der Wahrscheinlichkeit %2 nach rechts. H ist die Anzahl der Ablenkungen nach rechts.</source>
+        <translation>A ball falls through a Galton board with %1 rows and bounces to the right at each pin with the probability %2. X is the number of bounces to the right.</translation>
+    </message>
+    <message>
+        <source>Berechne den Erwartungswert μ und die Standardabweichung σ von H.</source>
+        <translation>Find the expected value μ and the standard deviation σ of X.</translation>
+    </message>
+    <message>
+        <source>σ &gt; 3: die σ-Regeln und die Näherung durch die Normalverteilung sind brauchbar.</source>
+        <translation>σ &gt; 3: the σ rules and the normal approximation can be used.</translation>
+    </message>
+    <message>
+        <source>Berechne die Wahrscheinlichkeit P(H = %1).</source>
+        <translation>Find the probability P(X = %1).</translation>
+    </message>
+    <message>
+        <source>Berechne die Wahrscheinlichkeit, dass H höchstens %1 ist.</source>
+        <translation>Find the probability that X is at most %1.</translation>
+    </message>
+    <message>
+        <source>Berechne die Wahrscheinlichkeit, dass H mindestens %1 ist.</source>
+        <translation>Find the probability that X is at least %1.</translation>
+    </message>
+    <message>
+        <source>Berechne die Wahrscheinlichkeit P(%1 ≤ H ≤ %2).</source>
+        <translation>Find the probability P(%1 ≤ X ≤ %2).</translation>
+    </message>
+    <message>
+        <source>Y ist die Anzahl der Treffer unter den ersten %1 Versuchen. Berechne die Wahrscheinlichkeit, dass Y mindestens 1 ist.</source>
+        <translation>Y is the number of hits among the first %1 trials. Find the probability that Y is at least 1.</translation>
+    </message>
+    <message>
+        <source>Wie oft muss man mindestens wiederholen, damit H mit einer Wahrscheinlichkeit von mindestens 90 % mindestens 1 ist?</source>
+        <translation>How many trials are needed at least so that X is at least 1 with a probability of at least 90 %?</translation>
+    </message>
+    <message>
+        <source>Gib nach der σ-Regel das Intervall μ ± %1σ an, in dem H mit etwa %2 % Wahrscheinlichkeit liegt: seine kleinste und seine größte ganze Zahl.</source>
+        <translation>Give the interval μ ± %1σ of the σ rule in which X lies with a probability of about %2 %: its smallest and its largest whole number.</translation>
+    </message>
+    <message>
+        <source>kleinste Zahl</source>
+        <translation>smallest number</translation>
+    </message>
+    <message>
+        <source>größte Zahl</source>
+        <translation>largest number</translation>
+    </message>
+    <message>
+        <source>ganzzahlig: %1 ≤ H ≤ %2</source>
+        <translation>in whole numbers: %1 ≤ X ≤ %2</translation>
+    </message>
+    <message>
+        <source>Berechne mit der Binomialverteilung, mit welcher Wahrscheinlichkeit H in diesem Intervall liegt, und vergleiche mit der σ-Regel.</source>
+        <translation>Find with the binomial distribution the probability that X lies in this interval, and compare it with the σ rule.</translation>
+    </message>
+    <message>
+        <source>σ-Regel: etwa %1 %</source>
+        <translation>σ rule: about %1 %</translation>
+    </message>
+    <message>
+        <source>Berechne die Näherung noch einmal mit Stetigkeitskorrektur (± 0,5 an den Grenzen) und vergleiche mit dem genauen Wert.</source>
+        <translation>Find the approximation once more with the continuity correction (± 0.5 at the bounds) and compare it with the exact value.</translation>
+    </message>
+    <message>
+        <source>Berechne P(%1) näherungsweise mit der Normalverteilung ohne Stetigkeitskorrektur (Tabelle von Φ).</source>
+        <translation>Approximate P(%1) with the normal distribution without continuity correction (table of Φ).</translation>
+    </message>
+    <message>
+        <source>mit Stetigkeitskorrektur:</source>
+        <translation>with continuity correction:</translation>
+    </message>
+    <message>
+        <source>ohne Stetigkeitskorrektur:</source>
+        <translation>without continuity correction:</translation>
+    </message>
+    <message>
+        <source>genau (Binomialverteilung): %1</source>
+        <translation>exact (binomial distribution): %1</translation>
+    </message>
+    <message>
+        <source>Anzahl:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>Bestimme aus der Tabelle die relative Häufigkeit von H = %1.</source>
+        <translation>Read the relative frequency of X = %1 from the table.</translation>
+    </message>
+    <message>
+        <source>Berechne die Wahrscheinlichkeit P(H = %1) und vergleiche sie mit der relativen Häufigkeit.</source>
+        <translation>Find the probability P(X = %1) and compare it with the relative frequency.</translation>
+    </message>
+    <message>
+        <source>Bestimme die relative Häufigkeit von H ≤ %1 und die Wahrscheinlichkeit P(H ≤ %1).</source>
+        <translation>Find the relative frequency of X ≤ %1 and the probability P(X ≤ %1).</translation>
+    </message>
+    <message>
+        <source>die Häufigkeiten der Simulation</source>
+        <translation>the frequencies of the simulation</translation>
+    </message>
+    <message>
+        <source>Binomialverteilung</source>
+        <translation>Binomial distribution</translation>
+    </message>
+    <message>
+        <source>σ-Regeln</source>
+        <translation>σ rules</translation>
+    </message>
+    <message>
+        <source>Näherung durch die Normalverteilung</source>
+        <translation>Normal approximation</translation>
+    </message>
+    <message>
+        <source>Simulationen auswerten</source>
+        <translation>Reading simulations</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Gruppe %1</source>
+        <translation>Group %1</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,29 @@ QByteArray PagePdf(const DocumentPage& page) {
     return bytes;
 }
 
+QByteArray PagesPdf(const std::vector<DocumentPage>& pages) {
+    if (pages.empty()) return {};
+    const DocumentPage& first = pages.front();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(first.resolution);
+        writer.setCreator(QStringLiteral("Zenoval"));
+        writer.setTitle(first.title);
+        if (!writer.setPageLayout(QPageLayout(PaperOf(first), QPageLayout::Portrait, QMarginsF()))) return {};
+        QPainter painter;
+        if (!painter.begin(&writer)) return {};
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !writer.newPage()) return {};
+            DrawPage(painter, pages[i]);
+        }
+        if (!painter.end()) return {};
+    }
+    return bytes;
+}
+
 bool PrintPage(QPrinter& printer, const DocumentPage& page, QString* error) {
     QPainter painter;
     if (!painter.begin(&printer)) {

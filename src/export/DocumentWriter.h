@@ -148,6 +148,9 @@ QImage PagePicture(const DocumentPage& page);
 QByteArray PageSvg(const DocumentPage& page);
 // The page as a one-page PDF document; empty when it could not be made.
 QByteArray PagePdf(const DocumentPage& page);
+// Pages of one paper size as one PDF document, the first page's title its
+// title; empty when it could not be made or there are none.
+QByteArray PagesPdf(const std::vector<DocumentPage>& pages);
 // The page's items on one page of an already set-up printer: false with the
 // German reason in *error.
 bool PrintPage(QPrinter& printer, const DocumentPage& page, QString* error);

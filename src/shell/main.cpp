@@ -17,6 +17,7 @@
 
 #include "App.h"
 #include "CommandLine.h"
+#include "ExerciseCommand.h"
 #include "MeasureRuns.h"
 #include "ProgramLanguage.h"
 #include "RunExport.h"
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
     if (options.seed) zenoval::SeedOverride() = *options.seed;
     QtHandler() = qInstallMessageHandler(LeaveOutRuntimeFolderWarning);
     int qtArgc = 1;
-    if (options.exportRequest || options.sheetRequest) {
+    if (options.exportRequest || options.sheetRequest || options.exerciseRequest) {
         // An export draws without a screen, whether or not a display exists.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         // The picture is the window's at its own size, whatever the desktop's scaling.
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
         zenoval::ApplyProgramLook(options.highContrast);
         SayWhenTheFontIsMissing();
         if (options.sheetRequest) return zenoval::RunSheet(*options.sheetRequest);
+        if (options.exerciseRequest) return zenoval::RunExercises(*options.exerciseRequest);
         return zenoval::RunExport(*options.exportRequest);
     }
 

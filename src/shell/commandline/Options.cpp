@@ -25,7 +25,7 @@ constexpr unsigned Wheel = ModuleBit(StartModule::Wheel), Galton = ModuleBit(Sta
                    Norm = ModuleBit(StartModule::Normal);
 constexpr unsigned Line = InSheetLine;
 
-constexpr std::array<OptionRule, 44> Table{{
+constexpr std::array<OptionRule, 48> Table{{
     {"-h", "-h", false, 0, 0, nullptr},
     {"--help", "--help", false, 0, 0, nullptr},
     {"-V", "-V", false, 0, 0, nullptr},
@@ -35,7 +35,7 @@ constexpr std::array<OptionRule, 44> Table{{
     {"--measure-runs", "--measure-runs", false, 0, Measuring, nullptr},
     {"--kontrast", "--contrast", false, 0, 0, nullptr},
     {"--strom", "--stream", false, 0, 0, nullptr},
-    {"--seed", "--seed", true, 0, Line, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
+    {"--seed", "--seed", true, 0, Line | WithExercises, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
     {"--modul", "--module", true, 0, Line, QT_TRANSLATE_NOOP("CommandLine", "der Name des Moduls")},
     {"--zoom", "--zoom", true, 0, 0, QT_TRANSLATE_NOOP("CommandLine", "der Faktor")},
     {"--export", "--export", true, 0, 0, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
@@ -51,7 +51,7 @@ constexpr std::array<OptionRule, 44> Table{{
     {"--wiederholungen", "--repetitions", true, Wheel | Galton, Line, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
     {"--reihen", "--rows", true, Galton, Line, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
     {"--koeffizienten", "--coefficients", false, Galton, Line, nullptr},
-    {"--sprache", "--language", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "die Sprache")},
+    {"--sprache", "--language", true, 0, WithSheet | WithExercises, QT_TRANSLATE_NOOP("CommandLine", "die Sprache")},
     {"--nur-grafik", "--figure-only", false, 0, Line | NeedsExport, nullptr},
     {"--breite", "--width", true, 0, Line | NeedsExport | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "die Breite")},
     {"--hoehe", "--height", true, 0, Line | NeedsExport | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "die Höhe")},
@@ -64,12 +64,17 @@ constexpr std::array<OptionRule, 44> Table{{
     {"--vergleich", "--compare", true, Binom, Line | NeedsFigure, QT_TRANSLATE_NOOP("CommandLine", "die Verteilungen (z. B. 20:0,5+40:0,25)")},
     {"--beschriftung", "--caption", true, 0, 0, QT_TRANSLATE_NOOP("CommandLine", "der Text")},
     {"--liste", "--list", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
-    {"--blatt", "--sheet", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
+    {"--blatt", "--sheet", true, 0, WithSheet | WithExercises, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--titel", "--title", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Titel")},
     {"--aufgaben-nummern", "--exercise-numbers", false, 0, WithSheet, nullptr},
-    {"--loesungen", "--solutions", true, 0, WithSheet, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
+    {"--loesungen", "--solutions", true, 0, WithSheet | WithExercises, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
     {"--tabelle", "--table", false, 0, 0, nullptr},
     {"--graustufen", "--greyscale", false, 0, WithSheet | NeedsExport, nullptr},
+    // Exercise sheets and their quiz file.
+    {"--aufgaben", "--exercises", true, 0, WithExercises, QT_TRANSLATE_NOOP("CommandLine", "das Thema")},
+    {"--anzahl", "--count", true, 0, WithExercises, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
+    {"--varianten", "--variants", true, 0, WithExercises, QT_TRANSLATE_NOOP("CommandLine", "die Zahl")},
+    {"--moodle", "--moodle", true, 0, WithExercises, QT_TRANSLATE_NOOP("CommandLine", "der Dateiname")},
 }};
 
 }  // namespace

@@ -29,6 +29,7 @@ enum OptionUse : unsigned {
     NeedsExport = 1u << 2,  // only together with --export
     NeedsFigure = 1u << 3,  // only together with --nur-grafik
     Measuring = 1u << 4,    // for measuring the program: accepted, left out of the user's help
+    WithExercises = 1u << 5,  // beside --aufgaben
 };
 
 struct OptionRule {

@@ -4,6 +4,7 @@
 
 #include "ExportValues.h"
 #include "toolkit/Language.h"
+#include "toolkit/ProbabilityEvents.h"
 #include "Options.h"
 #include "TerminalText.h"
 #include "Values.h"
@@ -24,6 +25,60 @@ CommandLine Fail(const std::string& problem) {
 }
 
 std::string Q(std::string_view text) { return QuotedUserText(text); }
+
+// A whole number from..to, or nothing.
+std::optional<int> WholeIn(const std::string& text, int from, int to) {
+    const std::optional<std::int32_t> v = ParseWholeNumber(text);
+    if (!v || *v < from || *v > to) return std::nullopt;
+    return *v;
+}
+
+bool EndsWith(std::string text, std::string_view end) {
+    for (char& ch : text) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// --aufgaben with its files: a request kind of its own, so that --blatt is
+// the exercise sheet here.
+CommandLine ExercisesOf(const Words& w, CommandLine c) {
+    for (const auto& [word, value] : w.values)
+        if (!(FindOption(word)->use & WithExercises))
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nicht zusammen mit --aufgaben."), {Shown(word)}));
+    ExerciseRequest r;
+    const std::optional<ExerciseTheme> theme = ParseExerciseTheme(w.at("--aufgaben"));
+    if (!theme)
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Thema für --aufgaben (binomial, sigma, normal oder simulation)."),
+                      {Q(w.at("--aufgaben"))}));
+    r.theme = *theme;
+    if (w.has("--anzahl")) {
+        const std::optional<int> count = WholeIn(w.at("--anzahl"), 1, MaxExercises);
+        if (!count)
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 ist keine Anzahl für --anzahl (ganze Zahl von 1 bis %2)."),
+                          {Q(w.at("--anzahl")), std::to_string(MaxExercises)}));
+        r.count = *count;
+    }
+    if (w.has("--varianten")) {
+        const std::optional<int> variants = WholeIn(w.at("--varianten"), 1, MaxExerciseVariants);
+        if (!variants)
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 ist keine Zahl für --varianten (ganze Zahl von 1 bis %2)."),
+                          {Q(w.at("--varianten")), std::to_string(MaxExerciseVariants)}));
+        r.variants = *variants;
+    }
+    r.seed = c.seed;
+    for (const char* word : {"--blatt", "--loesungen"})
+        if (w.has(word) && !EndsWith(w.at(word), ".pdf"))
+            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1: %2 ist kein Name einer PDF-Datei (Endung .pdf)."), {Shown(word), Q(w.at(word))}));
+    if (w.has("--moodle") && !EndsWith(w.at("--moodle"), ".xml"))
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "--moodle: %1 ist kein Name einer XML-Datei (Endung .xml)."), {Q(w.at("--moodle"))}));
+    if (!w.has("--blatt") && !w.has("--loesungen") && !w.has("--moodle"))
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--aufgaben“ braucht --blatt, --loesungen oder --moodle.")));
+    if (w.has("--blatt")) r.sheetPath = w.at("--blatt");
+    if (w.has("--loesungen")) r.solutionsPath = w.at("--loesungen");
+    if (w.has("--moodle")) r.moodlePath = w.at("--moodle");
+    c.action = CommandLine::Action::Export;
+    c.exerciseRequest = r;
+    return c;
+}
 
 }  // namespace
 
@@ -111,6 +166,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         c.zoom = ParseZoom(w.at("--zoom"));
         if (!c.zoom) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "%1 ist kein Faktor für --zoom (Zahl von 1 bis 3 oder „passend“)."), {Q(w.at("--zoom"))}));
     }
+
+    // Exercises: their sheet, solutions and quiz file.
+    if (w.has("--aufgaben")) return ExercisesOf(w, c);
+    for (const char* word : {"--anzahl", "--varianten", "--loesungen", "--moodle"})
+        if (w.has(word)) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --aufgaben."), {Shown(word)}));
 
     // A sheet: the values of its figures stand in the lines of the list.
     if (w.has("--liste") || w.has("--blatt")) {

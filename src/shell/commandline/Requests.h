@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/DocumentScheme.h"
+#include "exercises/Exercises.h"
 #include "toolkit/Language.h"
 
 namespace zenoval {
@@ -161,6 +162,18 @@ struct SheetRequest {
 // At most this many figures go on one sheet.
 inline constexpr int MaxSheetFigures = 6;
 
+// Exercise sheets from templates (--aufgaben THEMA [--anzahl N] [--seed S]
+// [--varianten V] [--blatt A.pdf] [--loesungen L.pdf] [--moodle Q.xml]):
+// at least one of the three files.
+struct ExerciseRequest {
+    ExerciseTheme theme = ExerciseTheme::Binomial;
+    int count = 10;
+    int variants = 1;
+    std::optional<std::uint64_t> seed;  // none: the clock's, named on the sheets
+    std::string sheetPath, solutionsPath, moodlePath;
+    bool operator==(const ExerciseRequest&) const = default;
+};
+
 // --zoom F (1..3) or --zoom passend (fit to the screen, computed once the
 // screen's size is known).
 struct ZoomRequest {
@@ -177,6 +190,7 @@ struct CommandLine {
     std::optional<ZoomRequest> zoom;            // --zoom
     std::optional<ExportRequest> exportRequest; // set when action is Export and one file is asked for
     std::optional<SheetRequest> sheetRequest;   // set when action is Export and a sheet is asked for
+    std::optional<ExerciseRequest> exerciseRequest;  // set when action is Export and exercises are asked for
     bool quitAfterFirstPaint = false;           // for measuring the start time
     bool measureRuns = false;                   // --measure-runs, for measuring both simulations
     bool highContrast = false;                  // --kontrast: the high-contrast look

@@ -666,3 +666,48 @@ TEST(CommandLineFigure, GreyscaleGoesWithPicturesAndSheets) {
     EXPECT_EQ(ParseSheetLine({"--modul", "binomial", "--n", "40", "--p", "0,5", "--graustufen"}).action, Action::Error);
     EXPECT_NE(HelpText().find("--graustufen"), std::string::npos);
 }
+
+// --aufgaben is a request of its own: beside it, --blatt is the exercise
+// sheet, and only the exercises' options are accepted.
+TEST(CommandLineExercises, TheRequestArrivesInBothLanguages) {
+    const CommandLine german = ParseCommandLine({"--aufgaben", "sigmaregeln", "--anzahl", "20", "--seed", "7", "--varianten", "3",
+                                                 "--blatt", "a.pdf", "--loesungen", "l.PDF", "--moodle", "q.xml"});
+    ASSERT_EQ(german.action, Action::Export) << german.error;
+    ASSERT_TRUE(german.exerciseRequest);
+    EXPECT_FALSE(german.sheetRequest);
+    EXPECT_EQ(*german.exerciseRequest, (ExerciseRequest{ExerciseTheme::Sigma, 20, 3, 7u, "a.pdf", "l.PDF", "q.xml"}));
+    const CommandLine english = ParseCommandLine({"--exercises", "sigma-rules", "--count=20", "--seed", "7", "--variants", "3",
+                                                  "--sheet", "a.pdf", "--solutions", "l.PDF", "--moodle", "q.xml", "--language", "en"});
+    ASSERT_EQ(english.action, Action::Export) << english.error;
+    EXPECT_EQ(*english.exerciseRequest, *german.exerciseRequest);
+    EXPECT_EQ(english.language, Language::English);
+    // Defaults: ten tasks, one group, the clock's seed; the quiz file alone is enough.
+    const CommandLine quiz = ParseCommandLine({"--aufgaben", "binomial", "--moodle", "q.xml"});
+    ASSERT_EQ(quiz.action, Action::Export) << quiz.error;
+    EXPECT_EQ(*quiz.exerciseRequest, (ExerciseRequest{ExerciseTheme::Binomial, 10, 1, std::nullopt, "", "", "q.xml"}));
+}
+
+TEST(CommandLineExercises, EveryMistakeIsOneLineNamingIt) {
+    const struct {
+        std::vector<std::string> words;
+        const char* problem;
+    } cases[] = {
+        {{"--aufgaben", "wuerfel", "--blatt", "a.pdf"}, "„wuerfel“ ist kein Thema für --aufgaben (binomial, sigma, normal oder simulation)."},
+        {{"--aufgaben", "binomial"}, "Die Option „--aufgaben“ braucht --blatt, --loesungen oder --moodle."},
+        {{"--aufgaben", "binomial", "--anzahl", "0", "--blatt", "a.pdf"}, "„0“ ist keine Anzahl für --anzahl (ganze Zahl von 1 bis 50)."},
+        {{"--aufgaben", "binomial", "--anzahl", "51", "--blatt", "a.pdf"}, "„51“ ist keine Anzahl für --anzahl (ganze Zahl von 1 bis 50)."},
+        {{"--aufgaben", "binomial", "--varianten", "7", "--blatt", "a.pdf"}, "„7“ ist keine Zahl für --varianten (ganze Zahl von 1 bis 6)."},
+        {{"--aufgaben", "binomial", "--blatt", "a.png"}, "--blatt: „a.png“ ist kein Name einer PDF-Datei (Endung .pdf)."},
+        {{"--aufgaben", "binomial", "--loesungen", "l"}, "--loesungen: „l“ ist kein Name einer PDF-Datei (Endung .pdf)."},
+        {{"--aufgaben", "binomial", "--moodle", "q.pdf"}, "--moodle: „q.pdf“ ist kein Name einer XML-Datei (Endung .xml)."},
+        {{"--aufgaben", "binomial", "--blatt", "a.pdf", "--liste", "l.txt"}, "Die Option „--liste“ gilt nicht zusammen mit --aufgaben."},
+        {{"--aufgaben", "binomial", "--blatt", "a.pdf", "--n", "40"}, "Die Option „--n“ gilt nicht zusammen mit --aufgaben."},
+        {{"--liste", "l.txt", "--blatt", "a.pdf", "--loesungen", "l.pdf"}, "Die Option „--loesungen“ gilt nur zusammen mit --aufgaben."},
+        {{"--anzahl", "5"}, "Die Option „--anzahl“ gilt nur zusammen mit --aufgaben."},
+    };
+    for (const auto& t : cases) {
+        const CommandLine c = ParseCommandLine(t.words);
+        EXPECT_EQ(c.action, Action::Error) << t.problem;
+        EXPECT_EQ(c.error, std::string("zenoval: ") + t.problem + " (Hilfe: zenoval --help)");
+    }
+}
