@@ -50,6 +50,7 @@ public:
         key_.reset();
         QPainter layer(&Fresh(size, dpr, surface));
         Canvas layerCanvas(layer, Medium::Screen, surface);
+        layerCanvas.KeepTextPicturesIn(Texts());  // boxed texts drawn before are copied
         draw(layerCanvas, key);
         key_ = key;
         return image_;
