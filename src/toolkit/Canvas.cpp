@@ -305,8 +305,8 @@ int Canvas::PutText(int x, int y, const QString& text) {
         run.advances.push_back(advance);
         return advance;
     }
+    FlushText();  // before the shape is looked up: drawing a held run may shape more
     const Shaped& shaped = Shape(shown);
-    FlushText();
     if (!brushClear_) painter_.fillRect(QRect(x, y, advance, m.height()), brushColor_);
     painter_.setPen(ink);
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
