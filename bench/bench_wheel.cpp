@@ -87,18 +87,19 @@ struct WheelAfterRun {
 }  // namespace
 
 // Full repaints of the table and of the chart, each beside a fill of its
-// area; argument 1 repaints without the kept pictures of the count cells
-// (table) or without the curve's kept runs (chart), to show what they pay.
+// area; argument 1 repaints the table without its kept layer (all of it
+// drawn afresh) and the chart without the curve's kept runs, to show what
+// they pay.
 static void WheelTableRepaint(benchmark::State& state) {
     const WheelAfterRun run;
     QImage image(WheelTableSize, QImage::Format_RGB32);
     LayerCache still;  // kept by the paint box, as on the screen
-    still.KeepTexts(state.range(0) == 0);
+    LayerCache* kept = state.range(0) == 0 ? &still : nullptr;
     for (auto _ : state) {
         QPainter p(&image);
         p.fillRect(image.rect(), Qt::white);
         Canvas canvas(p, Qt::white);
-        PaintWheelTable(canvas, run.s, run.N, run.N, true, &still);
+        PaintWheelTable(canvas, run.s, run.N, run.N, true, kept);
     }
 }
 BENCHMARK(WheelTableRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -173,11 +173,12 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Qt sees only the program's name: every word after it has been read above.
     QApplication app(qtArgc, argv);
-    // The style keeps the pictures of its buttons and frames, keyed also by
-    // each new dialog's palette: every opening of a message box added its
-    // own, up to Qt's 10 MB. A smaller store holds every picture one window
-    // shows at a time.
-    QPixmapCache::setCacheLimit(2048);
+    // The style keeps the pictures of its buttons, frames and scaled icons
+    // under names made of each new dialog's palette and icons, and Qt keeps
+    // every such name for good, even after the pictures are cleared: every
+    // opening of a message box added its own. With no room in the store the
+    // style draws them each time (a few small gradients) and no name is kept.
+    QPixmapCache::setCacheLimit(0);
     zenoval::InstallLanguage();
     zenoval::ApplyProgramLook(options.highContrast);  // the start window adds the remembered choice
     SayWhenTheFontIsMissing();

@@ -148,22 +148,46 @@ void DrawWheelBars(Canvas& canvas, const WheelState& s, std::int32_t N, std::int
     pen = saved;
 }
 
+namespace {
+// Everything the table with its counts shows: the fixed part, the counts of
+// the rows shown, the repetitions and the current one.
+struct WheelCountsKey {
+    WheelTableKey table;
+    std::array<std::int32_t, WheelMaxSpins + 1> counts{};
+    std::int32_t repetitions = 0, current = 0;
+    bool operator==(const WheelCountsKey&) const = default;
+};
+
+void DrawWheelTableFixed(Canvas& c, const WheelTableKey& key) {
+    WheelState w;
+    w.WheelSpins = static_cast<std::uint8_t>(key.spins);
+    w.HitPercent = key.percent;
+    c.Pen() = Canvas::PenState{};
+    DrawTableGrid(c, WheelTableLeft, WheelTableTop, Spins(w) + 3, 4, WheelTableRow, WheelTableColumn, true);
+    DrawWheelTable(c, w);
+}
+}  // namespace
+
 void PaintWheelTable(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t current, bool resultsPresent,
                      LayerCache* still) {
-    // The fixed part shows n and the probabilities only.
-    PaintStill(canvas, still, WheelTableSize, WheelTableKeyOf(s), [](Canvas& c, const WheelTableKey& key) {
+    if (!resultsPresent) {
+        // The fixed part shows n and the probabilities only.
+        PaintStill(canvas, still, WheelTableSize, WheelTableKeyOf(s), DrawWheelTableFixed);
+        return;
+    }
+    // With the counts the whole table is one layer, copied as long as
+    // nothing in it changes (a run's steps draw their cells over it); when it
+    // is drawn again, its count cells come from kept pictures where they can.
+    WheelCountsKey key{WheelTableKeyOf(s), {}, N, current};
+    for (std::int32_t k = 0; k <= key.table.spins; ++k)
+        key.counts[static_cast<std::size_t>(k)] = s.HitCounts[static_cast<std::size_t>(k)];
+    PaintStill(canvas, still, WheelTableSize, key, [](Canvas& c, const WheelCountsKey& k) {
+        DrawWheelTableFixed(c, k.table);
         WheelState w;
-        w.WheelSpins = static_cast<std::uint8_t>(key.spins);
-        w.HitPercent = key.percent;
-        c.Pen() = Canvas::PenState{};
-        DrawTableGrid(c, WheelTableLeft, WheelTableTop, Spins(w) + 3, 4, WheelTableRow, WheelTableColumn, true);
-        DrawWheelTable(c, w);
+        w.WheelSpins = static_cast<std::uint8_t>(k.table.spins);
+        w.HitCounts = k.counts;
+        DrawWheelCounts(c, w, k.repetitions, k.current);
     });
-    if (!resultsPresent) return;
-    // The count cells repainted unchanged are copied from kept pictures.
-    canvas.KeepTextPicturesIn(still ? still->Texts() : nullptr);
-    DrawWheelCounts(canvas, s, N, current);
-    canvas.KeepTextPicturesIn(nullptr);
 }
 
 void PaintWheelChart(Canvas& canvas, const WheelState& s, std::int32_t N, std::int32_t chartMaximum,

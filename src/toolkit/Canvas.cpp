@@ -142,15 +142,12 @@ namespace {
 // the text. Shaping depends on nothing else, so a text keeps its shape from
 // one paint to the next; the memo is emptied when it grows large.
 struct ShapeKey {
-    QString name;
-    int size = 0;
-    bool bold = false;
-    int dpi = 0;
+    Canvas::ShapeFont font;
     QString text;
     bool operator==(const ShapeKey&) const = default;
 };
 size_t qHash(const ShapeKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.name, key.size, key.bold, key.dpi, key.text);
+    return qHashMulti(seed, key.font.name, key.font.size, key.font.bold, key.font.dpi, key.text);
 }
 }  // namespace
 
@@ -190,9 +187,14 @@ int FaceNumber(const QString& name) {
     return static_cast<int>(faces.size() - 1);
 }
 
-// The glyph runs of the pieces joined into as few runs as keep the order of
-// drawing: a piece's glyphs join the run before when they are in its font.
-QList<QGlyphRun> JoinPieces(const std::vector<QList<QGlyphRun>>& pieces, const std::vector<int>& parts) {
+// Glyph runs placed at their shifts, joined into as few runs as keep the
+// order of drawing: a run's glyphs join the run before when they are in its
+// font.
+struct PlacedGlyphs {
+    QList<QGlyphRun> runs;
+    QPointF shift;
+};
+QList<QGlyphRun> JoinGlyphs(const std::vector<PlacedGlyphs>& placed) {
     QList<QGlyphRun> joined;
     QList<quint32> indexes;
     QList<QPointF> positions;
@@ -204,32 +206,50 @@ QList<QGlyphRun> JoinPieces(const std::vector<QList<QGlyphRun>>& pieces, const s
         indexes.clear();
         positions.clear();
     };
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const QPointF shift(parts[6 * i + 3], parts[6 * i + 4]);
-        for (const QGlyphRun& run : pieces[i]) {
+    for (const PlacedGlyphs& piece : placed) {
+        for (const QGlyphRun& run : piece.runs) {
             if (joined.isEmpty() || joined.last().rawFont() != run.rawFont() || joined.last().flags() != run.flags()) {
                 close();
                 joined.append(run);
             }
             indexes += run.glyphIndexes();
-            for (const QPointF& p : run.positions()) positions.append(p + shift);
+            for (const QPointF& p : run.positions()) positions.append(p + piece.shift);
         }
     }
     close();
     return joined;
+}
+
+// A character measured from the font's metrics alone gives the same advance
+// as when shaped: one that stands for itself, not a mark, a control or half
+// of a pair.
+bool MeasuredAlone(const QString& shown) {
+    if (shown.size() != 1) return false;
+    const QChar c = shown[0];
+    if (!c.isPrint() || c.isSurrogate()) return false;
+    switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing: return false;
+        default: return true;
+    }
 }
 }  // namespace
 
 const Canvas::Shaped& Canvas::Shape(const QString& shown) {
     Metrics();  // the font of the current state
     const QPaintDevice* device = painter_.device();
-    ShapeKey key{font_.name, font_.size, font_.bold, device ? device->logicalDpiY() : 0, shown};
+    return Shape(cachedFont_, {font_.name, font_.size, font_.bold, device ? device->logicalDpiY() : 0}, shown);
+}
+
+const Canvas::Shaped& Canvas::Shape(const QFont& font, const ShapeFont& fontKey, const QString& shown) {
+    ShapeKey key{fontKey, shown};
     auto& memo = Memo().shapes;
     const auto found = memo.constFind(key);
     if (found != memo.constEnd()) return *found;
     if (memo.size() >= ShapeMemoLimit) memo.clear();
     Shaped shaped;
-    QTextLayout layout(shown, cachedFont_, painter_.device());
+    QTextLayout layout(shown, font, painter_.device());
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
@@ -246,9 +266,14 @@ const Canvas::Shaped& Canvas::Shape(const QString& shown) {
     return *memo.insert(std::move(key), std::move(shaped));
 }
 
+int Canvas::Advance(const QString& shown) {
+    if (MeasuredAlone(shown)) return Metrics().horizontalAdvance(shown[0]);
+    return Shape(shown).advance;
+}
+
 QSize Canvas::TextExtent(const QString& text) {
     const QFontMetrics& m = Metrics();
-    return {Shape(Translate(text)).advance, m.height()};
+    return {Advance(Translate(text)), m.height()};
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) { PutText(x, y, text); }
@@ -257,8 +282,9 @@ int Canvas::PutText(int x, int y, const QString& text) {
     if (onTextOut) onTextOut({x, y, text, font_});
     const QFontMetrics& m = Metrics();
     const QString shown = Translate(text);
-    const Shaped& shaped = Shape(shown);
-    const int advance = shaped.advance;
+    const bool held = medium_ == Medium::Screen && runDepth_ > 0 && brushClear_;
+    // A piece held for a run is shaped with its neighbours when the run is drawn.
+    const int advance = held ? Advance(shown) : Shape(shown).advance;
     if (medium_ == Medium::Document) {
         // Documents get the text as text, so that it can be found, copied
         // and read there; the shaped glyphs alone carry none.
@@ -279,7 +305,7 @@ int Canvas::PutText(int x, int y, const QString& text) {
         return advance;
     }
     const QColor ink = Ink(font_.color, brushClear_ ? surface_ : brushColor_);
-    if (runDepth_ > 0 && brushClear_) {
+    if (held) {
         // Held back for the run: only the colour is the run's, each piece
         // keeps its own font and place.
         if (heldRun_ && heldRun_->ink != ink) FlushText();
@@ -296,10 +322,11 @@ int Canvas::PutText(int x, int y, const QString& text) {
         run.key.parts.insert(run.key.parts.end(), {FaceNumber(font_.name), font_.size, font_.bold ? 1 : 0,
                                                    x - run.x, y + m.ascent() - run.baseline,
                                                    static_cast<int>(shown.size())});
-        run.pieces.push_back(shaped.runs);
+        run.advances.push_back(advance);
         return advance;
     }
-    FlushText();
+    FlushText();  // before the shape is looked up: drawing a held run may shape more
+    const Shaped& shaped = Shape(shown);
     if (!brushClear_) painter_.fillRect(QRect(x, y, advance, m.height()), brushColor_);
     painter_.setPen(ink);
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(x, y + m.ascent()), run);
@@ -313,10 +340,64 @@ void Canvas::FlushScreenRun() {
     auto found = memo.constFind(run.key);
     if (found == memo.constEnd()) {
         if (memo.size() >= RunMemoLimit) memo.clear();
-        found = memo.insert(run.key, JoinPieces(run.pieces, run.key.parts));
+        found = memo.insert(run.key, ShapeHeldRun(run));
     }
     painter_.setPen(run.ink);
     for (const QGlyphRun& glyphs : *found) painter_.drawGlyphRun(QPointF(run.x, run.baseline), glyphs);
+}
+
+QList<QGlyphRun> Canvas::ShapeHeldRun(const HeldRun& run) {
+    // The pieces that follow one another in one font on one base line, each
+    // one character, are a stretch shaped as one text. Its glyphs are used
+    // when they are one per character, each where its piece was placed;
+    // otherwise (a ligature, a piece of several characters, a piece set
+    // apart) each piece is shaped alone.
+    const std::vector<int>& parts = run.key.parts;
+    const std::size_t count = run.advances.size();
+    std::vector<PlacedGlyphs> placed;
+    placed.reserve(count);
+    const QPaintDevice* device = painter_.device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    auto part = [&](std::size_t i, int field) { return parts[6 * i + static_cast<std::size_t>(field)]; };
+    auto fontOf = [&](std::size_t i) {
+        return ShapeFont{Memo().faces.at(part(i, 0)), part(i, 1), part(i, 2) != 0, dpi};
+    };
+    qsizetype offset = 0;  // of piece `begin` in the run's text
+    for (std::size_t begin = 0; begin < count;) {
+        std::size_t end = begin + 1;
+        qsizetype length = part(begin, 5);
+        if (length == 1)
+            while (end < count && part(end, 5) == 1 && part(end, 0) == part(begin, 0) &&
+                   part(end, 1) == part(begin, 1) && part(end, 2) == part(begin, 2) &&
+                   part(end, 4) == part(begin, 4) && part(end, 3) == part(end - 1, 3) + run.advances[end - 1]) {
+                ++length;
+                ++end;
+            }
+        const ShapeFont font = fontOf(begin);
+        const QFont qfont = MakeFont(font.name, font.size, font.bold);
+        const QPointF shift(part(begin, 3), part(begin, 4));
+        bool joined = false;
+        if (end - begin > 1) {
+            const Shaped& stretch = Shape(qfont, font, run.key.text.mid(offset, length));
+            // One glyph per character, the glyphs at the pieces' places.
+            std::vector<qreal> expected, got;
+            for (std::size_t i = begin; i < end; ++i) expected.push_back(part(i, 3) - part(begin, 3));
+            for (const QGlyphRun& glyphs : stretch.runs)
+                for (const QPointF& p : glyphs.positions()) got.push_back(p.x());
+            std::sort(got.begin(), got.end());
+            joined = got == expected;
+            if (joined) placed.push_back({stretch.runs, shift});
+        }
+        if (!joined)
+            for (std::size_t i = begin; i < end; ++i) {
+                const qsizetype at = offset + (i == begin ? 0 : static_cast<qsizetype>(i - begin));
+                placed.push_back({Shape(qfont, fontOf(i), run.key.text.mid(at, part(i, 5))).runs,
+                                  QPointF(part(i, 3), part(i, 4))});
+            }
+        offset += length;
+        begin = end;
+    }
+    return JoinGlyphs(placed);
 }
 
 void Canvas::FlushText() {

@@ -196,8 +196,11 @@ public:
     // character): while one lives, the screen's texts on a clear brush in one
     // colour are held back and drawn together as one glyph run, each glyph
     // where its own TextOut placed it, when the colour changes, another
-    // drawing call comes or the run ends. The pieces' shapes and the run
-    // made of them are kept for the next repaint (ShapedRuns).
+    // drawing call comes or the run ends. A piece of one character is only
+    // measured when it is written; the characters that follow one another in
+    // one font on one base line are shaped together once, as one text, when
+    // the run is drawn. The run's glyphs are kept for the next repaint
+    // (ShapedRuns).
     class TextRun {
     public:
         explicit TextRun(Canvas& canvas) : canvas_(canvas) { ++canvas_.runDepth_; }
@@ -235,6 +238,16 @@ public:
         int advance = 0;
     };
 
+    // What a shape depends on besides its text: face, size, boldness and
+    // the device's resolution.
+    struct ShapeFont {
+        QString name;
+        int size = 0;
+        bool bold = false;
+        int dpi = 0;
+        bool operator==(const ShapeFont&) const = default;
+    };
+
     // The key of a run of pieces held on the screen: for each piece its
     // font, its place from the run's start and its length in the text.
     struct RunKey {
@@ -248,6 +261,10 @@ private:
     QString Translate(const QString& text) const;
     const QFontMetrics& Metrics();
     const Shaped& Shape(const QString& shown);
+    const Shaped& Shape(const QFont& font, const ShapeFont& key, const QString& shown);
+    // The advance of a text in the current font: a single character's from
+    // the font's metrics, without shaping it.
+    int Advance(const QString& shown);
     int PutText(int x, int y, const QString& text);
     void FlushScreenRun();
 
@@ -265,9 +282,10 @@ private:
         int x = 0, baseline = 0;
         QColor ink;
         RunKey key;
-        std::vector<QList<QGlyphRun>> pieces;
+        std::vector<int> advances;  // per piece
     };
     std::optional<HeldRun> heldRun_;
+    QList<QGlyphRun> ShapeHeldRun(const HeldRun& run);
     int runDepth_ = 0;
     PenState pen_;
     FontState font_;

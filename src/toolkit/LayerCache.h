@@ -50,6 +50,7 @@ public:
         key_.reset();
         QPainter layer(&Fresh(size, dpr, surface));
         Canvas layerCanvas(layer, Medium::Screen, surface);
+        layerCanvas.KeepTextPicturesIn(Texts());  // boxed texts drawn before are copied
         draw(layerCanvas, key);
         key_ = key;
         return image_;
@@ -93,8 +94,9 @@ public:
     // True when the last PaintCurve filled kept runs instead of stroking.
     bool LastCurveFromRuns() const { return curveFromRuns_; }
 
-    // Boxed texts of the picture kept between repaints (Canvas::BoxedTextOut);
-    // nullptr when texts are not kept.
+    // Boxed texts of the picture kept between repaints (Canvas::BoxedTextOut),
+    // also for the still layers when they are drawn again; nullptr when texts
+    // are not kept.
     TextPictures* Texts() { return keepTexts_ ? &texts_ : nullptr; }
 
     // Whether thick curves and boxed texts are kept (both by default): the

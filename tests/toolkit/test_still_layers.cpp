@@ -158,7 +158,9 @@ TEST(StillLayers, EachKeyValueChangedAloneGivesTheFreshPicture) {
               w.wheel.SectorAngle = 90;
               FillWheelPercent(w.wheel);
           }},
-         {"a count", [](WheelPicture& w) { ++w.wheel.HitCounts[3]; }}});
+         {"a count", [](WheelPicture& w) { ++w.wheel.HitCounts[3]; }},
+         {"the repetitions", [](WheelPicture& w) { w.repetitions = 400; }},
+         {"the current repetition", [](WheelPicture& w) { w.current = 150; }}});
 
     CheckLayer<WheelPicture>(
         "wheel chart and curve", WheelChartSize, Wheel(),
