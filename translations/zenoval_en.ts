@@ -791,6 +791,10 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
 2 on a bad command line.
 </translation>
     </message>
+    <message>
+        <source>Die Option „%1“ gilt nur zusammen mit --liste und --blatt oder mit --aufgaben.</source>
+        <translation>The option “%1” only applies together with --list and --sheet or with --exercises.</translation>
+    </message>
 </context>
 <context>
     <name>CsvTable</name>

@@ -169,7 +169,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
     // Exercises: their sheet, solutions and quiz file.
     if (w.has("--aufgaben")) return ExercisesOf(w, c);
-    for (const char* word : {"--anzahl", "--varianten", "--loesungen", "--moodle"})
+    for (const char* word : {"--anzahl", "--varianten", "--moodle"})
         if (w.has(word)) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --aufgaben."), {Shown(word)}));
 
     // A sheet: the values of its figures stand in the lines of the list.
@@ -195,9 +195,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         c.sheetRequest = std::move(sheet);
         return c;
     }
-    for (const char* sheetOnly : {"--aufgaben-nummern", "--loesungen"})
-        if (w.has(sheetOnly))
-            return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --liste und --blatt."), {Shown(sheetOnly)}));
+    if (w.has("--loesungen"))
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --liste und --blatt oder mit --aufgaben."), {Shown("--loesungen")}));
+    if (w.has("--aufgaben-nummern"))
+        return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur zusammen mit --liste und --blatt."), {Shown("--aufgaben-nummern")}));
     if (w.has("--beschriftung")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ gilt nur in einer Zeile der Liste von --liste."), {Shown("--beschriftung")}));
     if (w.has("--titel")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--titel“ gilt nur zusammen mit --liste und --blatt.")));
     if (w.has("--tabelle")) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „--tabelle“ gilt nur in einer Zeile der Liste von --liste.")));

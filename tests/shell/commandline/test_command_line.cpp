@@ -702,7 +702,7 @@ TEST(CommandLineExercises, EveryMistakeIsOneLineNamingIt) {
         {{"--aufgaben", "binomial", "--moodle", "q.pdf"}, "--moodle: „q.pdf“ ist kein Name einer XML-Datei (Endung .xml)."},
         {{"--aufgaben", "binomial", "--blatt", "a.pdf", "--liste", "l.txt"}, "Die Option „--liste“ gilt nicht zusammen mit --aufgaben."},
         {{"--aufgaben", "binomial", "--blatt", "a.pdf", "--n", "40"}, "Die Option „--n“ gilt nicht zusammen mit --aufgaben."},
-        {{"--liste", "l.txt", "--blatt", "a.pdf", "--loesungen", "l.pdf"}, "Die Option „--loesungen“ gilt nur zusammen mit --aufgaben."},
+        {{"--loesungen", "l.pdf"}, "Die Option „--loesungen“ gilt nur zusammen mit --liste und --blatt oder mit --aufgaben."},
         {{"--anzahl", "5"}, "Die Option „--anzahl“ gilt nur zusammen mit --aufgaben."},
     };
     for (const auto& t : cases) {
