@@ -404,7 +404,7 @@ void Canvas::LineTo(int x, int y) {
     penX_ = x;
     penY_ = y;
     if (x0 == x && y0 == y) return;
-    QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(LineInk(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
@@ -445,7 +445,7 @@ void Canvas::Polyline(const QPoint* points, int count) {
     if (Backwards(firstStep)) path << first - firstStep;
     for (int i = 0; i < count; ++i) path << points[i];
     if (!Backwards(lastStep)) path << last + lastStep;
-    QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(LineInk(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
