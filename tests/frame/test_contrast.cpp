@@ -42,17 +42,18 @@ struct Contrast : ::testing::Test {
 
 namespace {
 // A picture of the program: how it is drawn and on what. On the windows'
-// paper (the boxes of mu, sigma and the results) or on its own white.
+// paper (the boxes of mu, sigma and the results), on a colour of its own
+// or on white.
 struct Picture {
     const char* what;
     QSize size;
     std::function<void(Canvas&)> draw;
     bool onWindowPaper = false;
+    QColor ownPaper = Qt::white;
 };
 
 QColor PaperOf(const Picture& p, ColourScheme scheme) {
-    return p.onWindowPaper ? ProgramPalette(scheme == ColourScheme::HighContrast).color(QPalette::Window)
-                           : QColor(Qt::white);
+    return p.onWindowPaper ? ProgramPalette(scheme == ColourScheme::HighContrast).color(QPalette::Window) : p.ownPaper;
 }
 
 // The pictures of every module with what makes them colourful: an event
@@ -107,6 +108,8 @@ struct ContrastPictures : Contrast {
             {"galton board", {GaltonBoxWidth, GaltonBoxHeight},
              [galton](Canvas& c) { GaltonFigure(galton, c.Surface()).Paint(c, ModulePart::Graph); }, true},
             {"start picture", StartPictureSize, [](Canvas& c) { DrawStartPicture(c.Painter()); }},
+            {"wheel picture", WheelPictureSize, [](Canvas& c) { DrawWheelPicture(c.Painter(), 120, 30); }, false,
+             QColor(255, 255, 204)},
         };
     }
 };
