@@ -141,6 +141,10 @@
         <translation>the name of a module</translation>
     </message>
     <message>
+        <source>ihr Wert</source>
+        <translation>its value</translation>
+    </message>
+    <message>
         <source>der Faktor</source>
         <translation>a factor</translation>
     </message>
@@ -646,6 +650,7 @@ Optionen:
   -h, --help     zeigt diese Hilfe und endet
   -V, -v, --version
                  zeigt die Version und endet
+  -style S, -platform P, -reverse und die übrigen Optionen von Qt gelten auch
 
 Werte für --export (p mit Dezimalkomma oder -punkt, in Schritten von 0,01):
   binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]]
@@ -754,6 +759,7 @@ Options:
   -h, --help     shows this help and ends
   -V, -v, --version
                  shows the version and ends
+  -style S, -platform P, -reverse and Qt&apos;s other options are accepted too
 
 Values for --export (p with a decimal point or comma, in steps of 0.01):
   binomial    --n 20..100 --p 0.20..0.90 [--event 1..8 --k1 K [--k2 K]]

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QSettings>
+#include <optional>
 #include <utility>
 #include <QAction>
 #include <QApplication>
@@ -52,6 +53,11 @@ PaintBox::PaintBox(QWidget* parent, const QString& name, QRect geometry, const Q
     if (keeping_ == Keeping::Picture) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QColor PaintBox::Paper() const {
+    // A picture keeps its light paper whatever the windows' palette.
+    return background_.isValid() ? background_ : PaperColour();
+}
+
 void PaintBox::Invalidate() {
     valid_ = false;
     update();
@@ -66,10 +72,11 @@ void PaintBox::EnsureCurrent() {
         valid_ = false;
     }
     if (valid_) return;
-    image_.fill(background_.isValid() ? background_ : palette().color(QPalette::Window));
+    image_.fill(Paper());
     if (onPaint) {
         QPainter p(&image_);
         Canvas canvas(p, Medium::Screen);
+        canvas.SetSurface(Paper());
         onPaint(canvas);
     }
     valid_ = true;
@@ -112,10 +119,12 @@ const QImage& PaintBox::Picture() {
 }
 
 void PaintBox::Render(QPainter& painter, Medium medium) {
-    if (background_.isValid()) painter.fillRect(rect(), background_);
+    // Its own colour, or the paper where the window around it is not of that colour.
+    if (background_.isValid() || palette().color(QPalette::Window) != Paper()) painter.fillRect(rect(), Paper());
     if (!onPaint) return;
     Canvas canvas(painter, medium);
     canvas.SetDocumentScheme(RenderSchemeOf(this));
+    canvas.SetSurface(Paper());
     // Only the screen uses what the box keeps.
     onPaint(canvas);
 }
@@ -429,12 +438,18 @@ InfoBox MakeInfoBox(QWidget* parent, const QString& boxName, const QString& capt
 namespace {
 constexpr const char* TextColourProperty = "zenovalTextColour";
 
-// The colour a widget's text is shown in, in the program's look now.
+// The colour a widget's text is shown in, in the program's look now: on its
+// own filled background, else on the windows'.
 QColor ShownTextColour(const QColor& colour, const QWidget* w) {
-    if (!HighContrastInUse()) return colour;
-    // On its own filled background, else on the window's.
-    return HighContrastInk(colour, w->autoFillBackground() ? w->palette().color(QPalette::Window)
-                                                           : ProgramPalette(true).color(QPalette::Window));
+    const QColor background = w->autoFillBackground() ? w->palette().color(QPalette::Window)
+                                                      : QApplication::palette().color(QPalette::Window);
+    return TextInk(colour, background, ProgramColourScheme());
+}
+
+// The palette the desktop gave Qt before the program set its own.
+std::optional<QPalette>& DesktopPaletteKept() {
+    static std::optional<QPalette> palette;
+    return palette;
 }
 
 void ShowTextColour(QWidget* w) {
@@ -490,10 +505,59 @@ QPalette ProgramPalette(bool highContrast) {
     return palette;
 }
 
+bool IsDarkPalette(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+QPalette DarkHighContrastPalette() {
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb on, disabled;
+    };
+    // White and yellow on black; frames light enough to be seen (3:1 and more).
+    static const Role roles[] = {
+        {QPalette::WindowText, 0xffffffff, 0xffa0a0a0},     {QPalette::Button, 0xff000000, 0xff000000},
+        {QPalette::Light, 0xffffffff, 0xffa0a0a0},          {QPalette::Midlight, 0xffc0c0c0, 0xff808080},
+        {QPalette::Dark, 0xffc0c0c0, 0xff808080},           {QPalette::Mid, 0xffa0a0a0, 0xff808080},
+        {QPalette::Text, 0xffffffff, 0xffa0a0a0},           {QPalette::BrightText, 0xffffff00, 0xffffff00},
+        {QPalette::ButtonText, 0xffffffff, 0xffa0a0a0},     {QPalette::Base, 0xff000000, 0xff1a1a1a},
+        {QPalette::Window, 0xff000000, 0xff000000},         {QPalette::Shadow, 0xffffffff, 0xffa0a0a0},
+        {QPalette::Highlight, 0xffffff00, 0xffa0a0a0},      {QPalette::HighlightedText, 0xff000000, 0xff000000},
+        {QPalette::Link, 0xff8ab4ff, 0xff8ab4ff},           {QPalette::LinkVisited, 0xffd7a6ff, 0xffd7a6ff},
+        {QPalette::AlternateBase, 0xff1a1a1a, 0xff1a1a1a},  {QPalette::ToolTipBase, 0xff000000, 0xff000000},
+        {QPalette::ToolTipText, 0xffffffff, 0xffffffff},    {QPalette::PlaceholderText, 0xffb0b0b0, 0xffa0a0a0},
+    };
+    QPalette palette;
+    for (const Role& r : roles) {
+        palette.setColor(QPalette::Active, r.role, QColor::fromRgba(r.on));
+        palette.setColor(QPalette::Inactive, r.role, QColor::fromRgba(r.on));
+        palette.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
+    }
+    return palette;
+}
+
+QPalette WindowPalette(bool highContrast, const QPalette& desktop) {
+    if (!IsDarkPalette(desktop)) return ProgramPalette(highContrast);
+    return highContrast ? DarkHighContrastPalette() : desktop;
+}
+
+QPalette DesktopPalette() {
+    if (!DesktopPaletteKept() && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        DesktopPaletteKept() = QApplication::palette();
+    return DesktopPaletteKept().value_or(ProgramPalette(false));
+}
+
+void FollowDesktopPalette(const QPalette& desktop) { DesktopPaletteKept() = desktop; }
+
+QColor PaperColour() { return ProgramPalette(HighContrastInUse()).color(QPalette::Window); }
+
 void ApplyProgramLook(bool highContrast) {
     SetProgramColourScheme(highContrast ? ColourScheme::HighContrast : ColourScheme::Normal);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    QApplication::setPalette(ProgramPalette(highContrast));
+    QApplication::setPalette(WindowPalette(highContrast, DesktopPalette()));
+    // The widgets take the new palette now, not at the event loop's next turn,
+    // so that the text colours below are chosen against it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
     // Widgets with a palette of their own: their text colours again, the
     // pictures drawn afresh.
     for (QWidget* window : QApplication::topLevelWidgets()) {

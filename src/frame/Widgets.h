@@ -74,6 +74,8 @@ public:
     // What the box keeps for the screen between repaints.
     LayerCache& Kept() { return kept_; }
     bool KeepsPicture() const { return keeping_ == Keeping::Picture; }
+    // The colour the picture is drawn on: its own, else the program's paper.
+    QColor Paper() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -157,16 +159,30 @@ QAction* FindAction(const QWidget* window, const QString& name);
 // A window font: Arial at a pixel height, bold or plain.
 QFont WindowFont(int pixelSize, bool bold);
 
-// The colour of a label's or panel's text: in the high-contrast look a
-// colour of at least 7:1 against the widget's background.
+// The colour of a label's or panel's text: a colour of at least 4.5:1 against
+// the widget's background, in the high-contrast look of at least 7:1.
 void SetTextColour(QWidget* w, const QColor& colour);
 
-// The program's own look, whatever the desktop's theme: its light palette for
-// every window of the program, or with highContrast the high-contrast one (the
-// pictures' texts and lines then in colours of at least 7:1, see ColourScheme).
+// The program's own look: its light palette for every window of the program,
+// or with highContrast the high-contrast one (the pictures' texts and lines
+// then in colours of at least 7:1, see ColourScheme). Under a dark desktop
+// palette the windows, dialogs and menus follow the desktop's (or, with
+// highContrast, white on black), while the pictures keep their light paper.
 // Widgets' text colours set by SetTextColour follow a change at once.
 QPalette ProgramPalette(bool highContrast);
 void ApplyProgramLook(bool highContrast);
+// Dark: the window's colour darker than its text's.
+bool IsDarkPalette(const QPalette& palette);
+// The palette of the windows for a look under a desktop palette.
+QPalette WindowPalette(bool highContrast, const QPalette& desktop);
+// The desktop's palette: what Qt had (from its platform theme or style)
+// before the program first set its own look.
+QPalette DesktopPalette();
+// Takes another desktop palette (a changed desktop theme); the next
+// ApplyProgramLook follows it.
+void FollowDesktopPalette(const QPalette& desktop);
+// The colour the pictures are drawn on where they have none of their own.
+QColor PaperColour();
 // Drops the pictures the style kept of a dialog or box that has closed. With
 // the program's own palette every new widget gets a palette key of its own,
 // and the style keys its pictures of buttons and frames by it: no later

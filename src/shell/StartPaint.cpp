@@ -21,13 +21,20 @@ const char* const TitleLines[2] = {QT_TRANSLATE_NOOP("StartPaint", "Wahrscheinli
 QString Title(int line) { return QCoreApplication::translate("StartPaint", TitleLines[line]); }
 }  // namespace
 
+namespace {
+// The grey of the gradient's line that covers the row y.
+QColor GradientGrey(int y) {
+    const int g = std::min(50 + (y + 2) / 5, 255);
+    return QColor(g, g, g);
+}
+}  // namespace
+
 void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
     Canvas canvas(painter);
     Canvas::PenState& pen = canvas.Pen();
     pen.width = 5;
     for (int i = 0; 5 * i < outerHeight; ++i) {
-        const int g = std::min(50 + i, 255);
-        pen.color = QColor(g, g, g);
+        pen.color = GradientGrey(5 * i);
         canvas.MoveTo(0, 5 * i);
         canvas.LineTo(outerWidth, 5 * i);
     }
@@ -40,8 +47,14 @@ void PaintStartWindow(QPainter& painter, int outerWidth, int outerHeight) {
     Canvas text(painter);
     const AxisMapping mapping = MakeAxisMapping(-20, 20, -10, 10, 0, 1000, 0, 670);
     DrawAxisFrame(text, mapping);
-    DrawFormulaAt(text, mapping, Title(0), QColor(255, 255, 153), 0, 9.5f, 36,
-               true);
+    // Each line lies on the gradient's grey about its middle, as the look draws it.
+    auto onGradient = [&](float y, int size) {
+        const int middle = StartTextBox.top() + static_cast<int>(MapY(mapping, y)) + size * 96 / 72 / 2;
+        text.SetSurface(canvas.LineInk(GradientGrey(middle), Qt::white));
+    };
+    onGradient(9.5f, 36);
+    DrawFormulaAt(text, mapping, Title(0), QColor(255, 255, 153), 0, 9.5f, 36, true);
+    onGradient(7, 24);
     DrawFormulaAt(text, mapping, Title(1), Qt::white, 0, 7, 24, true);
     painter.restore();
 }

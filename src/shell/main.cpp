@@ -118,6 +118,14 @@ void LeaveOutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& cont
     if (QtHandler()) QtHandler()(type, context, message);
 }
 
+// The value of the last of Qt's options `word` on the command line, else `value`.
+std::optional<std::string> QtOptionValue(const std::vector<std::string>& qtArguments, const char* word,
+                                         std::optional<std::string> value) {
+    for (std::size_t i = 0; i + 1 < qtArguments.size(); ++i)
+        if (qtArguments[i] == word) value = qtArguments[i + 1];
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +149,8 @@ int main(int argc, char** argv) {
     QtHandler() = qInstallMessageHandler(LeaveOutRuntimeFolderWarning);
     int qtArgc = 1;
     if (options.exportRequest || options.sheetRequest || options.exerciseRequest) {
-        // An export draws without a screen, whether or not a display exists.
+        // An export draws without a screen, whether or not a display exists,
+        // and in the program's own look: Qt's options are for the windows.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         // The picture is the window's at its own size, whatever the desktop's scaling.
         for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) unsetenv(scaling);
@@ -155,8 +164,10 @@ int main(int argc, char** argv) {
     }
 
     // Qt ends the program when its display does not answer: ask first, and say so in one line.
+    // Qt's -platform and -display stand for the environment's choice.
     const zenoval::DisplayEnvironment environment{
-        Env("QT_QPA_PLATFORM"), Env("DISPLAY"), Env("WAYLAND_DISPLAY"),
+        QtOptionValue(options.qtArguments, "-platform", Env("QT_QPA_PLATFORM")),
+        QtOptionValue(options.qtArguments, "-display", Env("DISPLAY")), Env("WAYLAND_DISPLAY"),
         QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                           QStringLiteral("/platforms/libqwayland-generic.so")),
         InstalledPlatforms()};
@@ -171,8 +182,14 @@ int main(int argc, char** argv) {
 
     // The menus are drawn in the windows: no desktop-wide menu bar is asked for.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // Qt sees only the program's name: every word after it has been read above.
-    QApplication app(qtArgc, argv);
+    // Qt sees the program's name and its own options; every other word has been read above.
+    std::vector<std::string> qtWords{argv[0]};
+    qtWords.insert(qtWords.end(), options.qtArguments.begin(), options.qtArguments.end());
+    std::vector<char*> qtArgv;
+    for (std::string& word : qtWords) qtArgv.push_back(word.data());
+    qtArgv.push_back(nullptr);
+    qtArgc = static_cast<int>(qtWords.size());
+    QApplication app(qtArgc, qtArgv.data());
     // The style keeps the pictures of its buttons, frames and scaled icons
     // under names made of each new dialog's palette and icons, and Qt keeps
     // every such name for good, even after the pictures are cleared: every

@@ -211,7 +211,7 @@ GaltonWindow::GaltonWindow()
     boardBox->onPaint = [this](Canvas& canvas) {
         if (!repetitions_) return;
         if (canvas.ForDocument())
-            GaltonFigure(RunState(), boardBox->palette().color(QPalette::Window)).Paint(canvas, ModulePart::Graph);
+            GaltonFigure(RunState(), boardBox->Paper()).Paint(canvas, ModulePart::Graph);
         else
             DrawKeptPicture(canvas.Painter(), board_, Snapshot());
     };
@@ -287,11 +287,11 @@ void GaltonWindow::closeEvent(QCloseEvent* event) {
 
 GaltonRunState GaltonWindow::RunState() const { return {board_, resultsPresent_, SeedOverride()}; }
 
-std::shared_ptr<const ModuleFigures> GaltonWindow::Figures() const { return std::make_shared<GaltonFigure>(RunState(), boardBox->palette().color(QPalette::Window)); }
+std::shared_ptr<const ModuleFigures> GaltonWindow::Figures() const { return std::make_shared<GaltonFigure>(RunState(), boardBox->Paper()); }
 
 std::optional<CsvTable> GaltonWindow::CsvExport() const {
     if (!resultsPresent_) return std::nullopt;
-    return GaltonFigure(RunState(), boardBox->palette().color(QPalette::Window)).Table();
+    return GaltonFigure(RunState(), boardBox->Paper()).Table();
 }
 
 void GaltonWindow::SetStartValuesDialog(GaltonStartDialog* dialog) { startValues_ = dialog; }
@@ -446,7 +446,7 @@ void GaltonWindow::DrawStream(const GaltonStream& stream) {
         streamBall_ = StreamBallImage(sprite_);
         streamBallRatio_ = spriteRatio_;
     }
-    const QColor background = boardBox->palette().color(QPalette::Window);
+    const QColor background = boardBox->Paper();
     const QImage& still =
         boardBox->Kept().Keep(GaltonStillKeyOf(board_, background, snapshot.devicePixelRatio()), MakeGaltonStill);
     std::vector<QPoint> squares;
@@ -503,15 +503,15 @@ const QImage& GaltonWindow::Snapshot() {
     // The board without ball, kept by the paint box by what it shows.
     const QImage& snapshot =
         boardBox->Kept().Still(QSize(GaltonBoxWidth, GaltonBoxHeight), boardBox->devicePixelRatioF(),
-                             GaltonPinsKeyOf(board_, boardBox->palette().color(QPalette::Window)), DrawGaltonPinsLayer,
-                             boardBox->palette().color(QPalette::Window));
+                             GaltonPinsKeyOf(board_, boardBox->Paper()), DrawGaltonPinsLayer,
+                             boardBox->Paper());
     PrepareSprite();
     return snapshot;
 }
 
 void GaltonWindow::DrawKeptPicture(QPainter& painter, const GaltonBoard& b, const QImage& snapshot) {
     const GaltonStillKey key =
-        GaltonStillKeyOf(b, boardBox->palette().color(QPalette::Window), snapshot.devicePixelRatio());
+        GaltonStillKeyOf(b, boardBox->Paper(), snapshot.devicePixelRatio());
     DrawGaltonPicture(painter, b, snapshot, boardBox->Kept().Keep(key, MakeGaltonStill), sprite_);
 }
 
@@ -543,7 +543,7 @@ void GaltonWindow::DrawSteps() {
     QRect changed = fresh_;
     for (const auto& [at, ball] : path_) changed |= at;
     const QImage& snapshot = Snapshot();
-    const QColor background = boardBox->palette().color(QPalette::Window);
+    const QColor background = boardBox->Paper();
     boardBox->Paint(
         [&](QPainter& p) {
             if (!fresh_.isEmpty()) {

@@ -505,7 +505,7 @@ void Canvas::LineTo(int x, int y) {
     penX_ = x;
     penY_ = y;
     if (x0 == x && y0 == y) return;
-    QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(LineInk(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     if (pen_.style == PenStyle::Dash) pen.setDashPattern({5.0, 2.5});
     painter_.setPen(pen);
@@ -547,7 +547,7 @@ void Canvas::Polyline(const QPoint* points, int count) {
     if (Backwards(firstStep)) path << first - firstStep;
     for (int i = 0; i < count; ++i) path << points[i];
     if (!Backwards(lastStep)) path << last + lastStep;
-    QPen pen(Ink(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(LineInk(pen_.color, surface_), pen_.width < 1 ? 1 : pen_.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     if (pen_.style == PenStyle::Dash) pen.setDashPattern({5.0, 2.5});
     painter_.setPen(pen);

@@ -139,14 +139,21 @@ public:
     bool ForDocument() const { return medium_ == Medium::Document; }
 
     // The colour scheme texts and lines are drawn in (the program's at first):
-    // in the high-contrast one every text and line colour is mapped to one of
-    // at least 7:1 against the surface or the text's box (HighContrastInk).
+    // every text has at least 4.5:1 against the surface or its box, in the
+    // high-contrast one every text and line colour is mapped to one of at
+    // least 7:1 (HighContrastInk).
     void SetColourScheme(ColourScheme scheme) { scheme_ = scheme; }
     ColourScheme Scheme() const { return scheme_; }
-    // A text or line colour as the scheme draws it on a background.
-    QColor Ink(const QColor& colour, const QColor& background) const {
+    // A text colour as the scheme draws it on a background.
+    QColor Ink(const QColor& colour, const QColor& background) const { return TextInk(colour, background, scheme_); }
+    // A line colour as the scheme draws it on a background.
+    QColor LineInk(const QColor& colour, const QColor& background) const {
         return scheme_ == ColourScheme::Normal ? colour : HighContrastInk(colour, background);
     }
+    // What lies behind texts and lines drawn on a clear brush (white unless
+    // given here or to the constructor); the brush stays as it is.
+    void SetSurface(const QColor& surface) { surface_ = surface; }
+    QColor Surface() const { return surface_; }
 
     // How the document being drawn shows its marks (Colour unless the
     // figure is asked for in greyscale); the screen always draws in colour.

@@ -41,6 +41,27 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor InkWithContrast(const QColor& ink, const QColor& background, double wanted) {
+    if (ContrastRatio(ink, background) >= wanted) return ink;
+    const bool light = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background);
+    auto towards = [&](double t) {  // 0: the ink, 1: black (light) or white (dark)
+        auto channel = [&](int v) { return static_cast<int>(std::lround(light ? v * (1 - t) : v + (255 - v) * t)); };
+        return QColor(channel(ink.red()), channel(ink.green()), channel(ink.blue()));
+    };
+    if (ContrastRatio(towards(1), background) < wanted) return towards(1);
+    double lo = 0, hi = 1;  // towards(hi) has the contrast
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (lo + hi) / 2;
+        (ContrastRatio(towards(mid), background) >= wanted ? hi : lo) = mid;
+    }
+    return towards(hi);
+}
+
+QColor TextInk(const QColor& ink, const QColor& background, ColourScheme scheme) {
+    return scheme == ColourScheme::HighContrast ? HighContrastInk(ink, background)
+                                                : InkWithContrast(ink, background, TextContrast);
+}
+
 QColor HighContrastInk(const QColor& ink, const QColor& background) {
     // A margin over 7:1 for the rounding to whole channel values. On a light
     // background the ink is at most as light as one of 7:1 on a light tint

@@ -17,12 +17,12 @@ namespace Rgb {
 inline const QColor BarEven{51, 102, 204};    // histogram bar of an even k
 inline const QColor BarOdd{85, 136, 238};     // ... of an odd k
 inline const QColor EventEven{204, 51, 51};   // a bar inside the chosen event, even k
-inline const QColor EventOdd{255, 102, 102};  // ... odd k
+inline const QColor EventOdd{249, 99, 99};    // ... odd k: the light red darkened to 3:1 on white
 inline const QColor Navy{0, 0, 128};
 inline const QColor Green{0, 128, 0};
 inline const QColor Maroon{128, 0, 0};
 inline const QColor Indigo{40, 30, 116};     // the wheel's bars and counts
-inline const QColor Apricot{255, 220, 153};  // the shaded event under the normal curve
+inline const QColor Apricot{204, 134, 0};     // the shaded event under the normal curve: apricot's hue at 3:1 on white
 inline const QColor Crimson{255, 0, 102};    // the normal curves
 inline const QColor Red{255, 0, 0};          // the z scale of the transition views
 }  // namespace Rgb
@@ -37,6 +37,19 @@ void SetProgramColourScheme(ColourScheme scheme);
 
 // The contrast ratio of two colours (1 to 21) from their relative luminance.
 double ContrastRatio(const QColor& a, const QColor& b);
+// The least contrast of a text against its background in the normal look, of
+// a text in the high-contrast look, and of a fill or line that carries meaning
+// (a bar, a shaded area, a curve) against the paper in both looks.
+inline constexpr double TextContrast = 4.5;
+inline constexpr double HighContrastTextContrast = 7.0;
+inline constexpr double FillContrast = 3.0;
+// A colour of at least `wanted` against the background, its hue kept: the
+// colour itself where it has that, else darkened on a light background or
+// lightened on a dark one, as little as needed.
+QColor InkWithContrast(const QColor& ink, const QColor& background, double wanted);
+// A text's colour as a scheme shows it on a background: at least TextContrast
+// in the normal look, HighContrastInk in the high-contrast one.
+QColor TextInk(const QColor& ink, const QColor& background, ColourScheme scheme);
 // A text or line colour of at least 7:1 against the background, its hue
 // kept: the colour itself where it has that, else darkened on a light
 // background (dark enough for light tints behind the text too) or lightened

@@ -12,7 +12,7 @@ using namespace zenoval;
 namespace {
 
 const QRgb Blue = qRgb(51, 102, 204), LightBlue = qRgb(85, 136, 238);
-const QRgb Red = qRgb(204, 51, 51), LightRed = qRgb(255, 102, 102);
+const QRgb Red = qRgb(204, 51, 51), LightRed = zenoval::Rgb::EventOdd.rgb();
 
 struct Graph : ::testing::Test {
     BinomialState s;

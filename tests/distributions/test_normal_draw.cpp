@@ -14,7 +14,7 @@ using namespace zenoval;
 namespace {
 
 const QRgb White = qRgb(255, 255, 255), Black = qRgb(0, 0, 0);
-const QRgb Apricot = qRgb(255, 220, 153), Crimson = qRgb(255, 0, 102);
+const QRgb Apricot = zenoval::Rgb::Apricot.rgb(), Crimson = qRgb(255, 0, 102);
 
 // 1000 phi(z), the height of the curve above the axis, computed here in double.
 double Height(int x) {

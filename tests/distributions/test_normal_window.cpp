@@ -20,7 +20,7 @@ using namespace zenoval;
 
 namespace {
 
-const QRgb Apricot = qRgb(255, 220, 153);
+const QRgb Apricot = zenoval::Rgb::Apricot.rgb();
 
 struct NormalWindowTest : ::testing::Test {
     NormalDialog dialog;

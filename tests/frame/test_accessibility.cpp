@@ -530,9 +530,10 @@ TEST_F(Access, ScrollBarsReadTheirValuesAsShown) {
     }
 }
 
-// Item: the program's own light palette whatever the desktop's, and the
-// high-contrast look for the widgets' texts.
-TEST_F(Access, TheWindowsKeepTheProgramsPaletteOnADarkDesktop) {
+// Item: a dark desktop's palette for the windows with their coloured texts
+// readable on it, the program's light one again under a light desktop, and
+// the high-contrast look for the widgets' texts.
+TEST_F(Access, TheWindowsFollowADarkDesktopWithReadableTexts) {
     QPalette dark;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         dark.setColor(g, QPalette::Window, QColor(53, 53, 53));
@@ -542,17 +543,27 @@ TEST_F(Access, TheWindowsKeepTheProgramsPaletteOnADarkDesktop) {
         dark.setColor(g, QPalette::Button, QColor(53, 53, 53));
         dark.setColor(g, QPalette::ButtonText, Qt::white);
     }
-    QApplication::setPalette(dark);
+    const QPalette desktop = DesktopPalette();
+    FollowDesktopPalette(dark);
     ApplyProgramLook(false);
     BinomialWindow& w = *app.binomial;
     w.onActivated();
-    const QPalette shown = w.headingLabel->palette();
+    QPalette shown = w.headingLabel->palette();
+    EXPECT_EQ(shown.color(QPalette::Window), QColor(53, 53, 53));
+    EXPECT_GE(ContrastRatio(shown.color(QPalette::WindowText), shown.color(QPalette::Window)), 4.5);
+    EXPECT_NEAR(shown.color(QPalette::WindowText).hslHue(), Rgb::Navy.hslHue(), 3);  // lightened, still navy
+    EXPECT_EQ(app.binomialDialog->palette().color(QPalette::Base), QColor(35, 35, 35));
+    EXPECT_EQ(QColor(w.Client()->grab().toImage().pixel(2, 2)), QColor(53, 53, 53));
+
+    // Under a light desktop the program's own light palette, the heading in its colour.
+    FollowDesktopPalette(desktop);
+    ApplyProgramLook(false);
+    shown = w.headingLabel->palette();
     EXPECT_EQ(shown.color(QPalette::Window), QColor(0xef, 0xef, 0xef));
     EXPECT_EQ(shown.color(QPalette::WindowText), Rgb::Navy);  // the heading keeps its colour
-    EXPECT_GE(ContrastRatio(shown.color(QPalette::WindowText), shown.color(QPalette::Window)), 7.0);
     EXPECT_EQ(app.binomialDialog->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(app.binomialDialog->palette().color(QPalette::Text), QColor(Qt::black));
-    // The client's face as drawn: the light grey, not the desktop's dark one.
+    // The client's face as drawn: the light grey.
     const QImage face = w.Client()->grab().toImage();
     EXPECT_EQ(QColor(face.pixel(2, 2)), QColor(0xef, 0xef, 0xef));
 
@@ -579,7 +590,10 @@ TEST_F(Access, TheWindowsKeepTheProgramsPaletteOnADarkDesktop) {
     EXPECT_NE(sector, QColor(255, 0, 102));
     app.startWindow->SetHighContrast(false);
     EXPECT_FALSE(HighContrastRemembered());
-    EXPECT_EQ(app.wheelStartDialog->anglePanel->palette().color(QPalette::WindowText), QColor(255, 0, 102));
+    // The normal look: the crimson darkened only as far as 4.5:1 on the window.
+    const QColor normal = app.wheelStartDialog->anglePanel->palette().color(QPalette::WindowText);
+    EXPECT_EQ(normal, InkWithContrast(QColor(255, 0, 102), QColor(0xef, 0xef, 0xef), TextContrast));
+    EXPECT_LT(ContrastRatio(normal, QColor(0xef, 0xef, 0xef)), 4.6);
 }
 
 // Item: the keyboard help lists every shortcut of every window.

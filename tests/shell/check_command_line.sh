@@ -59,6 +59,9 @@ done <<'CASES'
 --bogus|--bogus
 --seed abc|abc
 --seed|--seed
+-style|-style
+--reverse=1|-reverse
+-stylesheet --kontrast|-stylesheet
 --modul rad|rad
 --modul binomial extra|extra
 --modul binomial --n 19 --p 0,5 --export bild.pdf|--n
@@ -191,6 +194,23 @@ env -u WAYLAND_DISPLAY DISPLAY=:199 QT_QPA_PLATFORM=nonsense timeout 20 "$zenova
 rc=$?
 [ $rc -eq 1 ] && [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -qF "„nonsense“ (QT_QPA_PLATFORM)" "$tmp/err" \
   || fail "QT_QPA_PLATFORM=nonsense: status $rc, $(cat "$tmp/err")"
+
+# Qt's own options reach Qt: -platform stands for QT_QPA_PLATFORM (no display is
+# asked for), the others in their one- and two-dash forms start the program too.
+while IFS='|' read -r args; do
+  # shellcheck disable=SC2086
+  run $args --quit-after-first-paint
+  [ $rc -eq 0 ] || fail "'$args' ended with $rc: $(cat "$tmp/err")"
+  grep -q "Unbekannte Option\|could not connect" "$tmp/err" && fail "'$args' was refused: $(cat "$tmp/err")"
+done <<'CASES'
+-platform offscreen
+--platform=offscreen -style fusion -reverse
+-platform offscreen --style=Fusion -widgetcount -qwindowgeometry 800x700+0+0 -session x
+-platform offscreen -stylesheet /dev/null --kontrast -platformpluginpath /nonexistent
+CASES
+# An unknown style is Qt's to report, which the program names no mistake.
+run -platform offscreen -style nosuchstyle --quit-after-first-paint
+[ $rc -eq 0 ] || fail "-style nosuchstyle ended with $rc: $(cat "$tmp/err")"
 
 # A display that cannot be opened is named in one German line, status 1, before Qt starts.
 for display in ":199" "garbage" ""; do

@@ -150,7 +150,7 @@ TEST_F(CommandLineExport, SvgParsesAndKeepsTheTextsAsText) {
     auto shaded = [](const QImage& image) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(255, 220, 153);
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == zenoval::Rgb::Apricot.rgb();
         return count;
     };
     const int inPng = shaded(Png(File("bild.png")));

@@ -357,7 +357,7 @@ TEST_F(Figures, ARelaidNormalGraphShadesItsEventAlone) {
         const double x = f.left + (z + 3.5) * f.width / 7.15;
         return QPoint(int(x * scale), int((f.top + f.height - above) * scale));
     };
-    const QRgb apricot = qRgb(255, 220, 153);
+    const QRgb apricot = zenoval::Rgb::Apricot.rgb();
     for (const double z : {-0.5, 0.0, 0.5}) {
         EXPECT_EQ(image.pixel(at(z, 10)), apricot) << z;
         EXPECT_EQ(image.pixel(at(z, 100)), apricot) << z;

@@ -85,6 +85,7 @@ std::string HelpText() {
            "  -h, --help     zeigt diese Hilfe und endet\n"
            "  -V, -v, --version\n"
            "                 zeigt die Version und endet\n"
+           "  -style S, -platform P, -reverse und die übrigen Optionen von Qt gelten auch\n"
            "\n"
            "Werte für --export (p mit Dezimalkomma oder -punkt, in Schritten von 0,01):\n"
            "  binomial    --n 20..100 --p 0,20..0,90 [--ereignis 1..8 --k1 K [--k2 K]]\n"

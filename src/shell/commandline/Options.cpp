@@ -87,6 +87,28 @@ const OptionRule* FindOption(std::string_view word) {
     return nullptr;
 }
 
+namespace {
+// The options Qt's application, its widgets and its X11 platform take from
+// the command line (Qt 6.4); each may also be written with two dashes.
+constexpr std::array<QtOptionRule, 24> QtTable{{
+    {"-platform", true},       {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-geometry", true},          {"-qwindowtitle", true},  {"-title", true},
+    {"-qwindowicon", true},    {"-icon", true},               {"-session", true},       {"-style", true},
+    {"-stylesheet", true},     {"-display", true},            {"-name", true},          {"-visual", true},
+    {"-qmljsdebugger", true},  {"-reverse", false},           {"-widgetcount", false},  {"-testability", false},
+    {"-nograb", false},        {"-dograb", false},            {"-qdevel", false},       {"-qdebug", false},
+}};
+}  // namespace
+
+const QtOptionRule* FindQtOption(std::string_view word) {
+    if (word.rfind("--", 0) == 0) word.remove_prefix(1);
+    if (word.size() < 2 || word[0] != '-') return nullptr;
+    word = word.substr(0, word.find('='));
+    for (const QtOptionRule& o : QtTable)
+        if (o.word == word) return &o;
+    return nullptr;
+}
+
 std::string GermanWord(const std::string& word) {
     for (const OptionRule& o : Table)
         if (word == o.english) return std::string(o.word);

@@ -50,6 +50,15 @@ std::string GermanWord(const std::string& word);
 // An option's word as a message in the program's language names it.
 std::string Shown(std::string_view word);
 
+// One of Qt's own options, handed to Qt as "-word" (and its value).
+struct QtOptionRule {
+    std::string_view word;  // with one dash, as Qt reads it
+    bool takesValue;
+};
+// Qt's option a command-line word names, in any of the forms Qt reads ("-style",
+// "--style", "-style=fusion"); nullptr for any other word.
+const QtOptionRule* FindQtOption(std::string_view word);
+
 // A module's name in either language; nothing for none.
 std::optional<StartModule> ParseModule(const std::string& text);
 // A module's name as a message in the program's language names it.

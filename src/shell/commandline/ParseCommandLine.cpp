@@ -100,8 +100,22 @@ std::optional<Language> LanguageOfArguments(const std::vector<std::string>& args
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     Words w;
     // First every word: unknown options, missing values and repeated options.
+    std::vector<std::string> qtArguments;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string word = args[i];
+        // Qt's own options go to Qt, unless the program has a word of that name.
+        if (const QtOptionRule* qt = FindQtOption(word); qt && !FindOption(GermanWord(word.substr(0, word.find('='))))) {
+            const std::size_t eq = word.find('=');
+            qtArguments.emplace_back(qt->word);
+            if (!qt->takesValue) {
+                if (eq != std::string::npos) return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Die Option „%1“ nimmt keinen Wert."), {std::string(qt->word)}));
+                continue;
+            }
+            if (eq != std::string::npos) qtArguments.push_back(word.substr(eq + 1));
+            else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) qtArguments.push_back(args[++i]);
+            else return Fail(Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Der Option „%1“ fehlt %2."), {std::string(qt->word), Tr("CommandLine", QT_TRANSLATE_NOOP("CommandLine", "ihr Wert"))}));
+            continue;
+        }
         // "--name=value" and "--name value" mean the same.
         std::optional<std::string> value;
         if (word.rfind("--", 0) == 0) {
@@ -130,6 +144,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
 
     CommandLine c;
+    c.qtArguments = std::move(qtArguments);
     if (w.has("-h") || w.has("--help")) {
         c.action = CommandLine::Action::Help;
         return c;

@@ -196,6 +196,9 @@ struct CommandLine {
     bool highContrast = false;                  // --kontrast: the high-contrast look
     bool stream = false;                        // --strom: the Galton board lets its balls fall as a stream
     std::optional<Language> language;           // --sprache de|en (--language)
+    // Qt's own options (-style, -platform, -reverse, ...) for the windows,
+    // each as its one-dash word followed by its value when it takes one.
+    std::vector<std::string> qtArguments;
     std::string error;                          // one line in the program's language when action is Error
 };
 

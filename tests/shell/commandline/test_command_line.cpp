@@ -140,6 +140,71 @@ TEST(CommandLine, TheStreamOptionStartsTheGaltonBoardAsAStream) {
     EXPECT_NE(HelpText().find("--strom"), std::string::npos);
 }
 
+TEST(CommandLine, QtsOwnOptionsAreHandedToQtInItsOneDashForm) {
+    using V = std::vector<std::string>;
+    const struct {
+        V args;
+        V qt;
+    } cases[] = {
+        {{"-style", "fusion"}, {"-style", "fusion"}},
+        {{"-style=fusion"}, {"-style", "fusion"}},
+        {{"--style", "fusion"}, {"-style", "fusion"}},
+        {{"--style=fusion"}, {"-style", "fusion"}},
+        {{"-platform", "offscreen", "--kontrast"}, {"-platform", "offscreen"}},
+        {{"-reverse", "--modul", "normal", "--widgetcount"}, {"-reverse", "-widgetcount"}},
+        {{"-stylesheet", "a.qss", "-qwindowgeometry", "800x600+0+0"}, {"-stylesheet", "a.qss", "-qwindowgeometry", "800x600+0+0"}},
+        {{"-display", ":1", "-platformpluginpath", "/p", "-plugin", "evdevtouch"},
+         {"-display", ":1", "-platformpluginpath", "/p", "-plugin", "evdevtouch"}},
+        {{"-session", "abc", "-platformtheme", "xdgdesktopportal", "-name", "z"},
+         {"-session", "abc", "-platformtheme", "xdgdesktopportal", "-name", "z"}},
+        {{"-geometry", "+10+10", "-title", "T", "-icon", "i.png", "-nograb", "-dograb"},
+         {"-geometry", "+10+10", "-title", "T", "-icon", "i.png", "-nograb", "-dograb"}},
+        // Qt takes a repeated option too; the value may look like an option of one dash.
+        {{"-style", "fusion", "-style", "windows", "-qwindowtitle", "-x-"}, {"-style", "fusion", "-style", "windows", "-qwindowtitle", "-x-"}},
+    };
+    for (const auto& t : cases) {
+        const CommandLine c = ParseCommandLine(t.args);
+        ASSERT_EQ(c.action, Action::Run) << t.args[0] << ": " << c.error;
+        EXPECT_EQ(c.qtArguments, t.qt) << t.args[0];
+    }
+    // The program's own words keep their meaning beside Qt's.
+    const CommandLine mixed = ParseCommandLine({"-reverse", "--kontrast", "--modul", "binomial", "--seed", "3"});
+    ASSERT_EQ(mixed.action, Action::Run) << mixed.error;
+    EXPECT_TRUE(mixed.highContrast);
+    EXPECT_EQ(*mixed.module, StartModule::Binomial);
+    EXPECT_EQ(*mixed.seed, 3u);
+    // --title is the sheet's title, not Qt's window title.
+    const CommandLine title = ParseCommandLine({"--title", "x"});
+    EXPECT_EQ(title.action, Action::Error);
+    EXPECT_NE(title.error.find("--titel"), std::string::npos) << title.error;
+    EXPECT_TRUE(title.qtArguments.empty());
+    // Help and version still win, and an export goes on with Qt's options beside it.
+    EXPECT_EQ(ParseCommandLine({"-style", "fusion", "--help"}).action, Action::Help);
+    const CommandLine exporting =
+        ParseCommandLine({"-platform", "xcb", "--modul", "normal", "--n", "50", "--p", "0,5", "--export", "b.png"});
+    EXPECT_EQ(exporting.action, Action::Export) << exporting.error;
+}
+
+TEST(CommandLine, QtsOptionsWithoutTheirValueOrWithAStrayValueAreMistakes) {
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {{"-style"}, "Der Option „-style“ fehlt ihr Wert"},
+        {{"--platform"}, "Der Option „-platform“ fehlt ihr Wert"},
+        {{"-stylesheet", "--kontrast"}, "Der Option „-stylesheet“ fehlt ihr Wert"},
+        {{"-reverse=1"}, "„-reverse“ nimmt keinen Wert"},
+        {{"--widgetcount=yes"}, "„-widgetcount“ nimmt keinen Wert"},
+        {{"-styles", "x"}, "Unbekannte Option „-styles“"},
+        {{"-Style", "x"}, "Unbekannte Option „-Style“"},
+    };
+    for (const auto& t : cases) {
+        const CommandLine c = ParseCommandLine(t.args);
+        EXPECT_EQ(c.action, Action::Error) << t.named;
+        EXPECT_NE(c.error.find(t.named), std::string::npos) << c.error;
+    }
+}
+
 TEST(CommandLine, MistakesGiveOneGermanLineThatNamesTheProblemAndTheHelp) {
     const struct {
         std::vector<std::string> args;
