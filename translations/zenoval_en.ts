@@ -1926,6 +1926,13 @@ Exit status: 0 on success, 1 on an error (no display, file not written),
     </message>
 </context>
 <context>
+    <name>ProbabilityEvents.NoRoomAbove</name>
+    <message>
+        <source>Die obere Grenze ist nicht im erlaubten Bereich.</source>
+        <translation>%1 must be above %2 = %3, and %3 is already the largest value n: choose a smaller %2.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramLanguage</name>
     <message>
         <source>Der hohe Kontrast gilt nur bis zum Ende dieser Sitzung.</source>

@@ -114,6 +114,12 @@ std::string BoundErrorMessage(BoundError e, const std::string& fieldText, const 
             return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Die untere Grenze ist nicht im erlaubten Bereich."),
                       {two ? "k₁" : "k", "0", top});
         case BoundError::UpperRange:
+            // Above a lower bound that is already n no upper one fits: the
+            // lower bound is what must change.
+            if (strictUpper && lower >= n)
+                return Tr("ProbabilityEvents.NoRoomAbove",
+                          QT_TRANSLATE_NOOP("ProbabilityEvents.NoRoomAbove", "Die obere Grenze ist nicht im erlaubten Bereich."),
+                          {"k₂", "k₁", std::to_string(lower), top});
             return Tr("ProbabilityEvents", QT_TRANSLATE_NOOP("ProbabilityEvents", "Die obere Grenze ist nicht im erlaubten Bereich."),
                       {"k₂", std::to_string(strictUpper ? lower + 1 : lower), top});
     }

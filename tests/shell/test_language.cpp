@@ -552,6 +552,9 @@ TEST_F(FigureTexts, RewordedEnglishMessagesNameWhatIsWrongAndTheRange) {
         {BoundErrorMessage(BoundError::UpperRange, "12", EventOf(3), 40, 16), "k₂ must be a whole number from 16 to 40."},
         // The normal distribution's upper bound lies above the lower one.
         {BoundErrorMessage(BoundError::UpperRange, "16", EventOf(3), 500, 16, true), "k₂ must be a whole number from 17 to 500."},
+        // Above a lower bound of n no upper one fits: the lower one must change.
+        {BoundErrorMessage(BoundError::UpperRange, "500", EventOf(3), 500, 500, true),
+         "k₂ must be above k₁ = 500, and 500 is already the largest value n: choose a smaller k₁."},
         {RepetitionsCheckMessage(RepetitionsCheck::OutOfRange, "5"),
          "The number of repetitions must be a whole number from 10 to 10000."},
         {commandLine({"--module", "binomial", "--n", "40", "--p", "0.5", "--event", "1", "--k1", "41", "--export", "a.csv"}),
@@ -574,6 +577,7 @@ TEST_F(FigureTexts, RewordedEnglishMessagesNameWhatIsWrongAndTheRange) {
     // German, as it always was.
     Open(Language::German);
     EXPECT_EQ(BoundErrorMessage(BoundError::LowerRange, "41", EventOf(1), 40, 0), "Die untere Grenze ist nicht im erlaubten Bereich.");
+    EXPECT_EQ(BoundErrorMessage(BoundError::UpperRange, "500", EventOf(3), 500, 500, true), "Die obere Grenze ist nicht im erlaubten Bereich.");
     EXPECT_EQ(RepetitionsCheckMessage(RepetitionsCheck::OutOfRange, "5"), "Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
     EXPECT_EQ(commandLine({"--modul", "binomial", "--n", "40", "--p", "0,5", "--ereignis", "1", "--k1", "41", "--export", "a.csv"}),
               "zenoval: --k1: Die untere Grenze ist nicht im erlaubten Bereich. (0 bis 40) (Hilfe: zenoval --help)");
