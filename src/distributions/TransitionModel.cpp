@@ -1,5 +1,6 @@
 #include "TransitionModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/Rounding.h"
@@ -15,6 +16,21 @@ void TransitionRecomputeMuSigma(TransitionState& s) {
 void TransitionRefresh(TransitionState& s) {
     FillBinomTable(s.TransitionN, s.TransitionP, s.TransitionTable);
     TransitionRecomputeMuSigma(s);
+}
+
+TransitionFit TransitionFitOf(std::int32_t n, long double p, TransitionView view) {
+    TransitionFit fit;
+    fit.n = std::max<std::int32_t>(0, n);
+    fit.p = p;
+    fit.mu = fit.n * p;
+    const long double variance = fit.mu * (1.0L - p);
+    fit.sigma = std::sqrt(variance < 0 ? 0.0L : variance);
+    fit.distribution = BinomialDistribution(fit.n, p);
+    fit.span = FittedKSpan(fit.n, p);
+    long double peak = 0;
+    for (const long double b : fit.distribution) peak = std::max(peak, b);
+    fit.y = RoundYScale(view == TransitionView::ZScale ? fit.sigma * peak : peak);
+    return fit;
 }
 
 std::int32_t NearestHalfDown(float x) {
