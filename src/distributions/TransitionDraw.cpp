@@ -697,11 +697,10 @@ void FittedGrid(Canvas& canvas, const GraphFrame& g, const YScale& y) {
 }
 
 // Labels of every k (every fifth on a longer span) at x(k), left out where
-// they would touch.
+// they would touch another or what the row has taken before.
 template <class X>
-void FittedKLabels(Canvas& canvas, KSpan span, X x, int y, bool boxed, int gap) {
+void FittedKLabels(Canvas& canvas, KSpan span, X x, int y, bool boxed, int gap, TextRow row = {}) {
     const int every = span.to - span.from <= 20 ? 1 : 5;
-    TextRow row;
     for (int k = (span.from + every - 1) / every * every; k <= span.to; k += every) {
         const int w = KLabelWidth(canvas, k);
         if (!row.Take(x(k) - w / 2 - gap, x(k) + w / 2 + 1 + gap)) continue;
@@ -788,13 +787,17 @@ void FittedMuFixed(Canvas& canvas, const TransitionFit& fit, const TransitionFra
     FittedGrid(canvas, g, fit.y);
     Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QCoreApplication::translate("TransitionDraw", "P(H=k)"));
     Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
-    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven,
-            QCoreApplication::translate("TransitionDraw", "k–Skala"));
+    const QString kScale = QCoreApplication::translate("TransitionDraw", "k–Skala");
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, kScale);
     Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QCoreApplication::translate("TransitionDraw", "z–Skala"));
     for (int k = span.from; k <= span.to; ++k)
         FittedBar(canvas, k % 2 == 0 ? Rgb::BarEven : Rgb::BarOdd, x(k - 0.5L), x(k + 0.5L), axisY,
                   g.Height(FitAt(fit, k)));
-    FittedKLabels(canvas, span, x, axisY + 9, false, 0);
+    // The k labels keep clear of the scale's name at the end of their row.
+    TextRow row;
+    const int scaleWidth = BoldWidth(canvas, TableFontName, kScale);
+    row.Take(f.x0 + f.width - 10 - scaleWidth / 2, f.x0 + f.width - 10 + scaleWidth / 2 + 1);
+    FittedKLabels(canvas, span, x, axisY + 9, false, 0, row);
     FittedSigmaMarks(canvas, xc, axisY, 20, [&](int j) { return x(fit.mu + j * fit.sigma); });
     Symbolic(canvas, QStringLiteral("0"), xc - 4, axisY + 45, Red);
     if (!curve || !(fit.sigma > 0)) return;

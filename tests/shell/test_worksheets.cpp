@@ -328,3 +328,27 @@ TEST_F(Worksheets, TransitionLaidOutToItsNumbersInEveryView) {
         EXPECT_EQ(k - 1, to) << "the last row";
     }
 }
+
+// A sheet's line takes the transition laid out to its numbers too: its
+// caption keeps the fraction, and the same line without the option is
+// refused with a hint to it.
+TEST_F(Worksheets, SheetLinesTakeTheTransitionLaidOutToItsNumbers) {
+    Write("liste.txt",
+          "--modul uebergang --n 10 --p 1/6 --ansicht 2 --achsen passend --nur-grafik\n"
+          "--modul uebergang --n 1000 --p 0,01 --ansicht 3 --kurve --achsen passend --nur-grafik\n");
+    Outcome r = Zenoval(Words("--liste liste.txt --blatt blatt.pdf"), dir.path());
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    const std::optional<QString> text = PdfText("blatt.pdf");
+    ASSERT_TRUE(text) << "pdftotext did not read blatt.pdf";
+    const QString sheet = text->simplified();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Übergang zur Normalverteilung n = 10, p = 1/6, μ fixiert")))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Übergang zur Normalverteilung n = 1000, p = 0,01, μ und σ fixiert")))
+        << sheet.toStdString();
+
+    Write("liste.txt", "--modul uebergang --n 10 --p 1/6 --ansicht 2 --nur-grafik\n");
+    r = Zenoval(Words("--liste liste.txt --blatt ohne.pdf"), dir.path());
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(r.errors.contains(QLatin1String("--achsen passend"))) << r.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(File("ohne.pdf")));
+}
