@@ -23,7 +23,7 @@ QString ViewName(TransitionView view) {
 
 TransitionFigure::TransitionFigure(TransitionState state, TransitionView view, TransitionFigureOptions options)
     : state_(std::move(state)), view_(view), options_(std::move(options)) {
-    if (options_.fit) fit_ = TransitionFitOf(state_.TransitionN, P(), view_);
+    if (options_.fit) fit_ = TransitionFitOf(state_.TransitionN, P(), view_, state_.TransitionCurveVisible);
 }
 
 long double TransitionFigure::P() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "toolkit/Rounding.h"
 
@@ -18,7 +19,7 @@ void TransitionRefresh(TransitionState& s) {
     TransitionRecomputeMuSigma(s);
 }
 
-TransitionFit TransitionFitOf(std::int32_t n, long double p, TransitionView view) {
+TransitionFit TransitionFitOf(std::int32_t n, long double p, TransitionView view, bool curve) {
     TransitionFit fit;
     fit.n = std::max<std::int32_t>(0, n);
     fit.p = p;
@@ -29,7 +30,13 @@ TransitionFit TransitionFitOf(std::int32_t n, long double p, TransitionView view
     fit.span = FittedKSpan(fit.n, p);
     long double peak = 0;
     for (const long double b : fit.distribution) peak = std::max(peak, b);
-    fit.y = RoundYScale(view == TransitionView::ZScale ? fit.sigma * peak : peak);
+    const bool z = view == TransitionView::ZScale;
+    if (z) peak *= fit.sigma;
+    // The standard curve's peak 1 / sqrt(2 pi), which the z scale compares
+    // the bars with. (On the k scale a curve far above the bars, for sigma
+    // well under 1, is cut at the top rather than the bars squashed.)
+    if (curve && z) peak = std::max(peak, 1 / std::sqrt(2 * std::numbers::pi_v<long double>));
+    fit.y = RoundYScale(peak);
     return fit;
 }
 

@@ -47,7 +47,8 @@ void TransitionRefresh(TransitionState& s);
 // computed in extended precision beside the window's state (whose table holds
 // n <= 100 only): b(n; p; k) for k = 0..n, mu, sigma, the span around mu
 // (FittedKSpan) and the y axis to the peak of what the view draws (P(H = k)
-// in views 1 and 2, sigma P(H = k) in view 3) on round steps.
+// in views 1 and 2, sigma P(H = k) in view 3, and there the standard
+// curve's peak when it is drawn) on round steps.
 struct TransitionFit {
     std::int32_t n = 0;
     long double p = 0, mu = 0, sigma = 0;
@@ -55,7 +56,7 @@ struct TransitionFit {
     KSpan span;
     YScale y;
 };
-TransitionFit TransitionFitOf(std::int32_t n, long double p, TransitionView view);
+TransitionFit TransitionFitOf(std::int32_t n, long double p, TransitionView view, bool curve = false);
 
 // The whole number nearest x, a half going down (22,5 -> 22, 9,6 -> 10).
 std::int32_t NearestHalfDown(float x);
