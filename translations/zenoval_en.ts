@@ -614,10 +614,11 @@ Optionen:
                  tabelle; bei binomial: kumuliert (die Treppenfunktion
                  F(k) = P(H ≤ k) mit der Grenze des Ereignisses)
   --achsen passend
-                 legt die Grafik (binomial, uebergang, normal) um μ ± 4σ an,
-                 die y-Achse bis zur größten Wahrscheinlichkeit; dann gilt n
-                 von 1 bis 1000 und p von 0,01 bis 0,99, auch als Bruch wie
-                 1/6; die Normalverteilung schreibt die Grenzen k dazu
+                 legt die Grafik (binomial, normal, uebergang in jeder
+                 Ansicht) um μ ± 4σ an, die y-Achse bis zum Gipfel in runden
+                 Schritten; dann gilt n von 1 bis 1000 und p von 0,01 bis
+                 0,99, auch als Bruch wie 1/6; die Normalverteilung schreibt
+                 die Grenzen k dazu
   --ohne-ergebnis
                  markiert das Ereignis, nennt aber kein Ergebnis
   --vergleich N:P+N:P[+N:P]
@@ -724,10 +725,11 @@ Options:
   --part P       for the wheel with --figure-only: chart (otherwise) or
                  table; for binomial: cumulative (the step function
                  F(k) = P(X ≤ k) with the bound of the event)
-  --axes fit     lays the graph (binomial, transition, normal) out around
-                 μ ± 4σ, the y axis up to the largest probability; then n
-                 from 1 to 1000 and p from 0.01 to 0.99 apply, also as a
-                 fraction like 1/6; the normal graph adds the bounds k
+  --axes fit     lays the graph (binomial, normal, transition in every
+                 view) out around μ ± 4σ, the y axis up to the peak on round
+                 steps; then n from 1 to 1000 and p from 0.01 to 0.99 apply,
+                 also as a fraction like 1/6; the normal graph adds the
+                 bounds k
   --no-result    marks the event but names no result
   --compare N:P+N:P[+N:P]
                  shows 2 or 3 binomial distributions (n 1 to 1000, p 0.01 to

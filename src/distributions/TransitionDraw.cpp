@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <map>
+#include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -640,6 +642,226 @@ QString TransitionSummary(const TransitionState& s, TransitionView view) {
                             FormulaPlainText(TransitionSigmaText(s)));
     if (s.TransitionCurveVisible) text += QCoreApplication::translate("TransitionDraw", "; mit Normalverteilungskurve");
     return text;
+}
+
+}  // namespace zenoval
+
+// ---- Figures laid out to their numbers ----
+
+namespace zenoval {
+namespace {
+
+long double FitAt(const TransitionFit& fit, std::int32_t k) {
+    return k >= 0 && static_cast<std::size_t>(k) < fit.distribution.size()
+               ? fit.distribution[static_cast<std::size_t>(k)]
+               : 0.0L;
+}
+
+// The standard normal density in extended precision.
+long double StdDensity(long double z) {
+    return std::exp(-z * z / 2) / std::sqrt(2 * std::numbers::pi_v<long double>);
+}
+
+// The width of a text in a 12-pixel bold font.
+int BoldWidth(Canvas& canvas, const QString& font, const QString& text) {
+    Canvas::FontState& state = canvas.Font();
+    state.name = font;
+    state.bold = true;
+    state.size = 12;
+    return canvas.TextWidth(text);
+}
+
+// A bar over the columns x1 .. x2 - 1, h rows above the axis line.
+void FittedBar(Canvas& canvas, const QColor& colour, int x1, int x2, int axisY, int h) {
+    if (h <= 0 || x2 <= x1) return;
+    FillBar(canvas, colour, false, x1, axisY - h, x2, axisY);
+    canvas.SetBrushColor(colour);
+}
+
+// The frame's y axis up to the fit's top; x as the view places it (view 1:
+// whole pixels per step of k over the span, as a part of the window's axis).
+GraphFrame FittedGraph(const TransitionFrame& f, const TransitionFit& fit, TransitionView view) {
+    const int unitY = std::max(1, static_cast<int>(f.height / fit.y.Top()));
+    if (view != TransitionView::KScale) return MakeGraphFrame(f.x0, f.y0, f.width, f.height, 0, 1, unitY);
+    const KSpan span = fit.span;
+    const int unit = std::max(1, (f.width - 30) / (std::max(1, span.to - span.from) + 1));
+    const int margin = std::max(20, unit * 5 / 11 + 4);
+    return MakeGraphFrame(f.x0, f.y0, f.width, f.height,
+                          static_cast<float>(span.from - static_cast<long double>(margin) / unit), unit, unitY);
+}
+
+void FittedGrid(Canvas& canvas, const GraphFrame& g, const YScale& y) {
+    canvas.SetBrushClear();
+    DrawGraphGrid(canvas, g, y.step, y.steps);
+    DrawGraphYLabels(canvas, g, y.step, y.steps, y.decimals);
+}
+
+// Labels of every k (every fifth on a longer span) at x(k), left out where
+// they would touch another or what the row has taken before.
+template <class X>
+void FittedKLabels(Canvas& canvas, KSpan span, X x, int y, bool boxed, int gap, TextRow row = {}) {
+    const int every = span.to - span.from <= 20 ? 1 : 5;
+    for (int k = (span.from + every - 1) / every * every; k <= span.to; k += every) {
+        const int w = KLabelWidth(canvas, k);
+        if (!row.Take(x(k) - w / 2 - gap, x(k) + w / 2 + 1 + gap)) continue;
+        Centred(canvas, boxed, x(k), y, Rgb::BarEven, QString::number(k));
+    }
+}
+
+// A line through the pixel columns from .. to, clipped at the top of the axis.
+template <class Y>
+void FittedCurve(Canvas& canvas, const GraphFrame& g, const QColor& colour, int from, int to, Y y) {
+    CurvePen(canvas, colour, 2);
+    Polyline(canvas, std::max(0, to - from + 1),
+             [&](int i) { return std::pair{from + i, std::max(g.top, g.Y(y(from + i)))}; });
+}
+
+// The green marks at mu -+ j sigma (j = 1..3) at x(j), their texts ranked
+// and left out where they would touch, mu's mark at the centre column.
+template <class X>
+void FittedSigmaMarks(Canvas& canvas, int xc, int axisY, int length, X x) {
+    canvas.SetBrushClear();
+    MarkLine(canvas, Navy, xc, axisY, length + 5);
+    Symbolic(canvas, QStringLiteral("~m"), xc - 4, axisY + 25, Navy);
+    static const char* const minusTexts[] = {"~m – ~s", "~m – 2·~s", "~m – 3·~s"};
+    static const char* const plusTexts[] = {"~m + ~s", "~m + 2·~s", "~m + 3·~s"};
+    std::vector<RankedText> texts{{QStringLiteral("~m"), xc - 4, axisY + 25, Navy, 0, false}};
+    for (int j = 1; j <= 3; ++j) {
+        MarkLine(canvas, Green, x(-j), axisY, length);
+        MarkLine(canvas, Green, x(j), axisY, length);
+        texts.push_back({QString::fromUtf8(minusTexts[j - 1]), x(-j) - 14, axisY + 25, Green, j});
+        texts.push_back({QString::fromUtf8(plusTexts[j - 1]), x(j) - 14, axisY + 25, Green, j});
+    }
+    DrawRanked(canvas, texts, true);
+}
+
+void FittedKScale(Canvas& canvas, const TransitionFit& fit, const TransitionFrame& f, bool curve) {
+    const GraphFrame g = FittedGraph(f, fit, TransitionView::KScale);
+    const int axisY = f.AxisY();
+    const KSpan span = fit.span;
+    Background(canvas, g, AreaOf(f, KScaleFrame));
+    const int every = span.to - span.from <= 20 ? 1 : 5;
+    const int first = (span.from + every - 1) / every * every;
+    DrawGraphXLabels(canvas, g, first, every, (span.to - first) / every + 1, 10, Rgb::BarEven, true,
+                     [](int k) { return QString::number(k); });
+    FittedGrid(canvas, g, fit.y);
+    Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QCoreApplication::translate("TransitionDraw", "P(H=k)"));
+    Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 30, Rgb::BarEven,
+            QCoreApplication::translate("TransitionDraw", "k–Skala"));
+    const int before = g.unitX * 5 / 11;
+    for (int k = span.from; k <= span.to; ++k) {
+        const int left = g.X(k) - before;
+        FittedBar(canvas, k % 2 == 0 ? Rgb::BarEven : Rgb::BarOdd, left, left + g.unitX, axisY,
+                  g.Height(FitAt(fit, k)));
+    }
+    canvas.SetBrushClear();
+    TextRow letters;
+    const auto mark = [&](long double t, const QColor& colour, const QString& letter) {
+        if (t < span.from || t > span.to) return;
+        const int x = g.X(t);
+        MarkLine(canvas, colour, x, axisY, 25);
+        const int w = BoldWidth(canvas, QStringLiteral("Symbol"), letter);
+        if (!letters.Take(x - w / 2, x - w / 2 + w, 2)) return;
+        Centred(canvas, false, x, axisY + 30, colour, letter, QStringLiteral("Symbol"));
+    };
+    mark(fit.mu, Navy, QStringLiteral("m"));
+    mark(fit.mu - fit.sigma, Green, QStringLiteral("s"));
+    mark(fit.mu + fit.sigma, Green, QStringLiteral("s"));
+    if (!curve || !(fit.sigma > 0)) return;
+    FittedCurve(canvas, g, Rgb::Crimson, g.X(span.from), g.X(span.to), [&](int column) {
+        const long double k = span.from + static_cast<long double>(column - g.X(span.from)) / g.unitX;
+        return StdDensity((k - fit.mu) / fit.sigma) / fit.sigma;
+    });
+}
+
+void FittedMuFixed(Canvas& canvas, const TransitionFit& fit, const TransitionFrame& f, int xc, bool curve) {
+    const GraphFrame g = FittedGraph(f, fit, TransitionView::MuFixed);
+    const int axisY = f.AxisY();
+    const KSpan span = fit.span;
+    // mu +- 4 sigma and half a bar more on either side of the centre column.
+    const int half = std::min(xc - f.x0, f.x0 + f.width - xc) - 4;
+    const long double px = std::max(1.0L, half / (4 * fit.sigma + 1.5L));
+    const auto x = [&](long double k) { return xc + RoundHalfEven((k - fit.mu) * px); };
+    Background(canvas, g, AreaOf(f, MuFixedFrame));
+    FittedGrid(canvas, g, fit.y);
+    Centred(canvas, true, f.x0 + 35, f.y0 + 5, Qt::black, QCoreApplication::translate("TransitionDraw", "P(H=k)"));
+    Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
+    const QString kScale = QCoreApplication::translate("TransitionDraw", "k–Skala");
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 10, Rgb::BarEven, kScale);
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, QCoreApplication::translate("TransitionDraw", "z–Skala"));
+    for (int k = span.from; k <= span.to; ++k)
+        FittedBar(canvas, k % 2 == 0 ? Rgb::BarEven : Rgb::BarOdd, x(k - 0.5L), x(k + 0.5L), axisY,
+                  g.Height(FitAt(fit, k)));
+    // The k labels keep clear of the scale's name at the end of their row.
+    TextRow row;
+    const int scaleWidth = BoldWidth(canvas, TableFontName, kScale);
+    row.Take(f.x0 + f.width - 10 - scaleWidth / 2, f.x0 + f.width - 10 + scaleWidth / 2 + 1);
+    FittedKLabels(canvas, span, x, axisY + 9, false, 0, row);
+    FittedSigmaMarks(canvas, xc, axisY, 20, [&](int j) { return x(fit.mu + j * fit.sigma); });
+    Symbolic(canvas, QStringLiteral("0"), xc - 4, axisY + 45, Red);
+    if (!curve || !(fit.sigma > 0)) return;
+    FittedCurve(canvas, g, Rgb::Crimson, x(fit.mu - 4 * fit.sigma), x(fit.mu + 4 * fit.sigma), [&](int column) {
+        return StdDensity((column - xc) / px / fit.sigma) / fit.sigma;
+    });
+}
+
+void FittedZScale(Canvas& canvas, const TransitionFit& fit, const TransitionFrame& f, int xc, bool curve) {
+    const GraphFrame g = FittedGraph(f, fit, TransitionView::ZScale);
+    const int axisY = f.AxisY();
+    const KSpan span = fit.span;
+    const long double sigma = fit.sigma > 0 ? fit.sigma : 1;
+    const auto z = [&](long double k) { return (k - fit.mu) / sigma; };
+    // z = -4 .. 4, wider where a bar of the span reaches further.
+    const long double reach =
+        std::max({4.0L, std::abs(z(span.from - 0.5L)), std::abs(z(span.to + 0.5L))});
+    const int half = std::min(xc - f.x0, f.x0 + f.width - xc) - 4;
+    const long double zUnit = std::max(1.0L, half / reach);
+    const auto x = [&](long double at) { return xc + RoundHalfEven(at * zUnit); };
+    Background(canvas, g, AreaOf(f, ZScaleFrame));
+    FittedGrid(canvas, g, fit.y);
+    Symbolic(canvas, QCoreApplication::translate("TransitionDraw", "~s·P(H=k)"), f.x0 + 10, f.y0, Qt::black);
+    Centred(canvas, false, f.x0 - 20, axisY, Qt::black, QStringLiteral("0"));
+    Centred(canvas, false, f.x0 + f.width - 10, axisY - 15, Rgb::BarEven,
+            QCoreApplication::translate("TransitionDraw", "k–Skala"));
+    const QString zScale = QCoreApplication::translate("TransitionDraw", "z–Skala");
+    Centred(canvas, false, f.x0 + f.width - 10, axisY + 55, Red, zScale);
+    for (int k = span.from; k <= span.to; ++k)
+        FittedBar(canvas, k % 2 == 0 ? Rgb::BarEven : Rgb::BarOdd, x(z(k - 0.5L)), x(z(k + 0.5L)), axisY,
+                  g.Height(sigma * FitAt(fit, k)));
+    FittedKLabels(canvas, span, [&](long double k) { return x(z(k)); }, axisY + 10, true, 5);
+    FittedSigmaMarks(canvas, xc, axisY, 25, [&](int j) { return x(j); });
+    // The whole z from 0 outwards, left out where they would touch.
+    TextRow row;
+    const int scaleWidth = BoldWidth(canvas, TableFontName, zScale);
+    row.Take(f.x0 + f.width - 10 - scaleWidth / 2, f.x0 + f.width - 10 + scaleWidth / 2 + 1);
+    for (int j = 0; j <= static_cast<int>(reach); ++j)
+        for (const int sign : {1, -1}) {
+            if (j == 0 && sign < 0) continue;
+            const QString text = j == 0 ? QStringLiteral("0") : (sign > 0 ? QStringLiteral("+%1") : QStringLiteral("–%1")).arg(j);
+            const int w = BoldWidth(canvas, QStringLiteral("Arial"), text), at = x(sign * j);
+            if (at < f.x0 || !row.Take(at - w / 2, at + w / 2 + 1)) continue;
+            Centred(canvas, false, at, axisY + 55, Red, text, QStringLiteral("Arial"));
+        }
+    if (!curve || !(fit.sigma > 0)) return;
+    FittedCurve(canvas, g, Red, x(-reach), x(reach),
+                [&](int column) { return StdDensity((column - xc) / zUnit); });
+}
+
+}  // namespace
+
+void PaintTransitionFittedGraph(Canvas& canvas, const TransitionFit& fit, TransitionView view, bool curve,
+                                QSize size) {
+    const TransitionFrame window = FrameOf(view), f = FrameOf(view, size);
+    const int xc =
+        f.x0 + RoundHalfEven(static_cast<long double>(TransitionCentreColumn - window.x0) * f.width / window.width);
+    canvas.SetBrushColor(Qt::white);
+    canvas.FillRect(0, 0, size.width(), size.height());
+    switch (view) {
+        case TransitionView::KScale: FittedKScale(canvas, fit, f, curve); break;
+        case TransitionView::MuFixed: FittedMuFixed(canvas, fit, f, xc, curve); break;
+        case TransitionView::ZScale: FittedZScale(canvas, fit, f, xc, curve); break;
+    }
 }
 
 }  // namespace zenoval

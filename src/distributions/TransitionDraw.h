@@ -79,6 +79,15 @@ void DrawTransitionStill(Canvas& canvas, TransitionView view);
 void PaintTransitionGraph(Canvas& canvas, const TransitionState& s, TransitionView view,
                           LayerCache* still = nullptr, KRange range = {}, QSize size = TransitionGraphSize);
 
+// A figure laid out to its numbers (see TransitionFit) at any size: view 1
+// over the fitted span of k in whole pixels per step, view 2 with mu at the
+// centre column and mu +- 4 sigma on the axis, view 3 over a z scale of at
+// least -4 .. 4 that holds every bar of the span; the y axis up to the fit's
+// round top, labels left out where they would touch, and the curve (computed
+// in extended precision) when asked.
+void PaintTransitionFittedGraph(Canvas& canvas, const TransitionFit& fit, TransitionView view, bool curve,
+                                QSize size = TransitionGraphSize);
+
 // The two heading lines of a view, with their markup.
 struct TransitionHeadingLines {
     QString first, second;

@@ -64,6 +64,16 @@ NormalState StateOf(const NormalExport& e) {
 
 TransitionState StateOf(const TransitionExport& e) {
     TransitionState s;
+    if (e.exactP) {
+        // Laid out to its numbers: n up to 1000, whose table the figure
+        // computes itself.
+        s.TransitionN = e.n;
+        s.TransitionP = static_cast<float>(e.exactP->Value());
+        s.TransitionCentreX = TransitionCentreColumn;
+        TransitionRecomputeMuSigma(s);
+        s.TransitionCurveVisible = e.curve;
+        return s;
+    }
     s.TransitionN = 50;
     s.TransitionP = 0.5f;
     s.TransitionCentreX = TransitionCentreColumn;
@@ -120,12 +130,14 @@ struct FiguresMaker {
         return std::make_unique<NormalFigure>(StateOf(e), NormalFigureOptions{request.figure.fitAxes, request.figure.hideResult, PText(e.exactP)});
     }
     std::unique_ptr<ModuleFigures> operator()(const TransitionExport& e) const {
-        KRange range = RangeOf(request);
-        if (request.figure.fitAxes && e.view == 1) {
-            const KSpan span = FittedKSpan(e.n, e.pPercent / 100.0L);
-            range = {span.from, std::max(span.to, std::min(e.n, span.from + 4))};
+        TransitionFigureOptions o;
+        o.range = RangeOf(request);
+        o.fit = request.figure.fitAxes;
+        if (e.exactP) {
+            o.p = e.exactP->Value();
+            o.pText = PText(e.exactP);
         }
-        return std::make_unique<TransitionFigure>(StateOf(e), static_cast<TransitionView>(e.view), range);
+        return std::make_unique<TransitionFigure>(StateOf(e), static_cast<TransitionView>(e.view), o);
     }
     std::unique_ptr<ModuleFigures> operator()(const WheelExport& e) const {
         return std::make_unique<WheelFigure>(WheelRunOf(SettingsOf(e), e.repetitions, request.seed));

@@ -310,3 +310,53 @@ TEST(TransitionTexts, MuAndSigmaBoxes) {
     PaintTransitionSigma(canvas, s);
     EXPECT_EQ(shown, QStringLiteral("s = 4,583"));
 }
+
+// Laid out to its numbers, every view keeps its bars and curve on its axes
+// (also for n = 1, whose bars are wide on the z scale, and for p near 0 or 1),
+// the tallest bar reaches most of the way up the y axis, mu stays at the
+// centre column in views 2 and 3, and the z scale's marks stand evenly about it.
+TEST_F(Views, LaidOutToItsNumbersStaysOnItsAxes) {
+    const struct {
+        int n;
+        long double p;
+    } distributions[] = {{1, 0.01L}, {10, 1.0L / 6}, {1000, 0.01L}, {1000, 0.5L}, {1000, 0.99L}};
+    for (const auto& d : distributions)
+        for (const TransitionView view : {TransitionView::KScale, TransitionView::MuFixed, TransitionView::ZScale}) {
+            SCOPED_TRACE(testing::Message() << "n = " << d.n << ", p = " << static_cast<double>(d.p) << ", view "
+                                            << static_cast<int>(view));
+            texts.clear();
+            image.fill(Qt::magenta);
+            {
+                QPainter painter(&image);
+                Canvas canvas(painter, Qt::white);
+                canvas.onTextOut = [this](const Canvas::TextOutRecord& r) { texts.push_back(r); };
+                PaintTransitionFittedGraph(canvas, TransitionFitOf(d.n, d.p, view, true), view, true);
+            }
+            const TransitionFrame f = FrameOf(view);
+            const int axisY = f.AxisY();
+            const QRgb curve = view == TransitionView::ZScale ? Red : Crimson;
+            int tallest = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const bool onAxis = x > f.x0 && x < f.x0 + f.width;
+                if (!onAxis) {
+                    EXPECT_FALSE(IsBar(At(x, axisY - 1))) << "bar in column " << x;
+                    EXPECT_FALSE(ColumnHas(x, f.y0, axisY - 1, curve)) << "curve in column " << x;
+                }
+                tallest = std::max(tallest, BarHeight(x, axisY));
+            }
+            EXPECT_LE(tallest, f.height);
+            // The n = 1 on the z scale is far from normal: its bars stay low under the curve.
+            if (!(d.n == 1 && view == TransitionView::ZScale)) {
+                EXPECT_GE(tallest, f.height * 2 / 5);
+            }
+            if (view == TransitionView::KScale) continue;
+            EXPECT_TRUE(ColumnHas(TransitionCentreColumn, axisY + 1, axisY + 20, Navy));
+            if (view == TransitionView::ZScale) {
+                const int minus = CentreOf(QStringLiteral("–1"), Red), plus = CentreOf(QStringLiteral("+1"), Red);
+                ASSERT_GT(minus, 0);
+                ASSERT_GT(plus, 0);
+                EXPECT_NEAR(plus - TransitionCentreColumn, TransitionCentreColumn - minus, 2);
+                EXPECT_GE(plus - TransitionCentreColumn, 20);
+            }
+        }
+}

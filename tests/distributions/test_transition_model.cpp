@@ -65,3 +65,46 @@ TEST(TransitionModel, NearestWholeNumberWithHalvesGoingDown) {
     EXPECT_EQ(NearestHalfDown(70.0f), 70);
     EXPECT_EQ(NearestHalfDown(0.0f), 0);
 }
+
+// A figure laid out to its numbers: the span around mu, and the y axis to the
+// peak of what the view draws (sigma P on the z scale), the standard curve's
+// peak included when the z scale draws it.
+TEST(TransitionModel, FitSpansMuPlusMinusFourSigmaAndTopsThePeak) {
+    struct Case {
+        int n;
+        long double p;
+        TransitionView view;
+        bool curve;
+        KSpan span;
+        long double step;
+        int steps;
+    };
+    const Case cases[] = {
+        // peak b(1) = 0,323; the curve's 0,339 rounds to the same top.
+        {10, 1.0L / 6, TransitionView::KScale, false, {0, 7}, 0.05L, 7},
+        {10, 1.0L / 6, TransitionView::KScale, true, {0, 7}, 0.05L, 7},
+        // peak 0,0252 on a finer step; sigma times it 0,399.
+        {1000, 0.5L, TransitionView::MuFixed, false, {436, 564}, 0.005L, 6},
+        {1000, 0.5L, TransitionView::ZScale, false, {436, 564}, 0.05L, 8},
+        {1000, 0.01L, TransitionView::KScale, false, {0, 23}, 0.02L, 7},
+        {1000, 0.99L, TransitionView::MuFixed, false, {977, 1000}, 0.02L, 7},
+        // sigma = 0,0995: sigma P(H = 0) = 0,0985, the standard curve's 0,399;
+        // on the k scale the curve's peak 4,0 is cut, not made the top.
+        {1, 0.01L, TransitionView::ZScale, false, {0, 1}, 0.01L, 10},
+        {1, 0.01L, TransitionView::ZScale, true, {0, 1}, 0.05L, 8},
+        {1, 0.01L, TransitionView::KScale, true, {0, 1}, 0.1L, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n = " << c.n << ", p = " << static_cast<double>(c.p) << ", view "
+                                        << static_cast<int>(c.view) << (c.curve ? ", curve" : ""));
+        const TransitionFit fit = TransitionFitOf(c.n, c.p, c.view, c.curve);
+        EXPECT_EQ(fit.span, c.span);
+        EXPECT_NEAR(static_cast<double>(fit.y.step), static_cast<double>(c.step), 1e-15);
+        EXPECT_EQ(fit.y.steps, c.steps);
+        EXPECT_NEAR(static_cast<double>(fit.mu), static_cast<double>(c.n * c.p), 1e-12);
+        ASSERT_EQ(fit.distribution.size(), static_cast<std::size_t>(c.n) + 1);
+        long double sum = 0;
+        for (const long double b : fit.distribution) sum += b;
+        EXPECT_NEAR(static_cast<double>(sum), 1.0, 1e-15);
+    }
+}

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "export/Sheet.h"
 #include "export/export_helpers.h"
@@ -233,4 +234,121 @@ TEST_F(Worksheets, FittedAxesShowTheSpanAroundMu) {
         for (const char* word : c.shown) EXPECT_TRUE(words.contains(QLatin1String(word))) << word;
         for (const char* word : c.absent) EXPECT_FALSE(words.contains(QLatin1String(word))) << word;
     }
+}
+
+namespace {
+
+// b(n; p; k) from the log-gamma function, apart from the product the program
+// computes.
+long double Binomial(int n, long double p, int k) {
+    return std::exp(std::lgamma(n + 1.0L) - std::lgamma(k + 1.0L) - std::lgamma(n - k + 1.0L) + k * std::log(p) +
+                    (n - k) * std::log1p(-p));
+}
+
+long double CsvNumber(const QString& cell) { return QString(cell).replace(u',', u'.').toDouble(); }
+
+}  // namespace
+
+// The transition laid out to its numbers in each view takes n and p beyond
+// the window's; without --achsen passend the refusal names the option. Its
+// picture's k labels run over the span around mu, its y axis to the peak of
+// the view's values (P in views 1 and 2, sigma P in view 3), and its CSV
+// table has the rows of that span, checked against sums of its own.
+TEST_F(Worksheets, TransitionLaidOutToItsNumbersInEveryView) {
+    const struct {
+        int n;
+        const char* p;
+        long double pValue;
+        int view;
+        std::vector<const char*> shown, absent;
+    } cases[] = {
+        // mu = 1,67, sigma = 1,18: k 0 .. 7, every k labelled; peak 0,323, sigma times it 0,381.
+        {10, "1/6", 1.0L / 6, 1, {"0", "1", "6", "7", "0,35"}, {"8", "0,40"}},
+        {10, "1/6", 1.0L / 6, 2, {"0", "1", "6", "7", "0,35"}, {"8", "0,40"}},
+        {10, "1/6", 1.0L / 6, 3, {"0", "1", "6", "7", "0,40", "–3", "+4"}, {"8", "0,45"}},
+        // mu = 10, sigma = 3,15: k 0 .. 23, every fifth labelled; peak 0,126, sigma times it 0,396.
+        {1000, "0,01", 0.01L, 1, {"0", "5", "20", "0,14"}, {"25", "0,16"}},
+        {1000, "0,01", 0.01L, 2, {"0", "5", "20", "0,14"}, {"25", "0,16"}},
+        {1000, "0,01", 0.01L, 3, {"0", "5", "20", "0,40"}, {"25", "0,45"}},
+        // mu = 500, sigma = 15,8: k 436 .. 564; peak 0,0252, sigma times it 0,399.
+        {1000, "0,5", 0.5L, 1, {"440", "500", "560", "0,030"}, {"435", "565", "0,035"}},
+        {1000, "0,5", 0.5L, 2, {"440", "500", "560", "0,030"}, {"435", "565", "0,035"}},
+        {1000, "0,5", 0.5L, 3, {"440", "500", "560", "0,40"}, {"435", "565", "0,45"}},
+    };
+    for (const auto& c : cases) {
+        const QStringList values = {QStringLiteral("--modul"), QStringLiteral("uebergang"), QStringLiteral("--n"),
+                                    QString::number(c.n), QStringLiteral("--p"), QString::fromUtf8(c.p),
+                                    QStringLiteral("--ansicht"), QString::number(c.view), QStringLiteral("--kurve")};
+        SCOPED_TRACE(values.join(u' ').toStdString());
+
+        const Outcome refused = Zenoval(values + Words("--nur-grafik --export no.pdf"), dir.path());
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_TRUE(refused.errors.contains(QLatin1String("--achsen passend"))) << refused.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(File("no.pdf")));
+
+        const Outcome drawn = Zenoval(values + Words("--achsen passend --nur-grafik --export fit.pdf"), dir.path());
+        ASSERT_EQ(drawn.status, 0) << drawn.errors.toStdString();
+        if (const std::optional<QString> text = PdfText("fit.pdf")) {
+            const QStringList words = text->simplified().split(u' ');
+            for (const char* word : c.shown) EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
+            for (const char* word : c.absent) EXPECT_FALSE(words.contains(QString::fromUtf8(word))) << word;
+        } else {
+            ADD_FAILURE() << "pdftotext did not read fit.pdf";
+        }
+
+        const Outcome table = Zenoval(values + Words("--achsen passend --export t.csv"), dir.path());
+        ASSERT_EQ(table.status, 0) << table.errors.toStdString();
+        QFile file(File("t.csv"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+        const qsizetype header =
+            lines.indexOf(QStringLiteral("k;P(H = k);σ·P(H = k);z = (k − μ)/σ;P(H ≤ k);P(H ≥ k)"));
+        ASSERT_GE(header, 0) << lines.join(u'\n').toStdString();
+        const long double mu = c.n * c.pValue, sigma = std::sqrt(mu * (1 - c.pValue));
+        const int from = std::max(0, static_cast<int>(std::floor(mu - 4 * sigma)));
+        const int to = std::min(c.n, static_cast<int>(std::ceil(mu + 4 * sigma)));
+        long double below = 0;
+        for (int k = 0; k < from; ++k) below += Binomial(c.n, c.pValue, k);
+        int k = from;
+        for (qsizetype i = header + 1; i < lines.size() && !lines[i].isEmpty(); ++i, ++k) {
+            const QStringList cells = lines[i].split(u';');
+            ASSERT_EQ(cells.size(), 6) << lines[i].toStdString();
+            ASSERT_EQ(cells[0].toInt(), k) << lines[i].toStdString();
+            const long double b = Binomial(c.n, c.pValue, k);
+            const auto near = [](long double written, long double expected) {
+                return std::fabs(written - expected) <= 1e-12L + 1e-8L * std::fabs(expected);
+            };
+            EXPECT_TRUE(near(CsvNumber(cells[1]), b)) << lines[i].toStdString() << " b = " << static_cast<double>(b);
+            EXPECT_TRUE(near(CsvNumber(cells[2]), sigma * b)) << lines[i].toStdString();
+            EXPECT_TRUE(near(CsvNumber(cells[3]), (k - mu) / sigma)) << lines[i].toStdString();
+            EXPECT_TRUE(near(CsvNumber(cells[4]), below + b)) << lines[i].toStdString();
+            EXPECT_TRUE(near(CsvNumber(cells[5]), 1 - below)) << lines[i].toStdString();
+            below += b;
+        }
+        EXPECT_EQ(k - 1, to) << "the last row";
+    }
+}
+
+// A sheet's line takes the transition laid out to its numbers too: its
+// caption keeps the fraction, and the same line without the option is
+// refused with a hint to it.
+TEST_F(Worksheets, SheetLinesTakeTheTransitionLaidOutToItsNumbers) {
+    Write("liste.txt",
+          "--modul uebergang --n 10 --p 1/6 --ansicht 2 --achsen passend --nur-grafik\n"
+          "--modul uebergang --n 1000 --p 0,01 --ansicht 3 --kurve --achsen passend --nur-grafik\n");
+    Outcome r = Zenoval(Words("--liste liste.txt --blatt blatt.pdf"), dir.path());
+    ASSERT_EQ(r.status, 0) << r.errors.toStdString();
+    const std::optional<QString> text = PdfText("blatt.pdf");
+    ASSERT_TRUE(text) << "pdftotext did not read blatt.pdf";
+    const QString sheet = text->simplified();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Übergang zur Normalverteilung n = 10, p = 1/6, μ fixiert")))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Übergang zur Normalverteilung n = 1000, p = 0,01, μ und σ fixiert")))
+        << sheet.toStdString();
+
+    Write("liste.txt", "--modul uebergang --n 10 --p 1/6 --ansicht 2 --nur-grafik\n");
+    r = Zenoval(Words("--liste liste.txt --blatt ohne.pdf"), dir.path());
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(r.errors.contains(QLatin1String("--achsen passend"))) << r.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(File("ohne.pdf")));
 }

@@ -239,10 +239,12 @@ std::optional<ExportSettings> SettingsOf(StartModule m, const Words& w, std::str
             return NormalExport{c->np.n, c->np.pPercent, *event, c->exact};
         }
         case StartModule::Transition: {
-            if (!FitAxes(w, error)) return std::nullopt;
-            const auto np = NAndPIn(w, TransitionMinN, TransitionMaxN, TransitionMinPercent, TransitionMaxPercent, error);
-            if (!np) return std::nullopt;
-            TransitionExport s{np->n, np->pPercent};
+            const auto fit = FitAxes(w, error);
+            if (!fit) return std::nullopt;
+            const auto c = NAndPOf(w, *fit, TransitionMinN, TransitionMaxN, TransitionMinPercent, TransitionMaxPercent, error);
+            if (!c) return std::nullopt;
+            TransitionExport s{c->np.n, c->np.pPercent};
+            s.exactP = c->exact;
             if (w.has("--ansicht")) {
                 const auto view = WholeIn(w, "--ansicht", 1, 3, error);
                 if (!view) return std::nullopt;

@@ -78,6 +78,7 @@ struct TransitionExport {       // --modul uebergang
     std::int32_t pPercent = 0;
     int view = 1;               // --ansicht: 1 k scale, 2 mu fixed, 3 z scale (TransitionView)
     bool curve = false;         // --kurve
+    std::optional<ExactProbability> exactP = {};  // p as given with --achsen passend (pPercent then rounded)
     bool operator==(const TransitionExport&) const = default;
 };
 
