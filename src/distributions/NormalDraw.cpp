@@ -184,13 +184,16 @@ void DrawNormalBoundValues(Canvas& canvas, const NormalState& s, const NormalFra
     const GraphFrame f = Frame(frame.left, frame.top, frame.height, frame.width);
     const int y = f.Y(0.45L) - 12;
     const float z[2] = {s.NormalZ1, s.NormalZ2};
+    // A bound far left would cover the graph's heading: its text moves down a line.
+    const int headingRight =
+        frame.left + 10 + FormulaWidth(canvas, QCoreApplication::translate("NormalDraw", "~s·P(H=k)"), 12, true) + 5;
     canvas.Font().name = TableFontName;
     // Two bounds close together: the second text moves up a line.
     int lastRight = -1000000;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const int x = f.X(z[i]);
         const int w = canvas.TextWidth(texts[i]);
-        const int row = x - w / 2 - 5 < lastRight ? y - 22 : y;
+        const int row = x - w / 2 - 5 < lastRight ? y - 22 : x - w / 2 - 5 < headingRight ? y + 22 : y;
         DrawCenteredText(canvas, true, x, row, Qt::black, Qt::white, 12, true, TableFontName, texts[i]);
         lastRight = x + w / 2 + 5;
     }

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "simulations/SimulationRuns.h"
+#include "toolkit/FittedAxis.h"
 #include "toolkit/Format.h"
 #include "toolkit/Language.h"
 #include "toolkit/Probability.h"
@@ -111,10 +112,12 @@ struct Numbers {
     std::uint64_t seed = 0;        // simulation
 };
 
-// p and the range of n for a setting.
+// p and the range of n for a setting: the school range up to 200, with few
+// trials where the situation has few (a handful of throws or questions, a
+// board of a few rows).
 void DrawSetting(Setting setting, bool simulation, RandomSource& random, Numbers& x, int& nFrom, int& nTo) {
-    nFrom = 20;
-    nTo = 100;
+    nFrom = 5;
+    nTo = 200;
     switch (setting) {
         case Setting::Dice: x.p = Fraction(1, 6); break;
         case Setting::Coin: x.p = Fraction(1, 2); break;
@@ -122,7 +125,10 @@ void DrawSetting(Setting setting, bool simulation, RandomSource& random, Numbers
             x.p = Fraction(1, Draw(random, 3, 5));
             nTo = 60;
             break;
-        case Setting::Seeds: x.p = Decimal(5 * Draw(random, 14, 19)); break;
+        case Setting::Seeds:
+            x.p = Decimal(5 * Draw(random, 14, 19));
+            nFrom = 10;
+            break;
         case Setting::Quality:
             x.p = Decimal(Draw(random, 5, 10));
             nFrom = 50;
@@ -139,22 +145,25 @@ void DrawSetting(Setting setting, bool simulation, RandomSource& random, Numbers
         case Setting::Galton:
             x.p = Decimal(10 * Draw(random, 3, 7));
             if (simulation) nFrom = 4, nTo = 10;
-            else nFrom = 20, nTo = 40;
+            else nTo = 40;
             break;
     }
 }
 
+// A binomial task has few trials (up to SmallN) about every third time
+// where its situation allows them, otherwise at least SmallN.
+constexpr int SmallN = 20;
+void DrawBand(RandomSource& random, int& nFrom, int& nTo) {
+    if (nFrom >= SmallN) return;
+    if (random.Below(3) == 0) nTo = std::min(nTo, SmallN);
+    else nFrom = SmallN;
+}
+
 long double Mu(const Numbers& x) { return x.n * x.p.Value(); }
 long double Sigma(const Numbers& x) { return std::sqrt(x.n * x.p.Value() * (1 - x.p.Value())); }
+// p as a figure's caption writes it where the task writes a fraction.
+std::string PText(const ExerciseProbability& p) { return p.fraction ? p.Text() : std::string(); }
 std::int32_t Near(long double v) { return static_cast<std::int32_t>(std::llround(v)); }
-
-// The largest b(n; p; k): a binomial graph shows up to 0,28 on its axis.
-long double LargestTerm(std::int32_t n, long double p) {
-    long double largest = 0;
-    for (std::int32_t k = 0; k <= n; ++k) largest = std::max(largest, BinomialTerm(n, p, k));
-    return largest;
-}
-constexpr long double GraphTop = 0.28L;
 
 // ---- Texts ----------------------------------------------------------------
 
@@ -468,8 +477,7 @@ std::string Event(int choice, std::int32_t lower, std::int32_t upper) {
     return "P(" + std::to_string(lower) + " ≤ " + H() + " ≤ " + std::to_string(upper) + ")";
 }
 
-// The task with its numbers, or nothing where an answer would show as 0 or 1
-// or the graph would not hold the bars.
+// The task with its numbers, or nothing where an answer would show as 0 or 1.
 std::optional<Exercise> Build(ExerciseTheme theme, const Plan& plan, const Numbers& x) {
     Exercise e;
     e.theme = theme;
@@ -477,21 +485,23 @@ std::optional<Exercise> Build(ExerciseTheme theme, const Plan& plan, const Numbe
     e.p = x.p;
     const bool simulation = theme == ExerciseTheme::Simulation;
     e.context = ContextText(plan.setting, x, simulation);
-    const long double mu = Mu(x), s = Sigma(x);
+    const long double s = Sigma(x);
     switch (theme) {
         case ExerciseTheme::Binomial: {
-            if (LargestTerm(x.n, x.p.Value()) > GraphTop) return std::nullopt;
             for (const Ask ask : plan.asks)
                 e.parts.push_back(ask == Ask::MuSigma ? MuSigmaPart(x, false) : BinomialPart(ask, x));
             ExerciseFigure f;
             f.kind = ExerciseFigure::Kind::Binomial;
             f.n = x.n;
             f.p = x.p.Value();
+            f.pText = PText(x.p);
             f.eventChoice = plan.asks[0] == Ask::AtMost ? 1 : 3;
             f.lower = x.k;
             f.upper = x.k;
-            f.kFrom = std::max(0, Near(mu - 4 * s));
-            f.kTo = std::min(x.n, Near(mu + 4 * s));
+            // The fitted part of the k axis, with the event's bound and at least five bars.
+            const KSpan span = FittedKSpan(x.n, x.p.Value());
+            f.kFrom = std::min(span.from, f.lower);
+            f.kTo = std::max(span.to, f.upper);
             if (f.kTo - f.kFrom < 4) f.kTo = std::min(x.n, f.kFrom + 4), f.kFrom = std::max(0, f.kTo - 4);
             f.caption = Event(f.eventChoice, f.lower, f.upper);
             f.solvedCaption = f.caption + Approx(e.parts[0].answers[0].value);
@@ -506,9 +516,12 @@ std::optional<Exercise> Build(ExerciseTheme theme, const Plan& plan, const Numbe
             f.kind = ExerciseFigure::Kind::Normal;
             f.n = x.n;
             f.p = x.p.Value();
+            f.pText = PText(x.p);
             f.eventChoice = 3;
             f.lower = lower;
             f.upper = upper;
+            // The interval's bounds are part b)'s answer.
+            f.boundsWithTask = false;
             f.caption = "μ ± " + Fixed(RuleFactors[static_cast<std::size_t>(plan.level)], 2) + "σ";
             f.solvedCaption = Event(3, lower, upper) + Approx(e.parts[2].answers[0].value);
             e.figure = f;
@@ -522,6 +535,7 @@ std::optional<Exercise> Build(ExerciseTheme theme, const Plan& plan, const Numbe
             f.kind = ExerciseFigure::Kind::Normal;
             f.n = x.n;
             f.p = x.p.Value();
+            f.pText = PText(x.p);
             f.eventChoice = ask == Ask::ApproxAtMost ? 1 : ask == Ask::ApproxAtLeast ? 2 : 3;
             f.lower = ask == Ask::ApproxBetween ? x.a : x.k;
             f.upper = ask == Ask::ApproxBetween ? x.b : x.k;
@@ -557,6 +571,7 @@ Exercise MakeExercise(ExerciseTheme theme, const Plan& plan, RandomSource& rando
         Numbers x;
         int nFrom = 0, nTo = 0;
         DrawSetting(plan.setting, simulation, random, x, nFrom, nTo);
+        if (theme == ExerciseTheme::Binomial) DrawBand(random, nFrom, nTo);
         if (laplace) {
             // sigma > 3: n p (1 - p) > 9, n up to 200.
             const long double pq = x.p.Value() * (1 - x.p.Value());

@@ -59,7 +59,7 @@ struct ExercisePart {
 };
 
 // The figure a task shows, as values a figure face can draw: a binomial
-// graph with its event shaded (a part of the k axis), the normal
+// graph with its event shaded (axes fitted to its numbers), the normal
 // distribution's graph with its event, or a simulation after its run.
 struct ExerciseFigure {
     enum class Kind { Binomial, Normal, Wheel, Galton };
@@ -69,6 +69,8 @@ struct ExerciseFigure {
     int eventChoice = 1;             // 1 at most, 2 at least, 3 between (the dialogs' events 1..3)
     std::int32_t lower = 0, upper = 0;
     std::int32_t kFrom = 0, kTo = -1;  // binomial: the part of the k axis shown (to < from: all)
+    std::string pText;               // binomial, normal: p as the task writes a fraction ("1/6"); empty: a decimal
+    bool boundsWithTask = true;      // normal: the bounds' k values stand on the task sheet too (not where they are its answer)
     std::int32_t angle = 0;          // wheel: degrees of its sector
     std::int32_t repetitions = 0;    // wheel: rounds; Galton: balls
     std::uint64_t seed = 0;          // the simulations' seed

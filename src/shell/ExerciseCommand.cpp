@@ -125,7 +125,7 @@ QString ExerciseTitle(const ExerciseSet& set, bool solutions, int variants) {
 
 }  // namespace
 
-std::shared_ptr<const ModuleFigures> ExerciseFigures(const ExerciseFigure& f) {
+std::shared_ptr<const ModuleFigures> ExerciseFigures(const ExerciseFigure& f, bool solved) {
     switch (f.kind) {
         case ExerciseFigure::Kind::Binomial: {
             BinomialState s;
@@ -133,14 +133,21 @@ std::shared_ptr<const ModuleFigures> ExerciseFigures(const ExerciseFigure& f) {
             s.BinomialP = static_cast<float>(f.p);
             BinomialRefresh(s);
             s = WithAcceptedEvent(s, f.eventChoice, f.lower, f.upper);
-            return std::make_shared<BinomialFigure>(s, KRange{f.kFrom, f.kTo});
+            BinomialFigureOptions options;
+            options.range = {f.kFrom, f.kTo};
+            options.fit = true;
+            options.hideResult = !solved;
+            options.p = f.p;
+            options.pText = Q(f.pText);
+            return std::make_shared<BinomialFigure>(s, std::move(options));
         }
         case ExerciseFigure::Kind::Normal: {
             NormalState s;
             s.NormalN = f.n;
             s.NormalP = static_cast<float>(f.p);
             NormalRecomputeMuSigma(s);
-            return std::make_shared<NormalFigure>(WithAcceptedEvent(s, f.eventChoice, f.lower, f.upper));
+            return std::make_shared<NormalFigure>(WithAcceptedEvent(s, f.eventChoice, f.lower, f.upper),
+                                                  NormalFigureOptions{solved || f.boundsWithTask, !solved, Q(f.pText)});
         }
         case ExerciseFigure::Kind::Wheel: {
             WheelSettings settings;
@@ -173,7 +180,7 @@ std::vector<DocumentPage> ExercisePages(const ExerciseSet& set, bool solutions, 
             height += solutions ? 18 : 0;
         }
         if (e.figure && (solutions || e.figure->withTask)) {
-            const QSize own = ExerciseFigures(*e.figure)->OwnSize(ModulePart::Graph);
+            const QSize own = ExerciseFigures(*e.figure, solutions)->OwnSize(ModulePart::Graph);
             height += FigureWidth * own.height() / own.width() + 20;
         }
         pages.NewPageIfBelow(height);
@@ -202,7 +209,7 @@ std::vector<DocumentPage> ExercisePages(const ExerciseSet& set, bool solutions, 
         }
         if (e.figure && (solutions || e.figure->withTask)) {
             pages.Space(2);
-            pages.Figure(ExerciseFigures(*e.figure), Q(solutions ? e.figure->solvedCaption : e.figure->caption), 0);
+            pages.Figure(ExerciseFigures(*e.figure, solutions), Q(solutions ? e.figure->solvedCaption : e.figure->caption), 0);
         }
         pages.Space(10);
     }
@@ -211,7 +218,8 @@ std::vector<DocumentPage> ExercisePages(const ExerciseSet& set, bool solutions, 
 
 QByteArray ExercisePng(const Exercise& exercise) {
     if (!exercise.figure || !exercise.figure->withTask) return {};
-    const std::shared_ptr<const ModuleFigures> figure = ExerciseFigures(*exercise.figure);
+    // The question's picture: the event marked, its result left to the answer.
+    const std::shared_ptr<const ModuleFigures> figure = ExerciseFigures(*exercise.figure, false);
     const QSize own = figure->OwnSize(ModulePart::Graph);
     const QSize size(PngWidth, PngWidth * own.height() / own.width());
     QImage image(size, QImage::Format_RGB32);

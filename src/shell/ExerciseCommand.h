@@ -16,8 +16,10 @@ namespace zenoval {
 
 class ModuleFigures;
 
-// The figure face that draws a task's figure.
-std::shared_ptr<const ModuleFigures> ExerciseFigures(const ExerciseFigure& figure);
+// The figure face that draws a task's figure: a binomial graph on axes fitted
+// to its numbers, a normal graph with its bounds' k values where they are not
+// the task's answer; the result hidden unless `solved` (the solutions).
+std::shared_ptr<const ModuleFigures> ExerciseFigures(const ExerciseFigure& figure, bool solved);
 
 // The pages of a group's tasks (solutions: with each part's solution and the
 // figures' results). The title names the theme, the group and the seed.

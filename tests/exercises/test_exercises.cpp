@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -8,6 +9,7 @@
 
 #include "exercises/Exercises.h"
 #include "exercises/MoodleXml.h"
+#include "toolkit/FittedAxis.h"
 
 namespace zenoval {
 namespace {
@@ -159,6 +161,58 @@ TEST(Exercises, EveryAnswerAgreesWithAnIndependentSumAndShowsAsNeitherZeroNorOne
                 }
             }
     EXPECT_GT(checked, 1000);
+}
+
+// Binomial tasks draw n over the school range: few trials where the situation
+// has few, up to 200 where it allows that many, and a peak above 0,28 stays
+// (the figure's axes are fitted to it). Each figure shows the part of the k
+// axis that holds the distribution and the event's bound.
+TEST(Exercises, BinomialTasksSpanTheSchoolRangeWithFiguresFittedToThem) {
+    struct Setting {
+        const char* word;  // in the context
+        int from, to;      // the n it allows
+        int smallSeen = 0, largeSeen = 0;
+    };
+    std::vector<Setting> settings{{"Würfel", 5, 200},    {"Münze", 5, 200},      {"Test hat", 5, 60},   {"Samen", 10, 200},
+                                  {"Maschine", 50, 200}, {"Basketball", 5, 60}, {"Glücksrad", 5, 200}, {"Nagelbrett", 5, 40}};
+    int tallPeaks = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed)
+        for (const Exercise& e : MakeExercises(ExerciseTheme::Binomial, 6, seed * 104729, int(seed % 3)).exercises) {
+            SCOPED_TRACE(e.context);
+            auto setting = std::find_if(settings.begin(), settings.end(),
+                                        [&](const Setting& s) { return e.context.find(s.word) != std::string::npos; });
+            ASSERT_NE(setting, settings.end());
+            EXPECT_GE(e.n, setting->from);
+            EXPECT_LE(e.n, setting->to);
+            setting->smallSeen += e.n < 20;
+            setting->largeSeen += e.n > 100;
+            long double peak = 0;
+            for (int k = 0; k <= e.n; ++k) peak = std::max(peak, Term(e.n, e.p.Value(), k));
+            tallPeaks += peak > 0.28L;
+
+            ASSERT_TRUE(e.figure);
+            const ExerciseFigure& f = *e.figure;
+            EXPECT_EQ(f.pText, e.p.fraction ? e.p.Text() : std::string());
+            EXPECT_EQ(static_cast<double>(f.p), static_cast<double>(e.p.Value()));
+            // The fitted span, widened to the event's bound and to five bars at least.
+            const KSpan span = FittedKSpan(e.n, e.p.Value());
+            EXPECT_LE(0, f.kFrom);
+            EXPECT_LE(f.kFrom, std::min(span.from, f.lower));
+            EXPECT_LE(f.lower, f.upper);
+            EXPECT_GE(f.kTo, std::max(span.to, f.upper));
+            EXPECT_LE(f.kTo, e.n);
+            EXPECT_GE(f.kTo - f.kFrom, std::min(4, e.n));
+            // Nothing to be seen is left out, and the axis holds no long empty stretch.
+            EXPECT_LT(Sum(e.n, e.p.Value(), 0, f.kFrom - 1) + Sum(e.n, e.p.Value(), f.kTo + 1, e.n), 1e-3L);
+            EXPECT_LE(f.kTo - f.kFrom, std::max(8.0L, 8 * std::sqrt(e.n * e.p.Value() * (1 - e.p.Value())) + 2));
+        }
+    for (const Setting& s : settings) {
+        if (s.from < 20) EXPECT_GT(s.smallSeen, 0) << s.word;
+        else EXPECT_EQ(s.smallSeen, 0) << s.word;
+        if (s.to > 100) EXPECT_GT(s.largeSeen, 0) << s.word;
+        else EXPECT_EQ(s.largeSeen, 0) << s.word;
+    }
+    EXPECT_GT(tallPeaks, 0);
 }
 
 TEST(Exercises, SimulationFrequenciesAreTheTablesCounts) {

@@ -11,12 +11,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 
 #include "export/DocumentWriter.h"
 #include "export/export_helpers.h"
 #include "exercises/MoodleXml.h"
 #include "shell/ExerciseCommand.h"
+#include "distributions/BinomialFigure.h"
+#include "toolkit/FittedAxis.h"
 
 using namespace zenoval;
 
@@ -75,6 +78,98 @@ TEST(ExerciseSheets, TheSheetHoldsEveryTaskAndTheSolutionsEveryAnswer) {
             for (const std::string& line : e.table)
                 EXPECT_TRUE(rows->contains(Simplified(QString::fromStdString(line).replace(u'\t', u' ').toStdString())))
                     << line;
+        }
+    }
+}
+
+// A binomial task's figure on axes fitted to its numbers, few trials or
+// many: the figure face shows the task's part of the k axis, computes with
+// p exactly (its event's probability is part a)'s answer) and writes p as
+// the task does; the task sheet hides the result, the solutions show it.
+// The sheet's graph is labelled from the span's first k on.
+TEST(ExerciseSheets, BinomialFiguresAreFittedToFewTrialsAndToMany) {
+    struct Case {
+        const char* name;
+        bool (*wanted)(const Exercise&);
+    };
+    const Case cases[] = {
+        {"a die thrown a few times", [](const Exercise& e) { return e.n <= 12 && e.p.fraction; }},
+        {"many trials", [](const Exercise& e) { return e.n >= 150; }},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ExerciseSet> found;
+        for (std::uint64_t seed = 1; seed < 200 && !found; ++seed) {
+            const ExerciseSet set = MakeExercises(ExerciseTheme::Binomial, 10, seed);
+            for (const Exercise& e : set.exercises)
+                if (c.wanted(e) && e.figure) found = ExerciseSet{set.theme, 0, seed, {e}};
+        }
+        ASSERT_TRUE(found);
+        const Exercise& e = found->exercises[0];
+        const ExerciseFigure& f = *e.figure;
+        const KSpan fitted = FittedKSpan(e.n, e.p.Value());
+        for (const bool solved : {false, true}) {
+            const std::shared_ptr<const ModuleFigures> face = ExerciseFigures(f, solved);
+            const auto* binomial = dynamic_cast<const BinomialFigure*>(face.get());
+            ASSERT_TRUE(binomial);
+            EXPECT_TRUE(binomial->Options().fit);
+            EXPECT_EQ(binomial->ShownSpan(), (KSpan{f.kFrom, f.kTo}));
+            EXPECT_LE(f.kFrom, fitted.from);
+            EXPECT_GE(f.kTo, fitted.to);
+            EXPECT_EQ(binomial->State().BinomialN, e.n);
+            EXPECT_NEAR(static_cast<double>(binomial->EventProbability()), static_cast<double>(e.parts[0].answers[0].value), 1e-12);
+            EXPECT_TRUE(binomial->Caption().contains(QStringLiteral("p = ") + Q(e.p.Text())))
+                << binomial->Caption().toStdString();
+            EXPECT_EQ(binomial->Result().isEmpty(), !solved) << binomial->Result().toStdString();
+        }
+        // The graph's k labels on the sheet: after its y labels (the decimals,
+        // then 0 at the axis), before the axis' name; every k of up to 20 bars,
+        // every fifth of more, as many as fit. The first is the span's first
+        // to be labelled, the last reaches past its middle.
+        const std::optional<QString> sheet = PdfText(PagesPdf(ExercisePages(*found, false, 1)), dir);
+        if (!sheet) GTEST_SKIP() << "poppler-utils are not installed";
+        const qsizetype from = sheet->indexOf(QStringLiteral("P(H=k)")), to = sheet->indexOf(QStringLiteral("k–Skala"));
+        ASSERT_TRUE(from >= 0 && to > from) << sheet->toStdString();
+        const QString axis = sheet->mid(from, to - from);
+        QStringList words = axis.split(u' ', Qt::SkipEmptyParts);
+        while (!words.isEmpty() && !words.front().contains(u',')) words.pop_front();
+        while (!words.isEmpty() && words.front().contains(u',')) words.pop_front();
+        ASSERT_FALSE(words.isEmpty()) << axis.toStdString();
+        EXPECT_EQ(words.takeFirst(), QStringLiteral("0")) << axis.toStdString();
+        std::vector<int> labels;
+        for (const QString& word : words) {
+            bool number = false;
+            const int k = word.toInt(&number);
+            if (number) labels.push_back(k);
+        }
+        ASSERT_GE(labels.size(), 2u) << axis.toStdString();
+        const int every = f.kTo - f.kFrom <= 20 ? 1 : 5;
+        EXPECT_EQ(*std::min_element(labels.begin(), labels.end()), (f.kFrom + every - 1) / every * every) << axis.toStdString();
+        const int last = *std::max_element(labels.begin(), labels.end());
+        EXPECT_LE(last, f.kTo) << axis.toStdString();
+        EXPECT_GT(2 * last, f.kFrom + f.kTo) << axis.toStdString();
+    }
+}
+
+// The normal graph writes its bounds as k values: with an approximation's
+// task, whose event the question names, on both sheets; with the σ rules,
+// whose interval is part b)'s answer, on the solutions alone.
+TEST(ExerciseSheets, NormalFiguresWriteTheirBoundsUnlessTheyAreTheAnswer) {
+    QTemporaryDir dir;
+    for (const ExerciseTheme theme : {ExerciseTheme::Normal, ExerciseTheme::Sigma}) {
+        SCOPED_TRACE(ExerciseThemeWord(theme));
+        const ExerciseSet set = MakeExercises(theme, 3, 7);
+        const std::optional<QString> sheet = PdfText(PagesPdf(ExercisePages(set, false, 1)), dir);
+        if (!sheet) GTEST_SKIP() << "poppler-utils are not installed";
+        const std::optional<QString> solutions = PdfText(PagesPdf(ExercisePages(set, true, 1)), dir);
+        ASSERT_TRUE(solutions);
+        for (const Exercise& e : set.exercises) {
+            ASSERT_TRUE(e.figure);
+            // "k = 35", not the sum's "Σ_{k=35}".
+            const QRegularExpression bound(QStringLiteral("(^|[^{])k ?= ?%1(?!\\d)").arg(e.figure->lower));
+            EXPECT_EQ(sheet->contains(bound), theme == ExerciseTheme::Normal) << bound.pattern().toStdString();
+            EXPECT_TRUE(solutions->contains(bound)) << bound.pattern().toStdString();
         }
     }
 }

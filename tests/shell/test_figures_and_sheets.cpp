@@ -260,6 +260,8 @@ const struct SizedFigure {
     {"--modul binomial --n 40 --p 0,5 --ereignis 1 --k1 16 --kurve", 9, 11},
     {"--modul binomial --n 40 --p 0,5 --kurve --k-von 10 --k-bis 30", 9, 11},
     {"--modul normal --n 500 --p 0,5 --ereignis 3 --k1 240 --k2 260", 9, 11},
+    // The lower bound's value far left, below the graph's heading.
+    {"--modul normal --n 144 --p 1/6 --ereignis 3 --k1 13 --k2 35 --achsen passend", 9, 11},
     {"--modul uebergang --n 50 --p 0,5 --ansicht 1 --kurve", 9, 11},
     {"--modul uebergang --n 50 --p 0,5 --ansicht 2 --kurve", 9, 11},
     {"--modul uebergang --n 30 --p 0,3 --ansicht 3 --kurve", 9, 11},
