@@ -393,7 +393,7 @@ std::vector<CumulativePart> CumulativeParts(const BinomialState& s, const Cumula
 // The result text in its box: white, 6 pixels around the text, where it
 // covers none of the graph's parts. The first free place from the top left
 // (above the low steps) to the bottom right (below the high ones), on one
-// line or, where none is free, broken after the event.
+// line or, where none is free, broken after the event and before the value.
 struct CumulativeTextPlace {
     QRect box;
     QStringList lines;
@@ -408,9 +408,15 @@ CumulativeTextPlace PlaceCumulativeText(Canvas& canvas, const QString& text, con
         return std::none_of(parts.begin(), parts.end(),
                             [&](const CumulativePart& p) { return p.area.intersects(box.adjusted(-2, -2, 2, 2)); });
     };
-    const qsizetype cut = text.indexOf(QStringLiteral(" = "));
+    // One line, then broken after the event, then also before the value.
     std::vector<QStringList> layouts{{text}};
-    if (cut > 0) layouts.push_back({text.left(cut), text.mid(cut + 1)});
+    const qsizetype cut = text.indexOf(QStringLiteral(" = "));
+    if (cut > 0) {
+        const QString rest = text.mid(cut + 1);
+        layouts.push_back({text.left(cut), rest});
+        const qsizetype value = rest.lastIndexOf(QStringLiteral(" = "));
+        if (value > 0) layouts.push_back({text.left(cut), rest.left(value), rest.mid(value + 1)});
+    }
     const int first = f.left + 10, top = f.top + 22;
     for (const QStringList& lines : layouts) {
         int width = 0;
