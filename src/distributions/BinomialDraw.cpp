@@ -349,9 +349,10 @@ QString BinomialCumulativeText(const BinomialState& s, const std::vector<long do
 
 namespace {
 
-// What the cumulative graph draws, as the rectangles it covers: the steps,
-// their jumps and points, and the event's bounds with their lines to the
-// vertical axis. `mark` draws each part when given.
+// What the cumulative graph draws, in order, each with the rectangle it
+// covers: the steps (F(k) from k to k + 1), their dotted jumps and their
+// points, and the event's bounds with their dotted lines to the vertical
+// axis and their points.
 struct CumulativePart {
     QRect area;
     enum class Kind { Step, Jump, Point, Bound, BoundLine, BoundPoint } kind;
