@@ -289,12 +289,10 @@ void PaintBinomialFittedGraph(Canvas& canvas, const BinomialState& s, const Bino
     const int left = f.unitX * 4 / 9;
     for (int k = fit.span.from; k <= fit.span.to; ++k) {
         const bool even = k % 2 == 0;
-        QColor colour = even ? Blue : LightBlue;
-        if (highlight && EventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k))
-            colour = even ? Red : LightRed;
-        canvas.SetBrushColor(colour);
+        const bool marked = highlight && EventContains(s.BinomialChoice, s.BinomialLower, s.BinomialUpper, k);
+        const QColor& colour = marked ? (even ? Red : LightRed) : (even ? Blue : LightBlue);
         const int x = f.X(k);
-        canvas.FillRect(x - left, axisY, x - left + f.unitX, f.Y(At(fit.distribution, k)));
+        FillBar(canvas, colour, marked, x - left, axisY, x - left + f.unitX, f.Y(At(fit.distribution, k)));
     }
     canvas.SetBrushClear();
     TextRow letters;
@@ -313,10 +311,7 @@ void PaintBinomialFittedGraph(Canvas& canvas, const BinomialState& s, const Bino
     marker(MuPlus(s.BinomialMu, s.BinomialSigma, -1), Green, QStringLiteral("s"));
     marker(MuPlus(s.BinomialMu, s.BinomialSigma, 1), Green, QStringLiteral("s"));
     if (!s.CurveVisible || s.BinomialP <= 0 || s.BinomialP >= 1) return;
-    Canvas::PenState& pen = canvas.Pen();
-    pen.width = 2;
-    pen.style = Canvas::PenStyle::Solid;
-    pen.color = Rgb::Crimson;
+    CurvePen(canvas, Rgb::Crimson, 2);
     const int columns = f.unitX * (fit.span.to - fit.span.from);
     std::vector<QPoint> points;
     for (int i = 0; i <= columns; ++i) {
@@ -352,29 +347,35 @@ QString BinomialCumulativeText(const BinomialState& s, const std::vector<long do
     return EventResultLine(e, a, b, formula + QStringLiteral(" = ") + Fixed(std::clamp(value, 0.0L, 1.0L), 4));
 }
 
-void PaintBinomialCumulative(Canvas& canvas, const BinomialState& s, const std::vector<long double>& distribution,
-                             KSpan span, bool showValue, const BinomialFrame& frame) {
-    const GraphFrame f = FittedFrame(frame, span, 1.0L);
-    DrawFittedAxes(canvas, f, frame, span, 0.1L, 10, 1, QStringLiteral("P(H≤k)"));
-    const CumulativeColumns c = CumulativeOf(distribution);
-    // The steps: F(k) from k to k + 1, the jumps dotted.
-    Canvas::PenState& pen = canvas.Pen();
+namespace {
+
+// What the cumulative graph draws, in order, each with the rectangle it
+// covers: the steps (F(k) from k to k + 1), their dotted jumps and their
+// points, and the event's bounds with their dotted lines to the vertical
+// axis and their points.
+struct CumulativePart {
+    QRect area;
+    enum class Kind { Step, Jump, Point, Bound, BoundLine, BoundPoint } kind;
+    int x1, y1, x2, y2;
+};
+std::vector<CumulativePart> CumulativeParts(const BinomialState& s, const CumulativeColumns& c, KSpan span,
+                                            const GraphFrame& f) {
+    std::vector<CumulativePart> parts;
+    auto add = [&](CumulativePart::Kind kind, int x1, int y1, int x2, int y2, int reach) {
+        const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                               .adjusted(-reach, -reach, reach, reach);
+        parts.push_back({area, kind, x1, y1, x2, y2});
+    };
     int lastY = f.AxisY();
     for (int k = span.from; k <= span.to; ++k) {
         const int y = f.Y(At(c.atMost, k));
         const int x = f.X(k), right = std::min(f.Right(), f.X(k + 1));
-        canvas.Pen() = Canvas::PenState{Blue, 1, Canvas::PenStyle::Dot};
-        canvas.MoveTo(x, lastY);
-        canvas.LineTo(x, y);
-        pen = Canvas::PenState{Blue, 3, Canvas::PenStyle::Solid};
-        canvas.MoveTo(x, y);
-        canvas.LineTo(right, y);
-        canvas.SetBrushColor(Blue);
-        canvas.FillRect(x - 3, y - 3, x + 4, y + 4);
-        canvas.SetBrushClear();
+        add(CumulativePart::Kind::Jump, x, lastY, x, y, 1);
+        add(CumulativePart::Kind::Step, x, y, right, y, 2);
+        add(CumulativePart::Kind::Point, x - 3, y - 3, x + 4, y + 4, 0);
         lastY = y;
     }
-    if (!s.BinomialResultValid || !IsEventChoice(s.BinomialChoice)) return;
+    if (!s.BinomialResultValid || !IsEventChoice(s.BinomialChoice)) return parts;
     const ProbabilityEvent& e = EventOf(s.BinomialChoice);
     std::vector<std::int32_t> marked;
     if (e.shape == EventShape::AtMost) marked = {s.BinomialLower};
@@ -383,41 +384,218 @@ void PaintBinomialCumulative(Canvas& canvas, const BinomialState& s, const std::
     for (const std::int32_t k : marked) {
         if (k < span.from || k > span.to) continue;
         const int x = f.X(k), y = f.Y(At(c.atMost, k));
-        canvas.Pen() = Canvas::PenState{Red, 2, Canvas::PenStyle::Solid};
-        canvas.MoveTo(x, f.AxisY());
-        canvas.LineTo(x, y);
-        canvas.Pen() = Canvas::PenState{Red, 1, Canvas::PenStyle::Dot};
-        canvas.MoveTo(f.left, y);
-        canvas.LineTo(x, y);
-        canvas.SetBrushColor(Red);
-        canvas.FillRect(x - 4, y - 4, x + 5, y + 5);
-        canvas.SetBrushClear();
+        add(CumulativePart::Kind::Bound, x, f.AxisY(), x, y, 2);
+        add(CumulativePart::Kind::BoundLine, f.left, y, x, y, 1);
+        add(CumulativePart::Kind::BoundPoint, x - 4, y - 4, x + 5, y + 5, 1);
     }
-    if (showValue)
-        DrawSymbolFormula(canvas, BinomialCumulativeText(s, distribution), f.left + 15, f.top + 30, Maroon, 12, true);
+    return parts;
+}
+
+// The result text in its box: white, 6 pixels around the text, where it
+// covers none of the graph's parts. The first free place from the top left
+// (above the low steps) to the bottom right (below the high ones), on one
+// line or, where none is free, broken after the event and before the value.
+struct CumulativeTextPlace {
+    QRect box;
+    QStringList lines;
+};
+CumulativeTextPlace PlaceCumulativeText(Canvas& canvas, const QString& text, const GraphFrame& f,
+                                        const std::vector<CumulativePart>& parts) {
+    canvas.Font().name = QStringLiteral("Arial");
+    canvas.Font().size = 12;
+    canvas.Font().bold = true;
+    const int lineHeight = canvas.TextExtent(QStringLiteral("P(0)")).height();
+    auto free = [&](const QRect& box) {
+        return std::none_of(parts.begin(), parts.end(),
+                            [&](const CumulativePart& p) { return p.area.intersects(box.adjusted(-2, -2, 2, 2)); });
+    };
+    // One line, then broken after the event, then also before the value.
+    std::vector<QStringList> layouts{{text}};
+    const qsizetype cut = text.indexOf(QStringLiteral(" = "));
+    if (cut > 0) {
+        const QString rest = text.mid(cut + 1);
+        layouts.push_back({text.left(cut), rest});
+        const qsizetype value = rest.lastIndexOf(QStringLiteral(" = "));
+        if (value > 0) layouts.push_back({text.left(cut), rest.left(value), rest.mid(value + 1)});
+    }
+    const int first = f.left + 10, top = f.top + 22;
+    for (const QStringList& lines : layouts) {
+        int width = 0;
+        for (const QString& line : lines) width = std::max(width, FormulaWidth(canvas, line, 12, true));
+        const QSize size(width + 12, static_cast<int>(lines.size()) * lineHeight + 12);
+        const int last = f.Right() - size.width() - 6, bottom = f.AxisY() - size.height() - 6;
+        for (int y = top; y <= bottom; y += 4)
+            for (int x = first; x <= last; x += 4)
+                if (free(QRect(QPoint(x, y), size))) return {QRect(QPoint(x, y), size), lines};
+    }
+    int width = 0;
+    for (const QString& line : layouts.back()) width = std::max(width, FormulaWidth(canvas, line, 12, true));
+    return {QRect(first, top, width + 12, static_cast<int>(layouts.back().size()) * lineHeight + 12),
+            layouts.back()};
+}
+
+}  // namespace
+
+QRect BinomialCumulativeTextBox(Canvas& canvas, const BinomialState& s, const std::vector<long double>& distribution,
+                                KSpan span, const BinomialFrame& frame) {
+    const QString text = BinomialCumulativeText(s, distribution);
+    if (text.isEmpty()) return {};
+    const GraphFrame f = FittedFrame(frame, span, 1.0L);
+    return PlaceCumulativeText(canvas, text, f, CumulativeParts(s, CumulativeOf(distribution), span, f)).box;
+}
+
+void PaintBinomialCumulative(Canvas& canvas, const BinomialState& s, const std::vector<long double>& distribution,
+                             KSpan span, bool showValue, const BinomialFrame& frame) {
+    const GraphFrame f = FittedFrame(frame, span, 1.0L);
+    DrawFittedAxes(canvas, f, frame, span, 0.1L, 10, 1, QStringLiteral("P(H≤k)"));
+    const std::vector<CumulativePart> parts = CumulativeParts(s, CumulativeOf(distribution), span, f);
+    // In greyscale the steps are dark grey and the bounds black, drawn wider
+    // and with a hollow point.
+    const bool grey = canvas.Greyscale();
+    const QColor step = grey ? QColor(50, 50, 50) : Blue;
+    const QColor bound = grey ? QColor(Qt::black) : Red;
+    using Kind = CumulativePart::Kind;
+    for (const CumulativePart& p : parts) {
+        switch (p.kind) {
+            case Kind::Jump:
+            case Kind::Step:
+            case Kind::Bound:
+            case Kind::BoundLine: {
+                const bool dotted = p.kind == Kind::Jump || p.kind == Kind::BoundLine;
+                const QColor& colour = p.kind == Kind::Jump || p.kind == Kind::Step ? step : bound;
+                const int width = dotted ? 1 : (p.kind == Kind::Step || grey ? 3 : 2);
+                canvas.Pen() = Canvas::PenState{colour, width,
+                                                dotted ? Canvas::PenStyle::Dot : Canvas::PenStyle::Solid};
+                canvas.MoveTo(p.x1, p.y1);
+                canvas.LineTo(p.x2, p.y2);
+                break;
+            }
+            case Kind::Point:
+            case Kind::BoundPoint:
+                canvas.SetBrushColor(p.kind == Kind::Point ? step : bound);
+                if (p.kind == Kind::BoundPoint && grey) {
+                    canvas.FillRect(p.x1 - 1, p.y1 - 1, p.x2 + 1, p.y2 + 1);
+                    canvas.SetBrushColor(Qt::white);
+                    canvas.FillRect(p.x1 + 2, p.y1 + 2, p.x2 - 2, p.y2 - 2);
+                } else {
+                    canvas.FillRect(p.x1, p.y1, p.x2, p.y2);
+                }
+                canvas.SetBrushClear();
+                break;
+        }
+    }
+    if (!showValue) return;
+    const QString text = BinomialCumulativeText(s, distribution);
+    if (text.isEmpty()) return;
+    const CumulativeTextPlace place = PlaceCumulativeText(canvas, text, f, parts);
+    const int lineHeight = (place.box.height() - 12) / std::max(1, static_cast<int>(place.lines.size()));
+    QPainter& painter = canvas.Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(grey ? QColor(Qt::black) : Maroon, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(place.box.adjusted(0, 0, -1, -1));
+    painter.restore();
+    canvas.SetBrushClear();
+    for (int i = 0; i < place.lines.size(); ++i)
+        DrawSymbolFormula(canvas, place.lines[i], place.box.left() + 6, place.box.top() + 6 + i * lineHeight,
+                          grey ? QColor(Qt::black) : Maroon, 12, true);
 }
 
 ComparedSeries ComparedSeriesOf(std::int32_t n, long double p, const QString& label) {
     return {BinomialDistribution(n, p), FittedKSpan(n, p), label};
 }
 
-void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series, const BinomialFrame& frame) {
-    if (series.empty()) return;
+namespace {
+
+// The span over all series and their highest bar.
+KSpan ComparedSpan(const std::vector<ComparedSeries>& series, long double* peak) {
     KSpan span = series.front().span;
-    long double peak = 0;
+    *peak = 0;
     for (const ComparedSeries& one : series) {
         span.from = std::min(span.from, one.span.from);
         span.to = std::max(span.to, one.span.to);
-        for (std::int32_t k = one.span.from; k <= one.span.to; ++k) peak = std::max(peak, At(one.distribution, k));
+        for (std::int32_t k = one.span.from; k <= one.span.to; ++k) *peak = std::max(*peak, At(one.distribution, k));
     }
-    const YScale y = RoundYScale(peak);
-    const GraphFrame f = FittedFrame(frame, span, y.Top());
-    DrawFittedAxes(canvas, f, frame, span, y.step, y.steps, y.decimals, QStringLiteral("P(H=k)"));
-    const int count = static_cast<int>(std::min<std::size_t>(series.size(), 3));
-    // The bars of a step share its width; each keeps at least one pixel.
+    return span;
+}
+
+int ComparedCount(const std::vector<ComparedSeries>& series) {
+    return static_cast<int>(std::min<std::size_t>(series.size(), 3));
+}
+
+// The bars of a step share its width; each keeps at least one pixel. The bar
+// of series i at k, empty where it has no height.
+QRect ComparedBar(const GraphFrame& f, int count, int i, std::int32_t k, long double v) {
     const int left = f.unitX * 4 / 9;
     const int width = std::max(1, (f.unitX - 2) / count);
-    const QColor dark = Navy, light = QColor(0xb8, 0xcc, 0xf0);
+    const int height = f.Height(v);
+    if (height <= 0) return {};
+    const int x = f.X(k) - left + 1 + i * width;
+    return QRect(x, f.AxisY() - height, width - (width > 2 ? 1 : 0), height);
+}
+
+QFont LegendFont() { return MakeFont(QString::fromLatin1(TableFontName), 12, true); }
+
+}  // namespace
+
+ComparisonLayout LayOutBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series,
+                                          const BinomialFrame& frame) {
+    if (series.empty()) return {};
+    long double peak = 0;
+    const KSpan span = ComparedSpan(series, &peak);
+    const int count = ComparedCount(series);
+    const QFontMetrics metrics(LegendFont(), canvas.Painter().device());
+    int widest = 0;
+    for (int i = 0; i < count; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(series[static_cast<std::size_t>(i)].label));
+    const int line = metrics.height() + 6, swatch = 28;
+    const QSize legend(widest + swatch + 22, count * line + 8);
+    // The legend stands at the top: in the right corner, the left one right
+    // of the heading, or between them, where it covers no bar; where no
+    // place is free, the y axis reaches a step higher until one is.
+    ComparisonLayout layout{RoundYScale(peak), {}, span};
+    auto covers = [&](const GraphFrame& f, const QRect& box) {
+        for (int i = 0; i < count; ++i)
+            for (std::int32_t k = span.from; k <= span.to; ++k)
+                if (ComparedBar(f, count, i, k, At(series[static_cast<std::size_t>(i)].distribution, k))
+                        .intersects(box.adjusted(-3, -3, 3, 3)))
+                    return true;
+        return false;
+    };
+    for (int tries = 0; tries < 40; ++tries, ++layout.y.steps) {
+        const GraphFrame f = FittedFrame(frame, span, layout.y.Top());
+        const int right = f.Right() - legend.width() - 8, left = std::min(right, f.left + 90);
+        std::vector<int> places{right, left};
+        for (int x = right - 4; x > left; x -= 4) places.push_back(x);
+        for (const int x : places) {
+            const QRect box(QPoint(x, f.top + 8), legend);
+            if (!covers(f, box)) {
+                layout.legend = box;
+                return layout;
+            }
+        }
+    }
+    layout.y = RoundYScale(peak);
+    const GraphFrame f = FittedFrame(frame, span, layout.y.Top());
+    layout.legend = QRect(QPoint(f.Right() - legend.width() - 8, f.top + 8), legend);
+    return layout;
+}
+
+void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series, const BinomialFrame& frame) {
+    if (series.empty()) return;
+    const ComparisonLayout layout = LayOutBinomialComparison(canvas, series, frame);
+    const YScale& y = layout.y;
+    const GraphFrame f = FittedFrame(frame, layout.span, y.Top());
+    DrawFittedAxes(canvas, f, frame, layout.span, y.step, y.steps, y.decimals, QStringLiteral("P(H=k)"));
+    const int count = ComparedCount(series);
+    const int width = std::max(1, (f.unitX - 2) / count);
+    // Told apart by pattern: plain dark, dark hatching on white, light and
+    // outlined; in greyscale the dark ones black and the light one a
+    // neutral light grey.
+    const bool grey = canvas.Greyscale();
+    const QColor dark = grey ? QColor(Qt::black) : Navy;
+    const QColor light = grey ? QColor(205, 205, 205) : QColor(0xb8, 0xcc, 0xf0);
     auto brushOf = [&](int i) {
         if (i == 0) return QBrush(dark);
         if (i == 1) return QBrush(dark, Qt::BDiagPattern);
@@ -429,28 +607,22 @@ void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& 
     for (int i = 0; i < count; ++i) {
         const ComparedSeries& one = series[static_cast<std::size_t>(i)];
         painter.setPen(i == 0 || width < 4 ? QPen(Qt::NoPen) : QPen(dark, 1));
-        for (std::int32_t k = span.from; k <= span.to; ++k) {
-            const long double v = At(one.distribution, k);
-            const int height = f.Height(v);
-            if (height <= 0) continue;
-            const int x = f.X(k) - left + 1 + i * width;
-            const QRect bar(x, f.AxisY() - height, width - (width > 2 ? 1 : 0), height);
+        for (std::int32_t k = layout.span.from; k <= layout.span.to; ++k) {
+            const QRect bar = ComparedBar(f, count, i, k, At(one.distribution, k));
+            if (bar.isEmpty()) continue;
             if (i == 1) painter.fillRect(bar, Qt::white);
             painter.setBrush(brushOf(i));
             painter.drawRect(bar);
         }
     }
-    // The legend in the top right corner.
-    QFont font = MakeFont(QString::fromLatin1(TableFontName), 12, true);
+    const QFont font = LegendFont();
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
-    int widest = 0;
-    for (int i = 0; i < count; ++i) widest = std::max(widest, metrics.horizontalAdvance(series[static_cast<std::size_t>(i)].label));
     const int line = metrics.height() + 6, swatch = 28;
-    const QRect box(f.Right() - widest - swatch - 30, f.top + 8, widest + swatch + 22, count * line + 8);
+    const QRect& box = layout.legend;
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);
-    painter.drawRect(box);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
     for (int i = 0; i < count; ++i) {
         const QRect sample(box.left() + 8, box.top() + 6 + i * line, swatch, line - 8);
         painter.fillRect(sample, Qt::white);
@@ -458,8 +630,8 @@ void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& 
         painter.setBrush(brushOf(i));
         painter.drawRect(sample);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(sample.right() + 8, sample.top() - 3, widest + 4, line - 2), Qt::AlignLeft | Qt::AlignVCenter,
-                         series[static_cast<std::size_t>(i)].label);
+        painter.drawText(QRect(sample.right() + 8, sample.top() - 3, box.width() - swatch - 18, line - 2),
+                         Qt::AlignLeft | Qt::AlignVCenter, series[static_cast<std::size_t>(i)].label);
     }
     painter.restore();
 }

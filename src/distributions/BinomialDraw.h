@@ -86,6 +86,10 @@ void PaintBinomialFittedGraph(Canvas& canvas, const BinomialState& s, const Bino
 // "between") and, with showValue, the event's value written as F gives it.
 void PaintBinomialCumulative(Canvas& canvas, const BinomialState& s, const std::vector<long double>& distribution,
                              KSpan span, bool showValue, const BinomialFrame& frame = BinomialGraphFrame);
+// Where the cumulative graph writes its text: a white box that covers no
+// step, jump or bound (empty without an event).
+QRect BinomialCumulativeTextBox(Canvas& canvas, const BinomialState& s, const std::vector<long double>& distribution,
+                                KSpan span, const BinomialFrame& frame = BinomialGraphFrame);
 // The text the cumulative graph writes for the event ("P(H ~£ 16) = F(16) =
 // 0,1341"), empty without an event.
 QString BinomialCumulativeText(const BinomialState& s, const std::vector<long double>& distribution);
@@ -100,6 +104,16 @@ struct ComparedSeries {
     QString label;                          // "n = 20, p = 0,5"
 };
 ComparedSeries ComparedSeriesOf(std::int32_t n, long double p, const QString& label);
+// The comparison's y axis and legend: the legend in a top corner where it
+// covers no bar, the y axis a step or more above the peak where neither
+// corner is free.
+struct ComparisonLayout {
+    YScale y;
+    QRect legend;
+    KSpan span;
+};
+ComparisonLayout LayOutBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series,
+                                          const BinomialFrame& frame = BinomialGraphFrame);
 void PaintBinomialComparison(Canvas& canvas, const std::vector<ComparedSeries>& series,
                              const BinomialFrame& frame = BinomialGraphFrame);
 
