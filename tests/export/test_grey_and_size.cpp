@@ -24,22 +24,16 @@
 #include "export/export_helpers.h"
 #include "frame/Widgets.h"
 #include "ui_helpers.h"
+#include "headless_run.h"
 
 using namespace zenoval;
 
 namespace {
 
 int RunZenoval(const QStringList& words, const QString& folder) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
-        env.remove(QLatin1String(name));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(ZENOVAL_BINARY), words);
-    EXPECT_TRUE(program.waitForFinished(120000)) << words.join(u' ').toStdString();
-    EXPECT_EQ(program.readAllStandardError(), QByteArray());
-    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    const HeadlessRun run = RunHeadless(words, folder);
+    EXPECT_EQ(run.errors, QString());
+    return run.status;
 }
 
 // The words of a PDF with their sizes and tops in points (a word's box is

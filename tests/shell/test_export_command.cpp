@@ -38,6 +38,7 @@
 #include "simulations/GaltonWindow.h"
 #include "toolkit/Random.h"
 #include "ui_helpers.h"
+#include "headless_run.h"
 
 using namespace zenoval;
 
@@ -51,18 +52,8 @@ struct Outcome {
 // The program run in `folder` with the words of `line`, no display and no
 // platform chosen.
 Outcome RunProgram(const QString& line, const QString& folder) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
-        env.remove(QLatin1String(name));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(ZENOVAL_BINARY), line.split(u' ', Qt::SkipEmptyParts));
-    EXPECT_TRUE(program.waitForFinished(60000)) << line.toStdString();
-    Outcome o;
-    o.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    o.err = QString::fromUtf8(program.readAllStandardError());
-    return o;
+    const HeadlessRun run = RunHeadless(line.split(u' ', Qt::SkipEmptyParts), folder);
+    return {run.status, run.errors};
 }
 
 // The program's own lines on stderr (Qt may add warnings about the environment).

@@ -28,6 +28,7 @@
 #include "shell/RunExport.h"
 #include "shell/SheetCommand.h"
 #include "toolkit/Random.h"
+#include "headless_run.h"
 
 using namespace zenoval;
 
@@ -39,17 +40,10 @@ struct Outcome {
 };
 
 Outcome RunZenoval(const QStringList& words, const QString& folder) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
-        env.remove(QLatin1String(name));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(ZENOVAL_BINARY), words);
-    EXPECT_TRUE(program.waitForFinished(120000)) << words.join(u' ').toStdString();
+    const HeadlessRun run = RunHeadless(words, folder);
     Outcome o;
-    o.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    for (const QString& line : QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+    o.status = run.status;
+    for (const QString& line : run.errors.split(u'\n', Qt::SkipEmptyParts))
         if (line.startsWith(QLatin1String("zenoval: "))) o.own.append(line);
     return o;
 }

@@ -12,6 +12,7 @@
 
 #include "export/Sheet.h"
 #include "export/export_helpers.h"
+#include "headless_run.h"
 
 namespace {
 
@@ -21,16 +22,8 @@ struct Outcome {
 };
 
 Outcome Zenoval(const QStringList& words, const QString& folder) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LANGUAGE"})
-        env.remove(QLatin1String(name));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(ZENOVAL_BINARY), words);
-    EXPECT_TRUE(program.waitForFinished(120000)) << words.join(u' ').toStdString();
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromUtf8(program.readAllStandardError())};
+    const HeadlessRun run = RunHeadless(words, folder, {"LANG", "LC_ALL", "LANGUAGE"});
+    return {run.status, run.errors};
 }
 
 QStringList Words(const char* text) { return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts); }
