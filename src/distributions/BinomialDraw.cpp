@@ -46,6 +46,31 @@ constexpr KRange WholeAxis{0, BinomTableSize - 1};
 int GridLines(const GraphFrame& f) { return std::max(1, f.height / std::max(1, f.Height(0.02L))); }
 bool Shown(KRange range, long double k) { return range.Whole() || (k >= range.from && k <= range.to); }
 
+// The dotted lines of mu and mu +- sigma down from the k axis, each with its
+// letter below; on a thin axis (laid out smaller than the window's) a letter
+// that would touch the one before it is left out, its line stays.
+template <typename IsShown>
+void DrawMuSigmaMarks(Canvas& canvas, const GraphFrame& f, int axisY, float mu, float sigma, bool thin,
+                      IsShown shown) {
+    TextRow letters;
+    auto marker = [&](long double at, const QColor& colour, const QString& letter) {
+        if (!shown(at)) return;
+        const int x = f.X(at);
+        canvas.Pen() = Canvas::PenState{colour, 1, Canvas::PenStyle::Dot};
+        canvas.MoveTo(x, axisY);
+        canvas.LineTo(x, axisY + 25);
+        if (thin) {
+            canvas.Font().name = QStringLiteral("Symbol");
+            const int w = canvas.TextWidth(letter);
+            if (!letters.Take(x - w / 2, x - w / 2 + w, 2)) return;
+        }
+        DrawCenteredText(canvas, false, x, axisY + 30, colour, Qt::white, 12, true, QStringLiteral("Symbol"), letter);
+    };
+    marker(mu, Navy, QStringLiteral("m"));
+    marker(MuPlus(mu, sigma, -1), Green, QStringLiteral("s"));
+    marker(MuPlus(mu, sigma, 1), Green, QStringLiteral("s"));
+}
+
 }  // namespace
 
 BinomialFrame BinomialFrameOf(QSize size) {
@@ -99,23 +124,8 @@ void DrawBinomialHistogram(Canvas& canvas, const BinomialState& s, int x0, int y
     // Laid out smaller than the window, a sigma letter that would touch the
     // mu is left out (its line stays).
     const bool thin = BinomialFrame{x0, y0, height, width} != BinomialGraphFrame;
-    TextRow letters;
-    auto marker = [&](long double at, const QColor& colour, const QString& letter) {
-        if (!Shown(range, at)) return;
-        const int x = f.X(at);
-        canvas.Pen() = Canvas::PenState{colour, 1, Canvas::PenStyle::Dot};
-        canvas.MoveTo(x, axisY);
-        canvas.LineTo(x, axisY + 25);
-        if (thin) {
-            canvas.Font().name = QStringLiteral("Symbol");
-            const int w = canvas.TextWidth(letter);
-            if (!letters.Take(x - w / 2, x - w / 2 + w, 2)) return;
-        }
-        DrawCenteredText(canvas, false, x, axisY + 30, colour, Qt::white, 12, true, QStringLiteral("Symbol"), letter);
-    };
-    marker(s.BinomialMu, Navy, QStringLiteral("m"));
-    marker(MuPlus(s.BinomialMu, s.BinomialSigma, -1), Green, QStringLiteral("s"));
-    marker(MuPlus(s.BinomialMu, s.BinomialSigma, 1), Green, QStringLiteral("s"));
+    DrawMuSigmaMarks(canvas, f, axisY, s.BinomialMu, s.BinomialSigma, thin,
+                     [&](long double at) { return Shown(range, at); });
     if (s.CurveVisible) DrawBinomialCurve(canvas, s, x0, y0, height, width, still, range);
 }
 
@@ -295,21 +305,8 @@ void PaintBinomialFittedGraph(Canvas& canvas, const BinomialState& s, const Bino
         FillBar(canvas, colour, marked, x - left, axisY, x - left + f.unitX, f.Y(At(fit.distribution, k)));
     }
     canvas.SetBrushClear();
-    TextRow letters;
-    auto marker = [&](long double at, const QColor& colour, const QString& letter) {
-        if (at < fit.span.from || at > fit.span.to) return;
-        const int x = f.X(at);
-        canvas.Pen() = Canvas::PenState{colour, 1, Canvas::PenStyle::Dot};
-        canvas.MoveTo(x, axisY);
-        canvas.LineTo(x, axisY + 25);
-        canvas.Font().name = QStringLiteral("Symbol");
-        const int w = canvas.TextWidth(letter);
-        if (!letters.Take(x - w / 2, x - w / 2 + w, 2)) return;
-        DrawCenteredText(canvas, false, x, axisY + 30, colour, Qt::white, 12, true, QStringLiteral("Symbol"), letter);
-    };
-    marker(s.BinomialMu, Navy, QStringLiteral("m"));
-    marker(MuPlus(s.BinomialMu, s.BinomialSigma, -1), Green, QStringLiteral("s"));
-    marker(MuPlus(s.BinomialMu, s.BinomialSigma, 1), Green, QStringLiteral("s"));
+    DrawMuSigmaMarks(canvas, f, axisY, s.BinomialMu, s.BinomialSigma, /*thin=*/true,
+                     [&](long double at) { return at >= fit.span.from && at <= fit.span.to; });
     if (!s.CurveVisible || s.BinomialP <= 0 || s.BinomialP >= 1) return;
     CurvePen(canvas, Rgb::Crimson, 2);
     const int columns = f.unitX * (fit.span.to - fit.span.from);
