@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "Canvas.h"
 #include "AxisMapping.h"
@@ -17,9 +19,18 @@ std::int32_t SmallSize(std::int32_t Size) { return RoundHalfEven(Size * 0.75L); 
 namespace {
 constexpr const char* SchemeProperty = "zenovalColourScheme";
 
+// A channel's share of light, from a table made once: every text and line
+// drawn asks for the contrast of its colour.
 double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            const double c = v / 255.0;
+            t[static_cast<std::size_t>(v)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(std::clamp(channel, 0, 255))];
 }
 double Luminance(const QColor& c) {
     return 0.2126 * Linear(c.red()) + 0.7152 * Linear(c.green()) + 0.0722 * Linear(c.blue());
@@ -41,20 +52,53 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor InkWithContrast(const QColor& ink, const QColor& background, double wanted) {
-    if (ContrastRatio(ink, background) >= wanted) return ink;
-    const bool light = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background);
+namespace {
+
+// The ink moved towards black (on a light background) or white (on a dark
+// one) just as far as `good` needs; none where even black or white is not.
+template <typename Good>
+std::optional<QColor> MovedInk(const QColor& ink, bool light, Good good) {
     auto towards = [&](double t) {  // 0: the ink, 1: black (light) or white (dark)
         auto channel = [&](int v) { return static_cast<int>(std::lround(light ? v * (1 - t) : v + (255 - v) * t)); };
         return QColor(channel(ink.red()), channel(ink.green()), channel(ink.blue()));
     };
-    if (ContrastRatio(towards(1), background) < wanted) return towards(1);
-    double lo = 0, hi = 1;  // towards(hi) has the contrast
+    if (!good(towards(1))) return std::nullopt;
+    double lo = 0, hi = 1;  // good(towards(hi)) holds
     for (int i = 0; i < 24; ++i) {
         const double mid = (lo + hi) / 2;
-        (ContrastRatio(towards(mid), background) >= wanted ? hi : lo) = mid;
+        (good(towards(mid)) ? hi : lo) = mid;
     }
     return towards(hi);
+}
+
+// The few moved inks a picture uses are searched for once, not on every
+// repaint: the last ones found, by ink, background and the rule asked for.
+template <typename Search>
+QColor KeptInk(const QColor& ink, const QColor& background, double rule, Search search) {
+    struct Found {
+        QRgb ink = 0, background = 0;
+        double rule = 0;
+        QRgb result = 0;
+    };
+    thread_local std::array<Found, 16> kept{};
+    thread_local std::size_t next = 0;
+    for (const Found& f : kept)
+        if (f.rule == rule && f.ink == ink.rgba() && f.background == background.rgba()) return QColor::fromRgb(f.result);
+    const QColor found = search();
+    kept[next] = {ink.rgba(), background.rgba(), rule, found.rgba()};
+    next = (next + 1) % kept.size();
+    return found;
+}
+
+}  // namespace
+
+QColor InkWithContrast(const QColor& ink, const QColor& background, double wanted) {
+    if (ContrastRatio(ink, background) >= wanted) return ink;
+    return KeptInk(ink, background, wanted, [&] {
+        const bool light = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background);
+        return MovedInk(ink, light, [&](const QColor& c) { return ContrastRatio(c, background) >= wanted; })
+            .value_or(light ? QColor(0, 0, 0) : QColor(255, 255, 255));
+    });
 }
 
 QColor TextInk(const QColor& ink, const QColor& background, ColourScheme scheme) {
@@ -73,18 +117,12 @@ QColor HighContrastInk(const QColor& ink, const QColor& background) {
         return ContrastRatio(c, background) >= Wanted && (!light || Luminance(c) <= 0.8 / Wanted - 0.05);
     };
     if (good(ink)) return ink;
-    auto towards = [&](double t) {  // 0: the ink, 1: black (light) or white (dark)
-        auto channel = [&](int v) { return static_cast<int>(std::lround(light ? v * (1 - t) : v + (255 - v) * t)); };
-        return QColor(channel(ink.red()), channel(ink.green()), channel(ink.blue()));
-    };
-    if (!good(towards(1))) return ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
-                                      ? QColor(Qt::black) : QColor(Qt::white);
-    double lo = 0, hi = 1;  // good(towards(hi)) holds
-    for (int i = 0; i < 24; ++i) {
-        const double mid = (lo + hi) / 2;
-        (good(towards(mid)) ? hi : lo) = mid;
-    }
-    return towards(hi);
+    // Kept apart from the 4.5:1 inks by a rule no contrast asks for.
+    return KeptInk(ink, background, -Wanted, [&] {
+        return MovedInk(ink, light, good).value_or(ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
+                                                       ? QColor(Qt::black)
+                                                       : QColor(Qt::white));
+    });
 }
 
 namespace {
