@@ -676,18 +676,17 @@ std::string VariantName(int variant) { return std::string(1, static_cast<char>('
 
 std::string PartLetter(std::size_t index) { return std::string(1, static_cast<char>('a' + index)) + ")"; }
 
+// From the distribution the figures draw, so that a task's answer and its
+// figure's result are the same number.
 long double BinomialTerm(std::int32_t n, long double p, std::int32_t k) {
     if (k < 0 || k > n) return 0;
-    // C(n, k) as a product of quotients, then the powers.
-    long double c = 1;
-    const std::int32_t m = std::min(k, n - k);
-    for (std::int32_t i = 1; i <= m; ++i) c = c * (n - m + i) / i;
-    return c * std::pow(p, static_cast<long double>(k)) * std::pow(1 - p, static_cast<long double>(n - k));
+    return BinomialDistribution(n, p)[static_cast<std::size_t>(k)];
 }
 
 long double BinomialSum(std::int32_t n, long double p, std::int32_t from, std::int32_t to) {
+    const std::vector<long double> b = BinomialDistribution(n, p);
     long double sum = 0;
-    for (std::int32_t k = std::max(0, from); k <= std::min(n, to); ++k) sum += BinomialTerm(n, p, k);
+    for (std::int32_t k = std::max(0, from); k <= std::min(n, to); ++k) sum += b[static_cast<std::size_t>(k)];
     return sum;
 }
 
